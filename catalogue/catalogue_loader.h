@@ -1,0 +1,28 @@
+// Reading the neume catalogue file ("neumes.dat").
+#pragma once
+
+#include "catalogue/neume_catalogue.h"
+#include "files/read_error.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace chant {
+
+class Prompter;
+struct AppPaths;
+
+// Parses a catalogue held in `data`. On failure `catalogue` is unchanged.
+bool parseCatalogue(const QByteArray& data, const QString& fileName, NeumeCatalogue& catalogue,
+                    ReadError* error);
+bool readCatalogueFile(const QString& path, NeumeCatalogue& catalogue, ReadError* error);
+
+// The start-up load: writes the working directory to the log, reads "neumes.dat" from the
+// application folder and, when that fails for any reason, asks for a catalogue file in the
+// open dialog (initial folder: the documents folder, filter: neume files). Returns false
+// when the user cancels that dialog or the chosen file is no catalogue; `failure` then
+// says why. The working directory is the application folder again on return.
+bool loadCatalogue(const AppPaths& paths, Prompter& prompter, NeumeCatalogue& catalogue,
+                   QString* failure);
+
+}  // namespace chant

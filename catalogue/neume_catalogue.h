@@ -1,0 +1,56 @@
+// The neume catalogue: the neume types a chant may use, their glyphs in the neume font,
+// their named detail variants and the default relative positions of their notes.
+// Filled once by the catalogue loader and constant afterwards.
+//
+// Type numbers run 1..neumeTypeCount; every table has an entry for type 0 as well (no
+// type), which holds "", 0 or a blank neume. The accessors are safe for any arguments:
+// outside their ranges they answer "", 0 or a blank neume.
+#pragma once
+
+#include "model/records.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+namespace chant {
+
+struct NeumeCatalogue {
+    static constexpr int kMinVariant = -2;  // liquescent
+    static constexpr int kMaxVariant = 20;
+    static constexpr int kVariantCount = kMaxVariant - kMinVariant + 1;  // 23
+    static constexpr int kMaxDetails = 15;
+    static constexpr int kMaxPatternNotes = 10;
+
+    qint16 neumeTypeCount = 0;
+    QString glyphFontName;
+    QStringList neumeNames;  // 0..N; entry 0 is ""
+    std::vector<qint16> detailCounts;  // 0..N; 0..15
+    std::vector<Neume> neumeTemplates;  // 0..N; entry 0 is a blank neume
+    // glyphCodes[t][v + 2] for glyph variant v (-2..20) of type t; 0 means no glyph.
+    std::vector<std::array<qint16, kVariantCount>> glyphCodes;
+    // detailNames[t][k] for named detail k (1..15) of type t; entry 0 is "".
+    std::vector<std::array<QString, kMaxDetails + 1>> detailNames;
+    // detailPatterns[t][k - 1][j - 1]: the lengthNames index that note j gets when named
+    // detail k of type t is chosen.
+    std::vector<std::array<std::array<qint16, kMaxPatternNotes>, kMaxDetails>> detailPatterns;
+
+    // Makes every table afresh for n types (all entries "", 0 or blank).
+    void reset(int n);
+
+    bool hasType(int t) const { return t >= 1 && t <= neumeTypeCount; }
+    QString neumeName(int t) const;
+    qint16 detailCount(int t) const;
+    qint16 glyphCode(int variant, int t) const;
+    QString detailName(int k, int t) const;
+    qint16 detailPattern(int j, int k, int t) const;
+    // The template neume of type t (a blank neume for a type outside 1..N).
+    Neume neumeTemplate(int t) const;
+    qint16 templateNoteCount(int t) const;
+    // The first type whose name equals `name` exactly, or 0.
+    qint16 findType(const QString& name) const;
+};
+
+}  // namespace chant

@@ -1,0 +1,49 @@
+// What the data-entry commands work on, and what they tell the window to do afterwards.
+// The commands live in the library; the window calls them (after storing pending edits
+// where a command asks for that), then refreshes and moves the focus as the result says.
+#pragma once
+
+#include "entry/column_state.h"
+#include "model/records.h"
+
+namespace chant {
+
+struct NeumeCatalogue;
+class Prompter;
+
+struct EditContext {
+    ChantStore& store;
+    ColumnState& columns;
+    const NeumeCatalogue& catalogue;
+    Prompter& prompter;
+    // True while a command that appends a syllable or a neume fills it itself: the Add
+    // commands then neither ask for a refresh nor move the focus.
+    bool deferRefresh = false;
+};
+
+// The control that should get the keyboard focus after a command.
+enum class FocusTarget {
+    Unchanged,   // leave the focus where it is
+    Text1,       // full name
+    SylText,     // SylText(column)
+    NeumeText1,  // NeumeText1(column)
+    RelPos,      // RelPos(column)
+};
+
+enum class Refresh {
+    None,        // the window is left as it is
+    ShowChant,   // showChant(currentChant)
+    ShowNoChant, // showNoChant
+};
+
+struct CommandResult {
+    Refresh refresh = Refresh::None;
+    FocusTarget focus = FocusTarget::Unchanged;
+    int focusColumn = 0;    // 1..5 for SylText, NeumeText1, RelPos
+    bool changed = false;   // the chant store was changed
+    // The syllable-text rule set the verse and phrase flags of this column (1..5): the
+    // window ticks its "V" and "P" boxes. 0: none.
+    int flagsSetColumn = 0;
+};
+
+}  // namespace chant

@@ -1,0 +1,144 @@
+// The chant records: a chant is a sequence of syllables, a syllable a sequence of
+// neumes, a neume a sequence of notes. All records are plain values: copying one copies
+// everything it holds, so a neume copied from a catalogue template or a syllable copied
+// from the blank syllable can be edited without touching its source.
+//
+// Elements are numbered from 1 everywhere in the program (syllable 1 is the first
+// syllable). The containers below are 0-based std::vectors; the accessors `syllable(s)`,
+// `neume(n)` and `note(m)` take the 1-based numbers and are the only way the rest of the
+// program should index them.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace chant {
+
+// Largest number of elements a sequence (syllables, neumes, notes, chants) may hold.
+inline constexpr int kMaxCount = 32767;
+
+// One note of a neume.
+struct Note {
+    qint16 relPos = 0;  // index into relPosNames(); a catalogue template may hold -1
+    qint16 length = 0;  // index into lengthNames()
+    qint16 mark = 0;    // character code of the letter typed in note entry; 0: none
+
+    bool operator==(const Note&) const = default;
+};
+
+// The `details` field of a neume: empty, a 16-bit integer (a detail code) or a text
+// (a per-note detail string or free text). An empty value equals the integer 0.
+class TaggedValue {
+public:
+    enum class Kind : quint8 { Empty, Integer, Text };
+
+    TaggedValue() = default;
+    static TaggedValue integer(qint16 value);
+    static TaggedValue text(const QString& value);
+
+    Kind kind() const { return kind_; }
+    bool isEmpty() const { return kind_ == Kind::Empty; }
+    bool isInteger() const { return kind_ == Kind::Integer; }
+    bool isText() const { return kind_ == Kind::Text; }
+
+    // The value as a detail code: the integer, 0 when empty. A text counts as 0 unless it
+    // is a decimal number that fits in 16 bits.
+    qint16 toInt() const;
+    // The value as text: the text, an integer in decimal digits, "" when empty.
+    QString toText() const;
+
+    // Empty equals integer 0; otherwise values are equal when they are of the same kind
+    // and hold the same integer or the same text (case and spaces counting).
+    bool operator==(const TaggedValue& other) const;
+
+private:
+    Kind kind_ = Kind::Empty;
+    qint16 number_ = 0;
+    QString text_;
+};
+
+// One neume of a syllable.
+struct Neume {
+    qint16 typeIndex = 0;     // catalogue type 1..neumeTypeCount; 0: no type
+    qint16 detailKind = 0;    // 0 detail code, 1 per-note detail string, 2 free text
+    TaggedValue details;      // see detailKind
+    qint16 intervalKind = 0;  // 0 per-note interval string, 2 free text
+    QString intervals;
+    bool liquescent = false;
+    bool quilisma = false;
+    std::vector<Note> notes;  // notes[0] is note 1
+
+    qint16 noteCount() const { return static_cast<qint16>(notes.size()); }
+    Note& note(int m) { return notes[static_cast<size_t>(m - 1)]; }
+    const Note& note(int m) const { return notes[static_cast<size_t>(m - 1)]; }
+    bool hasNote(int m) const { return m >= 1 && m <= noteCount(); }
+
+    bool operator==(const Neume&) const = default;
+};
+
+// One syllable of a chant.
+struct Syllable {
+    QString text;
+    bool verse = false;   // begins a verse
+    bool phrase = false;  // begins a phrase
+    std::vector<Neume> neumes;  // neumes[0] is neume 1
+
+    qint16 neumeCount() const { return static_cast<qint16>(neumes.size()); }
+    Neume& neume(int n) { return neumes[static_cast<size_t>(n - 1)]; }
+    const Neume& neume(int n) const { return neumes[static_cast<size_t>(n - 1)]; }
+    bool hasNeume(int n) const { return n >= 1 && n <= neumeCount(); }
+
+    bool operator==(const Syllable&) const = default;
+};
+
+// One chant.
+struct Chant {
+    QString fullName;
+    QString shortName;
+    std::vector<Syllable> syllables;  // syllables[0] is syllable 1
+    // The verse table built by note preparation: entry 0 is 0, entry v the running
+    // total of syllables up to the end of verse v. Empty until prepared.
+    std::vector<qint16> verseSyllableStarts;
+    bool notesPrepared = false;
+
+    qint16 syllableCount() const { return static_cast<qint16>(syllables.size()); }
+    Syllable& syllable(int s) { return syllables[static_cast<size_t>(s - 1)]; }
+    const Syllable& syllable(int s) const { return syllables[static_cast<size_t>(s - 1)]; }
+    bool hasSyllable(int s) const { return s >= 1 && s <= syllableCount(); }
+
+    bool operator==(const Chant&) const = default;
+};
+
+// Every chant the user has loaded or made. currentChant is 1..chantCount(), or 0 when no
+// chant is current.
+struct ChantStore {
+    std::vector<Chant> chants;  // chants[0] is chant 1
+    qint16 currentChant = 0;
+
+    qint16 chantCount() const { return static_cast<qint16>(chants.size()); }
+    Chant& chant(int c) { return chants[static_cast<size_t>(c - 1)]; }
+    const Chant& chant(int c) const { return chants[static_cast<size_t>(c - 1)]; }
+    bool hasChant(int c) const { return c >= 1 && c <= chantCount(); }
+    // The current chant, or nullptr when none is current.
+    Chant* current() { return hasChant(currentChant) ? &chant(currentChant) : nullptr; }
+    const Chant* current() const {
+        return hasChant(currentChant) ? &chant(currentChant) : nullptr;
+    }
+
+    bool operator==(const ChantStore&) const = default;
+};
+
+// The larger of two values; the first on a tie.
+template <typename A, typename B>
+constexpr auto maxOf(A a, B b) -> std::common_type_t<A, B> {
+    return a >= b ? a : b;
+}
+// The smaller of two values; the first on a tie.
+template <typename A, typename B>
+constexpr auto minOf(A a, B b) -> std::common_type_t<A, B> {
+    return a > b ? b : a;
+}
+
+}  // namespace chant
