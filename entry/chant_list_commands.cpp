@@ -1,9 +1,71 @@
+// The Chant menu: Find, Add and Delete.
+#include "entry/command_support.h"
 #include "entry/commands.h"
+#include "model/prompter.h"
+#include "model/vocabularies.h"
 
 namespace chant {
 
-CommandResult findChant(EditContext&) { return {}; }
-CommandResult addChant(EditContext&) { return {}; }
-CommandResult deleteChant(EditContext&) { return {}; }
+using namespace entrysupport;
+
+namespace {
+
+CommandResult noChant(bool changed = false) {
+    CommandResult r;
+    r.refresh = Refresh::ShowNoChant;
+    r.changed = changed;
+    return r;
+}
+
+}  // namespace
+
+CommandResult findChant(EditContext& ctx) {
+    // The chant shown so far is given up whatever the answer.
+    ctx.store.currentChant = 0;
+    ctx.columns.resetSyllableWindow();
+    QString answer;
+    if (!ctx.prompter.input(QStringLiteral("Enter short name of chant"), answer) ||
+        answer.isEmpty())
+        return noChant();
+    for (int i = 1; i <= ctx.store.chantCount(); ++i) {
+        if (ctx.store.chant(i).shortName == answer) {
+            ctx.store.currentChant = static_cast<qint16>(i);
+            return shown();
+        }
+    }
+    ctx.prompter.message(QStringLiteral("Can't find it"), Buttons::Ok);
+    return noChant();
+}
+
+CommandResult addChant(EditContext& ctx) {
+    if (ctx.store.chantCount() >= kMaxCount) {
+        ctx.prompter.beep();
+        return unchanged();
+    }
+    ctx.store.chants.push_back(blankChant());
+    ctx.store.currentChant = ctx.store.chantCount();
+    ctx.columns.resetSyllableWindow();
+    return shown(FocusTarget::Text1, 0, true);
+}
+
+CommandResult deleteChant(EditContext& ctx) {
+    if (!ctx.store.current()) {
+        ctx.prompter.message(QStringLiteral("No chant to delete"), Buttons::Ok);
+        return unchanged();
+    }
+    if (ctx.prompter.message(QStringLiteral("Are you sure?"), Buttons::YesNo) != Answer::Yes)
+        return unchanged();
+    ChantStore& store = ctx.store;
+    ctx.columns.resetSyllableWindow();
+    if (store.chantCount() < 2) {
+        store.chants.clear();
+        store.currentChant = 0;
+        return noChant(true);
+    }
+    store.chants.erase(store.chants.begin() + (store.currentChant - 1));
+    if (store.currentChant > store.chantCount())
+        store.currentChant = store.chantCount();
+    return shown(FocusTarget::Unchanged, 0, true);
+}
 
 }  // namespace chant

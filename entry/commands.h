@@ -1,5 +1,13 @@
 // The commands of the data-entry window, on the chant store and the column state. None of
 // them stores pending edits: the window does that first where a command needs it.
+//
+// "Needs commitEdits first" below: the window calls commitEdits before the command, so
+// that the control being edited has stored its value. Buttons that take the focus when
+// clicked get the same effect from the focus change; if a button does not take the
+// focus, the window calls commitEdits before its command as well.
+//
+// Every command is safe whatever the state: with no current chant, or with a selected
+// column that shows no element, a command that has nothing to work on changes nothing.
 #pragma once
 
 #include "entry/edit_context.h"
@@ -11,23 +19,40 @@
 namespace chant {
 
 // ---- Structure editing (Syllable, Neume and Note menus) ----
-// Every command does nothing while no chant is current. An Add that would take a
-// sequence past kMaxCount elements changes nothing and beeps.
-CommandResult addSyllable(EditContext& ctx);
-CommandResult insertSyllableBefore(EditContext& ctx);
-CommandResult deleteSyllable(EditContext& ctx);
-CommandResult addNeume(EditContext& ctx);
-CommandResult insertNeumeBefore(EditContext& ctx);
+// Every command does nothing while no chant is current. An Add or Insert that would take
+// a sequence past kMaxCount elements changes nothing and beeps (result.changed false).
+// A delete that would leave the selected column past the end of its sequence brings the
+// selection back to the last element (or the Add column of an empty sequence).
+//
+// Needs commitEdits first: every command here except addNeume and addNote.
+// addSyllable and addNeume: with ctx.deferRefresh they neither refresh nor move the focus
+// (the caller fills the new element and refreshes); the new element is the last one.
+CommandResult addSyllable(EditContext& ctx);           // focus SylText(syllableSlot)
+CommandResult insertSyllableBefore(EditContext& ctx);  // focus SylText(syllableSlot)
+CommandResult deleteSyllable(EditContext& ctx);        // only syllable: made blank
+CommandResult addNeume(EditContext& ctx);              // focus NeumeText1(neumeSlot)
+CommandResult insertNeumeBefore(EditContext& ctx);     // focus NeumeText1(neumeSlot)
 CommandResult deleteNeume(EditContext& ctx);
-CommandResult addNote(EditContext& ctx);
-CommandResult insertNoteBefore(EditContext& ctx);
-CommandResult deleteNote(EditContext& ctx);
+CommandResult addNote(EditContext& ctx);               // focus RelPos(noteSlot)
+CommandResult insertNoteBefore(EditContext& ctx);      // focus RelPos(noteSlot)
+CommandResult deleteNote(EditContext& ctx);  // refreshes even when there is no note
 
 // Moves a window over a sequence of `count` elements to its end: the last element is
 // shown and selected.
 void moveWindowToEnd(std::array<qint16, 6>& at, qint16& slot, int count, int slots);
+// After a delete left `count` elements: a selected column past the last element moves
+// one column left; when that is still past the end (column 1 was selected, or the window
+// lay past the end), the window moves back so that the selected column shows the last
+// element, or the Add column (index 1) of an empty sequence.
+void keepSelectionInSequence(std::array<qint16, 6>& at, qint16& slot, int count, int slots);
 
 // ---- Navigation ----
+// Buttons: the pending edit is stored by the focus change (or by commitEdits, see above).
+// fastBackward and fastForward need commitEdits first in any case. The chant buttons and
+// syllablesFirst leave the focus where it is. A Forward whose window already shows the
+// Add column (its button is disabled then) moves nothing.
+// select*Column(k) on a column past the end runs the Add command of its window (on a
+// failing Add the selection stays where it was).
 CommandResult firstChant(EditContext& ctx);
 CommandResult previousChant(EditContext& ctx);
 CommandResult nextChant(EditContext& ctx);
@@ -47,6 +72,8 @@ CommandResult selectNeumeColumn(EditContext& ctx, int k);
 CommandResult selectNoteColumn(EditContext& ctx, int k);
 
 // ---- Neume entry ----
+// chooseNeumeType is the lost-focus (and double-click) handler of NeumeText1(k) itself;
+// paletteClick does not need commitEdits. Neither moves the focus.
 // The type named `typeName` (the entry selected in NeumeText1(k), "" when none) chosen in
 // neume column k. Asks "Did you mean to replace neume number N" before replacing a typed
 // neume; applies the first-note adjustment.
@@ -63,6 +90,11 @@ int firstNoteAdjustment(const QString& typeName, const QString& previousTypeName
                         const QString& previousSymbol);
 
 // ---- Field editing (stored when a control loses the focus) ----
+// These are the lost-focus handlers. Only storeSyllableText on the Add column refreshes
+// (it appends the syllable and asks for the focus back in the new syllable's text box);
+// the others return Refresh::None. storeSyllableText sets flagsSetColumn when it set the
+// verse and phrase flags. storeQuilisma raises note 1 only when the flag goes from false
+// to true.
 CommandResult storeFullName(EditContext& ctx, const QString& text);
 CommandResult storeShortName(EditContext& ctx, const QString& text);
 CommandResult storeSyllableText(EditContext& ctx, int k, const QString& text);
@@ -74,6 +106,10 @@ CommandResult storeRelPos(EditContext& ctx, int k, const QString& shownItem);
 CommandResult storeLength(EditContext& ctx, int k, const QString& shownItem);
 
 // ---- Chant list (Chant menu) ----
+// Needs commitEdits first: all three. findChant asks "Enter short name of chant" and ends
+// with Refresh::ShowNoChant when nothing is found ("Can't find it") or the answer is
+// empty. addChant focuses Text1. deleteChant asks "Are you sure?" ("No chant to delete"
+// when none is current); deleting the only chant ends with Refresh::ShowNoChant.
 CommandResult findChant(EditContext& ctx);
 CommandResult addChant(EditContext& ctx);
 CommandResult deleteChant(EditContext& ctx);

@@ -1,15 +1,149 @@
+// Storing what the user typed or ticked in a control of the data-entry window, when the
+// control loses the focus.
+#include "entry/command_support.h"
 #include "entry/commands.h"
+#include "model/vocabularies.h"
 
 namespace chant {
 
-CommandResult storeFullName(EditContext&, const QString&) { return {}; }
-CommandResult storeShortName(EditContext&, const QString&) { return {}; }
-CommandResult storeSyllableText(EditContext&, int, const QString&) { return {}; }
-CommandResult storeVerse(EditContext&, int, bool) { return {}; }
-CommandResult storePhrase(EditContext&, int, bool) { return {}; }
-CommandResult storeLiquescent(EditContext&, int, bool) { return {}; }
-CommandResult storeQuilisma(EditContext&, int, bool) { return {}; }
-CommandResult storeRelPos(EditContext&, int, const QString&) { return {}; }
-CommandResult storeLength(EditContext&, int, const QString&) { return {}; }
+using namespace entrysupport;
+
+namespace {
+
+// Syllable `syllableAt(k)` of the current chant, or nullptr.
+Syllable* syllableInColumn(EditContext& ctx, int k) {
+    Chant* chant = ctx.store.current();
+    if (!chant || !validColumn(k, ColumnState::syllableSlots))
+        return nullptr;
+    const int s = ctx.columns.syllableAt[static_cast<size_t>(k)];
+    return chant->hasSyllable(s) ? &chant->syllable(s) : nullptr;
+}
+
+// Neume `neumeAt(k)` of the selected syllable, or nullptr.
+Neume* neumeInColumn(EditContext& ctx, int k) {
+    Syllable* syllable = selectedSyllable(ctx);
+    if (!syllable || !validColumn(k, ColumnState::neumeSlots))
+        return nullptr;
+    const int n = ctx.columns.neumeAt[static_cast<size_t>(k)];
+    return syllable->hasNeume(n) ? &syllable->neume(n) : nullptr;
+}
+
+// Note `noteAt(k)` of the selected neume, or nullptr.
+Note* noteInColumn(EditContext& ctx, int k) {
+    Neume* neume = selectedNeume(ctx);
+    if (!neume || !validColumn(k, ColumnState::noteSlots))
+        return nullptr;
+    const int m = ctx.columns.noteAt[static_cast<size_t>(k)];
+    return neume->hasNote(m) ? &neume->note(m) : nullptr;
+}
+
+template <typename T>
+CommandResult storeValue(T& field, const T& value) {
+    const bool changed = !(field == value);
+    field = value;
+    return unchanged(changed);
+}
+
+bool beginsWithCapital(const QString& text) {
+    const char16_t first = text.at(0).unicode();
+    return first >= u'A' && first <= u'Z';
+}
+
+CommandResult storeIndex(EditContext& ctx, int k, const QStringList& names,
+                         const QString& shownItem, qint16 Note::*field) {
+    Note* note = noteInColumn(ctx, k);
+    const qint16 index = tablookup(names, shownItem);
+    if (!note || index < 0)
+        return unchanged();
+    return storeValue(note->*field, index);
+}
+
+}  // namespace
+
+CommandResult storeFullName(EditContext& ctx, const QString& text) {
+    Chant* chant = ctx.store.current();
+    return chant ? storeValue(chant->fullName, text) : unchanged();
+}
+
+CommandResult storeShortName(EditContext& ctx, const QString& text) {
+    Chant* chant = ctx.store.current();
+    return chant ? storeValue(chant->shortName, text) : unchanged();
+}
+
+CommandResult storeSyllableText(EditContext& ctx, int k, const QString& text) {
+    Chant* chant = ctx.store.current();
+    if (!chant || !validColumn(k, ColumnState::syllableSlots))
+        return unchanged();
+    ColumnState& cs = ctx.columns;
+    const int s = cs.syllableAt[static_cast<size_t>(k)];
+
+    if (s > chant->syllableCount()) {
+        // The Add column: typing a text there adds the syllable. Its flags stay clear.
+        if (text.isEmpty())
+            return unchanged();
+        const bool before = ctx.deferRefresh;
+        ctx.deferRefresh = true;
+        const CommandResult added = addSyllable(ctx);
+        ctx.deferRefresh = before;
+        if (!added.changed)
+            return unchanged();
+        chant->syllables.back().text = text;
+        cs.resetNeumeWindow();
+        // The new syllable is the selected one; its column keeps the focus.
+        return shown(FocusTarget::SylText, cs.syllableSlot, true);
+    }
+
+    Syllable& syllable = chant->syllable(s);
+    CommandResult r;
+    if (!text.isEmpty() && text != syllable.text && (beginsWithCapital(text) || s == 1)) {
+        r.changed = !syllable.verse || !syllable.phrase;
+        syllable.verse = true;
+        syllable.phrase = true;
+        r.flagsSetColumn = k;
+    }
+    if (text != syllable.text) {
+        syllable.text = text;
+        r.changed = true;
+    }
+    return r;
+}
+
+CommandResult storeVerse(EditContext& ctx, int k, bool checked) {
+    Syllable* syllable = syllableInColumn(ctx, k);
+    return syllable ? storeValue(syllable->verse, checked) : unchanged();
+}
+
+CommandResult storePhrase(EditContext& ctx, int k, bool checked) {
+    Syllable* syllable = syllableInColumn(ctx, k);
+    return syllable ? storeValue(syllable->phrase, checked) : unchanged();
+}
+
+CommandResult storeLiquescent(EditContext& ctx, int k, bool checked) {
+    Neume* neume = neumeInColumn(ctx, k);
+    return neume ? storeValue(neume->liquescent, checked) : unchanged();
+}
+
+CommandResult storeQuilisma(EditContext& ctx, int k, bool checked) {
+    Neume* neume = neumeInColumn(ctx, k);
+    if (!neume)
+        return unchanged();
+    bool changed = false;
+    // Setting the quilisma makes the first note rise; leaving it set changes nothing.
+    if (checked && !neume->quilisma && neume->noteCount() > 0) {
+        const qint16 rising = tablookup(relPosNames(), QStringLiteral("+"));
+        changed = neume->note(1).relPos != rising;
+        neume->note(1).relPos = rising;
+    }
+    const CommandResult r = storeValue(neume->quilisma, checked);
+    return unchanged(changed || r.changed);
+}
+
+CommandResult storeRelPos(EditContext& ctx, int k, const QString& shownItem) {
+    return storeIndex(ctx, k, relPosNames(), shownItem, &Note::relPos);
+}
+
+CommandResult storeLength(EditContext& ctx, int k, const QString& shownItem) {
+    return storeIndex(ctx, k, lengthNames(), shownItem, &Note::length);
+}
 
 }  // namespace chant

@@ -1,13 +1,146 @@
+// Choosing a neume type by name in a neume column, the palette buttons, and the
+// adjustment of a new neume's first note to the neume before it.
+#include "catalogue/neume_catalogue.h"
+#include "entry/command_support.h"
 #include "entry/commands.h"
+#include "model/prompter.h"
+#include "model/vocabularies.h"
 
 namespace chant {
 
-CommandResult chooseNeumeType(EditContext&, int, const QString&) { return {}; }
+using namespace entrysupport;
+
+namespace {
+
+bool isRisingType(const QString& name) {
+    return name == QLatin1String("virga") || name == QLatin1String("virgaStrata") ||
+           name == QLatin1String("pressusMaior") || name.startsWith(QLatin1String("climacus"));
+}
+
+bool isFallingType(const QString& name) {
+    return name == QLatin1String("punctum") || name == QLatin1String("tractulus") ||
+           name == QLatin1String("gravis") || name.startsWith(QLatin1String("scandicus")) ||
+           name.contains(QLatin1String("Cumbi")) || name.contains(QLatin1String("Praebip"));
+}
+
+bool isLowType(const QString& name) {
+    return name == QLatin1String("punctum") || name == QLatin1String("tractulus") ||
+           name == QLatin1String("gravis");
+}
+
+// Runs Neume > Add for a caller that fills the new neume itself.
+CommandResult addNeumeDeferred(EditContext& ctx) {
+    const bool before = ctx.deferRefresh;
+    ctx.deferRefresh = true;
+    CommandResult r = addNeume(ctx);
+    ctx.deferRefresh = before;
+    return r;
+}
+
+// The previous neume's type name and the symbol of the previous note for neume j of
+// syllable s; false when there is no previous neume to follow.
+bool previousNeumeOf(const Chant& chant, int s, int j, const NeumeCatalogue& catalogue,
+                     QString& previousType, QString& previousSymbol) {
+    Note previous = blankNote();
+    const Neume* before = nullptr;
+    if (j >= 2) {
+        before = &chant.syllable(s).neume(j - 1);
+        if (before->typeIndex >= 1 && before->noteCount() > 0)
+            previous = before->notes.back();
+    } else {
+        if (s < 2 || chant.syllable(s - 1).neumeCount() == 0)
+            return false;
+        before = &chant.syllable(s - 1).neumes.back();
+        if (before->noteCount() > 0)
+            previous = before->notes.back();
+    }
+    previousType = catalogue.neumeName(before->typeIndex);
+    previousSymbol = relPosSymbol(previous.relPos);
+    return true;
+}
+
+}  // namespace
+
+int firstNoteAdjustment(const QString& typeName, const QString& previousTypeName,
+                        const QString& previousSymbol) {
+    if (isRisingType(typeName)) {
+        if (previousSymbol.startsWith(QLatin1Char('-')) || previousSymbol == QLatin1String(".5-") ||
+            isLowType(previousTypeName))
+            return tablookup(relPosNames(), QStringLiteral("+"));
+        return -1;
+    }
+    if (isFallingType(typeName)) {
+        if (previousSymbol.startsWith(QLatin1Char('+')) || previousSymbol == QLatin1String(".5+") ||
+            previousTypeName == QLatin1String("virga"))
+            return tablookup(relPosNames(), QStringLiteral("-"));
+    }
+    return -1;
+}
+
 QString nothingSelectedWarning(int k) {
     return QStringLiteral("Warning : you have not yet selected anything for neume number ") +
            QString::number(k);
 }
-CommandResult paletteClick(EditContext&, int, int) { return {}; }
-int firstNoteAdjustment(const QString&, const QString&, const QString&) { return -1; }
+
+CommandResult chooseNeumeType(EditContext& ctx, int k, const QString& typeName) {
+    Chant* chant = ctx.store.current();
+    Syllable* syllable = selectedSyllable(ctx);
+    if (!chant || !syllable || !validColumn(k, ColumnState::neumeSlots))
+        return unchanged();
+    ColumnState& cs = ctx.columns;
+    const int s = cs.selectedSyllable();
+    cs.neumeSlot = static_cast<qint16>(k);
+
+    int j = cs.neumeAt[static_cast<size_t>(k)];
+    bool appended = false;
+    if (j > syllable->neumeCount()) {
+        // The Add column: a blank neume is appended first and becomes the selected one.
+        if (!addNeumeDeferred(ctx).changed)
+            return unchanged();
+        appended = true;
+        j = syllable->neumeCount();
+    }
+
+    const qint16 t = typeName.isEmpty() ? qint16(0) : ctx.catalogue.findType(typeName);
+    Neume& neume = syllable->neume(j);
+    if (t == 0 || neume.typeIndex == t)
+        return unchanged(appended);  // nothing chosen, or nothing to change: no refresh
+
+    if (neume.typeIndex != 0) {
+        const Answer answer = ctx.prompter.message(
+            QStringLiteral("Did you mean to replace neume number ") + QString::number(j),
+            Buttons::YesNo);
+        if (answer != Answer::Yes)
+            return shown(FocusTarget::Unchanged, 0, appended);
+    }
+
+    neume = ctx.catalogue.neumeTemplate(t);
+    if ((s > 1 || j > 1) && neume.noteCount() > 0) {
+        QString previousType;
+        QString previousSymbol;
+        if (previousNeumeOf(*chant, s, j, ctx.catalogue, previousType, previousSymbol)) {
+            const int relPos =
+                firstNoteAdjustment(ctx.catalogue.neumeName(t), previousType, previousSymbol);
+            if (relPos >= 0)
+                neume.note(1).relPos = static_cast<qint16>(relPos);
+        }
+    }
+    return shown(FocusTarget::Unchanged, 0, true);
+}
+
+CommandResult paletteClick(EditContext& ctx, int type, int variant) {
+    Syllable* syllable = selectedSyllable(ctx);
+    if (!syllable || !addNeumeDeferred(ctx).changed)
+        return unchanged();
+    Neume& neume = syllable->neumes.back();
+    neume = ctx.catalogue.neumeTemplate(type);
+    if (variant == -2)
+        neume.liquescent = true;
+    else if (variant == -1)
+        neume.quilisma = true;
+    else
+        neume.details = TaggedValue::integer(static_cast<qint16>(variant));
+    return shown(FocusTarget::Unchanged, 0, true);
+}
 
 }  // namespace chant
