@@ -1,0 +1,290 @@
+#include "details/details_form.h"
+
+#include "catalogue/neume_catalogue.h"
+#include "model/vocabularies.h"
+
+#include <utility>
+
+namespace chant {
+
+namespace {
+
+constexpr int kColumns = DetailsForm::kColumns;
+
+const QString kLengthMessage = QStringLiteral("Only one sort of length entry please");
+const QString kPitchMessage = QStringLiteral("Only one sort of pitch entry please");
+
+// The (code, note number) pairs of a per-note interval string, in order: each run of
+// non-digits followed by a run of digits.
+std::vector<std::pair<QString, int>> intervalTokens(const QString& text) {
+    std::vector<std::pair<QString, int>> tokens;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const qsizetype codeStart = i;
+        while (i < text.size() && !text.at(i).isDigit())
+            ++i;
+        const qsizetype digitStart = i;
+        while (i < text.size() && text.at(i).isDigit() && i - digitStart < 6)
+            ++i;
+        if (digitStart == i)
+            break;  // trailing text without a note number
+        tokens.emplace_back(text.mid(codeStart, digitStart - codeStart),
+                            text.mid(digitStart, i - digitStart).toInt());
+    }
+    return tokens;
+}
+
+bool isLengthMark(NoteMark mark) {
+    return mark == NoteMark::C || mark == NoteMark::T || mark == NoteMark::Epi ||
+           mark == NoteMark::Long;
+}
+
+qint16 lengthOfDetail(int d) {
+    return tablookup(lengthNames(), detailLengthNames().value(d));
+}
+
+// The relative position note `note` gets from interval code `code`.
+void applyIntervalCode(const QString& code, Note& note) {
+    const QStringList& names = relPosNames();
+    if (code == QLatin1String("a") || code == QLatin1String("s")) {
+        note.relPos = tablookup(names, QStringLiteral("+"));
+    } else if (code == QLatin1String("e") || code == QLatin1String("eq")) {
+        note.relPos = tablookup(names, QStringLiteral("="));
+    } else if (code == QLatin1String("i") || code == QLatin1String("io") ||
+               code == QLatin1String("iu")) {
+        note.relPos = tablookup(names, QStringLiteral("-"));
+    } else if (code == QLatin1String("iv")) {
+        note.relPos = tablookup(names, QStringLiteral("--"));
+    } else if (code == QLatin1String("m")) {
+        const QString symbol = relPosSymbol(note.relPos);
+        if (symbol == QLatin1String("+"))
+            note.relPos = tablookup(names, QStringLiteral(".5+"));
+        else if (symbol == QLatin1String("-"))
+            note.relPos = tablookup(names, QStringLiteral(".5-"));
+    } else if (code == QLatin1String("x")) {
+        note.length = tablookup(lengthNames(), QStringLiteral("Long"));
+    }
+}
+
+}  // namespace
+
+QString noteLimitNoticeText() {
+    return QStringLiteral("Only the first seven notes are shown");
+}
+
+const QStringList& intervalCodes() {
+    static const QStringList codes{"a", "e", "eq", "i", "io", "iu", "iv", "m", "s", "x"};
+    return codes;
+}
+
+QStringList intervalListItems(int i) {
+    QStringList items;
+    items << ((i == 1 || i >= 6) ? QStringLiteral("  ") : QStringLiteral(" "));
+    items << intervalCodes();
+    return items;
+}
+
+QString perNoteDetailString(const std::array<NoteMark, kColumns + 1>& marks) {
+    QString c, t, e, l;
+    for (int j = 1; j <= kColumns; ++j) {
+        const QString digit = QString::number(j);
+        switch (marks[static_cast<size_t>(j)]) {
+        case NoteMark::C: c += digit; break;
+        case NoteMark::T: t += digit; break;
+        case NoteMark::Epi: e += digit; break;
+        case NoteMark::Long: l += digit; break;
+        default: break;
+        }
+    }
+    return QLatin1Char('c') + c + QLatin1Char('t') + t + QLatin1Char('e') + e +
+           QLatin1Char('l') + l;
+}
+
+std::array<NoteMark, kColumns + 1> marksFromDetailString(const QString& text) {
+    std::array<NoteMark, kColumns + 1> marks{};
+    // 1-based positions of the first t, e and l; 0 when missing.
+    const int pt = static_cast<int>(text.indexOf(QLatin1Char('t'))) + 1;
+    const int pe = static_cast<int>(text.indexOf(QLatin1Char('e'))) + 1;
+    const int pl = static_cast<int>(text.indexOf(QLatin1Char('l'))) + 1;
+    const int end = static_cast<int>(text.trimmed().size());
+    auto markRange = [&](int from, int to, NoteMark mark) {
+        for (int p = maxOf(from, 1); p <= to && p <= text.size(); ++p) {
+            const char16_t ch = text.at(p - 1).unicode();
+            if (ch >= u'1' && ch <= u'7')
+                marks[static_cast<size_t>(ch - u'0')] = mark;
+        }
+    };
+    markRange(2, pt - 1, NoteMark::C);
+    markRange(pt + 1, pe - 1, NoteMark::T);
+    markRange(pe + 1, pl - 1, NoteMark::Epi);
+    if (pl > 0)
+        markRange(pl + 1, end, NoteMark::Long);
+    return marks;
+}
+
+std::vector<QString> codesFromIntervalString(const QString& text, int noteCount) {
+    std::vector<QString> codes(static_cast<size_t>(maxOf(noteCount, 0) + 1));
+    std::vector<bool> seen(codes.size(), false);
+    for (const auto& [code, j] : intervalTokens(text)) {
+        if (j >= 1 && j <= noteCount && !seen[static_cast<size_t>(j)]) {
+            codes[static_cast<size_t>(j)] = code;
+            seen[static_cast<size_t>(j)] = true;
+        }
+    }
+    return codes;
+}
+
+DetailsForm fillDetailsForm(const Neume& neume, const NeumeCatalogue& catalogue) {
+    const Neume old = neume;
+    DetailsForm form;
+    form.detailItems = QStringList{"", "c", "t", "ep", "long"};
+    for (int k = 1; k <= catalogue.detailCount(old.typeIndex); ++k)
+        form.detailItems << catalogue.detailName(k, old.typeIndex);
+    form.selectedDetail = 0;
+    const int shownNotes = minOf(static_cast<int>(old.noteCount()), kColumns);
+    for (int i = 1; i <= kColumns; ++i)
+        form.columnVisible[static_cast<size_t>(i)] = i <= shownNotes;
+
+    if (old.detailKind == 0) {
+        // A stored index beyond the list (the catalogue changed) selects nothing.
+        const int d = old.details.toInt();
+        form.selectedDetail = (d >= 0 && d < form.detailItems.size()) ? d : -1;
+    } else if (old.detailKind == 1) {
+        const auto marks = marksFromDetailString(old.details.toText());
+        for (int i = 1; i <= shownNotes; ++i)  // a column without a note has no mark
+            form.marks[static_cast<size_t>(i)] = marks[static_cast<size_t>(i)];
+    } else {
+        form.otherText = old.details.toText();
+    }
+
+    if (old.intervalKind != 0) {
+        form.otherIntervalText = old.intervals;
+    } else {
+        const auto codes = codesFromIntervalString(old.intervals, shownNotes);
+        for (int j = 1; j <= shownNotes; ++j) {
+            const QString& code = codes[static_cast<size_t>(j)];
+            if (intervalCodes().contains(code))
+                form.intervalCodes[static_cast<size_t>(j)] = code;
+        }
+    }
+    if (old.noteCount() > kColumns)
+        form.noteLimitNotice = noteLimitNoticeText();
+    return form;
+}
+
+QString checkDetailsForm(const DetailsForm& form) {
+    bool anyMark = false;
+    bool anyCode = false;
+    for (int i = 1; i <= kColumns; ++i) {
+        const NoteMark mark = form.marks[static_cast<size_t>(i)];
+        anyMark = anyMark || mark == NoteMark::C || mark == NoteMark::T || mark == NoteMark::Epi;
+        anyCode = anyCode || !form.intervalCodes[static_cast<size_t>(i)].trimmed().isEmpty();
+    }
+    const int lengthSorts = (form.selectedDetail > 0 ? 1 : 0) +
+                            (form.otherText.trimmed().isEmpty() ? 0 : 1) + (anyMark ? 1 : 0);
+    if (lengthSorts >= 2)
+        return kLengthMessage;
+    const int pitchSorts = (anyCode ? 1 : 0) + (form.otherIntervalText.trimmed().isEmpty() ? 0 : 1);
+    if (pitchSorts >= 2)
+        return kPitchMessage;
+    return QString();
+}
+
+bool applyDetailsForm(const DetailsForm& form, Neume& neume, const NeumeCatalogue& catalogue) {
+    const Neume old = neume;
+    const int shownNotes = minOf(static_cast<int>(old.noteCount()), kColumns);
+
+    // The new details.
+    TaggedValue details = TaggedValue::integer(0);
+    qint16 detailKind = 0;
+    bool anyMark = false;
+    for (int i = 1; i <= kColumns; ++i)
+        anyMark = anyMark || isLengthMark(form.marks[static_cast<size_t>(i)]);
+    if (form.selectedDetail >= 1) {
+        details = TaggedValue::integer(static_cast<qint16>(form.selectedDetail));
+    } else if (!form.otherText.trimmed().isEmpty()) {
+        details = TaggedValue::text(form.otherText.trimmed());
+        detailKind = 2;
+    } else if (anyMark) {
+        details = TaggedValue::text(perNoteDetailString(form.marks));
+        detailKind = 1;
+    }
+
+    // The new intervals. Codes of notes beyond the seventh, which have no list, are kept.
+    QString intervals;
+    qint16 intervalKind = 0;
+    for (int j = 1; j <= kColumns; ++j) {
+        const QString code = form.intervalCodes[static_cast<size_t>(j)].trimmed();
+        if (!code.isEmpty())
+            intervals += code + QString::number(j);
+    }
+    if (intervals.isEmpty() && !form.otherIntervalText.trimmed().isEmpty()) {
+        intervals = form.otherIntervalText.trimmed();
+        intervalKind = 2;
+    } else if (old.intervalKind == 0 && old.noteCount() > kColumns) {
+        for (const auto& [code, j] : intervalTokens(old.intervals)) {
+            if (j > kColumns && j <= old.noteCount())
+                intervals += code + QString::number(j);
+        }
+    }
+
+    if (!(details == old.details) || detailKind != old.detailKind) {
+        neume.details = details;
+        neume.detailKind = detailKind;
+        if (detailKind == 0) {
+            const int d = details.toInt();
+            if (d >= 0 && d <= 4) {
+                for (int j = 1; j <= shownNotes; ++j)
+                    neume.note(j).length = lengthOfDetail(d);
+            } else {
+                // A named detail's pattern covers the template's notes; notes the neume
+                // lacks are never written.
+                const int last = minOf(static_cast<int>(catalogue.templateNoteCount(old.typeIndex)),
+                                       shownNotes);
+                for (int j = 1; j <= last; ++j)
+                    neume.note(j).length = catalogue.detailPattern(j, d - 4, old.typeIndex);
+            }
+        } else if (detailKind == 1) {
+            for (int j = 1; j <= shownNotes; ++j) {
+                switch (form.marks[static_cast<size_t>(j)]) {
+                case NoteMark::C: neume.note(j).length = lengthOfDetail(1); break;
+                case NoteMark::T: neume.note(j).length = lengthOfDetail(2); break;
+                case NoteMark::Epi: neume.note(j).length = lengthOfDetail(3); break;
+                case NoteMark::Long: neume.note(j).length = lengthOfDetail(4); break;
+                default: break;
+                }
+            }
+        }
+    }
+
+    if (intervalKind != old.intervalKind || intervals != old.intervals) {
+        neume.intervalKind = intervalKind;
+        neume.intervals = intervals;
+        if (intervalKind == 0) {
+            for (int j = 1; j <= shownNotes; ++j)
+                applyIntervalCode(form.intervalCodes[static_cast<size_t>(j)], neume.note(j));
+        }
+    }
+    return !(neume == old);
+}
+
+void onMarkFocus(DetailsForm& form) {
+    form.selectedDetail = 0;
+    form.otherText.clear();
+}
+
+void onOtherTextFocus(DetailsForm& form) {
+    form.selectedDetail = 0;
+    for (int i = 1; i <= kColumns; ++i) {
+        NoteMark& mark = form.marks[static_cast<size_t>(i)];
+        if (isLengthMark(mark))
+            mark = NoteMark::None;
+    }
+}
+
+void onOtherIntervalFocus(DetailsForm& form) {
+    for (int i = 1; i <= kColumns; ++i)
+        form.intervalCodes[static_cast<size_t>(i)].clear();
+}
+
+}  // namespace chant
