@@ -12,6 +12,12 @@ namespace chant {
 class Prompter;
 struct AppPaths;
 
+// Most notes a type without named details may have (a type with named details has at
+// most NeumeCatalogue::kMaxPatternNotes). Notes after the tenth get relative position 0.
+inline constexpr int kMaxTypeNotes = 99;
+// Glyph codes are character codes 0..255 of the neume font; 0 means no glyph.
+inline constexpr int kMaxGlyphCode = 255;
+
 // Parses a catalogue held in `data`. On failure `catalogue` is unchanged.
 bool parseCatalogue(const QByteArray& data, const QString& fileName, NeumeCatalogue& catalogue,
                     ReadError* error);

@@ -1,1 +1,46 @@
-int main() { return 2; }
+// chant-tool: the command-line companion of the chant-entry program. It reads and writes
+// the program's files with the program's own library; the subcommands register
+// themselves (see tool_command.h).
+#include "tools/tool_command.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+using namespace chant::tool;
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+
+    ToolInvocation call;
+    call.cataloguePath = QDir(QCoreApplication::applicationDirPath())
+                             .filePath(QStringLiteral("neumes.dat"));
+    QStringList words = QCoreApplication::arguments().mid(1);
+    for (qsizetype i = 0; i < words.size();) {
+        const QString& word = words.at(i);
+        if (word == QLatin1String("--help") || word == QLatin1String("-h")) {
+            call.out(toolUsage());
+            return kExitSuccess;
+        }
+        if (word == QLatin1String("--catalogue")) {
+            if (i + 1 >= words.size())
+                return call.usageError(QStringLiteral("--catalogue needs a FILE"));
+            call.cataloguePath = words.at(i + 1);
+            words.remove(i, 2);
+            continue;
+        }
+        if (word.startsWith(QLatin1String("--catalogue="))) {
+            call.cataloguePath = word.mid(12);
+            words.remove(i);
+            continue;
+        }
+        ++i;
+    }
+    if (words.isEmpty())
+        return call.usageError(QStringLiteral("no command given"));
+    call.command = words.takeFirst();
+    const ToolCommand* command = findToolCommand(call.command);
+    if (!command)
+        return call.usageError(QStringLiteral("unknown command \"%1\"").arg(call.command));
+    call.args = words;
+    return command->run(call);
+}

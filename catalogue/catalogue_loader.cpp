@@ -1,0 +1,57 @@
+// The start-up load of the catalogue, with its fallback to a file the user chooses.
+#include "catalogue/catalogue_loader.h"
+
+#include "model/app_paths.h"
+#include "model/prompter.h"
+
+#include <QDir>
+
+namespace chant {
+
+namespace {
+
+const QString kCatalogueFileName = QStringLiteral("neumes.dat");
+
+// Sets the working directory back to the application folder when the load returns.
+struct WorkingDirectoryRestorer {
+    QString appPath;
+    ~WorkingDirectoryRestorer() {
+        if (!appPath.isEmpty())
+            QDir::setCurrent(appPath);
+    }
+};
+
+}  // namespace
+
+bool loadCatalogue(const AppPaths& paths, Prompter& prompter, NeumeCatalogue& catalogue,
+                   QString* failure) {
+    const WorkingDirectoryRestorer restorer{paths.appPath};
+    if (!paths.appPath.isEmpty())
+        QDir::setCurrent(paths.appPath);
+
+    // The log records the folder the program started from. A log that cannot be written
+    // costs only its line: the catalogue is still read from the application folder.
+    writeLog(paths, paths.appPath);
+
+    ReadError firstError;
+    const QString ownCatalogue = QDir(paths.appPath).filePath(kCatalogueFileName);
+    if (readCatalogueFile(ownCatalogue, catalogue, &firstError))
+        return true;
+
+    prompter.dialog().initialDir = paths.documentsPath;
+    prompter.dialog().filter = kNeumeFileFilter;
+    if (!prompter.showOpen()) {
+        if (failure)
+            *failure = QStringLiteral("No neume catalogue: %1; no other catalogue file was chosen.")
+                           .arg(firstError.toString());
+        return false;
+    }
+    ReadError chosenError;
+    if (readCatalogueFile(prompter.dialog().fileName, catalogue, &chosenError))
+        return true;
+    if (failure)
+        *failure = QStringLiteral("No neume catalogue: %1").arg(chosenError.toString());
+    return false;
+}
+
+}  // namespace chant

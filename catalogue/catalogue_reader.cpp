@@ -1,0 +1,158 @@
+// Reading the catalogue file: the item layout of "neumes.dat" into the catalogue tables.
+#include "catalogue/catalogue_loader.h"
+
+#include "files/item_reader.h"
+
+#include <QFile>
+
+#include <vector>
+
+namespace chant {
+
+namespace {
+
+constexpr int kPatternBufferSize = 20;
+
+// One type as read, before the tables are made.
+struct TypeEntry {
+    QString name;
+    int detailCount = 0;
+    int noteCount = 0;
+    std::vector<qint16> glyphCodes;  // variants -2 .. detailCount + 4
+    std::vector<qint16> relPos;      // notes 1..noteCount
+    std::vector<QString> detailNames;
+    std::vector<std::array<qint16, NeumeCatalogue::kMaxPatternNotes>> detailPatterns;
+};
+
+// A pattern cut to its first 20 characters or padded with spaces up to 20.
+QString patternBuffer(const QString& pattern) {
+    return pattern.left(kPatternBufferSize).leftJustified(kPatternBufferSize, QLatin1Char(' '));
+}
+
+// The relative position that a pattern character stands for: its first place in
+// "?+)=)-", counted from 0, or -1 for a character not there.
+qint16 relPosOfPatternChar(QChar c) {
+    static const QString map = QStringLiteral("?+)=)-");
+    return static_cast<qint16>(map.indexOf(c));
+}
+
+QString describeChar(QChar c) {
+    if (c == QLatin1Char(' '))
+        return QStringLiteral("a space");
+    return QStringLiteral("\"%1\"").arg(c);
+}
+
+TypeEntry readType(ItemReader& in, int t) {
+    TypeEntry type;
+    type.name = in.readText(QLatin1String("type name"));
+    in.setContext([t, name = type.name] {
+        return QStringLiteral("type %1 \"%2\"").arg(t).arg(name);
+    });
+    type.detailCount = in.readInteger(QLatin1String("number of named details"), 0,
+                                      NeumeCatalogue::kMaxDetails);
+    type.noteCount =
+        type.detailCount > 0
+            ? in.readInteger(QLatin1String("number of notes of a type with named details"), 1,
+                             NeumeCatalogue::kMaxPatternNotes)
+            : in.readInteger(QLatin1String("number of notes"), 1, kMaxTypeNotes);
+
+    const int glyphs = type.detailCount + 7;  // variants -2 .. D + 4
+    type.glyphCodes.reserve(static_cast<size_t>(glyphs));
+    for (int v = 0; v < glyphs; ++v)
+        type.glyphCodes.push_back(static_cast<qint16>(
+            in.readInteger(QLatin1String("glyph code"), 0, kMaxGlyphCode)));
+
+    const QString relPos = patternBuffer(in.readText(QLatin1String("relative-position pattern")));
+    type.relPos.reserve(static_cast<size_t>(type.noteCount));
+    for (int j = 1; j <= type.noteCount; ++j) {
+        const int at = 2 * j - 2;
+        // Notes after the tenth fall beyond the buffer: an empty character, which is "?".
+        type.relPos.push_back(at < kPatternBufferSize ? relPosOfPatternChar(relPos.at(at))
+                                                      : qint16(0));
+    }
+
+    for (int k = 1; k <= type.detailCount; ++k) {
+        type.detailNames.push_back(in.readText(QLatin1String("detail name")));
+        const ItemReader::Item item = in.next(QLatin1String("detail pattern"));
+        const QString pattern = patternBuffer(ItemReader::toQString(item.text));
+        std::array<qint16, NeumeCatalogue::kMaxPatternNotes> lengths{};
+        for (int j = 1; j <= type.noteCount; ++j) {
+            const QChar c = pattern.at(2 * j - 2);
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                in.fail(item.line,
+                        QStringLiteral("expected a digit for note %1 of the pattern of detail "
+                                       "\"%2\" (at character %3), found %4")
+                            .arg(QString::number(j), type.detailNames.back(),
+                                 QString::number(2 * j - 1), describeChar(c)));
+            lengths[static_cast<size_t>(j - 1)] = static_cast<qint16>(c.unicode() - '0');
+        }
+        type.detailPatterns.push_back(lengths);
+    }
+    in.setContext({});
+    return type;
+}
+
+}  // namespace
+
+bool parseCatalogue(const QByteArray& data, const QString& fileName, NeumeCatalogue& catalogue,
+                    ReadError* error) {
+    try {
+        ItemReader in(data, fileName);
+        const int n = in.readInteger(QLatin1String("number of neume types"), 1, kMaxCount);
+        const QString fontName = in.readText(QLatin1String("name of the neume font"));
+
+        // Types are kept as they are read, so that a count the file cannot hold costs
+        // nothing: the reading fails when the items run out.
+        std::vector<TypeEntry> types;
+        for (int t = 1; t <= n; ++t)
+            types.push_back(readType(in, t));
+
+        NeumeCatalogue fresh;
+        fresh.reset(n);
+        fresh.glyphFontName = fontName;
+        for (int t = 1; t <= n; ++t) {
+            const TypeEntry& type = types[static_cast<size_t>(t - 1)];
+            const auto ti = static_cast<size_t>(t);
+            fresh.neumeNames[t] = type.name;
+            fresh.detailCounts[ti] = static_cast<qint16>(type.detailCount);
+            for (size_t v = 0; v < type.glyphCodes.size(); ++v)
+                fresh.glyphCodes[ti][v] = type.glyphCodes[v];
+            Neume& tmpl = fresh.neumeTemplates[ti];
+            tmpl = Neume{};
+            tmpl.typeIndex = static_cast<qint16>(t);
+            for (qint16 r : type.relPos)
+                tmpl.notes.push_back(Note{r, 0, 0});
+            for (size_t k = 0; k < type.detailNames.size(); ++k) {
+                fresh.detailNames[ti][k + 1] = type.detailNames[k];
+                fresh.detailPatterns[ti][k] = type.detailPatterns[k];
+            }
+        }
+        catalogue = std::move(fresh);
+        return true;
+    } catch (const ReadFailure& failure) {
+        if (error)
+            *error = failure.error;
+        return false;
+    }
+}
+
+bool readCatalogueFile(const QString& path, NeumeCatalogue& catalogue, ReadError* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = ReadError{path, 0,
+                               QStringLiteral("cannot be opened: %1").arg(file.errorString())};
+        return false;
+    }
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = ReadError{path, 0,
+                               QStringLiteral("cannot be read: %1").arg(file.errorString())};
+        return false;
+    }
+    file.close();
+    return parseCatalogue(data, path, catalogue, error);
+}
+
+}  // namespace chant

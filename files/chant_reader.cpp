@@ -1,0 +1,332 @@
+// Reading ".cht" chant files.
+//
+// The reader is strict: an item missing or of the wrong kind, or a count out of range,
+// stops it with one ReadError naming the file, the line and what was expected. Names it
+// cannot find in the catalogue (a type, a detail, a relative position, a length word)
+// are reported through the message sink and reading goes on. Counts read from the file
+// only reserve room for as many elements as the bytes left could possibly hold.
+#include "files/chant_file.h"
+
+#include "catalogue/neume_catalogue.h"
+#include "files/item_reader.h"
+#include "model/vocabularies.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <unordered_map>
+
+namespace chant {
+
+namespace {
+
+// Fewest items an element takes in a file: a note 2, a neume 8, a syllable 4, a chant 3
+// plus its first syllable.
+constexpr int kItemsPerNote = 2;
+constexpr int kItemsPerNeume = 8;
+constexpr int kItemsPerSyllable = 4;
+constexpr int kItemsPerChant = 3 + kItemsPerSyllable;
+
+// Room for `count` elements, but never for more than the rest of the file can hold:
+// every item but the last takes at least one byte.
+size_t capacityFor(int count, qsizetype remainingBytes, int itemsPerElement) {
+    const qsizetype fit = (remainingBytes + 1) / itemsPerElement;
+    return static_cast<size_t>(std::min<qsizetype>(count, fit));
+}
+
+std::string_view trimSpaces(std::string_view text) {
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
+// The first character of UTF-8 text as a 16-bit character code; a character beyond
+// 16 bits becomes U+FFFD, the replacement character.
+qint16 firstCharacterCode(std::string_view utf8) {
+    const QString text = ItemReader::toQString(utf8.substr(0, std::min<size_t>(4, utf8.size())));
+    if (text.isEmpty())
+        return 0;
+    const char16_t c = text.at(0).unicode();
+    if (QChar::isSurrogate(c))
+        return static_cast<qint16>(0xFFFD);
+    return static_cast<qint16>(c);
+}
+
+// The catalogue's names as UTF-8, for looking up items without making texts of them.
+class NameIndex {
+public:
+    explicit NameIndex(const NeumeCatalogue& catalogue) : typeCount_(catalogue.neumeTypeCount) {
+        names_.reserve(static_cast<size_t>(typeCount_) + 1);
+        details_.resize(static_cast<size_t>(typeCount_) + 1);
+        for (int t = 0; t <= typeCount_; ++t) {
+            names_.push_back(catalogue.neumeName(t).toUtf8());
+            for (int k = 1; k <= NeumeCatalogue::kMaxDetails; ++k)
+                details_[static_cast<size_t>(t)][static_cast<size_t>(k)] =
+                    catalogue.detailName(k, t).toUtf8();
+        }
+        for (int t = 1; t <= typeCount_; ++t) {
+            const QByteArray& name = names_[static_cast<size_t>(t)];
+            // The first type of a name wins.
+            types_.emplace(std::string_view(name.constData(), static_cast<size_t>(name.size())),
+                           static_cast<qint16>(t));
+        }
+        for (qsizetype i = 0; i < relPosNames().size(); ++i)
+            relPos_.push_back(relPosNames().at(i).toUtf8());
+        for (qsizetype i = 0; i < lengthNames().size(); ++i)
+            lengths_.push_back(lengthNames().at(i).toUtf8());
+    }
+
+    // The type of a name, or 0.
+    qint16 type(std::string_view name) const {
+        const auto it = types_.find(name);
+        return it == types_.end() ? qint16(0) : it->second;
+    }
+    // The detail code (k + 4) of the named detail k of type t, or 0.
+    qint16 namedDetail(std::string_view name, int t) const {
+        if (t < 1 || t > typeCount_)
+            return 0;
+        const auto& names = details_[static_cast<size_t>(t)];
+        for (int k = 1; k <= NeumeCatalogue::kMaxDetails; ++k) {
+            const QByteArray& candidate = names[static_cast<size_t>(k)];
+            if (!candidate.isEmpty() && view(candidate) == name)
+                return static_cast<qint16>(k + 4);
+        }
+        return 0;
+    }
+    // The index of a symbol in a vocabulary, or -1.
+    static int lookup(const std::vector<QByteArray>& table, std::string_view text) {
+        for (size_t i = 0; i < table.size(); ++i) {
+            if (view(table[i]) == text)
+                return static_cast<int>(i);
+        }
+        return -1;
+    }
+    int relPos(std::string_view symbol) const { return lookup(relPos_, symbol); }
+    int length(std::string_view word) const { return lookup(lengths_, word); }
+
+private:
+    static std::string_view view(const QByteArray& bytes) {
+        return std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()));
+    }
+
+    int typeCount_;
+    std::vector<QByteArray> names_;
+    std::vector<std::array<QByteArray, NeumeCatalogue::kMaxDetails + 1>> details_;
+    std::unordered_map<std::string_view, qint16> types_;
+    std::vector<QByteArray> relPos_;
+    std::vector<QByteArray> lengths_;
+};
+
+class ChantParser {
+public:
+    ChantParser(ItemReader& in, const NeumeCatalogue& catalogue, const ReaderMessageSink& sink)
+        : in_(in), names_(catalogue), sink_(sink) {
+        in_.setContext([this] { return where(); });
+    }
+
+    std::vector<Chant> readAll(size_t alreadyLoaded) {
+        const int countLine = in_.line();
+        const int count = in_.readInteger(QLatin1String("number of chants"), 0, kMaxCount);
+        if (alreadyLoaded + static_cast<size_t>(count) > static_cast<size_t>(kMaxCount))
+            in_.fail(countLine,
+                     QStringLiteral("the file holds %1 chants; with the %2 chants already "
+                                    "loaded that would be more than %3")
+                         .arg(count)
+                         .arg(alreadyLoaded)
+                         .arg(kMaxCount));
+        std::vector<Chant> chants;
+        chants.reserve(capacityFor(count, in_.remainingBytes(), kItemsPerChant));
+        for (chant_ = 1; chant_ <= count; ++chant_) {
+            chants.emplace_back();
+            readChant(chants.back());
+        }
+        chant_ = 0;
+        // Blank lines may follow; any other item means the count was wrong.
+        while (!in_.atEnd()) {
+            const ItemReader::Item item = in_.next(QLatin1String("end of the file"));
+            if (!item.isEmpty())
+                in_.fail(item.line, QStringLiteral("expected the end of the file after its %1 "
+                                                   "chants, found %2")
+                                        .arg(QString::number(count), ItemReader::describe(item)));
+        }
+        return chants;
+    }
+
+private:
+    QString where() const {
+        QStringList parts;
+        if (chant_ > 0)
+            parts << QStringLiteral("chant %1").arg(chant_);
+        if (syllable_ > 0)
+            parts << QStringLiteral("syllable %1").arg(syllable_);
+        if (neume_ > 0)
+            parts << QStringLiteral("neume %1").arg(neume_);
+        if (note_ > 0)
+            parts << QStringLiteral("note %1").arg(note_);
+        return parts.join(QStringLiteral(", "));
+    }
+
+    void message(const char* text) {
+        if (sink_)
+            sink_(QString::fromLatin1(text));
+    }
+
+    void readChant(Chant& chant) {
+        chant.fullName = in_.readText(QLatin1String("full name of the chant"));
+        chant.shortName = in_.readText(QLatin1String("short name of the chant"));
+        const int count = in_.readInteger(QLatin1String("number of syllables"), 1, kMaxCount);
+        chant.syllables.reserve(capacityFor(count, in_.remainingBytes(), kItemsPerSyllable));
+        for (syllable_ = 1; syllable_ <= count; ++syllable_) {
+            chant.syllables.emplace_back();
+            readSyllable(chant.syllables.back());
+        }
+        syllable_ = 0;
+        chant.notesPrepared = false;
+    }
+
+    void readSyllable(Syllable& syllable) {
+        syllable.text = in_.readText(QLatin1String("syllable text"));
+        syllable.verse = in_.readFlag(QLatin1String("verse flag"));
+        syllable.phrase = in_.readFlag(QLatin1String("phrase flag"));
+        const int count = in_.readInteger(QLatin1String("number of neumes"), 0, kMaxCount);
+        syllable.neumes.reserve(capacityFor(count, in_.remainingBytes(), kItemsPerNeume));
+        for (neume_ = 1; neume_ <= count; ++neume_) {
+            syllable.neumes.emplace_back();
+            readNeume(syllable.neumes.back());
+        }
+        neume_ = 0;
+    }
+
+    void readNeume(Neume& neume) {
+        neume.typeIndex = names_.type(in_.next(QLatin1String("neume type name")).text);
+        if (neume.typeIndex == 0)
+            message("Bad neume name");
+        neume.liquescent = in_.readFlag(QLatin1String("liquescent flag"));
+        neume.quilisma = in_.readFlag(QLatin1String("quilisma flag"));
+        neume.detailKind =
+            static_cast<qint16>(in_.readInteger(QLatin1String("detail kind"), -32768, 32767));
+        const ItemReader::Item details = in_.next(QLatin1String("details"));
+        if (neume.detailKind < 1)
+            neume.details = detailCode(details.text, neume.typeIndex);
+        else
+            neume.details = taggedValue(details);
+        neume.intervalKind =
+            static_cast<qint16>(in_.readInteger(QLatin1String("interval kind"), -32768, 32767));
+        neume.intervals = in_.readText(QLatin1String("intervals"));
+        const int count = in_.readInteger(QLatin1String("number of notes"), 0, kMaxCount);
+        neume.notes.reserve(capacityFor(count, in_.remainingBytes(), kItemsPerNote));
+        for (note_ = 1; note_ <= count; ++note_) {
+            neume.notes.emplace_back();
+            readNote(neume.notes.back());
+        }
+        note_ = 0;
+    }
+
+    // A detail code written as a text: a plain-detail letter (spaces around it do not
+    // count) or the name of a named detail of the neume's type (spaces count).
+    TaggedValue detailCode(std::string_view text, int typeIndex) {
+        static constexpr std::array<std::string_view, 5> kPlain{"", "c", "t", "e", "l"};
+        const std::string_view trimmed = trimSpaces(text);
+        for (size_t code = 0; code < kPlain.size(); ++code) {
+            if (trimmed == kPlain[code])
+                return TaggedValue::integer(static_cast<qint16>(code));
+        }
+        const qint16 named = names_.namedDetail(text, typeIndex);
+        if (named > 0)
+            return TaggedValue::integer(named);
+        message("Bad details");
+        return TaggedValue();
+    }
+
+    // A quoted item is a text, an empty item is empty, an unquoted number an integer.
+    static TaggedValue taggedValue(const ItemReader::Item& item) {
+        if (item.quoted)
+            return TaggedValue::text(ItemReader::toQString(item.text));
+        if (item.text.empty())
+            return TaggedValue();
+        int value = 0;
+        bool outOfRange = false;
+        if (ItemReader::parseInteger(item.text, value, outOfRange) && !outOfRange &&
+            value >= -32768 && value <= 32767)
+            return TaggedValue::integer(static_cast<qint16>(value));
+        return TaggedValue::text(ItemReader::toQString(item.text));
+    }
+
+    void readNote(Note& note) {
+        const int relPos = names_.relPos(in_.next(QLatin1String("relative position")).text);
+        if (relPos < 0)
+            message("Bad relpos");
+        note.relPos = static_cast<qint16>(std::max(relPos, 0));
+
+        // The length word, then after the first space the mark character, if any.
+        const std::string_view line = in_.next(QLatin1String("length")).text;
+        const size_t space = line.find(' ');
+        const std::string_view word = space == std::string_view::npos ? line : line.substr(0, space);
+        const int length = names_.length(word);
+        if (length < 0)
+            message("Bad long");
+        note.length = static_cast<qint16>(std::max(length, 0));
+        note.mark = space == std::string_view::npos ? qint16(0)
+                                                    : firstCharacterCode(line.substr(space + 1));
+    }
+
+    ItemReader& in_;
+    NameIndex names_;
+    const ReaderMessageSink& sink_;
+    int chant_ = 0;
+    int syllable_ = 0;
+    int neume_ = 0;
+    int note_ = 0;
+};
+
+}  // namespace
+
+bool parseChants(const QByteArray& data, const QString& fileName,
+                 const NeumeCatalogue& catalogue, std::vector<Chant>& chants,
+                 const ReaderMessageSink& messages, ReadError* error) {
+    try {
+        ItemReader in(data, fileName);
+        ChantParser parser(in, catalogue, messages);
+        std::vector<Chant> read = parser.readAll(chants.size());
+        in.setContext({});
+        chants.reserve(chants.size() + read.size());
+        std::move(read.begin(), read.end(), std::back_inserter(chants));
+        return true;
+    } catch (const ReadFailure& failure) {
+        if (error)
+            *error = failure.error;
+        return false;
+    }
+}
+
+bool readChantFile(const QString& path, const NeumeCatalogue& catalogue, ChantStore& store,
+                   const ReaderMessageSink& messages, ReadError* error) {
+    QByteArray data;
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            if (error)
+                *error = ReadError{path, 0, QStringLiteral("cannot be opened: %1")
+                                                .arg(file.errorString())};
+            return false;
+        }
+        data = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            if (error)
+                *error = ReadError{path, 0, QStringLiteral("cannot be read: %1")
+                                                .arg(file.errorString())};
+            return false;
+        }
+    }  // the file is released before the chants are parsed
+    if (!parseChants(data, path, catalogue, store.chants, messages, error))
+        return false;
+    if (store.chantCount() > 0)
+        store.currentChant = 1;
+    return true;
+}
+
+}  // namespace chant

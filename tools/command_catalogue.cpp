@@ -1,0 +1,27 @@
+// chant-tool catalogue FILE: a catalogue file as JSON.
+#include "tools/tool_command.h"
+
+#include "catalogue/catalogue_loader.h"
+#include "files/json_dump.h"
+
+namespace chant::tool {
+namespace {
+
+int runCatalogue(ToolInvocation& call) {
+    if (!call.takesFiles(1))
+        return kExitUsage;
+    NeumeCatalogue catalogue;
+    ReadError error;
+    if (!readCatalogueFile(call.args.at(0), catalogue, &error)) {
+        call.err(error.toString());
+        return kExitReadFailure;
+    }
+    call.outBytes(catalogueJson(catalogue));
+    return kExitSuccess;
+}
+
+const ToolRegistrar registrar{{"catalogue", "catalogue FILE",
+                               "reads a neume catalogue and prints it as JSON", runCatalogue}};
+
+}  // namespace
+}  // namespace chant::tool

@@ -1,0 +1,33 @@
+// chant-tool dump FILE.cht: a chant file as JSON, with the reader's messages.
+#include "tools/tool_command.h"
+
+#include "catalogue/neume_catalogue.h"
+#include "files/chant_file.h"
+#include "files/json_dump.h"
+
+namespace chant::tool {
+namespace {
+
+int runDump(ToolInvocation& call) {
+    if (!call.takesFiles(1))
+        return kExitUsage;
+    NeumeCatalogue catalogue;
+    if (!call.loadCatalogue(catalogue))
+        return kExitReadFailure;
+    ChantStore store;
+    QStringList messages;
+    ReadError error;
+    if (!readChantFile(call.args.at(0), catalogue, store,
+                       [&](const QString& message) { messages.append(message); }, &error)) {
+        call.err(error.toString());
+        return kExitReadFailure;
+    }
+    call.outBytes(chantsJson(store.chants, catalogue, messages));
+    return kExitSuccess;
+}
+
+const ToolRegistrar registrar{{"dump", "dump FILE.cht",
+                               "reads a chant file and prints it as JSON", runDump}};
+
+}  // namespace
+}  // namespace chant::tool

@@ -1,0 +1,100 @@
+#include "tools/tool_command.h"
+
+#include "catalogue/catalogue_loader.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace chant::tool {
+
+namespace {
+
+// Built on first use, so that registrars in other files may run in any order.
+std::vector<ToolCommand>& registry() {
+    static std::vector<ToolCommand> commands;
+    return commands;
+}
+
+void writeLine(FILE* stream, const QByteArray& bytes) {
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+    std::fputc('\n', stream);
+}
+
+}  // namespace
+
+ToolRegistrar::ToolRegistrar(const ToolCommand& command) { registry().push_back(command); }
+
+std::vector<ToolCommand> toolCommands() {
+    std::vector<ToolCommand> commands = registry();
+    std::sort(commands.begin(), commands.end(), [](const ToolCommand& a, const ToolCommand& b) {
+        return std::strcmp(a.name, b.name) < 0;
+    });
+    return commands;
+}
+
+const ToolCommand* findToolCommand(const QString& name) {
+    for (const ToolCommand& command : registry()) {
+        if (name == QLatin1String(command.name))
+            return &command;
+    }
+    return nullptr;
+}
+
+QString toolUsage() {
+    QString text = QStringLiteral(
+        "usage: chant-tool [--catalogue FILE] COMMAND ARGUMENTS...\n"
+        "\n"
+        "options:\n"
+        "  --catalogue FILE  the neume catalogue (default: neumes.dat beside chant-tool)\n"
+        "  --help            this text\n"
+        "\n"
+        "commands:\n");
+    for (const ToolCommand& command : toolCommands())
+        text += QStringLiteral("  %1\n      %2\n")
+                    .arg(QString::fromUtf8(command.usage), QString::fromUtf8(command.summary));
+    text += QStringLiteral(
+        "\n"
+        "exit status: 0 success, 1 a file could not be read or written, 2 wrong usage");
+    return text;
+}
+
+void ToolInvocation::out(const QString& line) const { writeLine(stdout, line.toUtf8()); }
+
+void ToolInvocation::outBytes(const QByteArray& bytes) const { writeLine(stdout, bytes); }
+
+void ToolInvocation::err(const QString& line) const { writeLine(stderr, line.toUtf8()); }
+
+bool ToolInvocation::takesFiles(qsizetype count) const {
+    for (const QString& arg : args) {
+        if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
+            usageError(QStringLiteral("unknown option \"%1\"").arg(arg));
+            return false;
+        }
+    }
+    if (args.size() != count) {
+        usageError(QStringLiteral("%1 takes %2 file name%3, got %4")
+                       .arg(command)
+                       .arg(count)
+                       .arg(count == 1 ? QString() : QStringLiteral("s"))
+                       .arg(args.size()));
+        return false;
+    }
+    return true;
+}
+
+int ToolInvocation::usageError(const QString& problem) const {
+    err(QStringLiteral("chant-tool: %1").arg(problem));
+    err(toolUsage());
+    return kExitUsage;
+}
+
+bool ToolInvocation::loadCatalogue(NeumeCatalogue& catalogue) const {
+    ReadError error;
+    if (readCatalogueFile(cataloguePath, catalogue, &error))
+        return true;
+    err(error.toString());
+    return false;
+}
+
+}  // namespace chant::tool

@@ -1,0 +1,86 @@
+// The subcommands of chant-tool and how they find each other.
+//
+// Each subcommand lives in a file of its own, tools/command_<name>.cpp, and registers
+// itself with a static ToolRegistrar object; main.cpp knows none of them by name. To add
+// a subcommand, add one file and nothing else:
+//
+//   // tools/command_hello.cpp
+//   #include "tools/tool_command.h"
+//   namespace chant::tool {
+//   namespace {
+//   int runHello(ToolInvocation& call) {
+//       if (!call.takesFiles(1))
+//           return kExitUsage;
+//       call.out(QStringLiteral("hello %1").arg(call.args.at(0)));
+//       return kExitSuccess;
+//   }
+//   const ToolRegistrar registrar{{"hello", "hello FILE", "greets a file", runHello}};
+//   }  // namespace
+//   }  // namespace chant::tool
+//
+// The build globs tools/*.cpp straight into the chant-tool executable, so every
+// registrar is linked in (do not move command files into a static library: the linker
+// would drop registrars nobody refers to). Commands are listed in the usage text in the
+// order of their names.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace chant {
+struct NeumeCatalogue;
+}
+
+namespace chant::tool {
+
+// Exit status of the tool.
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitReadFailure = 1;  // a file could not be read or written
+inline constexpr int kExitUsage = 2;        // wrong arguments
+
+// One run of a subcommand.
+struct ToolInvocation {
+    QString command;        // the subcommand's name
+    QStringList args;       // what follows it, less the options chant-tool itself takes
+    QString cataloguePath;  // --catalogue FILE, or neumes.dat beside the executable
+
+    // Writes a line (a line end is added) to standard output or standard error, UTF-8.
+    void out(const QString& line) const;
+    void outBytes(const QByteArray& bytes) const;  // as they are, with a line end added
+    void err(const QString& line) const;
+
+    // True when the arguments are exactly `count` file names; otherwise prints a usage
+    // error (the command then returns kExitUsage).
+    bool takesFiles(qsizetype count) const;
+    // Prints "chant-tool: <problem>" and the usage text to standard error; returns
+    // kExitUsage.
+    int usageError(const QString& problem) const;
+    // Reads the catalogue at cataloguePath; on failure prints "FILE:LINE: what" to
+    // standard error and returns false.
+    bool loadCatalogue(NeumeCatalogue& catalogue) const;
+};
+
+using ToolRun = int (*)(ToolInvocation& call);
+
+struct ToolCommand {
+    const char* name;     // "dump"
+    const char* usage;    // "dump FILE.cht"
+    const char* summary;  // one line for the usage text
+    ToolRun run;
+};
+
+// Every registered subcommand, in the order of their names.
+std::vector<ToolCommand> toolCommands();
+// The subcommand of that name, or nullptr.
+const ToolCommand* findToolCommand(const QString& name);
+// The usage text listing every subcommand and option.
+QString toolUsage();
+
+// A static object of this type registers a subcommand before main() runs.
+struct ToolRegistrar {
+    explicit ToolRegistrar(const ToolCommand& command);
+};
+
+}  // namespace chant::tool
