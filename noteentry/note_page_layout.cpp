@@ -1,0 +1,126 @@
+#include "noteentry/note_page_layout.h"
+
+#include "catalogue/neume_catalogue.h"
+#include "model/records.h"
+#include "render/draw_neume.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace chant {
+
+namespace {
+
+constexpr float kLeftMargin = 400;
+constexpr float kFirstRowY = 800;
+constexpr float kLabelX = 5;
+constexpr float kTextBelowRow = 250;
+constexpr float kNeumeGap = 400;
+// A row ends when x passes the surface's width less this.
+constexpr float kRightMargin = 1000;
+// The surface grows when a row starts less than this above its bottom.
+constexpr float kRoomBelow = 1000;
+constexpr float kGrowth = 5000;
+// A note's letter box lies this far below the top of the neume's row.
+constexpr float kBoxBelowRow = 1000;
+
+void printAt(DrawingSurface& surface, float x, float y, std::initializer_list<PrintItem> items) {
+    surface.CurrentX = x;
+    surface.CurrentY = y;
+    surface.print(items, true);
+}
+
+}  // namespace
+
+NotePageLayout drawNotePage(const Chant& chant, const NeumeCatalogue& catalogue,
+                            const NotePageState& page, DrawingSurface& surface,
+                            const LetterBoxLog& boxLog) {
+    NotePageLayout layout;
+    surface.cls();
+    surface.setCaption(chant.fullName);
+    surface.show();
+
+    const int first = std::max(page.pageFirstSyllable, 1);
+    const int last = std::min(page.pageLastSyllable, static_cast<int>(chant.syllableCount()));
+    int neumeTotal = 0;
+    for (int i = first; i <= last; ++i)
+        neumeTotal += chant.syllable(i).neumeCount();
+    if (neumeTotal == 0)
+        return layout;
+    layout.hasNeumes = true;
+    layout.neumes.reserve(static_cast<size_t>(neumeTotal));
+
+    float x = kLeftMargin;
+    float y = kFirstRowY;
+    int verseNumber = verseNumberAt(chant, first);
+
+    for (int i = first; i <= last; ++i) {
+        const Syllable& syllable = chant.syllable(i);
+        if (x > surface.width() - kRightMargin || syllable.verse) {
+            x = kLeftMargin;
+            if (i != first)
+                y += kNotePageRowHeight;
+        }
+        if (y > surface.height() - kRoomBelow)
+            surface.setHeight(std::min(kNotePageMaxHeight, y + kGrowth));
+
+        if (syllable.verse || i == first) {
+            printAt(surface, kLabelX, y, {"V", verseNumber});
+            printAt(surface, kLabelX, y + kTextBelowRow, {i});
+            ++verseNumber;
+            surface.CurrentX = x;
+            surface.CurrentY = y + kTextBelowRow;
+        } else {
+            if (x == kLeftMargin)
+                printAt(surface, kLabelX, y + kTextBelowRow, {i});
+            surface.CurrentX = x;
+            surface.CurrentY = y + kTextBelowRow;
+            if (syllable.phrase)
+                surface.print(QStringLiteral("["), false);
+        }
+        surface.print(syllable.text, true);
+
+        for (int j = 1; j <= syllable.neumeCount(); ++j) {
+            const Neume& neume = syllable.neume(j);
+            if (x > surface.width() - kRightMargin) {
+                x = kLeftMargin;
+                y += kNotePageRowHeight;
+            }
+            layout.neumes.push_back({x, y, i, j, neume.noteCount()});
+
+            // The boxes made while this neume is drawn are its notes' boxes, in note
+            // order; they keep that reference wherever the drawing put them.
+            const size_t boxesBefore = boxLog.madeBoxes().size();
+            drawNeume(neume, surface, catalogue, x, y, false, kNotePageRowHeight, true, true);
+            const std::vector<MadeLetterBox>& made = boxLog.madeBoxes();
+            for (size_t b = boxesBefore; b < made.size(); ++b) {
+                const int note = static_cast<int>(b - boxesBefore) + 1;
+                if (note > neume.noteCount())
+                    break;
+                layout.boxes.push_back({made[b].left, made[b].top, made[b].mark, i, j, note});
+            }
+            x += kNeumeGap;
+        }
+    }
+    return layout;
+}
+
+BoxTarget traceBox(const NotePageLayout& layout, float left, float top) {
+    const std::vector<PageNeume>& neumes = layout.neumes;
+    size_t k = 0;  // 0-based index of the first neume right of the box or in a later row
+    while (k < neumes.size()) {
+        const PageNeume& n = neumes[k];
+        if ((n.x > left && top - n.y == kBoxBelowRow) || top < n.y)
+            break;
+        ++k;
+    }
+    if (k == 0)
+        return {};
+    const PageNeume& owner = neumes[k - 1];
+    const int note = static_cast<int>(std::lround((left - owner.x) / kLetterBoxWidth)) + 1;
+    if (note < 1 || note > owner.noteCount)
+        return {};
+    return {true, owner.syllable, owner.number, note};
+}
+
+}  // namespace chant

@@ -1,0 +1,257 @@
+#include "noteentry/note_page_layout.h"
+#include "noteentry/verse_table.h"
+#include "render/recording_surface.h"
+
+#include "note_entry_fixtures.h"
+
+#include <QtTest>
+
+using namespace chant;
+using chanttest::smallCatalogue;
+
+namespace {
+
+using PageSurface = LetterBoxLogging<RecordingSurface>;
+constexpr float kWidth = 8940;
+constexpr float kHeight = 9690;
+
+// A chant whose syllable s holds neumes with the given note counts.
+Chant chantOfNotes(const std::vector<std::vector<int>>& syllables) {
+    Chant c;
+    c.fullName = QStringLiteral("Layout chant");
+    for (size_t s = 0; s < syllables.size(); ++s) {
+        Syllable syl;
+        syl.text = QStringLiteral("s%1").arg(s + 1);
+        for (int notes : syllables[s]) {
+            Neume n;
+            n.typeIndex = 1;
+            n.notes.resize(static_cast<size_t>(notes));
+            syl.neumes.push_back(n);
+        }
+        c.syllables.push_back(syl);
+    }
+    if (!c.syllables.empty())
+        c.syllables.front().verse = true;
+    prepareNotes(c);
+    return c;
+}
+
+NotePageState wholeChant(const Chant& c) { return {1, c.syllableCount()}; }
+
+// The texts drawn at x = 5 (the margin labels), as "Y:TEXT".
+QStringList marginLabels(const RecordingSurface& surface) {
+    QStringList labels;
+    for (const SurfaceOp& op : surface.texts())
+        if (op.x == 5)
+            labels << QStringLiteral("%1:%2").arg(formatTwips(op.y), op.text);
+    return labels;
+}
+
+}  // namespace
+
+class TestNotePageLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void boxesTracedToTheirNotes();
+    void splitNeumeKeepsItsNotes();
+    void boxesSitUnderTheirNotes();
+    void labelsVersesAndPhrases();
+    void firstSyllableLabelledWithItsVerse();
+    void neumesWrapWithoutSyllableNumber();
+    void heightGrowsAndIsCapped();
+    void pageWithoutNeumes();
+};
+
+// Rows of neumes of two notes: nine fit in a row of the window (at 400, 1300, ... 7600).
+void TestNotePageLayout::boxesTracedToTheirNotes() {
+    const Chant c = chantOfNotes({{2, 2, 2}, {2, 2, 2, 2, 2, 2}, {2, 2, 2}});
+    const NeumeCatalogue cat = smallCatalogue();
+    PageSurface surface(kWidth, kHeight);
+    const NotePageLayout layout = drawNotePage(c, cat, wholeChant(c), surface);
+
+    QVERIFY(layout.hasNeumes);
+    QCOMPARE(layout.neumes.size(), size_t(12));
+    QCOMPARE(layout.boxes.size(), size_t(24));
+    QCOMPARE(layout.neumes[8].x, 7600.0f);
+    QCOMPARE(layout.neumes[9].x, 400.0f);  // the second row
+    QCOMPARE(layout.neumes[9].y, layout.neumes[8].y + kNotePageRowHeight);
+
+    // Every box is traced by position to the note it was made for.
+    for (const PageLetterBox& box : layout.boxes) {
+        const BoxTarget t = traceBox(layout, box.left, box.top);
+        QVERIFY(t.valid);
+        QCOMPARE(t.syllable, box.syllable);
+        QCOMPARE(t.neume, box.neume);
+        QCOMPARE(t.note, box.note);
+    }
+    // The second note of the middle neume of the first syllable.
+    const PageLetterBox& middle = layout.boxes[3];
+    QCOMPARE((std::array{middle.syllable, middle.neume, middle.note}), (std::array{1, 2, 2}));
+    QCOMPARE(middle.left, 1300.0f + 250.0f);
+    // The last neume of the first row: traced through the first neume of the next row.
+    const PageLetterBox& rowEnd = layout.boxes[17];
+    QCOMPARE((std::array{rowEnd.syllable, rowEnd.neume, rowEnd.note}), (std::array{2, 6, 2}));
+    // The page's last neume, with none after it.
+    const PageLetterBox& lastBox = layout.boxes.back();
+    const BoxTarget t = traceBox(layout, lastBox.left, lastBox.top);
+    QCOMPARE((std::array{t.syllable, t.neume, t.note}), (std::array{3, 3, 2}));
+    // A position left of the page's first neume belongs to no note.
+    QVERIFY(!traceBox(layout, 100, layout.boxes[0].top).valid);
+}
+
+// Neume 9 starts at 7850 with four notes: its notes 3 and 4 pass the right edge and go
+// to the next row, together with their boxes.
+void TestNotePageLayout::splitNeumeKeepsItsNotes() {
+    const Chant c = chantOfNotes({{2, 2, 2, 2, 2, 3, 3, 1, 4, 1}});
+    const NeumeCatalogue cat = smallCatalogue();
+    PageSurface surface(kWidth, kHeight);
+    const NotePageLayout layout = drawNotePage(c, cat, wholeChant(c), surface);
+
+    QCOMPARE(layout.neumes[8].x, 7850.0f);
+    const float row = layout.neumes[8].y;
+    std::vector<PageLetterBox> split;
+    for (const PageLetterBox& box : layout.boxes)
+        if (box.neume == 9)
+            split.push_back(box);
+    QCOMPARE(split.size(), size_t(4));
+    QCOMPARE(split[1].left, 8100.0f);
+    QCOMPARE(split[1].top, row + 1000);
+    QCOMPARE(split[2].left, 400.0f);
+    QCOMPARE(split[2].top, row + kNotePageRowHeight + 1000);
+    QCOMPARE(split[2].note, 3);
+    QCOMPARE(split[3].left, 650.0f);
+    QCOMPARE(split[3].note, 4);
+    // The next neume continues in the new row.
+    QCOMPARE(layout.neumes[9].x, 1300.0f);
+    QCOMPARE(layout.neumes[9].y, row + kNotePageRowHeight);
+
+    // By position alone the moved boxes give no note of their neume; the others agree.
+    QVERIFY(!traceBox(layout, split[2].left, split[2].top).valid);
+    QVERIFY(!traceBox(layout, split[3].left, split[3].top).valid);
+    for (const PageLetterBox& box : layout.boxes) {
+        if (box.neume == 9 && box.note > 2)
+            continue;
+        const BoxTarget t = traceBox(layout, box.left, box.top);
+        QVERIFY(t.valid);
+        QCOMPARE(t.neume, box.neume);
+        QCOMPARE(t.note, box.note);
+    }
+}
+
+// The boxes recorded by the surface are the page's boxes, in order, with their letters.
+void TestNotePageLayout::boxesSitUnderTheirNotes() {
+    Chant c = chantOfNotes({{3}, {1, 2}});
+    c.syllable(1).neume(1).note(2).mark = 'c';
+    c.syllable(2).neume(2).note(1).mark = 'p';
+    const NeumeCatalogue cat = smallCatalogue();
+    PageSurface surface(kWidth, kHeight);
+    const NotePageLayout layout = drawNotePage(c, cat, wholeChant(c), surface);
+
+    QStringList recorded;
+    for (const SurfaceOp& op : surface.ops())
+        if (op.kind == SurfaceOp::Kind::Box)
+            recorded << formatOp(op);
+    QCOMPARE(recorded, (QStringList{"box 400 1800 \"\"", "box 650 1800 \"c\"",
+                                    "box 900 1800 \"\"", "box 1550 1800 \"\"",
+                                    "box 2200 1800 \"p\"", "box 2450 1800 \"\""}));
+    QCOMPARE(layout.boxes.size(), size_t(6));
+    QCOMPARE(layout.boxes[1].mark, qint16('c'));
+    QCOMPARE((std::array{layout.boxes[4].syllable, layout.boxes[4].neume,
+                         layout.boxes[4].note}),
+             (std::array{2, 2, 1}));
+}
+
+void TestNotePageLayout::labelsVersesAndPhrases() {
+    Chant c = chantOfNotes({{1}, {1}, {1}, {1}});
+    c.syllable(2).phrase = true;
+    c.syllable(3).verse = true;
+    c.syllable(4).phrase = true;
+    c.syllable(4).verse = true;  // a verse start gets no "["
+    prepareNotes(c);
+    const NeumeCatalogue cat = smallCatalogue();
+    PageSurface surface(kWidth, kHeight);
+    drawNotePage(c, cat, wholeChant(c), surface);
+
+    QCOMPARE(marginLabels(surface),
+             (QStringList{"800:V 1 ", "1050: 1 ", "2400:V 2 ", "2650: 3 ", "4000:V 3 ",
+                          "4250: 4 "}));
+    QStringList texts;
+    for (const SurfaceOp& op : surface.texts())
+        if (op.y == 1050 || op.y == 2650 || op.y == 4250)
+            if (op.x != 5)
+                texts << QStringLiteral("%1:%2").arg(formatTwips(op.x), op.text);
+    // "[" is 82.5 wide at 8.25 points on the recording surface.
+    QCOMPARE(texts, (QStringList{"400:s1", "1050:[", "1132.5:s2", "400:s3", "400:s4"}));
+    QCOMPARE(surface.ops().front().kind, SurfaceOp::Kind::Cls);
+    QCOMPARE(surface.ops()[1].text, QStringLiteral("Layout chant"));
+}
+
+void TestNotePageLayout::firstSyllableLabelledWithItsVerse() {
+    Chant c = chantOfNotes({{1}, {1}, {1}, {1}, {1}});
+    c.syllable(4).verse = true;
+    prepareNotes(c);
+    const NeumeCatalogue cat = smallCatalogue();
+    PageSurface surface(kWidth, kHeight);
+    drawNotePage(c, cat, {2, 5}, surface);
+    QCOMPARE(marginLabels(surface),
+             (QStringList{"800:V 1 ", "1050: 2 ", "2400:V 2 ", "2650: 4 "}));
+}
+
+// Neumes of one syllable run on into the next row; that row has no syllable number.
+void TestNotePageLayout::neumesWrapWithoutSyllableNumber() {
+    // Neumes of one note are 650 apart: twelve fit in a row (400 ... 7550).
+    const Chant c = chantOfNotes({std::vector<int>(13, 1), {1}});
+    const NeumeCatalogue cat = smallCatalogue();
+    PageSurface surface(kWidth, kHeight);
+    const NotePageLayout layout = drawNotePage(c, cat, wholeChant(c), surface);
+    QCOMPARE(layout.neumes[11].y, 800.0f);
+    QCOMPARE(layout.neumes[12].x, 400.0f);
+    QCOMPARE(layout.neumes[12].y, 800.0f + kNotePageRowHeight);
+    QCOMPARE(layout.neumes[13].syllable, 2);
+    QCOMPARE(layout.neumes[13].x, 1050.0f);
+    QCOMPARE(layout.neumes[13].y, 800.0f + kNotePageRowHeight);
+    QCOMPARE(marginLabels(surface), (QStringList{"800:V 1 ", "1050: 1 "}));
+}
+
+void TestNotePageLayout::heightGrowsAndIsCapped() {
+    std::vector<std::vector<int>> syllables(80, std::vector<int>{1});
+    Chant c = chantOfNotes(syllables);
+    for (int s = 1; s <= c.syllableCount(); ++s)
+        c.syllable(s).verse = true;  // one row each
+    prepareNotes(c);
+    const NeumeCatalogue cat = smallCatalogue();
+    PageSurface surface(kWidth, kHeight);
+    drawNotePage(c, cat, wholeChant(c), surface);
+
+    std::vector<float> heights;
+    for (const SurfaceOp& op : surface.ops())
+        if (op.kind == SurfaceOp::Kind::Height)
+            heights.push_back(op.height);
+    QVERIFY(!heights.empty());
+    // The first row that starts less than 1000 above the bottom (9690): y = 800 + 5 * 1600.
+    QCOMPARE(heights.front(), 800.0f + 5 * 1600 + 5000);
+    QCOMPARE(heights.back(), kNotePageMaxHeight);
+    for (float h : heights)
+        QVERIFY(h <= kNotePageMaxHeight);
+}
+
+void TestNotePageLayout::pageWithoutNeumes() {
+    const Chant c = chantOfNotes({{}, {}, {}});
+    const NeumeCatalogue cat = smallCatalogue();
+    PageSurface surface(kWidth, kHeight);
+    const NotePageLayout layout = drawNotePage(c, cat, wholeChant(c), surface);
+    QVERIFY(!layout.hasNeumes);
+    QVERIFY(layout.boxes.empty());
+    QStringList lines;
+    for (const SurfaceOp& op : surface.ops())
+        lines << formatOp(op);
+    QCOMPARE(lines, (QStringList{"cls", "caption \"Layout chant\"", ""}));
+
+    // The empty page after the last draws no more either.
+    PageSurface after(kWidth, kHeight);
+    QVERIFY(!drawNotePage(c, cat, {4, 3}, after).hasNeumes);
+    QCOMPARE(after.ops().size(), size_t(3));
+}
+
+QTEST_APPLESS_MAIN(TestNotePageLayout)
+#include "test_note_page_layout.moc"
