@@ -45,7 +45,7 @@ float RecordingSurface::effectiveFontSize() const {
 }
 
 void RecordingSurface::setHeight(float twips) {
-    if (printer_)
+    if (printer_ || twips == height_)
         return;
     height_ = twips;
     SurfaceOp op;

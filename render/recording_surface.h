@@ -61,6 +61,7 @@ public:
     void setRecordLetterBoxes(bool on) { recordBoxes_ = on; }
 
     float width() const override { return width_; }
+    // Records a Height operation when the height changes (never on a printer).
     float height() const override { return height_; }
     void setHeight(float twips) override;
     void cls() override;

@@ -349,7 +349,7 @@ void TestDrawNeume::windowGrowth_data() {
                                      << QStringList{"height 7100"};
     QTest::newRow("glyph needs room") << 3000.f << 2500.f << false << false
                                       << QStringList{"height 7500"};
-    QTest::newRow("capped") << 80000.f << 79500.f << false << false
+    QTest::newRow("capped") << 75000.f << 76000.f << false << false
                             << QStringList{"height 80000"};
     QTest::newRow("noWrap never grows") << 3000.f << 2500.f << true << true
                                         << QStringList{};

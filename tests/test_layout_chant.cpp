@@ -1,0 +1,317 @@
+// Where layoutChant puts a chant's margin labels, texts and neumes, on a window and on the
+// printer, read back from a recording surface with its fixed text metrics (82.5 twips a
+// character in the window's 8.25 pt default face).
+#include "render/displayed_neumes.h"
+#include "render/layout_chant.h"
+#include "render/recording_surface.h"
+#include "render_fixtures.h"
+
+#include <QtTest>
+
+using namespace chant;
+using namespace chanttest;
+
+namespace {
+
+QStringList lines(const RecordingSurface& s) {
+    QStringList out = formatOps(s.ops()).split(QLatin1Char('\n'));
+    out.removeAll(QString());
+    return out;
+}
+
+const QString W = QStringLiteral("\"MS Sans Serif\" 8.3 0 ");
+const QString P = QStringLiteral("\"Helvetica\" 10 0 ");
+
+QString t(const QString& x, const QString& y, const QString& font, const QString& text) {
+    return QStringLiteral("text %1 %2 %3\"%4\"").arg(x, y, font, text);
+}
+QString glyph(const QString& x, const QString& y, const QString& g) {
+    return QStringLiteral("text %1 %2 \"TestNeumes\" 12 0 \"%3\"").arg(x, y, g);
+}
+
+// n syllables "a", each with one punctum.
+Chant punctumRun(int n, bool withVerses = false) {
+    Chant c = chantOf("Run", {});
+    for (int i = 0; i < n; ++i)
+        c.syllables.push_back(syllable("a", {neumeWithNotes(1, 1)}, withVerses));
+    return c;
+}
+
+}  // namespace
+
+class TestLayoutChant : public QObject {
+    Q_OBJECT
+private slots:
+    void verseOnFirstSyllable();
+    void syllableWithoutNeumesContinuesAfterItsText();
+    void phraseMark();
+    void rowBreaksAtWidthLess1000();
+    void neumesRunningIntoTheNextRow();
+    void notesLayout();
+    void emptyChant();
+    void printerPageBreaks();
+    void printerNeumeRowOnANewPage();
+    void windowGrowthCapped();
+    void tableFilledOnlyOnWindowsWithNeumes();
+};
+
+void TestLayoutChant::verseOnFirstSyllable() {
+    const NeumeCatalogue catalogue = renderCatalogue();
+    const Chant c = chantOf("Puer natus", {syllable("Pu", {neumeWithNotes(1, 1)}, true, true),
+                                           syllable("er", {neumeWithNotes(2, 2)})});
+    RecordingSurface window(9930, 19650);
+    float y = 0;
+    layoutChant(window, catalogue, c, y, false, nullptr);
+    QCOMPARE(lines(window),
+             (QStringList{"cls", "caption \"Puer natus\"",
+                          t("5", "500", W, "v 1 "), t("5", "750", W, " 1 "),
+                          t("5", "1000", W, " 1 "),
+                          // a verse start shows no "[" even with its phrase flag
+                          t("400", "1000", W, "Pu"), glyph("400", "750", "A"), "newline",
+                          // the next syllable continues the row: no margin labels
+                          t("800", "1000", W, "er"), glyph("800", "750", "P"), "newline"}));
+    QCOMPARE(window.ops().at(2).kind, SurfaceOp::Kind::Show);
+    QCOMPARE(y, 750.0f);
+}
+
+void TestLayoutChant::syllableWithoutNeumesContinuesAfterItsText() {
+    const NeumeCatalogue catalogue = renderCatalogue();
+    // "Alpha" ends at 400 + 5 x 82.5 = 812.5; "bexxxxxxxx" (10 characters) at 1687.5, right
+    // of its one neume.
+    const Chant c = chantOf("C", {syllable("Alpha", {}, true),
+                                  syllable("bexxxxxxxx", {neumeWithNotes(1, 1)}),
+                                  syllable("c", {neumeWithNotes(1, 1)})});
+    RecordingSurface window(9930, 19650);
+    float y = 0;
+    layoutChant(window, catalogue, c, y, false, nullptr);
+    QCOMPARE(lines(window).mid(2),
+             (QStringList{t("5", "500", W, "v 1 "), t("5", "750", W, " 1 "),
+                          t("5", "1000", W, " 1 "), t("400", "1000", W, "Alpha"),
+                          t("862.5", "1000", W, "bexxxxxxxx"), glyph("862.5", "750", "A"),
+                          "newline", t("1737.5", "1000", W, "c"),
+                          glyph("1737.5", "750", "A"), "newline"}));
+}
+
+void TestLayoutChant::phraseMark() {
+    const NeumeCatalogue catalogue = renderCatalogue();
+    const Chant c = chantOf("C", {syllable("a", {neumeWithNotes(1, 1)}, true),
+                                  syllable("ve", {neumeWithNotes(1, 1)}, false, true)});
+    RecordingSurface window(9930, 19650);
+    float y = 0;
+    layoutChant(window, catalogue, c, y, false, nullptr);
+    const QStringList all = lines(window);
+    const qsizetype bracket = all.indexOf(t("800", "1000", W, "["));
+    QVERIFY(bracket > 0);
+    QCOMPARE(all.at(bracket + 1), t("882.5", "1000", W, "ve"));
+    QCOMPARE(all.at(bracket + 2), glyph("800", "750", "A"));
+}
+
+void TestLayoutChant::rowBreaksAtWidthLess1000() {
+    const NeumeCatalogue catalogue = renderCatalogue();
+    // Width 3000: a syllable starting at x = 2000 still fits, one at 2400 starts a row.
+    RecordingSurface window(3000, 19650);
+    float y = 0;
+    layoutChant(window, catalogue, punctumRun(6), y, false, nullptr);
+    QStringList glyphs;
+    for (const SurfaceOp& op : window.texts()) {
+        if (op.face == "TestNeumes")
+            glyphs << formatTwips(op.x) + "," + formatTwips(op.y);
+    }
+    QCOMPARE(glyphs, (QStringList{"400,500", "800,500", "1200,500", "1600,500", "2000,500",
+                                  "400,1100"}));
+    const QStringList all = lines(window);
+    // The new row's margin: the next neume's number, then the syllable's number 250 lower.
+    const qsizetype row2 = all.indexOf(t("5", "1100", W, " 6 "));
+    QVERIFY(row2 > 0);
+    QCOMPARE(all.at(row2 + 1), t("5", "1350", W, " 6 "));
+    QCOMPARE(all.at(row2 + 2), t("400", "1350", W, "a"));
+    QCOMPARE(y, 1100.0f);
+}
+
+void TestLayoutChant::neumesRunningIntoTheNextRow() {
+    const NeumeCatalogue catalogue = renderCatalogue();
+    const Neume p = neumeWithNotes(1, 1);
+    const Chant c = chantOf("C", {syllable("a", {p}), syllable("b", {p}), syllable("c", {p}),
+                                  syllable("longtext", {p, p, p}), syllable("d", {p})});
+    RecordingSurface window(3000, 19650);
+    float y = 0;
+    layoutChant(window, catalogue, c, y, false, nullptr);
+    const QStringList all = lines(window);
+    const qsizetype text4 = all.indexOf(t("1600", "750", W, "longtext"));
+    QVERIFY(text4 > 0);
+    QCOMPARE(all.mid(text4, 12),
+             (QStringList{t("1600", "750", W, "longtext"), glyph("1600", "500", "A"), "newline",
+                          glyph("2000", "500", "A"), "newline",
+                          // neume 6 of syllable 4 opens a row with its margin labels
+                          t("5", "1100", W, " 6 "), t("5", "1350", W, " 4 "),
+                          glyph("400", "1100", "A"), "newline",
+                          // the text's end lies in the old row: the next syllable simply
+                          // follows the neume
+                          t("800", "1350", W, "d"), glyph("800", "1100", "A"), "newline"}));
+}
+
+void TestLayoutChant::notesLayout() {
+    const NeumeCatalogue catalogue = renderCatalogue();
+    Neume pes = neumeWithNotes(2, 0);
+    pes.notes = {note(1, 0, 'a'), note(5, 2)};
+    const Chant c = chantOf("C", {syllable("a", {pes}, true), syllable("b", {pes})});
+    RecordingSurface window(9930, 9630);
+    float y = 0;
+    DisplayedNeumeTable table;
+    layoutChant(window, catalogue, c, y, true, &table);
+    QStringList glyphsAndNotes;
+    for (const SurfaceOp& op : window.texts()) {
+        if (op.x >= 400)
+            glyphsAndNotes << formatTwips(op.x) + "," + formatTwips(op.y) + " " + op.text;
+    }
+    // Notes 500 under the glyph, 250 apart; the next neume 400 after the last note.
+    QCOMPARE(glyphsAndNotes,
+             (QStringList{"400,1000 a", "400,750 P", "400,1250 +", "400,1450 N", "400,1650 a",
+                          "650,1250 -", "650,1450 S", "1300,1000 b", "1300,750 P",
+                          "1300,1250 +", "1300,1450 N", "1300,1650 a", "1550,1250 -",
+                          "1550,1450 S"}));
+    QCOMPARE(table.count(), 2);
+    QCOMPARE(table.at(2).x, 1300.0f);
+}
+
+void TestLayoutChant::emptyChant() {
+    const NeumeCatalogue catalogue = renderCatalogue();
+    const Chant c = chantOf("Nothing \"here\"", {});
+    RecordingSurface window(9930, 19650);
+    float y = 0;
+    layoutChant(window, catalogue, c, y, false, nullptr);
+    QCOMPARE(lines(window), (QStringList{"cls", "caption \"Nothing \\\"here\\\"\""}));
+
+    RecordingSurface printer = RecordingSurface::printer();
+    float py = 0;
+    layoutChant(printer, catalogue, c, py, false, nullptr);
+    QCOMPARE(lines(printer),
+             (QStringList{"newline", t("0", "0", P, "Chant fullname: Nothing \\\"here\\\""),
+                          "newline"}));
+    QCOMPARE(printer.ops().back().kind, SurfaceOp::Kind::EndDoc);
+}
+
+void TestLayoutChant::printerPageBreaks() {
+    const NeumeCatalogue catalogue = renderCatalogue();
+    // Width 1500: every syllable starts a row, 600 apart: 500, 1100, ..., 14900 for
+    // syllable 25; syllable 26 would start at 15500, below 15000, so it opens a page at 100.
+    RecordingSurface printer = RecordingSurface::printer(1500, 16838);
+    float y = 0;
+    layoutChant(printer, catalogue, punctumRun(27), y, false, nullptr);
+    const QStringList all = lines(printer);
+    QCOMPARE(all.mid(0, 3), (QStringList{"newline", t("0", "0", P, "Chant fullname: Run"),
+                                         "newline"}));
+    QCOMPARE(all.count("newpage"), 1);
+    QVERIFY(all.contains(glyph("400", "14900", "A")));
+    const qsizetype page = all.indexOf("newpage");
+    QCOMPARE(all.mid(page + 1, 4),
+             (QStringList{t("5", "100", P, " 26 "), t("5", "350", P, " 26 "),
+                          t("400", "350", P, "a"), glyph("400", "100", "A")}));
+    QCOMPARE(all.filter("Chant fullname").size(), 1);  // no heading on the new page
+    QCOMPARE(y, 700.0f);
+    QCOMPARE(printer.ops().back().kind, SurfaceOp::Kind::EndDoc);
+}
+
+void TestLayoutChant::printerNeumeRowOnANewPage() {
+    const NeumeCatalogue catalogue = renderCatalogue();
+    // With notes rows are 1600 apart: syllable 10 starts at 14900. Its second neume runs
+    // into a row at 16500, past 15500: the page ends first, and the row's margin labels go
+    // on the new page with the neume.
+    Chant c = punctumRun(10);
+    c.syllables.back().neumes.push_back(neumeWithNotes(1, 1));
+    RecordingSurface printer = RecordingSurface::printer(1500, 16838);
+    float y = 0;
+    layoutChant(printer, catalogue, c, y, true, nullptr);
+    const QStringList all = lines(printer);
+    QVERIFY(all.contains(glyph("400", "14900", "A")));
+    QVERIFY(all.contains(t("400", "15400", P, "+")));
+    const qsizetype page = all.indexOf("newpage");
+    QVERIFY(page > 0);
+    QCOMPARE(all.mid(page + 1, 3),
+             (QStringList{t("5", "100", P, " 11 "), t("5", "350", P, " 10 "),
+                          glyph("400", "100", "A")}));
+    QCOMPARE(all.count("newpage"), 1);
+}
+
+void TestLayoutChant::windowGrowthCapped() {
+    const NeumeCatalogue catalogue = renderCatalogue();
+    // Verse syllables: each row 850 lower than the one before. Syllable 23 starts at
+    // 19200, past 19650 - 1250, and grows the window to 24200.
+    RecordingSurface window(9930, 19650);
+    float y = 0;
+    layoutChant(window, catalogue, punctumRun(120, true), y, false, nullptr);
+    QStringList heights = lines(window).filter(QRegularExpression("^height "));
+    QVERIFY(heights.size() > 2);
+    QCOMPARE(heights.first(), QStringLiteral("height 24200"));
+    QCOMPARE(heights.last(), QStringLiteral("height 80000"));
+    float previous = 19650;
+    for (const SurfaceOp& op : window.ops()) {
+        if (op.kind == SurfaceOp::Kind::Height) {
+            QVERIFY(op.height > previous);
+            previous = op.height;
+        }
+    }
+    QCOMPARE(window.height(), 80000.0f);
+    QVERIFY(y > 80000);  // the layout goes on below the grown area
+}
+
+void TestLayoutChant::tableFilledOnlyOnWindowsWithNeumes() {
+    const NeumeCatalogue catalogue = renderCatalogue();
+    Neume marked = neumeWithNotes(2, 2);
+    marked.intervals = "3";
+    const Chant withNeumes =
+        chantOf("A", {syllable("a", {neumeWithNotes(1, 1), marked}, true), syllable("b", {}),
+                      syllable("c", {neumeWithNotes(3, 2)})});
+    const Chant withoutNeumes = chantOf("B", {syllable("x", {}, true), syllable("y", {})});
+
+    DisplayedNeumeTable old;
+    old.filled = true;
+    old.entries = {DisplayedNeume{neumeWithNotes(4, 0), 10, 20, true}};
+
+    {
+        DisplayedNeumeTable table = old;
+        RecordingSurface window(9930, 19650);
+        float y = 0;
+        layoutChant(window, catalogue, withNeumes, y, false, &table);
+        QVERIFY(table.filled);
+        QCOMPARE(table.count(), 3);
+        QCOMPARE(table.at(2).neume, marked);
+        QStringList positions;
+        for (const DisplayedNeume& e : table.entries) {
+            QVERIFY(!e.selected);
+            positions << formatTwips(e.x) + "," + formatTwips(e.y);
+        }
+        QStringList drawn;
+        for (const SurfaceOp& op : window.texts()) {
+            if (op.face == "TestNeumes")
+                drawn << formatTwips(op.x) + "," + formatTwips(op.y);
+        }
+        QCOMPARE(positions, drawn);
+    }
+    {
+        DisplayedNeumeTable table = old;
+        RecordingSurface window(9930, 19650);
+        float y = 0;
+        layoutChant(window, catalogue, withoutNeumes, y, false, &table);
+        QCOMPARE(table.count(), 1);
+        QVERIFY(table.at(1).selected);
+    }
+    {
+        DisplayedNeumeTable table = old;
+        RecordingSurface printer = RecordingSurface::printer();
+        float y = 0;
+        layoutChant(printer, catalogue, withNeumes, y, false, &table);
+        QCOMPARE(table.count(), 1);
+        QCOMPARE(table.at(1).x, 10.0f);
+    }
+    {
+        DisplayedNeumeTable table;
+        RecordingSurface window(9930, 19650);
+        float y = 0;
+        layoutChant(window, catalogue, withoutNeumes, y, false, &table);
+        QVERIFY(!table.filled);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestLayoutChant)
+#include "test_layout_chant.moc"
