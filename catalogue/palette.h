@@ -1,0 +1,69 @@
+// The palette of glyph buttons on the right of the data-entry window: one row group per
+// neume type, each starting with the type's plain glyph, followed by its liquescent and
+// quilisma glyphs, its four plain details and its named details, wherever the catalogue
+// gives a glyph code above 0. A row holds at most five buttons and goes on below; the
+// type's name stands to the right of its first row.
+//
+// This is the arithmetic alone (positions in twips, what each button stands for); the
+// window makes the buttons and labels from it.
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace chant {
+
+struct NeumeCatalogue;
+
+namespace palette {
+inline constexpr int kFirstButtonLeft = 12000;  // left edge of the first button of a row
+inline constexpr int kButtonStep = 400;         // between buttons of a row
+inline constexpr int kLastButtonLeft = 13600;   // left edge of the fifth button of a row
+inline constexpr int kLabelLeft = 14100;        // left edge of every name label
+inline constexpr int kFirstRowTop = 100;
+inline constexpr int kRowStep = 400;
+inline constexpr int kButtonSize = 400;   // buttons are square
+inline constexpr int kLabelWidth = 2535;
+inline constexpr int kLabelHeight = 375;
+inline constexpr int kWindowHeightMargin = 1000;  // window height: this + the next free top
+inline constexpr int kFontPoints = 12;            // glyph size on the buttons
+}  // namespace palette
+
+// One glyph button: button j of the palette is buttons[j - 1].
+struct PaletteButton {
+    qint16 type = 0;     // neume type 1..N
+    qint16 variant = 0;  // glyph variant: 0 plain, -2 liquescent, -1 quilisma, 1..4 plain
+                         // details, d >= 5 named detail d - 4
+    qint16 glyphCode = 0;  // character code in the neume font; 0 or below: no glyph
+    int left = 0;          // twips
+    int top = 0;           // twips
+
+    // The caption: the character of glyphCode, "" when there is none.
+    QString caption() const;
+};
+
+// One name label: the label of type t is labels[t - 1].
+struct PaletteLabel {
+    qint16 type = 0;
+    QString caption;  // the type's name
+    int left = 0;     // twips
+    int top = 0;      // twips
+};
+
+struct PaletteLayout {
+    std::vector<PaletteButton> buttons;
+    std::vector<PaletteLabel> labels;
+    int windowHeight = 0;  // twips: the data-entry window's height with this palette
+
+    int buttonCount() const { return static_cast<int>(buttons.size()); }
+    // The neume type and glyph variant of button j (1-based); 0 outside 1..buttonCount().
+    qint16 paletteType(int j) const;
+    qint16 paletteVariant(int j) const;
+};
+
+// Lays the palette out for every type of the catalogue. Every type gets its plain button,
+// whatever its code; there is no upper limit on the number of buttons.
+PaletteLayout buildPalette(const NeumeCatalogue& catalogue);
+
+}  // namespace chant
