@@ -37,6 +37,8 @@ NotePageLayout drawNotePage(const Chant& chant, const NeumeCatalogue& catalogue,
                             const LetterBoxLog& boxLog) {
     NotePageLayout layout;
     surface.cls();
+    surface.resetFont(kNotePageFontFace);
+    surface.setFontSize(kNotePageFontSize);
     surface.setCaption(chant.fullName);
     surface.show();
 

@@ -20,6 +20,9 @@ inline constexpr float kNotePageRowHeight = 1600;
 inline constexpr float kNotePageMaxHeight = 80000;
 inline constexpr float kLetterBoxWidth = 250;
 inline constexpr float kLetterBoxHeight = 420;
+// The note-entry window's own text font.
+inline const QString kNotePageFontFace = QStringLiteral("MS Sans Serif");
+inline constexpr float kNotePageFontSize = 9.75f;
 
 // A letter box as a surface was asked to make it.
 struct MadeLetterBox {
@@ -83,9 +86,10 @@ struct NotePageLayout {
 
 // Draws the page `page` of `chant` on `surface`, which must log its letter boxes to
 // `boxLog` (usually the same object, a LetterBoxLogging surface). The surface is cleared,
-// captioned with the chant's full name and shown first; a page without neumes draws
-// nothing more (the caller tells the user). The surface should be at the window's initial
-// size; it grows as the rows need, never beyond kNotePageMaxHeight.
+// its text font set to the window's own font, captioned with the chant's full name and
+// shown first; a page without neumes draws nothing more (the caller tells the user). The
+// surface should be at the window's initial size; it grows as the rows need, never beyond
+// kNotePageMaxHeight.
 NotePageLayout drawNotePage(const Chant& chant, const NeumeCatalogue& catalogue,
                             const NotePageState& page, DrawingSurface& surface,
                             const LetterBoxLog& boxLog);

@@ -182,6 +182,9 @@ void TestNotePageLayout::labelsVersesAndPhrases() {
                 texts << QStringLiteral("%1:%2").arg(formatTwips(op.x), op.text);
     // "[" is 82.5 wide at 8.25 points on the recording surface.
     QCOMPARE(texts, (QStringList{"400:s1", "1050:[", "1132.5:s2", "400:s3", "400:s4"}));
+    // Labels before the first neume are in the window's own font.
+    QCOMPARE(surface.texts().front().face, QStringLiteral("MS Sans Serif"));
+    QCOMPARE(surface.texts().front().size, 9.75f);
     QCOMPARE(surface.ops().front().kind, SurfaceOp::Kind::Cls);
     QCOMPARE(surface.ops()[1].text, QStringLiteral("Layout chant"));
 }
