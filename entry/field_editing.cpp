@@ -77,6 +77,8 @@ CommandResult storeSyllableText(EditContext& ctx, int k, const QString& text) {
     ColumnState& cs = ctx.columns;
     const int s = cs.syllableAt[static_cast<size_t>(k)];
 
+    if (s > chant->syllableCount() + 1)
+        return unchanged();  // an empty column past the Add column (disabled) stores nothing
     if (s > chant->syllableCount()) {
         // The Add column: typing a text there adds the syllable. Its flags stay clear.
         if (text.isEmpty())

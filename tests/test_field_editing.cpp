@@ -1,0 +1,219 @@
+// What the edit controls store when they lose the focus.
+#include "entry_fixtures.h"
+
+#include <QtTest>
+
+using namespace chant;
+using namespace entrytest;
+
+class TestFieldEditing : public QObject {
+    Q_OBJECT
+private slots:
+    void syllableTextRule_data();
+    void syllableTextRule();
+    void typingIntoTheAddColumn_data();
+    void typingIntoTheAddColumn();
+    void emptyAddColumnAddsNothing();
+    void quilisma_data();
+    void quilisma();
+    void relPosAndLength_data();
+    void relPosAndLength();
+    void flagsAndNames();
+    void nothingStoredOutsideTheChant();
+};
+
+void TestFieldEditing::syllableTextRule_data() {
+    QTest::addColumn<int>("syllable");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("flagsSet");
+    QTest::newRow("capital on syllable 7") << 7 << "ri" << "Kyrie" << true;
+    QTest::newRow("lower case on syllable 7") << 7 << "ri" << "kyrie" << false;
+    QTest::newRow("syllable 1, any change") << 1 << "ky" << "e" << true;
+    QTest::newRow("unchanged capital") << 7 << "Kyrie" << "Kyrie" << false;
+    QTest::newRow("unchanged syllable 1") << 1 << "ky" << "ky" << false;
+    QTest::newRow("cleared") << 7 << "Ri" << "" << false;
+    QTest::newRow("cleared syllable 1") << 1 << "Ky" << "" << false;
+    QTest::newRow("capital outside A to Z") << 7 << "ri" << QString::fromUtf8("\xc3\x89t") << false;
+    QTest::newRow("digit") << 7 << "ri" << "7x" << false;
+}
+
+void TestFieldEditing::syllableTextRule() {
+    QFETCH(int, syllable);
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    QFETCH(bool, flagsSet);
+    Editing e(chantOf(8));
+    e.syllable(syllable).text = stored;
+    // Syllable `syllable` shown in column 3.
+    setWindow(e.columns.syllableAt, e.columns.syllableSlot, syllable - 2 >= 1 ? syllable - 2 : 1,
+              1);
+    const int k = syllable - e.columns.syllableAt[1] + 1;
+    const CommandResult r = storeSyllableText(e.ctx, k, typed);
+    QCOMPARE(e.syllable(syllable).text, typed);
+    QCOMPARE(e.syllable(syllable).verse, flagsSet);
+    QCOMPARE(e.syllable(syllable).phrase, flagsSet);
+    QCOMPARE(r.flagsSetColumn, flagsSet ? k : 0);
+    QCOMPARE(r.refresh, Refresh::None);
+    QCOMPARE(r.changed, flagsSet || typed != stored);
+}
+
+void TestFieldEditing::typingIntoTheAddColumn_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("column");  // the Add column
+    QTest::addColumn<int>("focusColumn");
+    QTest::newRow("3 syllables, column 4") << 3 << 1 << 4 << 4;
+    QTest::newRow("12 syllables, column 5") << 12 << 9 << 5 << 5;
+    // A window reaching two columns past the end (after Fast forward): the new syllable
+    // is shown in column 5 once the window moves, and the focus goes there with it.
+    QTest::newRow("10 syllables, column 3 of 9..13") << 10 << 9 << 3 << 5;
+}
+
+void TestFieldEditing::typingIntoTheAddColumn() {
+    QFETCH(int, count);
+    QFETCH(int, first);
+    QFETCH(int, column);
+    QFETCH(int, focusColumn);
+    Editing e(chantOf(count));
+    setWindow(e.columns.syllableAt, e.columns.syllableSlot, first, 1);
+    setWindow(e.columns.neumeAt, e.columns.neumeSlot, 2, 2);
+    const CommandResult r = storeSyllableText(e.ctx, column, "Gloria");
+    QCOMPARE(int(e.chant().syllableCount()), count + 1);
+    const Syllable& added = e.syllable(count + 1);
+    QCOMPARE(added.text, QString("Gloria"));
+    QVERIFY(!added.verse);  // a new syllable never gets its flags from the capital
+    QVERIFY(!added.phrase);
+    QCOMPARE(int(e.columns.selectedSyllable()), count + 1);
+    QCOMPARE(int(e.columns.syllableSlot), focusColumn);
+    QCOMPARE(int(e.columns.neumeAt[1]), 1);
+    QCOMPARE(r.refresh, Refresh::ShowChant);
+    QCOMPARE(r.focus, FocusTarget::SylText);
+    QCOMPARE(r.focusColumn, focusColumn);
+    QCOMPARE(r.flagsSetColumn, 0);
+    QVERIFY(!e.ctx.deferRefresh);
+}
+
+void TestFieldEditing::emptyAddColumnAddsNothing() {
+    Editing e(chantOf(3));
+    const CommandResult r = storeSyllableText(e.ctx, 4, QString());
+    QCOMPARE(int(e.chant().syllableCount()), 3);
+    QCOMPARE(r.refresh, Refresh::None);
+    QVERIFY(!r.changed);
+}
+
+void TestFieldEditing::quilisma_data() {
+    QTest::addColumn<bool>("before");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<int>("notes");
+    QTest::addColumn<QString>("firstNote");
+    QTest::newRow("false to true raises note 1") << false << true << 3 << "+";
+    QTest::newRow("already set: note 1 left alone") << true << true << 3 << "-";
+    QTest::newRow("unchecked") << true << false << 3 << "-";
+    QTest::newRow("no notes: only the flag") << false << true << 0 << "";
+}
+
+void TestFieldEditing::quilisma() {
+    QFETCH(bool, before);
+    QFETCH(bool, checked);
+    QFETCH(int, notes);
+    QFETCH(QString, firstNote);
+    Neume n = neumeOf(Torculus, {});
+    for (int m = 0; m < notes; ++m)
+        n.notes.push_back(Note{rel("-"), 0, 0});
+    n.quilisma = before;
+    Chant c = chantOf(1);
+    c.syllable(1).neumes = {neumeOf(Punctum, {"?"}), n};
+    Editing e(c);
+    storeQuilisma(e.ctx, 2, checked);
+    const Neume& after = e.syllable(1).neume(2);
+    QCOMPARE(after.quilisma, checked);
+    QCOMPARE(int(after.noteCount()), notes);
+    if (notes > 0) {
+        QCOMPARE(relPosSymbol(after.note(1).relPos), firstNote);
+        QCOMPARE(relPosSymbol(after.note(2).relPos), QString("-"));
+    }
+}
+
+void TestFieldEditing::relPosAndLength_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("relPosItem");
+    QTest::addColumn<QString>("lengthItem");
+    QTest::addColumn<int>("relPos");  // expected on note `column`; -1: note unchanged
+    QTest::addColumn<int>("length");
+    QTest::newRow("? and Short") << 2 << "?" << "Short" << 0 << 2;
+    QTest::newRow(".5- and Long") << 1 << ".5-" << "Long" << 9 << 1;
+    QTest::newRow("not in the vocabulary") << 1 << "x" << "short" << -1 << -1;
+    QTest::newRow("column without a note") << 3 << "+" << "Long" << -1 << -1;
+}
+
+void TestFieldEditing::relPosAndLength() {
+    QFETCH(int, column);
+    QFETCH(QString, relPosItem);
+    QFETCH(QString, lengthItem);
+    QFETCH(int, relPos);
+    QFETCH(int, length);
+    Chant c = chantOf(1);
+    c.syllable(1).neumes = {neumeOf(Pes, {"=", "="})};
+    for (Note& note : c.syllable(1).neume(1).notes)
+        note.length = 0;
+    Editing e(c);
+    const Chant before = e.chant();
+    storeRelPos(e.ctx, column, relPosItem);
+    storeLength(e.ctx, column, lengthItem);
+    if (relPos < 0) {
+        QCOMPARE(e.chant(), before);
+        return;
+    }
+    const Note& note = e.syllable(1).neume(1).note(column);
+    QCOMPARE(int(note.relPos), relPos);
+    QCOMPARE(int(note.length), length);
+}
+
+void TestFieldEditing::flagsAndNames() {
+    Chant c = chantOf(6);
+    c.syllable(1).neumes = {neumeOf(Pes, {"?", "+"})};
+    Editing e(c);
+    setWindow(e.columns.syllableAt, e.columns.syllableSlot, 2, 4);  // syllable 5 selected
+    storeVerse(e.ctx, 2, true);  // syllable 3
+    storePhrase(e.ctx, 3, true);  // syllable 4
+    QVERIFY(e.syllable(3).verse && !e.syllable(3).phrase);
+    QVERIFY(e.syllable(4).phrase && !e.syllable(4).verse);
+    storeVerse(e.ctx, 2, false);
+    QVERIFY(!e.syllable(3).verse);
+
+    // Liquescent acts on the selected syllable's neumes.
+    e.columns.resetSyllableWindow();
+    storeLiquescent(e.ctx, 1, true);
+    QVERIFY(e.syllable(1).neume(1).liquescent);
+
+    QCOMPARE(storeFullName(e.ctx, "Kyrie eleison").refresh, Refresh::None);
+    QVERIFY(storeShortName(e.ctx, "Ky").changed);
+    QVERIFY(!storeShortName(e.ctx, "Ky").changed);
+    QCOMPARE(e.chant().fullName, QString("Kyrie eleison"));
+    QCOMPARE(e.chant().shortName, QString("Ky"));
+}
+
+void TestFieldEditing::nothingStoredOutsideTheChant() {
+    // Columns past the end, columns outside 1..5, and no current chant: nothing stored.
+    Editing e(chantOf(2));
+    const ChantStore before = e.store;
+    storeVerse(e.ctx, 4, true);
+    storePhrase(e.ctx, 0, true);
+    storeLiquescent(e.ctx, 1, true);  // syllable 1 has no neumes
+    storeQuilisma(e.ctx, 6, true);
+    storeRelPos(e.ctx, 1, "+");
+    storeSyllableText(e.ctx, 5, "X");  // column 3 is the Add column, 5 lies past it
+    storeSyllableText(e.ctx, 7, "X");
+    QCOMPARE(e.store, before);
+
+    e.store.currentChant = 0;
+    storeFullName(e.ctx, "x");
+    storeShortName(e.ctx, "x");
+    storeSyllableText(e.ctx, 1, "X");
+    storeVerse(e.ctx, 1, true);
+    QCOMPARE(e.store.chants, before.chants);
+}
+
+QTEST_GUILESS_MAIN(TestFieldEditing)
+#include "test_field_editing.moc"
