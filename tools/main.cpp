@@ -5,11 +5,16 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 
 using namespace chant::tool;
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    // A GUI application, so that commands can draw with fonts (render --png, --pdf); with
+    // no display named it draws off screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
 
     ToolInvocation call;
     call.cataloguePath = QDir(QCoreApplication::applicationDirPath())

@@ -1,0 +1,39 @@
+#include "render/qt/printer_surface.h"
+
+#include <QPagedPaintDevice>
+
+namespace chant {
+
+PrinterSurface::PrinterSurface(QPagedPaintDevice* device)
+    : PainterSurface(kDefaultFace, kDefaultSize), device_(device) {
+    setMetricsDevice(device_);
+    painter_ = std::make_unique<QPainter>();
+    if (device_ && painter_->begin(device_))
+        painter_->setPen(Qt::black);
+}
+
+PrinterSurface::~PrinterSurface() { endDoc(); }
+
+bool PrinterSurface::isActive() const { return painter_ && painter_->isActive(); }
+
+float PrinterSurface::width() const { return device_ ? toTwipsX(device_->width()) : 0; }
+
+float PrinterSurface::height() const { return device_ ? toTwipsY(device_->height()) : 0; }
+
+QPainter* PrinterSurface::activePainter() { return isActive() ? painter_.get() : nullptr; }
+
+void PrinterSurface::newPage() {
+    DrawingSurface::newPage();
+    if (isActive() && device_->newPage())
+        ++pages_;
+}
+
+void PrinterSurface::endDoc() {
+    if (ended_)
+        return;
+    ended_ = true;
+    if (isActive())
+        painter_->end();
+}
+
+}  // namespace chant
