@@ -26,7 +26,8 @@ QString shown(std::string_view utf8) {
 }  // namespace
 
 ItemReader::ItemReader(const QByteArray& data, QString fileName)
-    : data_(textFileAsUtf8(data, &windows1252_)), fileName_(std::move(fileName)) {
+    : fileName_(std::move(fileName)) {
+    data_ = textFileAsUtf8(data, &windows1252_);
     bytes_ = data_.constData();
     size_ = data_.size();
 }
@@ -71,8 +72,13 @@ void ItemReader::endItem(int line) {
 }
 
 ItemReader::Item ItemReader::next(QLatin1String what) {
-    if (atEnd())
-        fail(line_, QStringLiteral("the file ends early: expected the %1").arg(what));
+    if (atEnd()) {
+        // The last line of the file: a final line end opens no new line.
+        const bool endsWithLineEnd =
+            size_ > 0 && (bytes_[size_ - 1] == '\n' || bytes_[size_ - 1] == '\r');
+        fail(endsWithLineEnd ? line_ - 1 : line_,
+             QStringLiteral("the file ends early: expected the %1").arg(what));
+    }
     skipBlanks();
     Item item;
     item.line = line_;

@@ -21,7 +21,8 @@ int runCatalogue(ToolInvocation& call) {
 }
 
 const ToolRegistrar registrar{{"catalogue", "catalogue FILE",
-                               "reads a neume catalogue and prints it as JSON", runCatalogue}};
+                               "reads a neume catalogue and prints it as JSON", runCatalogue,
+                               ToolApplication::Core}};
 
 }  // namespace
 }  // namespace chant::tool

@@ -51,7 +51,7 @@ int runCheck(ToolInvocation& call) {
 const ToolRegistrar registrar{
     {"check", "check FILE.cht",
      "reads a chant file and prints one line: chants, syllables, neumes, notes, messages",
-     runCheck}};
+     runCheck, ToolApplication::Core}};
 
 }  // namespace
 }  // namespace chant::tool

@@ -34,9 +34,10 @@ int runConvert(ToolInvocation& call) {
     return kExitSuccess;
 }
 
-const ToolRegistrar registrar{{"convert", "convert IN.cht OUT.cht",
-                               "reads a chant file and writes it again with the program's writer",
-                               runConvert}};
+const ToolRegistrar registrar{
+    {"convert", "convert IN.cht OUT.cht",
+     "reads a chant file and writes it again with the program's writer", runConvert,
+     ToolApplication::Core}};
 
 }  // namespace
 }  // namespace chant::tool

@@ -27,7 +27,8 @@ int runDump(ToolInvocation& call) {
 }
 
 const ToolRegistrar registrar{{"dump", "dump FILE.cht",
-                               "reads a chant file and prints it as JSON", runDump}};
+                               "reads a chant file and prints it as JSON", runDump,
+                               ToolApplication::Core}};
 
 }  // namespace
 }  // namespace chant::tool

@@ -7,14 +7,43 @@
 #include <QDir>
 #include <QGuiApplication>
 
+#include <memory>
+
 using namespace chant::tool;
 
+namespace {
+
+// The subcommand named on the command line, looked up before any Qt application exists
+// so that the right kind of application can be made for it.
+const ToolCommand* commandOnCommandLine(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const QString word = QString::fromLocal8Bit(argv[i]);
+        if (word == QLatin1String("--catalogue")) {
+            ++i;  // its FILE
+            continue;
+        }
+        if (word.startsWith(QLatin1Char('-')))
+            continue;
+        return findToolCommand(word);
+    }
+    return nullptr;
+}
+
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[]) {
+    const ToolCommand* command = commandOnCommandLine(argc, argv);
+    if (command && command->application == ToolApplication::Gui) {
+        // Draws off screen unless a platform is named.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
-    // A GUI application, so that commands can draw with fonts (render --png, --pdf); with
-    // no display named it draws off screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
 
     ToolInvocation call;
     call.cataloguePath = QDir(QCoreApplication::applicationDirPath())

@@ -14,7 +14,8 @@
 //       call.out(QStringLiteral("hello %1").arg(call.args.at(0)));
 //       return kExitSuccess;
 //   }
-//   const ToolRegistrar registrar{{"hello", "hello FILE", "greets a file", runHello}};
+//   const ToolRegistrar registrar{
+//       {"hello", "hello FILE", "greets a file", runHello, ToolApplication::Core}};
 //   }  // namespace
 //   }  // namespace chant::tool
 //
@@ -64,11 +65,17 @@ struct ToolInvocation {
 
 using ToolRun = int (*)(ToolInvocation& call);
 
+// The Qt application a subcommand runs in. Drawing with fonts (PNG, PDF) needs the GUI
+// side of Qt (a QGuiApplication, off screen when no platform is named); reading and
+// writing files needs only a QCoreApplication, which starts faster and prints nothing.
+enum class ToolApplication { Gui, Core };
+
 struct ToolCommand {
     const char* name;     // "dump"
     const char* usage;    // "dump FILE.cht"
     const char* summary;  // one line for the usage text
     ToolRun run;
+    ToolApplication application = ToolApplication::Gui;
 };
 
 // Every registered subcommand, in the order of their names.
