@@ -208,6 +208,10 @@ bool applyDetailsForm(const DetailsForm& form, Neume& neume, const NeumeCatalogu
     } else if (anyMark) {
         details = TaggedValue::text(perNoteDetailString(form.marks));
         detailKind = 1;
+    } else if (form.selectedDetail < 0 && old.detailKind == 0) {
+        // No item selected at all (a stored code the list lacks is shown that way): the
+        // stored code stays.
+        details = old.details;
     }
 
     // The new intervals. Codes of notes beyond the seventh, which have no list, are kept.

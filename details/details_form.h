@@ -62,7 +62,9 @@ DetailsForm fillDetailsForm(const Neume& neume, const NeumeCatalogue& catalogue)
 QString checkDetailsForm(const DetailsForm& form);
 // Stores the form's details and intervals in the neume and derives note lengths and
 // relative positions from them, each only where its own part changed. Notes beyond the
-// seventh keep their values. True when the neume changed.
+// seventh keep their values. With no detail item selected at all (not even the empty
+// one), no other-length text and no marks, a stored detail code stays as it is.
+// True when the neume changed.
 bool applyDetailsForm(const DetailsForm& form, Neume& neume, const NeumeCatalogue& catalogue);
 
 // What getting the focus does to the rest of the dialog.
