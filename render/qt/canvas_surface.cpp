@@ -1,57 +1,100 @@
 #include "render/qt/canvas_surface.h"
 
+#include <QPainter>
+
 #include <cmath>
 
 namespace chant {
 
 namespace {
 
-QImage whiteImage(QSize size, qreal dpi) {
-    QImage image(size, QImage::Format_RGB32);
+QImage greyImage(QSize size, qreal dpi) {
+    QImage image(size, QImage::Format_Grayscale8);
     const int dotsPerMeter = qRound(dpi / 0.0254);
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
-    image.fill(Qt::white);
     return image;
 }
 
 }  // namespace
 
 CanvasSurface::CanvasSurface(float widthTwips, float heightTwips, qreal dpi)
-    : PainterSurface(kDefaultFace, kDefaultSize), width_(widthTwips), height_(heightTwips),
-      dpi_(dpi) {
-    image_ = whiteImage(pixelSize(width_, height_), dpi_);
-    setMetricsDevice(&image_);
+    : PainterSurface(kDefaultFace, kDefaultSize), width_(widthTwips),
+      height_(qBound(1.0f, heightTwips, kMaxHeight)), dpi_(dpi) {
+    area_ = QSize(pixelsFor(width_), pixelsFor(height_));
+    metricsImage_ = greyImage(QSize(1, 1), dpi_);
+    setMetricsDevice(&metricsImage_);
+    bands_.resize(static_cast<size_t>((pixelsFor(kMaxHeight) + kBandRows - 1) / kBandRows));
 }
 
 CanvasSurface::~CanvasSurface() { endPainting(); }
 
-QSize CanvasSurface::pixelSize(float widthTwips, float heightTwips) const {
-    const auto pixels = [this](float twips) {
-        return qMax(1, static_cast<int>(std::ceil(twips * dpi_ / 1440.0)));
-    };
-    return QSize(pixels(widthTwips), pixels(heightTwips));
+int CanvasSurface::pixelsFor(float twips) const {
+    return qMax(1, static_cast<int>(std::ceil(twips * dpi_ / 1440.0)));
 }
 
-const QImage& CanvasSurface::image() {
-    endPainting();
-    return image_;
-}
-
-QPainter* CanvasSurface::activePainter() {
-    if (!painter_) {
-        painter_ = std::make_unique<QPainter>(&image_);
-        painter_->setPen(Qt::black);
-        painter_->setRenderHint(QPainter::TextAntialiasing, true);
+QPainter& CanvasSurface::painterOf(int index) {
+    Band& band = bands_[static_cast<size_t>(index)];
+    if (band.image.isNull()) {
+        band.image = greyImage(QSize(area_.width(), kBandRows), dpi_);
+        band.image.fill(255);
     }
-    return painter_.get();
+    if (!band.painter) {
+        band.painter = std::make_unique<QPainter>(&band.image);
+        band.painter->setPen(Qt::black);
+        band.painter->setRenderHint(QPainter::TextAntialiasing, true);
+        // The surface's pixels, cut to the drawing area.
+        band.painter->translate(0, -index * kBandRows);
+        band.painter->setClipRect(QRect(QPoint(0, 0), area_));
+    }
+    band.drawn = true;
+    return *band.painter;
+}
+
+void CanvasSurface::paintRows(qreal top, qreal bottom,
+                              const std::function<void(QPainter&)>& draw) {
+    const int first = qMax(0, static_cast<int>(std::floor(top)) / kBandRows);
+    const int last = qMin(static_cast<int>(std::ceil(qMin(bottom, qreal(area_.height())))) /
+                              kBandRows,
+                          static_cast<int>(bands_.size()) - 1);
+    for (int band = first; band <= last; ++band)
+        draw(painterOf(band));
 }
 
 void CanvasSurface::endPainting() {
-    if (painter_) {
-        painter_->end();
-        painter_.reset();
+    for (Band& band : bands_) {
+        if (band.painter) {
+            band.painter->end();
+            band.painter.reset();
+        }
     }
+}
+
+void CanvasSurface::paintPicture(QPainter& painter, const QRect& rect) {
+    endPainting();
+    const QRect wanted = rect.intersected(QRect(QPoint(0, 0), area_));
+    if (wanted.isEmpty())
+        return;
+    const int first = wanted.top() / kBandRows;
+    const int last = wanted.bottom() / kBandRows;
+    for (int index = first; index <= last; ++index) {
+        const QRect bandRect(0, index * kBandRows, area_.width(), kBandRows);
+        const QRect part = bandRect.intersected(wanted);
+        const Band& band = bands_[static_cast<size_t>(index)];
+        if (band.image.isNull())
+            painter.fillRect(part, Qt::white);
+        else
+            painter.drawImage(part.topLeft(), band.image, part.translated(0, -bandRect.top()));
+    }
+}
+
+QImage CanvasSurface::image() {
+    QImage picture = greyImage(area_, dpi_);
+    picture.fill(255);
+    QPainter painter(&picture);
+    paintPicture(painter, QRect(QPoint(0, 0), area_));
+    painter.end();
+    return picture;
 }
 
 void CanvasSurface::drawInvertSquare(float x, float y, float w, float h) {
@@ -62,28 +105,34 @@ void CanvasSurface::drawInvertSquare(float x, float y, float w, float h) {
     const int bottom = qRound(toPixelsY(y + h));
     if (right <= left || bottom <= top)
         return;
-    QPainter* painter = activePainter();
-    painter->save();
-    painter->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    painter->fillRect(QRect(left, top, right - left, bottom - top), Qt::white);
-    painter->restore();
+    const QRect square(left, top, right - left, bottom - top);
+    paintRows(top, bottom - 1, [&](QPainter& painter) {
+        painter.save();
+        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        painter.fillRect(square, Qt::white);
+        painter.restore();
+    });
 }
 
 void CanvasSurface::setHeight(float twips) {
     const float newHeight = qBound(1.0f, twips, kMaxHeight);
     if (newHeight == height_)
         return;
-    endPainting();
-    const QSize size = pixelSize(width_, newHeight);
-    if (size != image_.size()) {
-        QImage grown = whiteImage(size, dpi_);
-        {
-            QPainter copy(&grown);
-            copy.drawImage(0, 0, image_);
+    endPainting();  // the painters' clipping follows the new area when they begin again
+    const int rows = pixelsFor(newHeight);
+    if (rows < area_.height()) {
+        // Rows given up are white again when the area grows back.
+        for (size_t index = 0; index < bands_.size(); ++index) {
+            Band& band = bands_[index];
+            const int bandTop = static_cast<int>(index) * kBandRows;
+            if (!band.image.isNull() && bandTop + kBandRows > rows) {
+                const int from = qMax(0, rows - bandTop);
+                for (int row = from; row < kBandRows; ++row)
+                    std::fill_n(band.image.scanLine(row), band.image.bytesPerLine(), uchar(255));
+            }
         }
-        image_ = std::move(grown);
-        setMetricsDevice(&image_);
     }
+    area_.setHeight(rows);
     height_ = newHeight;
     if (onResized)
         onResized();
@@ -92,7 +141,12 @@ void CanvasSurface::setHeight(float twips) {
 void CanvasSurface::cls() {
     DrawingSurface::cls();
     endPainting();
-    image_.fill(Qt::white);
+    for (Band& band : bands_) {
+        if (band.drawn) {
+            band.image.fill(255);
+            band.drawn = false;
+        }
+    }
 }
 
 void CanvasSurface::setCaption(const QString& caption) {

@@ -1,10 +1,16 @@
-// The drawing of a display window: a persistent image that the window paints, so that
-// what is drawn survives the window being covered. Its size is the window's size in
-// twips at the image's resolution (96 dpi: 15 twips a pixel); setHeight grows (or
-// shrinks) the image and keeps what was drawn.
+// The drawing of a display window: a persistent picture that the window paints, so that
+// what is drawn survives the window being covered. Its drawing area is the window's size
+// in twips at the picture's resolution (96 dpi: 15 twips a pixel); setHeight grows (or
+// shrinks) the area and keeps what was drawn.
+//
+// The picture is held in bands of kBandRows pixel rows, each made when something is
+// first drawn into it; a band never drawn into is white. Growing the area therefore costs
+// nothing, and a long layout touches only the memory it draws on. The bands are 8-bit
+// grey images: the displays draw black text on white, and an inverted pixel (the
+// selection marks) is exactly 255 minus its grey.
 //
 // Until the drawing code sets a face, text is drawn in "MS Sans Serif" at 8.25 pt, the
-// faces the display windows start with (fontconfig picks a similar face where that one is
+// face the display windows start with (fontconfig picks a similar face where that one is
 // missing).
 #pragma once
 
@@ -14,6 +20,9 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
+
+class QPainter;
 
 namespace chant {
 
@@ -23,18 +32,24 @@ public:
     static constexpr float kDefaultSize = 8.25f;
     // The largest height a window grows to.
     static constexpr float kMaxHeight = 80000;
+    static constexpr int kBandRows = 128;
 
     // A white canvas of width x height twips at `dpi` dots per inch.
     CanvasSurface(float widthTwips, float heightTwips, qreal dpi = 96);
     ~CanvasSurface() override;
 
-    // The picture as drawn so far (ends any drawing in progress; the next drawing goes on).
-    const QImage& image();
+    // The drawing area in pixels.
+    QSize pixelSize() const { return area_; }
+    // Paints the part `rect` (pixels of the drawing area) of the picture on `painter` at
+    // the same place. Ends any drawing in progress (the next drawing goes on).
+    void paintPicture(QPainter& painter, const QRect& rect);
+    // The whole picture as one image of pixelSize().
+    QImage image();
 
     // Inverts every pixel of the rectangle (twips): drawing it twice restores the picture.
     void drawInvertSquare(float x, float y, float w, float h);
 
-    // Told when the window should follow: a new size, a caption, Show, Cls.
+    // Told when the window should follow: a new size, a caption, Show.
     std::function<void()> onResized;
     std::function<void(const QString&)> onCaption;
     std::function<void()> onShow;
@@ -47,19 +62,27 @@ public:
     void show() override;
 
 protected:
-    QPainter* activePainter() override;
-    bool cachesLayouts() const override { return true; }
-    qreal visibleBottomPixels() const override { return image_.height(); }
+    void paintRows(qreal top, qreal bottom,
+                   const std::function<void(QPainter&)>& draw) override;
+    bool drawsGlyphRuns() const override { return true; }
+    qreal visibleBottomPixels() const override { return area_.height(); }
 
 private:
+    struct Band {
+        QImage image;  // null until drawn into
+        std::unique_ptr<QPainter> painter;
+        bool drawn = false;  // something was drawn since the last clearing
+    };
+    int pixelsFor(float twips) const;
+    QPainter& painterOf(int band);
     void endPainting();
-    QSize pixelSize(float widthTwips, float heightTwips) const;
 
     float width_;
     float height_;
     qreal dpi_;
-    QImage image_;
-    std::unique_ptr<QPainter> painter_;
+    QSize area_;
+    QImage metricsImage_;
+    std::vector<Band> bands_;
 };
 
 }  // namespace chant

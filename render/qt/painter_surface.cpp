@@ -1,5 +1,6 @@
 #include "render/qt/painter_surface.h"
 
+#include <QGlyphRun>
 #include <QPaintDevice>
 
 namespace chant {
@@ -56,21 +57,53 @@ PainterSurface::FontEntry& PainterSurface::currentEntry() const {
     // keeps only that resolution, not the device itself.
     entry->metrics = device_ ? std::make_unique<QFontMetricsF>(entry->font, device_)
                              : std::make_unique<QFontMetricsF>(entry->font);
+    if (drawsGlyphRuns()) {
+        entry->raw = QRawFont::fromFont(entry->font);
+        if (entry->raw.isValid())
+            entry->raw.setPixelSize(key.size * dpiY_ / 72.0);
+    }
     fonts_.push_back(std::move(entry));
     current_ = fonts_.back().get();
     return *current_;
+}
+
+const PainterSurface::Glyph& PainterSurface::glyphOf(FontEntry& entry, char16_t c) {
+    Glyph& glyph = c < 256 ? entry.latin[c] : entry.others[c];
+    if (!glyph.looked) {
+        glyph.looked = true;
+        const QList<quint32> indexes = entry.raw.glyphIndexesForString(QString(QChar(c)));
+        if (indexes.size() == 1 && indexes.front() != 0) {
+            glyph.index = indexes.front();
+            const QList<QPointF> advances = entry.raw.advancesForGlyphIndexes(indexes);
+            glyph.advance = advances.isEmpty() ? 0 : static_cast<float>(advances.front().x());
+        }
+    }
+    return glyph;
+}
+
+bool PainterSurface::runAdvance(FontEntry& entry, const QString& text, qreal& advance) {
+    if (!entry.raw.isValid())
+        return false;
+    advance = 0;
+    for (const QChar c : text) {
+        if (c.isSurrogate())
+            return false;
+        const Glyph& glyph = glyphOf(entry, c.unicode());
+        if (glyph.index == 0)
+            return false;
+        advance += glyph.advance;
+    }
+    return true;
 }
 
 float PainterSurface::textWidth(const QString& text) const {
     if (text.isEmpty())
         return 0;
     FontEntry& entry = currentEntry();
-    const auto found = entry.widths.constFind(text);
-    if (found != entry.widths.constEnd())
-        return *found;
-    const float width = toTwipsX(entry.metrics->horizontalAdvance(text));
-    entry.widths.insert(text, width);
-    return width;
+    qreal advance = 0;
+    if (drawsGlyphRuns() && runAdvance(entry, text, advance))
+        return toTwipsX(advance);
+    return toTwipsX(entry.metrics->horizontalAdvance(text));
 }
 
 float PainterSurface::lineHeight() const { return toTwipsY(currentEntry().metrics->height()); }
@@ -81,25 +114,36 @@ void PainterSurface::drawText(float x, float y, const QString& text) {
     const qreal top = toPixelsY(y);
     if (top > visibleBottomPixels())
         return;
-    QPainter* painter = activePainter();
-    if (!painter)
-        return;
     FontEntry& entry = currentEntry();
-    if (painter->font() != entry.font)
-        painter->setFont(entry.font);
-    const QPointF topLeft(toPixelsX(x), top);
-    if (cachesLayouts()) {
-        auto found = entry.layouts.find(text);
-        if (found == entry.layouts.end()) {
-            QStaticText laidOut(text);
-            laidOut.setTextFormat(Qt::PlainText);
-            laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
-            found = entry.layouts.insert(text, laidOut);
+    const qreal left = toPixelsX(x);
+    // Rows the text may touch: its line, and a little more for glyphs that overhang it.
+    const qreal first = top - 2;
+    const qreal last = top + entry.metrics->height() + 2;
+    qreal advance = 0;
+    if (drawsGlyphRuns() && runAdvance(entry, text, advance)) {
+        entry.indexes.clear();
+        entry.positions.clear();
+        qreal pen = 0;
+        for (const QChar c : text) {
+            const Glyph& glyph = glyphOf(entry, c.unicode());
+            entry.indexes.append(glyph.index);
+            entry.positions.append(QPointF(pen, 0));
+            pen += glyph.advance;
         }
-        painter->drawStaticText(topLeft, *found);
-    } else {
-        painter->drawText(topLeft + QPointF(0, entry.metrics->ascent()), text);
+        QGlyphRun run;
+        run.setRawFont(entry.raw);
+        run.setGlyphIndexes(entry.indexes);
+        run.setPositions(entry.positions);
+        const QPointF baseline(left, top + entry.raw.ascent());
+        paintRows(first, last, [&](QPainter& painter) { painter.drawGlyphRun(baseline, run); });
+        return;
     }
+    const QPointF baseline(left, top + entry.metrics->ascent());
+    paintRows(first, last, [&](QPainter& painter) {
+        if (painter.font() != entry.font)
+            painter.setFont(entry.font);
+        painter.drawText(baseline, text);
+    });
 }
 
 }  // namespace chant

@@ -4,8 +4,16 @@
 //
 // Faces named with setUnmergedFaces() (the catalogue's neume font) are made with
 // QFont::NoFontMerging, so that a glyph the font lacks is not quietly taken from another
-// font. Text widths are cached per font and string; the window canvas also keeps each
-// string's laid-out glyphs (see CanvasSurface).
+// font.
+//
+// Fast text (the window canvas): the characters of a text are looked up one by one in the
+// font's own glyph table, their advances kept per font, and the text drawn as a run of
+// those glyphs. This skips the text shaping that QPainter::drawText would do for every one
+// of the thousands of short texts of a layout (numbers, syllables, one-character glyphs
+// and note symbols). Widths come from the same advances, so that a text's measured width
+// is exactly how far its glyphs reach. A text with a character the font lacks (or one
+// outside the Basic Multilingual Plane) goes the ordinary way, measured and drawn by Qt,
+// which may borrow the glyph from another font.
 #pragma once
 
 #include "render/drawing_surface.h"
@@ -14,9 +22,11 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
-#include <QStaticText>
+#include <QRawFont>
 #include <QStringList>
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -50,11 +60,14 @@ protected:
     // Takes the resolution (and the metrics) from `device`; call again when the device
     // changes. The device must outlive its use.
     void setMetricsDevice(const QPaintDevice* device);
-    // The painter to draw with, begun on the device; nullptr when there is none.
-    virtual QPainter* activePainter() = 0;
-    // True: strings are drawn from cached layouts (for a raster image, where the same
-    // short strings come again and again).
-    virtual bool cachesLayouts() const { return false; }
+    // Calls `draw` with every painter whose part of the device the pixel rows top..bottom
+    // touch (one painter on a printer; the image bands they cross on the window canvas),
+    // each set up so that it takes the surface's pixel coordinates.
+    virtual void paintRows(qreal top, qreal bottom,
+                           const std::function<void(QPainter&)>& draw) = 0;
+    // True: texts are drawn as glyph runs (see the top of the file); only for a device at
+    // the resolution the surface was made for.
+    virtual bool drawsGlyphRuns() const { return false; }
     // Skips text that lies wholly below this y in pixels (nothing would show).
     virtual qreal visibleBottomPixels() const { return 1e12; }
 
@@ -62,14 +75,27 @@ protected:
     void fontChanged() override;
 
 private:
+    struct Glyph {
+        quint32 index = 0;  // 0: the font lacks the character
+        float advance = 0;  // pixels
+        bool looked = false;
+    };
     struct FontEntry {
         SurfaceFont key;
         QFont font;
         std::unique_ptr<QFontMetricsF> metrics;
-        mutable QHash<QString, float> widths;
-        QHash<QString, QStaticText> layouts;
+        QRawFont raw;
+        std::array<Glyph, 256> latin{};
+        QHash<char16_t, Glyph> others;
+        // Scratch space for one run.
+        QList<quint32> indexes;
+        QList<QPointF> positions;
     };
     FontEntry& currentEntry() const;
+    // The glyph of `c` in the entry's raw font.
+    static const Glyph& glyphOf(FontEntry& entry, char16_t c);
+    // The advance in pixels of `text` drawn as a glyph run; false when it cannot be.
+    static bool runAdvance(FontEntry& entry, const QString& text, qreal& advance);
 
     QString defaultFace_;
     float defaultSize_;

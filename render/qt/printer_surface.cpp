@@ -20,7 +20,10 @@ float PrinterSurface::width() const { return device_ ? toTwipsX(device_->width()
 
 float PrinterSurface::height() const { return device_ ? toTwipsY(device_->height()) : 0; }
 
-QPainter* PrinterSurface::activePainter() { return isActive() ? painter_.get() : nullptr; }
+void PrinterSurface::paintRows(qreal, qreal, const std::function<void(QPainter&)>& draw) {
+    if (isActive())
+        draw(*painter_);
+}
 
 void PrinterSurface::newPage() {
     DrawingSurface::newPage();

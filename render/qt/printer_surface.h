@@ -34,7 +34,8 @@ public:
     bool isPrinter() const override { return true; }
 
 protected:
-    QPainter* activePainter() override;
+    void paintRows(qreal top, qreal bottom,
+                   const std::function<void(QPainter&)>& draw) override;
 
 private:
     QPagedPaintDevice* device_;
