@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -121,6 +123,39 @@ private:
     std::vector<QByteArray> lengths_;
 };
 
+// Equal short texts read from one file share one buffer (Qt's implicit sharing: a text
+// changed later gets its own copy). Chant texts repeat a great deal (syllables such as
+// "e", "a", "le", interval and detail strings), and sharing them saves both the time and
+// the memory of one allocation each.
+class SharedTexts {
+public:
+    QString text(std::string_view utf8) {
+        if (utf8.empty())
+            return QString();
+        if (utf8.size() > kLongestShared)
+            return ItemReader::toQString(utf8);
+        const auto it = texts_.find(utf8);
+        if (it != texts_.end())
+            return it->second;
+        QString text = ItemReader::toQString(utf8);
+        if (texts_.size() < kMostShared)
+            texts_.emplace(std::string(utf8), text);
+        return text;
+    }
+
+private:
+    static constexpr size_t kLongestShared = 24;
+    static constexpr size_t kMostShared = 16384;
+
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+    std::unordered_map<std::string, QString, Hash, std::equal_to<>> texts_;
+};
+
 class ChantParser {
 public:
     ChantParser(ItemReader& in, const NeumeCatalogue& catalogue, const ReaderMessageSink& sink)
@@ -189,7 +224,7 @@ private:
     }
 
     void readSyllable(Syllable& syllable) {
-        syllable.text = in_.readText(QLatin1String("syllable text"));
+        syllable.text = texts_.text(in_.next(QLatin1String("syllable text")).text);
         syllable.verse = in_.readFlag(QLatin1String("verse flag"));
         syllable.phrase = in_.readFlag(QLatin1String("phrase flag"));
         const int count = in_.readInteger(QLatin1String("number of neumes"), 0, kMaxCount);
@@ -216,7 +251,7 @@ private:
             neume.details = taggedValue(details);
         neume.intervalKind =
             static_cast<qint16>(in_.readInteger(QLatin1String("interval kind"), -32768, 32767));
-        neume.intervals = in_.readText(QLatin1String("intervals"));
+        neume.intervals = texts_.text(in_.next(QLatin1String("intervals")).text);
         const int count = in_.readInteger(QLatin1String("number of notes"), 0, kMaxCount);
         neume.notes.reserve(capacityFor(count, in_.remainingBytes(), kItemsPerNote));
         for (note_ = 1; note_ <= count; ++note_) {
@@ -243,9 +278,9 @@ private:
     }
 
     // A quoted item is a text, an empty item is empty, an unquoted number an integer.
-    static TaggedValue taggedValue(const ItemReader::Item& item) {
+    TaggedValue taggedValue(const ItemReader::Item& item) {
         if (item.quoted)
-            return TaggedValue::text(ItemReader::toQString(item.text));
+            return TaggedValue::text(texts_.text(item.text));
         if (item.text.empty())
             return TaggedValue();
         int value = 0;
@@ -276,6 +311,7 @@ private:
 
     ItemReader& in_;
     NameIndex names_;
+    SharedTexts texts_;
     const ReaderMessageSink& sink_;
     int chant_ = 0;
     int syllable_ = 0;

@@ -7,7 +7,11 @@
 
 #include <QSaveFile>
 
+#include <functional>
+
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace chant {
 
@@ -15,55 +19,93 @@ namespace {
 
 constexpr char16_t kReplacementCharacter = 0xFFFD;
 
-// Appends the UTF-8 bytes of one code point.
-void appendCodePoint(QByteArray& out, char32_t c) {
-    if (c < 0x80) {
-        out.append(static_cast<char>(c));
-    } else if (c < 0x800) {
-        const char bytes[2] = {static_cast<char>(0xC0 | (c >> 6)),
-                               static_cast<char>(0x80 | (c & 0x3F))};
-        out.append(bytes, 2);
-    } else if (c < 0x10000) {
-        const char bytes[3] = {static_cast<char>(0xE0 | (c >> 12)),
-                               static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
-                               static_cast<char>(0x80 | (c & 0x3F))};
-        out.append(bytes, 3);
-    } else {
-        const char bytes[4] = {static_cast<char>(0xF0 | (c >> 18)),
-                               static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
-                               static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
-                               static_cast<char>(0x80 | (c & 0x3F))};
-        out.append(bytes, 4);
+// The bytes of the file as they are made: a QByteArray written through a pointer, grown
+// ahead of each item by the most bytes that item can take.
+class Output {
+public:
+    explicit Output(qsizetype expected) {
+        bytes_.resize(std::max<qsizetype>(expected, 64));
+        p_ = bytes_.data();
     }
-}
 
-// Appends the characters of a text as UTF-8 with every double quote doubled. A lone
-// surrogate, which no text file can hold, becomes U+FFFD.
-void appendQuotedContent(QByteArray& out, QStringView text) {
-    const char16_t* p = text.utf16();
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = p[i];
+    // Room for `n` more bytes.
+    void ensure(qsizetype n) {
+        const qsizetype used = p_ - bytes_.constData();
+        if (used + n <= bytes_.size())
+            return;
+        bytes_.resize(std::max(used + n, bytes_.size() * 2));
+        p_ = bytes_.data() + used;
+    }
+    void put(char c) { *p_++ = c; }
+    void put(const char* text, qsizetype n) {
+        std::memcpy(p_, text, static_cast<size_t>(n));
+        p_ += n;
+    }
+    void put(const QByteArray& text) { put(text.constData(), text.size()); }
+
+    // One code point as UTF-8.
+    void putCodePoint(char32_t c) {
         if (c < 0x80) {
-            out.append(static_cast<char>(c));
-            if (c == u'"')
-                out.append('"');
-        } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
-            appendCodePoint(out, QChar::surrogateToUcs4(c, p[i + 1]));
-            ++i;
-        } else if (QChar::isSurrogate(c)) {
-            appendCodePoint(out, kReplacementCharacter);
+            *p_++ = static_cast<char>(c);
+        } else if (c < 0x800) {
+            *p_++ = static_cast<char>(0xC0 | (c >> 6));
+            *p_++ = static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            *p_++ = static_cast<char>(0xE0 | (c >> 12));
+            *p_++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *p_++ = static_cast<char>(0x80 | (c & 0x3F));
         } else {
-            appendCodePoint(out, c);
+            *p_++ = static_cast<char>(0xF0 | (c >> 18));
+            *p_++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            *p_++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *p_++ = static_cast<char>(0x80 | (c & 0x3F));
         }
     }
-}
+
+    // The characters of a text as UTF-8 with every double quote doubled; a lone
+    // surrogate, which no text file can hold, becomes U+FFFD. Needs ensure(3 * size).
+    void putQuotedContent(QStringView text) {
+        const char16_t* s = text.utf16();
+        const qsizetype n = text.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t c = s[i];
+            if (c < 0x80) {
+                *p_++ = static_cast<char>(c);
+                if (c == u'"')
+                    *p_++ = '"';
+            } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
+                putCodePoint(QChar::surrogateToUcs4(c, s[i + 1]));
+                ++i;
+            } else {
+                putCodePoint(QChar::isSurrogate(c) ? kReplacementCharacter : c);
+            }
+        }
+    }
+
+    qsizetype size() const { return p_ - bytes_.constData(); }
+    QByteArrayView written() const { return QByteArrayView(bytes_.constData(), size()); }
+    // Starts again at the beginning of the buffer (after its bytes went to the file).
+    void clear() { p_ = bytes_.data(); }
+
+    QByteArray take() {
+        bytes_.resize(size());
+        return std::move(bytes_);
+    }
+
+private:
+    QByteArray bytes_;
+    char* p_ = nullptr;
+};
+
+// Most bytes a text of `size` UTF-16 units takes as a quoted line.
+qsizetype quotedLineBound(qsizetype size) { return 3 * size + 4; }
 
 QByteArray quotedLine(const QString& text) {
-    QByteArray line("\"");
-    appendQuotedContent(line, text);
-    line.append("\"\r\n");
-    return line;
+    Output out(quotedLineBound(text.size()));
+    out.put('"');
+    out.putQuotedContent(text);
+    out.put("\"\r\n", 3);
+    return out.take();
 }
 
 class ChantWriter {
@@ -73,28 +115,69 @@ public:
         typeLines_.reserve(static_cast<size_t>(n) + 1);
         for (int t = 0; t <= n; ++t)
             typeLines_.push_back(quotedLine(catalogue.neumeName(t)));
-        for (int r = 0; r < static_cast<int>(relPosLines_.size()); ++r)
-            relPosLines_[static_cast<size_t>(r)] = quotedLine(relPosSymbol(r));
-        for (int l = 0; l < static_cast<int>(lengthWords_.size()); ++l) {
-            lengthWords_[static_cast<size_t>(l)] = lengthWord(l).toUtf8();
-            lengthLines_[static_cast<size_t>(l)] = quotedLine(lengthWord(l));
+        for (size_t r = 0; r < relPosLines_.size(); ++r)
+            relPosLines_[r] = quotedLine(relPosSymbol(static_cast<int>(r)));
+        for (size_t l = 0; l < lengthLines_.size(); ++l) {
+            lengthWords_[l] = lengthWord(static_cast<int>(l)).toUtf8();
+            lengthLines_[l] = quotedLine(lengthWord(static_cast<int>(l)));
         }
+        for (const QByteArray& line : typeLines_)
+            longestFixedLine_ = std::max(longestFixedLine_, line.size());
+        for (const QByteArray& line : relPosLines_)
+            longestFixedLine_ = std::max(longestFixedLine_, line.size());
+        for (const QByteArray& line : lengthLines_)
+            longestFixedLine_ = std::max(longestFixedLine_, line.size() + 8);  // and a mark
     }
 
+    // Receives the bytes made so far; false stops the writing.
+    using Sink = std::function<bool(QByteArrayView bytes)>;
+
+    // All the bytes in one array.
     QByteArray write(const std::vector<Chant>& chants) {
-        out_.reserve(estimatedSize(chants));
+        Output out(estimatedSize(chants));
+        out_ = &out;
+        writeAll(chants);
+        out_ = nullptr;
+        return out.take();
+    }
+
+    // The bytes handed to `sink` about `chunkSize` at a time, so that a large file never
+    // lies in memory whole. False when the sink refused bytes.
+    bool write(const std::vector<Chant>& chants, const Sink& sink, qsizetype chunkSize) {
+        Output out(chunkSize + chunkSize / 4);
+        out_ = &out;
+        sink_ = &sink;
+        chunkSize_ = chunkSize;
+        const bool ok = writeAll(chants) && (out.size() == 0 || sink(out.written()));
+        out_ = nullptr;
+        sink_ = nullptr;
+        return ok;
+    }
+
+private:
+    bool writeAll(const std::vector<Chant>& chants) {
         integer(static_cast<int>(chants.size()));
         for (const Chant& chant : chants) {
             text(chant.fullName);
             text(chant.shortName);
             integer(chant.syllableCount());
-            for (const Syllable& syllable : chant.syllables)
+            for (const Syllable& syllable : chant.syllables) {
                 writeSyllable(syllable);
+                if (!flushFullChunk())
+                    return false;
+            }
         }
-        return std::move(out_);
+        return true;
     }
 
-private:
+    bool flushFullChunk() {
+        if (!sink_ || out_->size() < chunkSize_)
+            return true;
+        const bool ok = (*sink_)(out_->written());
+        out_->clear();
+        return ok;
+    }
+
     static qsizetype estimatedSize(const std::vector<Chant>& chants) {
         qsizetype size = 8;
         for (const Chant& chant : chants) {
@@ -105,11 +188,12 @@ private:
                     size += 64 + neume.intervals.size() + 16 * neume.noteCount();
             }
         }
-        return size;
+        return size + size / 8;
     }
 
     void writeSyllable(const Syllable& syllable) {
         text(syllable.text);
+        out_->ensure(32);
         flag(syllable.verse);
         flag(syllable.phrase);
         integer(syllable.neumeCount());
@@ -119,7 +203,8 @@ private:
 
     void writeNeume(const Neume& neume) {
         const bool knownType = neume.typeIndex >= 1 && neume.typeIndex <= catalogue_.neumeTypeCount;
-        out_.append(typeLines_[knownType ? static_cast<size_t>(neume.typeIndex) : 0]);
+        out_->ensure(longestFixedLine_ + 40);
+        out_->put(typeLines_[knownType ? static_cast<size_t>(neume.typeIndex) : 0]);
         flag(neume.liquescent);
         flag(neume.quilisma);
         integer(neume.detailKind);
@@ -145,7 +230,8 @@ private:
         }
         const int code = neume.details.toInt();
         if (code >= 0 && code <= 4) {
-            out_.append(kPlain[static_cast<size_t>(code)]);
+            out_->ensure(8);
+            out_->put(kPlain[static_cast<size_t>(code)], code == 0 ? 4 : 5);
             return;
         }
         text(catalogue_.detailName(code - 4, neume.typeIndex));
@@ -154,7 +240,8 @@ private:
     void taggedValue(const TaggedValue& value) {
         switch (value.kind()) {
         case TaggedValue::Kind::Empty:
-            out_.append("\r\n");
+            out_->ensure(2);
+            out_->put("\r\n", 2);
             break;
         case TaggedValue::Kind::Integer:
             integer(value.toInt());
@@ -166,57 +253,72 @@ private:
     }
 
     void writeNote(const Note& note) {
-        if (note.relPos >= 0 && note.relPos < static_cast<int>(relPosLines_.size()))
-            out_.append(relPosLines_[static_cast<size_t>(note.relPos)]);
+        out_->ensure(longestFixedLine_ * 2);
+        if (note.relPos >= 0 && static_cast<size_t>(note.relPos) < relPosLines_.size())
+            out_->put(relPosLines_[static_cast<size_t>(note.relPos)]);
         else
-            out_.append("\"\"\r\n");
+            out_->put("\"\"\r\n", 4);
         const bool knownLength =
-            note.length >= 0 && note.length < static_cast<int>(lengthLines_.size());
+            note.length >= 0 && static_cast<size_t>(note.length) < lengthLines_.size();
         if (note.mark == 0) {
-            out_.append(knownLength ? lengthLines_[static_cast<size_t>(note.length)]
-                                    : QByteArray("\"\"\r\n"));
+            if (knownLength)
+                out_->put(lengthLines_[static_cast<size_t>(note.length)]);
+            else
+                out_->put("\"\"\r\n", 4);
             return;
         }
-        out_.append('"');
+        out_->put('"');
         if (knownLength)
-            out_.append(lengthWords_[static_cast<size_t>(note.length)]);
-        out_.append(' ');
+            out_->put(lengthWords_[static_cast<size_t>(note.length)]);
+        out_->put(' ');
         char16_t mark = static_cast<char16_t>(static_cast<quint16>(note.mark));
         if (QChar::isSurrogate(mark))
             mark = kReplacementCharacter;
-        appendQuotedContent(out_, QStringView(&mark, 1));
-        out_.append("\"\r\n");
+        out_->putQuotedContent(QStringView(&mark, 1));
+        out_->put("\"\r\n", 3);
     }
 
     void text(const QString& value) {
-        out_.append('"');
-        appendQuotedContent(out_, value);
-        out_.append("\"\r\n");
+        out_->ensure(quotedLineBound(value.size()));
+        out_->put('"');
+        out_->putQuotedContent(value);
+        out_->put("\"\r\n", 3);
     }
 
-    void flag(bool value) { out_.append(value ? "#TRUE#\r\n" : "#FALSE#\r\n"); }
+    // Needs ensure(9).
+    void flag(bool value) {
+        if (value)
+            out_->put("#TRUE#\r\n", 8);
+        else
+            out_->put("#FALSE#\r\n", 9);
+    }
 
     void integer(int value) {
         char buffer[16];
         char* end = buffer + sizeof buffer;
         char* p = end;
-        unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+        unsigned magnitude =
+            value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
         do {
             *--p = static_cast<char>('0' + magnitude % 10);
             magnitude /= 10;
         } while (magnitude != 0);
         if (value < 0)
             *--p = '-';
-        out_.append(p, end - p);
-        out_.append("\r\n", 2);
+        out_->ensure((end - p) + 2);
+        out_->put(p, end - p);
+        out_->put("\r\n", 2);
     }
 
     const NeumeCatalogue& catalogue_;
-    QByteArray out_;
+    Output* out_ = nullptr;
+    const Sink* sink_ = nullptr;
+    qsizetype chunkSize_ = 0;
     std::vector<QByteArray> typeLines_;
     std::array<QByteArray, 10> relPosLines_;
     std::array<QByteArray, 3> lengthWords_;
     std::array<QByteArray, 3> lengthLines_;
+    qsizetype longestFixedLine_ = 0;
 };
 
 }  // namespace
@@ -227,24 +329,29 @@ QByteArray serializeChants(const std::vector<Chant>& chants, const NeumeCatalogu
 
 bool writeChantFile(const QString& path, const std::vector<Chant>& chants,
                     const NeumeCatalogue& catalogue, QString* error) {
-    const QByteArray bytes = serializeChants(chants, catalogue);
+    constexpr qsizetype kChunkSize = 1 << 20;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    auto fail = [&] {
         if (error)
             *error = QStringLiteral("%1: cannot be written: %2").arg(path, file.errorString());
         return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        if (error)
-            *error = QStringLiteral("%1: cannot be written: %2").arg(path, file.errorString());
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return fail();
+    const bool written = ChantWriter(catalogue).write(
+        chants,
+        [&file](QByteArrayView bytes) {
+            return file.write(bytes.data(), bytes.size()) == bytes.size();
+        },
+        kChunkSize);
+    if (!written) {
+        fail();
         file.cancelWriting();
         return false;
     }
-    if (!file.commit()) {
-        if (error)
-            *error = QStringLiteral("%1: cannot be written: %2").arg(path, file.errorString());
-        return false;
-    }
+    // Only now does the new file replace the old one.
+    if (!file.commit())
+        return fail();
     return true;
 }
 

@@ -79,34 +79,36 @@ ItemReader::Item ItemReader::next(QLatin1String what) {
         fail(endsWithLineEnd ? line_ - 1 : line_,
              QStringLiteral("the file ends early: expected the %1").arg(what));
     }
-    skipBlanks();
+    while (pos_ < size_ && isBlank(bytes_[pos_]))
+        ++pos_;
     Item item;
     item.line = line_;
     if (pos_ < size_ && bytes_[pos_] == '"') {
         item.quoted = true;
         const qsizetype start = ++pos_;
         bool doubled = false;
-        for (;;) {
-            const void* hit = std::memchr(bytes_ + pos_, '"', static_cast<size_t>(size_ - pos_));
-            if (!hit)
+        qsizetype i = start;
+        for (;; ++i) {
+            if (i >= size_)
                 fail(item.line, QStringLiteral("the file ends inside a quoted text (the %1) "
                                                "that begins on line %2")
                                     .arg(what)
                                     .arg(item.line));
-            pos_ = static_cast<const char*>(hit) - bytes_;
-            if (pos_ + 1 < size_ && bytes_[pos_ + 1] == '"') {
-                doubled = true;
-                pos_ += 2;
-                continue;
+            const char c = bytes_[i];
+            if (c == '"') {
+                if (i + 1 < size_ && bytes_[i + 1] == '"') {
+                    doubled = true;
+                    ++i;
+                    continue;
+                }
+                break;
             }
-            break;
-        }
-        const qsizetype end = pos_++;  // past the closing quote
-        // Line ends inside the text still count as lines.
-        for (qsizetype i = start; i < end; ++i) {
-            if (bytes_[i] == '\n' || (bytes_[i] == '\r' && (i + 1 >= end || bytes_[i + 1] != '\n')))
+            // Line ends inside the text still count as lines.
+            if (c == '\n' || (c == '\r' && (i + 1 >= size_ || bytes_[i + 1] != '\n')))
                 ++line_;
         }
+        const qsizetype end = i;
+        pos_ = end + 1;  // past the closing quote
         if (doubled) {
             scratch_.clear();
             for (qsizetype i = start; i < end; ++i) {
@@ -117,6 +119,13 @@ ItemReader::Item ItemReader::next(QLatin1String what) {
             item.text = scratch_;
         } else {
             item.text = std::string_view(bytes_ + start, static_cast<size_t>(end - start));
+        }
+        if (pos_ + 1 < size_ && bytes_[pos_] == '\r' && bytes_[pos_ + 1] == '\n') {
+            // The common case, one item a line: done without the general ending.
+            pos_ += 2;
+            ++line_;
+            itemAfterComma_ = false;
+            return item;
         }
         skipBlanks();
         endItem(item.line);

@@ -1,0 +1,289 @@
+// Throughput of the chant file reader and writer, and the memory the loaded store takes.
+//
+// Generates a deterministic synthetic collection (by default 3,000 chants of 60 syllables,
+// two neumes a syllable, three notes a neume), writes it through writeChantFile, reads it
+// back through readChantFile and prints:
+//   - write MB/s: serializing plus writing the file through QSaveFile;
+//   - read MB/s: reading the file and parsing it into an empty store;
+//   - store memory: heap bytes in use after the read minus before it (glibc's mallinfo2,
+//     so malloc's own overhead counts), and the bytes found by walking the store (element
+//     sizes times vector capacities plus text buffers, without malloc overhead).
+// MB/s are given by wall clock and by the CPU time of the thread: on a shared machine the
+// second shows what a step costs when it has a core to itself.
+// Goals: read and write at least 150 MB/s, the store at most twice the file's size.
+//
+// Usage: bench_chant_files [CHANTS [SYLLABLES]]
+#include "catalogue/catalogue_loader.h"
+#include "files/chant_file.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QtGlobal>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <unordered_set>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+#if defined(Q_OS_UNIX)
+#include <time.h>
+#endif
+
+using namespace chant;
+
+namespace {
+
+const QByteArray kCatalogue =
+    "8,\"BenchNeumes\"\r\n"
+    "\"virga\",0,1,0,0,33,34,35,36,37,\"+\"\r\n"
+    "\"punctum\",0,1,0,0,38,39,40,41,42,\"-\"\r\n"
+    "\"pes\",2,2,43,44,45,46,47,48,49,50,51,\"? +\"\r\n\"quadratus\",\"0 1\"\r\n"
+    "\"rotundus\",\"1 0\"\r\n"
+    "\"clivis\",0,2,52,0,53,54,55,56,57,\"? -\"\r\n"
+    "\"torculus\",0,3,58,0,59,60,61,62,63,\"? + -\"\r\n"
+    "\"porrectus\",0,3,64,0,65,66,67,68,69,\"? - +\"\r\n"
+    "\"climacus\",0,3,70,0,71,72,73,74,75,\"? - -\"\r\n"
+    "\"scandicus\",0,3,76,0,77,78,79,80,81,\"? + +\"\r\n";
+
+const char* const kSyllables[] = {"Al", "le", "lu", "ia", "Do", "mi", "nus", "san", "ctus",
+                                  "glo", "ri", "a", "in", "ex", "cel", "sis", "De", "o",
+                                  "Ky", "ri", "e", "e", "lei", "son", "Chri", "ste", "pa", "ter"};
+
+// A small deterministic generator (so every run writes the same file).
+struct Random {
+    quint32 state = 12345;
+    int below(int n) {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<int>((state >> 8) % static_cast<quint32>(n));
+    }
+};
+
+std::vector<Chant> makeCollection(int chantCount, int syllableCount) {
+    Random random;
+    std::vector<Chant> chants(static_cast<size_t>(chantCount));
+    for (int c = 0; c < chantCount; ++c) {
+        Chant& chant = chants[static_cast<size_t>(c)];
+        chant.fullName = QStringLiteral("Chant %1 of the synthetic collection").arg(c + 1);
+        chant.shortName = QStringLiteral("C%1").arg(c + 1);
+        chant.syllables.resize(static_cast<size_t>(syllableCount));
+        for (int s = 0; s < syllableCount; ++s) {
+            Syllable& syllable = chant.syllables[static_cast<size_t>(s)];
+            syllable.text = QString::fromLatin1(
+                kSyllables[random.below(static_cast<int>(std::size(kSyllables)))]);
+            syllable.verse = s % 20 == 0;
+            syllable.phrase = s % 5 == 0;
+            syllable.neumes.resize(2);
+            for (Neume& neume : syllable.neumes) {
+                neume.typeIndex = static_cast<qint16>(1 + random.below(8));
+                neume.liquescent = random.below(10) == 0;
+                const int detail = random.below(10);
+                if (detail < 6) {
+                    neume.details = TaggedValue::integer(0);
+                } else if (detail < 9) {
+                    neume.details = TaggedValue::integer(static_cast<qint16>(detail - 5));
+                } else {
+                    neume.detailKind = 1;
+                    neume.details = TaggedValue::text(QStringLiteral("c1tel"));
+                }
+                if (random.below(4) == 0)
+                    neume.intervals = QStringLiteral("a2");
+                neume.notes.resize(3);
+                for (Note& note : neume.notes) {
+                    note.relPos = static_cast<qint16>(random.below(10));
+                    note.length = static_cast<qint16>(random.below(3));
+                    note.mark = random.below(3) == 0 ? static_cast<qint16>('a' + random.below(16))
+                                                     : qint16(0);
+                }
+            }
+        }
+    }
+    return chants;
+}
+
+// Wall-clock and CPU time of one step. The machine may be shared: CPU time (user and
+// system time of this thread) shows what the step costs when it has a core to itself.
+class StepTimer {
+public:
+    StepTimer() { restart(); }
+    void restart() {
+        wall_.start();
+        cpuStart_ = cpuNow();
+    }
+    qint64 wallNs() const { return wall_.nsecsElapsed(); }
+    qint64 cpuNs() const { return cpuStart_ < 0 ? -1 : cpuNow() - cpuStart_; }
+
+private:
+    static qint64 cpuNow() {
+#if defined(Q_OS_UNIX) && defined(CLOCK_THREAD_CPUTIME_ID)
+        timespec t{};
+        if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) == 0)
+            return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+#endif
+        return -1;
+    }
+    QElapsedTimer wall_;
+    qint64 cpuStart_ = 0;
+};
+
+// The fastest of several runs.
+struct Best {
+    qint64 wall = -1;
+    qint64 cpu = -1;
+    void add(const StepTimer& timer) {
+        const qint64 w = timer.wallNs();
+        const qint64 c = timer.cpuNs();
+        if (wall < 0 || w < wall)
+            wall = w;
+        if (c >= 0 && (cpu < 0 || c < cpu))
+            cpu = c;
+    }
+};
+
+// Heap bytes in use, malloc overhead included; -1 where that cannot be asked.
+long long heapInUse() {
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long long>(info.uordblks + info.hblkhd);
+#else
+    return -1;
+#endif
+}
+
+// Bytes the store holds, found by walking it: element sizes times vector capacities, and
+// each text buffer once (equal texts read from a file share one buffer).
+class StoreWalk {
+public:
+    qsizetype bytes(const ChantStore& store) {
+        qsizetype total = sizeof(ChantStore) + sizeof(Chant) * store.chants.capacity();
+        for (const Chant& chant : store.chants) {
+            total += text(chant.fullName) + text(chant.shortName);
+            total += sizeof(Syllable) * chant.syllables.capacity();
+            for (const Syllable& syllable : chant.syllables) {
+                total += text(syllable.text) + sizeof(Neume) * syllable.neumes.capacity();
+                for (const Neume& neume : syllable.neumes) {
+                    total += text(neume.intervals) + sizeof(Note) * neume.notes.capacity();
+                    if (neume.details.isText())
+                        total += text(neume.details.toText());
+                }
+            }
+        }
+        return total;
+    }
+
+private:
+    // A text's buffer: a 16-byte header and its UTF-16 characters with a terminator; empty
+    // texts hold no buffer.
+    qsizetype text(const QString& value) {
+        if (value.capacity() == 0 || !seen_.insert(value.constData()).second)
+            return 0;
+        return 16 + 2 * (value.capacity() + 1);
+    }
+    std::unordered_set<const QChar*> seen_;
+};
+
+double megabytesPerSecond(qsizetype bytes, qint64 nanoseconds) {
+    return (static_cast<double>(bytes) / 1e6) / (static_cast<double>(nanoseconds) / 1e9);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    const int chantCount = argc > 1 ? std::atoi(argv[1]) : 3000;
+    const int syllableCount = argc > 2 ? std::atoi(argv[2]) : 60;
+    if (chantCount < 1 || chantCount > kMaxCount || syllableCount < 1 || syllableCount > kMaxCount) {
+        std::fprintf(stderr, "usage: bench_chant_files [CHANTS [SYLLABLES]]\n");
+        return 2;
+    }
+
+    NeumeCatalogue catalogue;
+    ReadError error;
+    if (!parseCatalogue(kCatalogue, QStringLiteral("bench.dat"), catalogue, &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error.toString()));
+        return 1;
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("collection.cht"));
+    constexpr int kRuns = 5;
+
+    Best write, serialize, read, parse;
+    qsizetype fileSize = 0;
+    {
+        const std::vector<Chant> chants = makeCollection(chantCount, syllableCount);
+        for (int run = 0; run < kRuns; ++run) {
+            StepTimer timer;
+            const QByteArray bytes = serializeChants(chants, catalogue);
+            serialize.add(timer);
+            fileSize = bytes.size();
+            timer.restart();
+            QString writeError;
+            if (!writeChantFile(path, chants, catalogue, &writeError)) {
+                std::fprintf(stderr, "%s\n", qPrintable(writeError));
+                return 1;
+            }
+            write.add(timer);
+            if (QFileInfo(path).size() != bytes.size()) {
+                std::fprintf(stderr, "the written file differs from the serialized bytes\n");
+                return 1;
+            }
+        }
+    }
+
+    for (int run = 0; run < kRuns; ++run) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return 1;
+        const QByteArray data = file.readAll();
+        file.close();
+        std::vector<Chant> parsed;
+        StepTimer timer;
+        if (!parseChants(data, path, catalogue, parsed, {}, &error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error.toString()));
+            return 1;
+        }
+        parse.add(timer);
+    }
+
+    // The measured read: file and parse into an empty store, heap compared before and
+    // after (the file's bytes are released by then, the store is alive).
+    ChantStore store;
+    const long long heapBefore = heapInUse();
+    for (int run = 0; run < kRuns; ++run) {
+        store = ChantStore();
+        StepTimer timer;
+        if (!readChantFile(path, catalogue, store, {}, &error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error.toString()));
+            return 1;
+        }
+        read.add(timer);
+    }
+    const long long heapAfter = heapInUse();
+    const qsizetype walked = StoreWalk().bytes(store);
+
+    auto rate = [fileSize](qint64 ns) {
+        return ns > 0 ? megabytesPerSecond(fileSize, ns) : 0.0;
+    };
+    std::printf("collection: %d chants x %d syllables x 2 neumes x 3 notes, file %.1f MB\n",
+                chantCount, syllableCount, static_cast<double>(fileSize) / 1e6);
+    std::printf("best of %d runs; MB/s by wall clock [by CPU time of the thread]\n", kRuns);
+    std::printf("write: %4.0f [%4.0f] MB/s  serialize + QSaveFile\n", rate(write.wall),
+                rate(write.cpu));
+    std::printf("       %4.0f [%4.0f] MB/s  serialize alone\n", rate(serialize.wall),
+                rate(serialize.cpu));
+    std::printf("read:  %4.0f [%4.0f] MB/s  file + parse into an empty store\n", rate(read.wall),
+                rate(read.cpu));
+    std::printf("       %4.0f [%4.0f] MB/s  parse alone\n", rate(parse.wall), rate(parse.cpu));
+    if (heapBefore >= 0)
+        std::printf("store: %.1f MB heap in use (%.2f x file size; mallinfo2 delta)\n",
+                    static_cast<double>(heapAfter - heapBefore) / 1e6,
+                    static_cast<double>(heapAfter - heapBefore) / static_cast<double>(fileSize));
+    std::printf("store: %.1f MB by walking it (%.2f x file size; no malloc overhead)\n",
+                static_cast<double>(walked) / 1e6,
+                static_cast<double>(walked) / static_cast<double>(fileSize));
+    return 0;
+}
