@@ -97,6 +97,11 @@ QImage CanvasSurface::image() {
     return picture;
 }
 
+const QImage& CanvasSurface::backingImage() {
+    picture_ = image();
+    return picture_;
+}
+
 void CanvasSurface::drawInvertSquare(float x, float y, float w, float h) {
     // Edges rounded the same way every time, so a second drawing covers the same pixels.
     const int left = qRound(toPixelsX(x));

@@ -45,6 +45,9 @@ public:
     void paintPicture(QPainter& painter, const QRect& rect);
     // The whole picture as one image of pixelSize().
     QImage image();
+    // The same, kept in the surface until the next call (made afresh from the bands every
+    // time: for painting a window, paintPicture is cheaper).
+    const QImage& backingImage();
 
     // Inverts every pixel of the rectangle (twips): drawing it twice restores the picture.
     void drawInvertSquare(float x, float y, float w, float h);
@@ -82,6 +85,7 @@ private:
     qreal dpi_;
     QSize area_;
     QImage metricsImage_;
+    QImage picture_;
     std::vector<Band> bands_;
 };
 
