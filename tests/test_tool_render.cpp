@@ -1,0 +1,186 @@
+// chant-tool render as a user runs it: the drawing operations with --ops, the PNG, PDF
+// and SVG files, and the usage errors.
+#include "files/chant_file.h"
+
+#include "render_fixtures.h"
+#include "support/support.h"
+
+#include <QImage>
+#include <QtTest>
+
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+ToolRun runTool(const QStringList& args) {
+    QProcess process;
+    process.start(QStringLiteral(CHANT_BIN_DIR "/chant-tool"),
+                  QStringList{"--catalogue", chanttest::dataPath("mini.dat"), "render"} + args);
+    ToolRun run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+}  // namespace
+
+class TestToolRender : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void ops();
+    void opsWithNotesOnANarrowWindow();
+    void png();
+    void pdf();
+    void svg();
+    void errors_data();
+    void errors();
+
+private:
+    QTemporaryDir dir_;
+    QString file_;
+};
+
+// Chant 1 "Puer \"natus\"": a verse syllable "Pu" with a punctum and a pes, then "er" with a
+// clivis. Chant 2: 30 syllables of one punctum each.
+void TestToolRender::initTestCase() {
+    QVERIFY2(QFileInfo::exists(QStringLiteral(CHANT_BIN_DIR "/chant-tool")),
+             "chant-tool has not been built");
+    QVERIFY(dir_.isValid());
+    using namespace chanttest;
+    std::vector<chant::Chant> chants{
+        chantOf("Puer \"natus\"", {syllable("Pu", {neumeWithNotes(1, 1), neumeWithNotes(2, 2)}, true),
+                                   syllable("er", {neumeWithNotes(3, 2)})}),
+        chantOf("Long", {})};
+    for (int i = 1; i <= 30; ++i)
+        chants[1].syllables.push_back(syllable(QStringLiteral("s%1").arg(i), {neumeWithNotes(1, 1)}, i == 1));
+    file_ = dir_.filePath(QStringLiteral("render.cht"));
+    QFile file(file_);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(chant::serializeChants(chants, renderCatalogue()));
+}
+
+void TestToolRender::ops() {
+    const ToolRun run = runTool({file_, "--chant", "1", "--ops"});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(!run.err.contains("message"), qPrintable(run.err));
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    const QString w = QStringLiteral("\"MS Sans Serif\" 8.3 0 ");
+    QCOMPARE(lines.mid(0, 6),
+             (QStringList{"cls", "caption \"Puer \\\"natus\\\"\"", "text 5 500 " + w + "\"v 1 \"",
+                          "text 5 750 " + w + "\" 1 \"", "text 5 1000 " + w + "\" 1 \"",
+                          "text 400 1000 " + w + "\"Pu\""}));
+    QVERIFY(lines.at(6).startsWith("text 400 750 \"MiniNeumes\" 12 0 \""));
+    QCOMPARE(lines.at(7), QStringLiteral("newline"));
+    QVERIFY(lines.at(8).startsWith("text 800 750 \"MiniNeumes\" 12 0 \""));
+    QVERIFY(lines.contains("text 1200 1000 " + w + "\"er\""));
+}
+
+void TestToolRender::opsWithNotesOnANarrowWindow() {
+    const ToolRun run = runTool({file_, "--chant", "2", "--notes", "--width", "3000", "--ops"});
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    // With notes a punctum takes 650: s1 at 400, s2 at 1050, s3 at 1700; s4 would start at
+    // 2350, past 3000 - 1000, so it opens a row 1600 lower (the verse start put the first
+    // row at 750).
+    QVERIFY(lines.contains("text 1700 1000 \"MS Sans Serif\" 8.3 0 \"s3\""));
+    QVERIFY(lines.contains("text 400 2600 \"MS Sans Serif\" 8.3 0 \"s4\""));
+    QVERIFY(lines.contains("text 400 2850 \"MS Sans Serif\" 8.3 0 \"+\""));
+    // The notes window starts 9630 high; the row at 8750 grows it.
+    QCOMPARE(lines.filter("height").first(), QStringLiteral("height 13750"));
+}
+
+void TestToolRender::png() {
+    const QString path = dir_.filePath("puer.png");
+    const ToolRun run = runTool({file_, "--chant", "1", "--png", path});
+    QCOMPARE(run.exitCode, 0);
+    QImage image(path);
+    QCOMPARE(image.size(), QSize(662, 1310));
+    bool ink = false;
+    for (int y = 30; y < 80 && !ink; ++y)
+        for (int x = 0; x < 100 && !ink; ++x)
+            ink = qGray(image.pixel(x, y)) < 128;
+    QVERIFY(ink);
+
+    const QString narrow = dir_.filePath("narrow.png");
+    QCOMPARE(runTool({file_, "--chant", "2", "--notes", "--width", "3000", "--png", narrow}).exitCode, 0);
+    QCOMPARE(QImage(narrow).width(), 200);
+}
+
+void TestToolRender::pdf() {
+    const QString path = dir_.filePath("puer.pdf");
+    const ToolRun run = runTool({file_, "--chant", "1", "--notes", "--pdf", path});
+    QCOMPARE(run.exitCode, 0);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(5) == "%PDF-");
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed: the PDF's text cannot be read back");
+    QProcess process;
+    process.start(pdftotext, {path, "-"});
+    QVERIFY(process.waitForFinished(30000));
+    QVERIFY(QString::fromUtf8(process.readAllStandardOutput())
+                .contains("Chant fullname: Puer \"natus\""));
+}
+
+void TestToolRender::svg() {
+    const QString path = dir_.filePath("puer.svg");
+    const ToolRun run = runTool({file_, "--chant", "1", "--svg", path});
+    QCOMPARE(run.exitCode, 0);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString svg = QString::fromUtf8(file.readAll());
+    QVERIFY(svg.startsWith("<?xml"));
+    QVERIFY(svg.contains("<title>Puer &quot;natus&quot;</title>"));
+    QVERIFY(svg.contains(">Pu</text>"));
+    QVERIFY(svg.contains("font-family=\"MiniNeumes\""));
+    QVERIFY(svg.trimmed().endsWith("</svg>"));
+}
+
+void TestToolRender::errors_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("no output") << QStringList{"FILE", "--chant", "1"} << 2
+                               << "render needs FILE.cht, --chant N and one of";
+    QTest::newRow("two outputs") << QStringList{"FILE", "--chant", "1", "--ops", "--png", "x.png"}
+                                 << 2 << "render takes one of --ops, --pdf, --png, --svg";
+    QTest::newRow("no chant number") << QStringList{"FILE", "--ops"} << 2 << "--chant N";
+    QTest::newRow("chant 0") << QStringList{"FILE", "--chant", "0", "--ops"} << 2
+                             << "--chant takes a chant number from 1";
+    QTest::newRow("width not a number") << QStringList{"FILE", "--chant", "1", "--width", "wide", "--ops"}
+                                        << 2 << "--width takes twips";
+    QTest::newRow("width too small") << QStringList{"FILE", "--chant", "1", "--width", "10", "--ops"}
+                                     << 2 << "--width takes twips";
+    QTest::newRow("unknown option") << QStringList{"FILE", "--chant", "1", "--ops", "--colour"} << 2
+                                    << "unknown option \"--colour\"";
+    QTest::newRow("no such chant") << QStringList{"FILE", "--chant", "3", "--ops"} << 2
+                                   << "there is no chant 3 (the file holds 2)";
+    QTest::newRow("file missing") << QStringList{"MISSING", "--chant", "1", "--ops"} << 1 << "";
+    QTest::newRow("output not writable")
+        << QStringList{"FILE", "--chant", "1", "--pdf", "NOWHERE"} << 1 << "cannot write";
+}
+
+void TestToolRender::errors() {
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, err);
+    args.replaceInStrings("FILE", file_);
+    args.replaceInStrings("MISSING", dir_.filePath("missing.cht"));
+    args.replaceInStrings("NOWHERE", dir_.filePath("no/such/folder/x.pdf"));
+    const ToolRun run = runTool(args);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.err.contains(err), qPrintable(run.err));
+    QVERIFY(run.out.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestToolRender)
+#include "test_tool_render.moc"
