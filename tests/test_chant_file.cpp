@@ -104,6 +104,7 @@ private slots:
     void windows1252File();
     void missingFile();
     void saveReplacesWholeFile();
+    void largeSaveMatchesSerializedBytes();
     void failedSaveKeepsOldFile();
     void writeFailingMidwayKeepsOldFile();
 
@@ -499,6 +500,24 @@ void TestChantFile::saveReplacesWholeFile() {
     QVERIFY(writeChantFile(path, {smallestChant()}, mini_, &error));
     QCOMPARE(fileBytes(path), crlf(kSmallestLines));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"c.cht"});
+}
+
+void TestChantFile::largeSaveMatchesSerializedBytes() {
+    // More than the writer's 1 MB pieces, with texts that grow when written.
+    Chant chant = smallestChant();
+    chant.syllables.assign(200, chant.syllable(1));
+    chant.syllable(7).text = QString::fromUtf8("\u00e9\"\u20ac\"\U0001F3B5");
+    std::vector<Chant> chants(150, chant);
+    chants[149].fullName = QStringLiteral("last");
+    const QByteArray expected = serializeChants(chants, mini_);
+    QVERIFY(expected.size() > 2 * 1024 * 1024);
+    QTemporaryDir dir;
+    QString error;
+    QVERIFY(writeChantFile(dir.filePath("big.cht"), chants, mini_, &error));
+    QCOMPARE(fileBytes(dir.filePath("big.cht")), expected);
+    const ReadResult back = readBytes(expected, mini_);
+    QVERIFY(back.ok);
+    QVERIFY(back.chants == chants);
 }
 
 void TestChantFile::failedSaveKeepsOldFile() {
