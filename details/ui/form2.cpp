@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -241,11 +242,15 @@ void Form2::okPressed() {
             prompter_->message(message, Buttons::Ok);
         return;
     }
+    acceptedForm_ = readForm();
     accept();
 }
 
 bool Form2::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
+    // The rules answer the user moving the focus into a control, not the window
+    // system handing the focus back when the window is activated.
+    if (event->type() == QEvent::FocusIn && isVisible() &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
         DetailsForm form = readForm();
         if (watched == otherText_) {
             onOtherTextFocus(form);
@@ -271,7 +276,7 @@ bool runDetailsDialog(Form2& dialog, Neume& neume, const NeumeCatalogue& catalog
         list->setFocus();
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    return applyDetailsForm(dialog.readForm(), neume, catalogue);
+    return applyDetailsForm(dialog.acceptedForm(), neume, catalogue);
 }
 
 }  // namespace chant

@@ -38,6 +38,8 @@ public:
     // The OK button's work (also a double-click in the detail list): a form that fails
     // the check shows its message and the dialog stays open; otherwise it is accepted.
     void okPressed();
+    // The form as it was when OK last accepted the dialog.
+    const DetailsForm& acceptedForm() const { return acceptedForm_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,6 +52,7 @@ private:
     int px(double twips) const;
 
     Prompter* prompter_ = nullptr;
+    DetailsForm acceptedForm_;
     QListWidget* detlist_ = nullptr;
     std::array<QGroupBox*, 8> frames_{};
     std::array<QButtonGroup*, 8> markGroups_{};
