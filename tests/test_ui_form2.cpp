@@ -73,8 +73,9 @@ bool TestUiForm2::runWith(Form2& dialog, Neume& neume, const std::function<void(
 void TestUiForm2::controls() {
     Form2 dialog;
     QCOMPARE(dialog.windowTitle(), QString("Neume Details"));
-    const int dpi = dialog.logicalDpiX();
-    QCOMPARE(dialog.size(), QSize(8925 * dpi / 1440, 8460 * dpi / 1440));
+    const double dpiX = dialog.logicalDpiX();
+    const double dpiY = dialog.logicalDpiY();
+    QCOMPARE(dialog.size(), QSize(qRound(8925 * dpiX / 1440), qRound(8460 * dpiY / 1440)));
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
     QVERIFY(!(dialog.windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(dialog.windowFlags() & Qt::WindowMaximizeButtonHint));

@@ -1,6 +1,6 @@
 #include "details/ui/form2.h"
 
-#include "details/ui/dialog_twips.h"
+#include "app/twips.h"
 #include "model/prompter.h"
 
 #include <QButtonGroup>
@@ -60,16 +60,12 @@ Form2::Form2(QWidget* parent) : QDialog(parent) {
                    Qt::WindowCloseButtonHint);
     setModal(true);
     buildControls();
-    setFixedSize(px(8925), px(8460));
-}
-
-int Form2::px(double twips) const {
-    return dialogunits::twipsToPixels(twips, logicalDpiX());
+    setFixedSize(twips::toPixelsX(8925), twips::toPixelsY(8460));
 }
 
 void Form2::buildControls() {
-    auto place = [this](QWidget* w, int x, int y, int width, int height) {
-        w->setGeometry(px(x), px(y), px(width), px(height));
+    auto place = [](QWidget* w, int x, int y, int width, int height) {
+        w->setGeometry(twips::toPixels(x, y, width, height));
     };
     auto label = [&](QWidget* parent, const QString& name, const QString& text, int x, int y,
                      int width) {

@@ -49,7 +49,6 @@ private:
     void showDetailSelection(int index);
     void showMarks(const DetailsForm& form);
     void showIntervalCodes(const DetailsForm& form);
-    int px(double twips) const;
 
     Prompter* prompter_ = nullptr;
     DetailsForm acceptedForm_;
