@@ -1,10 +1,23 @@
+// chant-entry: the data-entry program for chants in St. Gall neumes.
+#include "app/chant0.h"
+#include "app/qt_prompter.h"
+#include "app/startup.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QStyleFactory>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QMainWindow frame;
-    frame.setWindowTitle(QStringLiteral("Chant data entry"));
-    frame.show();
-    return app.exec();
+    QApplication::setApplicationName(QStringLiteral("Chant data entry"));
+    // A style that draws the buttons in the colours the program gives them.
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(fusion);
+
+    chant::QtPrompter prompter;
+    const std::unique_ptr<chant::Program> program =
+        chant::startProgram(chant::AppPaths::fromSystem(), prompter);
+    if (!program)
+        return 1;
+    QObject::connect(program->frame(), &chant::Chant0::closed, &app, &QApplication::quit);
+    return QApplication::exec();
 }

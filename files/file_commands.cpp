@@ -106,6 +106,8 @@ CommandResult openChants(FileCommandContext& ctx) {
     switch (readChosenFile(ctx, retain)) {
     case ReadOutcome::Read:
         result.changed = true;
+        if (!ctx.store.hasChant(ctx.store.currentChant))
+            ctx.store.currentChant = 0;  // a file of no chants into an empty store
         break;
     case ReadOutcome::Cancelled:
         // "No" to keeping the chants drops them even when no file is then chosen.

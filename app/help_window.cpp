@@ -1,0 +1,31 @@
+#include "app/help_window.h"
+
+#include "app/twips.h"
+
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+// The help page lives in a resource of the windows library; the program keeps it linked in
+// by naming it.
+static void initHelpResource() { Q_INIT_RESOURCE(help); }
+
+namespace chant {
+
+const char* const HelpWindow::kPageUrl = "qrc:/help/help.html";
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    initHelpResource();
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(QStringLiteral("Chant data entry Help"));
+    browser_ = new QTextBrowser(this);
+    browser_->setObjectName(QStringLiteral("HelpText"));
+    browser_->setOpenExternalLinks(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser_);
+    browser_->setSource(QUrl(QString::fromLatin1(kPageUrl)));
+    resize(twips::toPixelsX(10500), twips::toPixelsY(9000));
+}
+
+}  // namespace chant

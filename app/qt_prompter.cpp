@@ -1,0 +1,135 @@
+#include "app/qt_prompter.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+
+namespace chant {
+
+namespace {
+
+QMessageBox::StandardButtons standardButtons(Buttons buttons) {
+    switch (buttons) {
+    case Buttons::Ok:
+        return QMessageBox::Ok;
+    case Buttons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Buttons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+// What a box closed without a button (Escape, close box) answers.
+Answer escapeAnswer(Buttons buttons) {
+    switch (buttons) {
+    case Buttons::Ok:
+        return Answer::Ok;
+    case Buttons::YesNo:
+        return Answer::No;
+    case Buttons::YesNoCancel:
+    case Buttons::OkCancel:
+        return Answer::Cancel;
+    }
+    return Answer::Cancel;
+}
+
+// The suffix of the first pattern of a filter, "cht" for "Chant files (*.cht);;...".
+QString defaultSuffix(const QString& filter) {
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+    const QRegularExpressionMatch match = pattern.match(filter);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+}  // namespace
+
+QtPrompter::QtPrompter() = default;
+QtPrompter::~QtPrompter() = default;
+
+QString QtPrompter::caption() { return QStringLiteral("Chant data entry"); }
+
+QWidget* QtPrompter::dialogParent() const {
+    return parent_ ? parent_ : QApplication::activeWindow();
+}
+
+Answer QtPrompter::message(const QString& text, Buttons buttons) {
+    QMessageBox box(QMessageBox::NoIcon, caption(), text, standardButtons(buttons),
+                    dialogParent());
+    box.setDefaultButton(buttons == Buttons::Ok || buttons == Buttons::OkCancel
+                             ? QMessageBox::Ok
+                             : QMessageBox::Yes);
+    box.exec();
+    switch (box.standardButton(box.clickedButton())) {
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    default:
+        return escapeAnswer(buttons);
+    }
+}
+
+bool QtPrompter::input(const QString& prompt, QString& answer) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(dialogParent(), caption(), prompt,
+                                               QLineEdit::Normal, answer, &ok);
+    if (ok)
+        answer = text;
+    return ok;
+}
+
+bool QtPrompter::showFileDialog(bool save) {
+    FileDialogSettings& settings = dialog();
+    QFileDialog fileDialog(dialogParent(), save ? QStringLiteral("Save As")
+                                                : QStringLiteral("Open"));
+    fileDialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    fileDialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!settings.filter.isEmpty()) {
+        fileDialog.setNameFilters(settings.filter.split(QStringLiteral(";;")));
+        if (save)
+            fileDialog.setDefaultSuffix(defaultSuffix(settings.filter));
+    }
+    if (!settings.initialDir.isEmpty())
+        fileDialog.setDirectory(settings.initialDir);
+    // The name chosen last is offered again, in its own folder.
+    if (!settings.fileName.isEmpty())
+        fileDialog.selectFile(settings.fileName);
+    if (fileDialog.exec() != QDialog::Accepted)
+        return false;
+    const QStringList chosen = fileDialog.selectedFiles();
+    if (chosen.isEmpty() || chosen.first().isEmpty())
+        return false;
+    settings.fileName = QFileInfo(chosen.first()).absoluteFilePath();
+    return true;
+}
+
+bool QtPrompter::showOpen() { return showFileDialog(false); }
+
+bool QtPrompter::showSave() { return showFileDialog(true); }
+
+QPrinter& QtPrompter::printer() {
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+bool QtPrompter::showPrinter() {
+    QPrintDialog printDialog(&printer(), dialogParent());
+    return printDialog.exec() == QDialog::Accepted;
+}
+
+void QtPrompter::beep() { QApplication::beep(); }
+
+}  // namespace chant

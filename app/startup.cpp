@@ -1,0 +1,52 @@
+#include "app/startup.h"
+
+#include "app/chant0.h"
+#include "catalogue/catalogue_loader.h"
+#include "catalogue/font_registry.h"
+#include "entry/ui/form1.h"
+#include "model/prompter.h"
+
+#include <QDir>
+#include <QMdiSubWindow>
+
+namespace chant {
+
+Program::Program(const AppPaths& startPaths, Prompter& prompterIn)
+    : paths(startPaths), prompter(prompterIn) {}
+
+Program::~Program() = default;
+
+void Program::buildWindows() {
+    frame_ = std::make_unique<Chant0>();
+    form1_ = new Form1(store, catalogue, paths, prompter);
+    form1_->loadSamples();
+    frame_->addChild(form1_, true);
+    frame_->setCloseGuard([form = form1_] { return form->queryUnload(); });
+}
+
+QString noCatalogueMessage(const QString& failure) {
+    QString text = QStringLiteral("The program cannot work without a neume catalogue and ends now.");
+    if (!failure.isEmpty())
+        text += QStringLiteral("\n") + failure;
+    return text;
+}
+
+std::unique_ptr<Program> startProgram(const AppPaths& paths, Prompter& prompter) {
+    if (!paths.appPath.isEmpty())
+        QDir::setCurrent(paths.appPath);
+    registerNeumeFonts(paths.appPath);
+
+    auto program = std::make_unique<Program>(paths, prompter);
+    QString failure;
+    if (!loadCatalogue(program->paths, prompter, program->catalogue, &failure)) {
+        prompter.message(noCatalogueMessage(failure), Buttons::Ok);
+        return nullptr;
+    }
+    program->store.currentChant = 0;
+    program->buildWindows();
+    program->frame()->show();
+    program->form1()->show();
+    return program;
+}
+
+}  // namespace chant

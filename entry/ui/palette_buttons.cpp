@@ -1,0 +1,63 @@
+// The palette of glyph buttons on the right of the data-entry window.
+#include "app/twips.h"
+#include "catalogue/neume_catalogue.h"
+#include "entry/ui/button_marking.h"
+#include "entry/ui/form1.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace chant {
+
+void Form1::loadSamples() {
+    palette_ = buildPalette(catalogue_);
+
+    // The glyphs come from the neume font alone: a glyph it lacks shows as missing rather
+    // than as a letter of some other font.
+    QFont glyphFont(catalogue_.glyphFontName, palette::kFontPoints);
+    glyphFont.setStyleStrategy(QFont::NoFontMerging);
+    QPushButton* templateButton = charac_.front();
+    templateButton->setFont(glyphFont);
+
+    for (const PaletteLabel& spec : palette_.labels) {
+        auto* l = new QLabel(spec.caption, this);
+        l->setObjectName(QStringLiteral("Label8(%1)").arg(spec.type));
+        l->setGeometry(twips::toPixels(spec.left, spec.top, palette::kLabelWidth,
+                                       palette::kLabelHeight));
+        l->show();
+        label8_.push_back(l);
+    }
+    for (int j = 1; j <= palette_.buttonCount(); ++j) {
+        const PaletteButton& spec = palette_.buttons[static_cast<size_t>(j - 1)];
+        auto* b = new QPushButton(spec.caption(), this);
+        b->setObjectName(QStringLiteral("charac(%1)").arg(j));
+        b->setProperty("tag", templateButton->property("tag"));
+        b->setFont(templateButton->font());
+        b->setFocusPolicy(Qt::StrongFocus);
+        b->setAutoDefault(false);
+        b->setEnabled(false);
+        b->setToolTip(catalogue_.neumeName(spec.type));
+        b->setGeometry(twips::toPixels(spec.left, spec.top, palette::kButtonSize,
+                                       palette::kButtonSize));
+        marking::setBackground(b, marking::buttonFace());
+        connect(b, &QPushButton::clicked, this, [this, j] { paletteClicked(j); });
+        b->show();
+        charac_.push_back(b);
+    }
+    // Tall enough for the palette and for the columns.
+    setFixedHeight(std::max(height(), twips::toPixelsY(palette_.windowHeight)));
+}
+
+QPushButton* Form1::paletteButton(int j) const {
+    return (j >= 1 && j < static_cast<int>(charac_.size())) ? charac_[static_cast<size_t>(j)]
+                                                            : nullptr;
+}
+
+void Form1::markPaletteButtons(int highlighted) {
+    for (int j = 1; j < static_cast<int>(charac_.size()); ++j) {
+        marking::setBackground(charac_[static_cast<size_t>(j)],
+                               j == highlighted ? marking::highlight() : marking::menuBar());
+    }
+}
+
+}  // namespace chant

@@ -1,0 +1,256 @@
+// The frame and the program's start: the start-up sequence and its failure, the menus
+// that follow the active child window, Cascade, the window list, Help, the scroll bars and
+// the ways out.
+#include "app/chant0.h"
+#include "app/help_window.h"
+#include "app/startup.h"
+#include "files/file_commands.h"
+#include "ui_fixtures.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTextBrowser>
+#include <QtTest>
+
+using namespace chant;
+using chanttest::WindowState;
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains(QLatin1String("propagateSizeHints")) ||
+        message.contains(QLatin1String("does not support raise")))
+        return;
+    previousHandler(type, context, message);
+}
+
+QStringList menuBarCaptions(QMainWindow* frame) {
+    QStringList out;
+    for (QAction* a : frame->menuBar()->actions())
+        out << a->text();
+    return out;
+}
+
+// A started program over temporary folders holding the small catalogue.
+struct Started : WindowState {
+    std::unique_ptr<Program> program;
+
+    explicit Started(bool withCatalogue = true) {
+        if (withCatalogue) {
+            QFile file(paths.appPath + QStringLiteral("/neumes.dat"));
+            if (!file.open(QIODevice::WriteOnly) ||
+                file.write(chanttest::smallCatalogueText()) < 0)
+                qFatal("cannot write the test catalogue");
+        }
+        QDir::setCurrent(root.path());
+        program = startProgram(paths, prompter);
+        if (program) {
+            program->frame()->activateWindow();
+            QApplication::setActiveWindow(program->frame());
+            if (!QTest::qWaitForWindowActive(program->frame()))
+                qWarning("the frame did not become active");
+        }
+    }
+    Chant0* frame() const { return program->frame(); }
+    Form1* form() const { return program->form1(); }
+};
+
+}  // namespace
+
+class TestUiFrame : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void startUpShowsTheFrameAndTheDataEntryWindow();
+    void startUpWithoutACatalogueEndsCleanly();
+    void menusFollowTheActiveChild();
+    void cascadeKeepsTheActiveWindowOnTop();
+    void windowListActivatesAWindow();
+    void helpOpensTheBundledPage();
+    void exitAsksOnceAndEnds();
+    void exitStaysWhenSavingFails();
+    void closingTheDataEntryWindowClosesTheFrame();
+};
+
+void TestUiFrame::initTestCase() { previousHandler = qInstallMessageHandler(quietHandler); }
+
+void TestUiFrame::startUpShowsTheFrameAndTheDataEntryWindow() {
+    Started s;
+    QVERIFY(s.program);
+    QCOMPARE(s.frame()->windowTitle(), QStringLiteral("Chant data entry"));
+    QVERIFY(s.frame()->isVisible());
+    QVERIFY(s.form()->isVisible());
+    QCOMPARE(QDir::currentPath(), QDir(s.paths.appPath).canonicalPath());
+    QCOMPARE(s.program->catalogue.neumeTypeCount, 3);
+    QCOMPARE(s.store.chantCount(), 0);
+    QCOMPARE(s.program->store.currentChant, 0);
+
+    // The lists and the palette come from the catalogue; every tagged control is off.
+    QCOMPARE(s.form()->neumeText1(3)->count(), 3);
+    QCOMPARE(s.form()->relPos(5)->count(), 10);
+    QCOMPARE(s.form()->length(5)->count(), 3);
+    QCOMPARE(s.form()->palette().buttonCount(), 9);
+    QVERIFY(!s.form()->text1()->isEnabled());
+    QVERIFY(!s.form()->paletteButton(1)->isEnabled());
+
+    // The data-entry window is a fixed-size child without minimise and maximise buttons.
+    QMdiSubWindow* child = s.frame()->mdiArea()->subWindowList().value(0);
+    QVERIFY(child);
+    QCOMPARE(child->widget(), s.form());
+    QVERIFY(!(child->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(child->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(child->minimumSize(), child->maximumSize());
+    QVERIFY(child->width() >= s.form()->width());
+    QCOMPARE(child->pos(), QPoint(0, 0));
+    // The window with its palette is wider than the frame: the area scrolls.
+    QCOMPARE(s.frame()->mdiArea()->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QTRY_VERIFY(s.frame()->mdiArea()->horizontalScrollBar()->maximum() > 0);
+
+    // The first log line holds the application folder.
+    QFile log(s.paths.logPath());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QCOMPARE(log.readLine(), (s.paths.appPath + QStringLiteral("\r\n")).toUtf8());
+}
+
+void TestUiFrame::startUpWithoutACatalogueEndsCleanly() {
+    Started s(false);  // no neumes.dat, and the fallback dialog is cancelled
+    QVERIFY(!s.program);
+    QCOMPARE(s.prompter.log.first(), QStringLiteral("open"));
+    QCOMPARE(s.prompter.messages.size(), 1);
+    QVERIFY(s.prompter.messages.first().startsWith(noCatalogueMessage(QString())));
+    QVERIFY(s.prompter.messages.first().contains(QStringLiteral("neumes.dat")));
+    QCOMPARE(s.prompter.dialog().filter, kNeumeFileFilter);
+}
+
+void TestUiFrame::menusFollowTheActiveChild() {
+    Started s;
+    QMdiArea* area = s.frame()->mdiArea();
+    QTRY_COMPARE(area->activeSubWindow(), area->subWindowList().first());
+    QCOMPARE(menuBarCaptions(s.frame()),
+             (QStringList{"&File", "&Chant", "&Syllable", "&Neume", "&Note", "&Window", "&Help"}));
+
+    // A child window without menus: the frame's own File and Window menus.
+    auto* plain = new QWidget;
+    plain->setWindowTitle(QStringLiteral("report"));
+    QMdiSubWindow* other = s.frame()->addChild(plain, false);
+    other->show();
+    area->setActiveSubWindow(other);
+    QCOMPARE(menuBarCaptions(s.frame()), (QStringList{"File", "Window"}));
+    QCOMPARE(s.frame()->fileMenu()->objectName(), QStringLiteral("MnuChantFIle"));
+    QCOMPARE(s.frame()->fileMenu()->actions().first()->objectName(), QStringLiteral("Exit"));
+    QCOMPARE(s.frame()->windowMenu()->objectName(), QStringLiteral("Window"));
+    QCOMPARE(s.frame()->windowMenu()->actions().first()->objectName(),
+             QStringLiteral("MnuWCascade"));
+
+    area->setActiveSubWindow(area->subWindowList().first());
+    QCOMPARE(menuBarCaptions(s.frame()).first(), QStringLiteral("&File"));
+    QCOMPARE(s.frame()->menuBar()->actions().first(), s.form()->menuBarActions().first());
+}
+
+void TestUiFrame::cascadeKeepsTheActiveWindowOnTop() {
+    Started s;
+    QMdiArea* area = s.frame()->mdiArea();
+    auto* plain = new QWidget;
+    plain->setWindowTitle(QStringLiteral("report"));
+    QMdiSubWindow* other = s.frame()->addChild(plain, false);
+    other->show();
+    QMdiSubWindow* formWindow = area->subWindowList().first();
+    area->setActiveSubWindow(formWindow);
+
+    s.form()->cascadeAction()->trigger();
+    QCOMPARE(area->activeSubWindow(), formWindow);
+    QCOMPARE(area->subWindowList(QMdiArea::StackingOrder).last(), formWindow);
+    QVERIFY(formWindow->pos() != other->pos());  // arranged, offset from each other
+}
+
+void TestUiFrame::windowListActivatesAWindow() {
+    Started s;
+    auto* plain = new QWidget;
+    plain->setWindowTitle(QStringLiteral("report"));
+    QMdiSubWindow* other = s.frame()->addChild(plain, false);
+    other->show();
+    QMdiArea* area = s.frame()->mdiArea();
+    area->setActiveSubWindow(area->subWindowList().first());
+
+    QMenu* list = s.form()->windowMenu();
+    emit list->aboutToShow();
+    QStringList entries;
+    QAction* reportEntry = nullptr;
+    for (QAction* a : list->actions()) {
+        if (a->isSeparator() || a == s.form()->cascadeAction())
+            continue;
+        entries << a->text();
+        if (a->text().endsWith(QLatin1String("report")))
+            reportEntry = a;
+    }
+    QCOMPARE(entries, (QStringList{"&1 Data entry", "&2 report"}));
+    QVERIFY(reportEntry);
+    reportEntry->trigger();
+    QCOMPARE(area->activeSubWindow(), other);
+
+    emit list->aboutToShow();  // rebuilt, not appended
+    int count = 0;
+    for (QAction* a : list->actions())
+        count += a->isSeparator() || a == s.form()->cascadeAction() ? 0 : 1;
+    QCOMPARE(count, 2);
+}
+
+void TestUiFrame::helpOpensTheBundledPage() {
+    Started s;
+    s.form()->helpAction()->trigger();
+    HelpWindow* help = s.frame()->helpWindow();
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+    const QString page = help->browser()->toPlainText();
+    QVERIFY(page.contains(QStringLiteral("Chant data entry")));
+    QVERIFY(page.contains(QStringLiteral(".cht")));
+    QVERIFY(page.contains(QStringLiteral("Keys")));
+}
+
+void TestUiFrame::exitAsksOnceAndEnds() {
+    Started s;
+    s.program->store.chants.push_back(chanttest::chantOf(2));
+    s.program->store.currentChant = 1;
+    s.form()->showChant(1);
+    QSignalSpy closed(s.frame(), &Chant0::closed);
+    s.prompter.answers << Answer::No;
+    s.form()->menuItem(QStringLiteral("mnuExitItem"))->trigger();
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(!s.frame()->isVisible());
+    QCOMPARE(s.prompter.log.count("message:" + filetext::kSaveAtExit), 1);
+}
+
+void TestUiFrame::exitStaysWhenSavingFails() {
+    Started s;
+    s.program->store.chants.push_back(chanttest::chantOf(2));
+    s.program->store.currentChant = 1;
+    QSignalSpy closed(s.frame(), &Chant0::closed);
+    s.prompter.answers << Answer::Yes;
+    s.prompter.savePaths.enqueue(s.path(QStringLiteral("missing/folder/x.cht")));
+    // The frame's own File > Exit.
+    s.frame()->fileMenu()->actions().first()->trigger();
+    QCOMPARE(closed.count(), 0);
+    QVERIFY(s.frame()->isVisible());
+}
+
+void TestUiFrame::closingTheDataEntryWindowClosesTheFrame() {
+    Started s;
+    QSignalSpy closed(s.frame(), &Chant0::closed);
+    s.frame()->mdiArea()->subWindowList().first()->close();
+    QTRY_COMPARE(closed.count(), 1);
+    QVERIFY(s.prompter.log.isEmpty());  // no chants: nothing to ask
+}
+
+QTEST_MAIN(TestUiFrame)
+#include "test_ui_frame.moc"
