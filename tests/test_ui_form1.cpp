@@ -72,6 +72,7 @@ private slots:
     void commitEditsWithoutAChantMovesNoFocus();
     void typedSyllableIsStoredWhenTheFocusLeaves();
     void typingIntoTheAddColumnAddsASyllable();
+    void tabGoesToTheNextSyllable();
     void clickingAButtonStoresThePendingEdit();
     void checkBoxesAndListsStoreWhenChanged();
     void leavingAnEmptyNeumeListWarns();
@@ -405,6 +406,18 @@ void TestUiForm1::typingIntoTheAddColumnAddsASyllable() {
     QVERIFY(!f.store.chant(1).syllable(4).verse);
     QCOMPARE(f.control<QPushButton>("Syllable(5)")->text(), QStringLiteral("Add"));
     QVERIFY(f.form->sylText(4)->hasFocus());  // back in the same box for the next text
+}
+
+void TestUiForm1::tabGoesToTheNextSyllable() {
+    FormFixture f;
+    f.show({chantOf(3)}, 1);
+    typeInto(f.form->sylText(2), QStringLiteral("ri"));
+    QTest::keyClick(f.form->sylText(2), Qt::Key_Tab);
+    QVERIFY(f.form->sylText(3)->hasFocus());
+    QCOMPARE(f.store.chant(1).syllable(2).text, QStringLiteral("ri"));
+    f.form->text1()->setFocus();
+    QTest::keyClick(f.form->text1(), Qt::Key_Tab);
+    QVERIFY(f.form->text2()->hasFocus());
 }
 
 void TestUiForm1::clickingAButtonStoresThePendingEdit() {

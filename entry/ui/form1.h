@@ -158,6 +158,7 @@ private:
     void buildNeumeArea();
     void buildNoteArea();
     void buildTemplates();
+    void setEditingTabOrder();
     void fillLists();
     void buildMenus();
     void connectControls();

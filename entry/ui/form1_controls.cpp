@@ -121,7 +121,24 @@ void Form1::buildControls() {
     buildNeumeArea();
     buildNoteArea();
     buildTemplates();
+    setEditingTabOrder();
     setFixedSize(twips::toPixelsX(kWindowWidth), twips::toPixelsY(kColumnsBottom + kBottomMargin));
+}
+
+void Form1::setEditingTabOrder() {
+    // Tab goes from field to field in reading order: the names, the five syllable texts,
+    // the five type lists, the five relative positions and the five lengths.
+    std::vector<QWidget*> chain{text1_, text2_};
+    for (int k = 1; k <= 5; ++k)
+        chain.push_back(sylText(k));
+    for (int k = 1; k <= 5; ++k)
+        chain.push_back(neumeText1(k));
+    for (int k = 1; k <= 5; ++k)
+        chain.push_back(relPos(k));
+    for (int k = 1; k <= 5; ++k)
+        chain.push_back(length(k));
+    for (size_t i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 }
 
 void Form1::buildNameRows() {
