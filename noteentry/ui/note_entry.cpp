@@ -35,10 +35,13 @@ NoteEntry::NoteEntry(ChantStore& store, const NeumeCatalogue& catalogue, Prompte
 }
 
 NoteEntry::~NoteEntry() {
-    if (window_) {
-        // Its boxes must not report to a NoteEntry that is going away.
-        window_->disconnect(this);
-    }
+    if (!window_)
+        return;
+    // Its boxes must not report to a NoteEntry that is going away.
+    window_->disconnect(this);
+    // A window of its own (not placed in a frame) belongs to note entry.
+    if (!window_->parentWidget())
+        delete window_;
 }
 
 Report2* NoteEntry::ensureWindow() {
