@@ -106,8 +106,9 @@ CommandResult storeRelPos(EditContext& ctx, int k, const QString& shownItem);
 CommandResult storeLength(EditContext& ctx, int k, const QString& shownItem);
 
 // ---- Chant list (Chant menu) ----
-// Needs commitEdits first: all three. findChant asks "Enter short name of chant" and ends
-// with Refresh::ShowNoChant when nothing is found ("Can't find it") or the answer is
+// Needs commitEdits first: all three. findChant gives up the current chant before it
+// asks "Enter short name of chant" (the window may show no chant before calling it), and
+// ends with Refresh::ShowNoChant when nothing is found ("Can't find it") or the answer is
 // empty. addChant focuses Text1. deleteChant asks "Are you sure?" ("No chant to delete"
 // when none is current); deleting the only chant ends with Refresh::ShowNoChant.
 CommandResult findChant(EditContext& ctx);

@@ -89,14 +89,17 @@ CommandResult chooseNeumeType(EditContext& ctx, int k, const QString& typeName) 
         return unchanged();
     ColumnState& cs = ctx.columns;
     const int s = cs.selectedSyllable();
+    const qint16 oldSlot = cs.neumeSlot;
     cs.neumeSlot = static_cast<qint16>(k);
 
     int j = cs.neumeAt[static_cast<size_t>(k)];
     bool appended = false;
     if (j > syllable->neumeCount()) {
         // The Add column: a blank neume is appended first and becomes the selected one.
-        if (!addNeumeDeferred(ctx).changed)
+        if (!addNeumeDeferred(ctx).changed) {
+            cs.neumeSlot = oldSlot;  // nothing was added: the selection stays
             return unchanged();
+        }
         appended = true;
         j = syllable->neumeCount();
     }
