@@ -1,6 +1,12 @@
 #include "app/startup.h"
 
 #include "app/chant0.h"
+#include "details/ui/form2.h"
+#include "noteentry/ui/note_entry.h"
+#include "noteentry/ui/report2.h"
+#include "render/ui/chant_output.h"
+
+#include <QPrinter>
 #include "catalogue/catalogue_loader.h"
 #include "catalogue/font_registry.h"
 #include "entry/ui/form1.h"
@@ -14,7 +20,11 @@ namespace chant {
 Program::Program(const AppPaths& startPaths, Prompter& prompterIn)
     : paths(startPaths), prompter(prompterIn) {}
 
-Program::~Program() = default;
+Program::~Program() {
+    // The windows go first: they refer to the state below.
+    frame_.reset();
+    form2_.reset();
+}
 
 void Program::buildWindows() {
     frame_ = std::make_unique<Chant0>();
@@ -22,6 +32,7 @@ void Program::buildWindows() {
     form1_->loadSamples();
     frame_->addChild(form1_, true);
     frame_->setCloseGuard([form = form1_] { return form->queryUnload(); });
+    connectCommands();
 }
 
 QString noCatalogueMessage(const QString& failure) {

@@ -9,10 +9,16 @@
 
 #include <memory>
 
+class QPagedPaintDevice;
+class QPrinter;
+
 namespace chant {
 
 class Chant0;
+class ChantOutput;
 class Form1;
+class Form2;
+class NoteEntry;
 class Prompter;
 
 class Program {
@@ -29,14 +35,25 @@ public:
 
     Chant0* frame() const { return frame_.get(); }
     Form1* form1() const { return form1_; }
+    Form2* form2() const { return form2_.get(); }
+    ChantOutput* output() const { return output_; }
+    NoteEntry* noteEntry() const { return noteEntry_; }
 
 private:
     friend std::unique_ptr<Program> startProgram(const AppPaths&, Prompter&);
     void buildWindows();
+    // Connects the data-entry window's Details, Display, Print, Copy neumes and Enter
+    // Notes commands to the windows that carry them out.
+    void connectCommands();
+    QPagedPaintDevice& printer();
 
     // Declared last: the windows go before the state they show.
     std::unique_ptr<Chant0> frame_;
     Form1* form1_ = nullptr;
+    std::unique_ptr<Form2> form2_;
+    ChantOutput* output_ = nullptr;    // owned by the frame
+    NoteEntry* noteEntry_ = nullptr;   // owned by the frame
+    std::unique_ptr<QPrinter> ownPrinter_;
 };
 
 // The message shown when the program ends for want of a catalogue.

@@ -103,7 +103,9 @@ CommandResult openChants(FileCommandContext& ctx) {
     if (ctx.store.chantCount() > 0)
         retain = ctx.prompter.message(filetext::kRetain, Buttons::YesNoCancel) != Answer::No;
 
-    switch (readChosenFile(ctx, retain)) {
+    const ReadOutcome outcome = readChosenFile(ctx, retain);
+    ctx.chantsDropped = !retain && outcome != ReadOutcome::Failed;
+    switch (outcome) {
     case ReadOutcome::Read:
         result.changed = true;
         if (!ctx.store.hasChant(ctx.store.currentChant))

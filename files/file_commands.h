@@ -18,6 +18,8 @@ struct FileCommandContext {
     const NeumeCatalogue& catalogue;
     Prompter& prompter;
     AppPaths& paths;
+    // Set by openChants: the chants loaded before were given up ("No" to keeping them).
+    bool chantsDropped = false;
 };
 
 // Texts of the questions and messages.

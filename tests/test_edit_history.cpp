@@ -1,9 +1,11 @@
 // Undo and redo: every editing command, run through the history, can be taken back to
 // exactly the state before it and done again to exactly the state after it.
 #include "catalogue/neume_catalogue.h"
+#include "details/details_form.h"
 #include "entry/commands.h"
 #include "entry/edit_history.h"
 #include "model/vocabularies.h"
+#include "render/displayed_neumes.h"
 #include "support/scripted_prompter.h"
 
 #include <QtTest>
@@ -115,6 +117,24 @@ void TestEditHistory::undoRestoresAndRedoRepeats_data() {
     QTest::newRow("palette") << Command([](EditContext& c) { return paletteClick(c, 3, 0); });
     QTest::newRow("add chant") << Command(addChant);
     QTest::newRow("delete chant") << Command(deleteChant);
+    QTest::newRow("details ok") << Command([](EditContext& c) {
+        Neume& neume = c.store.current()->syllable(2).neume(2);
+        DetailsForm form = fillDetailsForm(neume, c.catalogue);
+        form.selectedDetail = 1;  // "c"
+        form.intervalCodes[2] = QStringLiteral("x");
+        applyDetailsForm(form, neume, c.catalogue);
+        return CommandResult{};
+    });
+    QTest::newRow("copy neumes") << Command([](EditContext& c) {
+        DisplayedNeumeTable table;
+        table.filled = true;
+        for (const Syllable& syllable : c.store.chant(1).syllables)
+            for (const Neume& neume : syllable.neumes)
+                table.entries.push_back(DisplayedNeume{neume, 400, 500, false});
+        table.at(2).selected = true;
+        table.at(5).selected = true;
+        return copyNeumes(c, table, true);
+    });
     QTest::newRow("letter mark") << Command([](EditContext& c) {
         c.store.current()->syllable(1).neume(2).note(3).mark = 'f';
         return CommandResult{};

@@ -195,8 +195,8 @@ void TestUiForm1::menusHaveTheirNamesAndCaptions() {
     QStringList captions;
     for (QAction* a : bar)
         captions << a->text();
-    QCOMPARE(captions, (QStringList{"&File", "&Chant", "&Syllable", "&Neume", "&Note", "&Window",
-                                    "&Help"}));
+    QCOMPARE(captions, (QStringList{"&File", "&Edit", "&Chant", "&Syllable", "&Neume", "&Note",
+                                    "&Window", "&Help"}));
     QVERIFY(!bar.last()->menu());  // Help is chosen directly
     QCOMPARE(bar.last()->objectName(), QStringLiteral("MnuHelp"));
 

@@ -138,7 +138,7 @@ void TestUiFrame::menusFollowTheActiveChild() {
     QMdiArea* area = s.frame()->mdiArea();
     QTRY_COMPARE(area->activeSubWindow(), area->subWindowList().first());
     QCOMPARE(menuBarCaptions(s.frame()),
-             (QStringList{"&File", "&Chant", "&Syllable", "&Neume", "&Note", "&Window", "&Help"}));
+             (QStringList{"&File", "&Edit", "&Chant", "&Syllable", "&Neume", "&Note", "&Window", "&Help"}));
 
     // A child window without menus: the frame's own File and Window menus.
     auto* plain = new QWidget;

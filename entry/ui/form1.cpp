@@ -236,14 +236,61 @@ void Form1::storeNeumeList(int k) {
 // Commands
 
 CommandResult Form1::runCommand(const QString& stepName, const Command& command, Commit commit) {
-    // stepName names the step for the edit history, which records around this call.
-    Q_UNUSED(stepName);
+    // The pending edit is stored first, as a step of its own, so that it is undone
+    // separately from the command.
     if (commit == Commit::First)
         commitEdits();
     EditContext ctx{store_, columns_, catalogue_, prompter_};
+    // A command that runs inside another (a store while a command moves the focus) is
+    // part of the outer step.
+    const bool record = commandDepth_ == 0 && !stepName.isEmpty();
+    if (record)
+        history_.begin(store_, columns_);
+    ++commandDepth_;
     const CommandResult result = command(ctx);
+    --commandDepth_;
+    if (record) {
+        history_.end(stepName, store_, columns_);
+        updateUndoActions();
+    }
     applyResult(result);
     return result;
+}
+
+void Form1::onUndo() {
+    commitEdits();
+    if (history_.undo(store_, columns_))
+        showAfterHistoryMove();
+    else
+        prompter_.beep();
+    updateUndoActions();
+}
+
+void Form1::onRedo() {
+    commitEdits();
+    if (history_.redo(store_, columns_))
+        showAfterHistoryMove();
+    else
+        prompter_.beep();
+    updateUndoActions();
+}
+
+void Form1::showAfterHistoryMove() {
+    if (store_.current())
+        showChant(store_.currentChant);
+    else
+        showNoChant();
+}
+
+void Form1::updateUndoActions() {
+    if (!undoAction_ || !redoAction_)
+        return;
+    undoAction_->setEnabled(history_.canUndo());
+    undoAction_->setText(history_.canUndo() ? QStringLiteral("&Undo ") + history_.undoName()
+                                            : QStringLiteral("&Undo"));
+    redoAction_->setEnabled(history_.canRedo());
+    redoAction_->setText(history_.canRedo() ? QStringLiteral("&Redo ") + history_.redoName()
+                                            : QStringLiteral("&Redo"));
 }
 
 void Form1::run(const QString& stepName, CommandResult (*command)(EditContext&), Commit commit) {
@@ -408,10 +455,19 @@ void Form1::backgroundClicked() {
 // File menu and exit
 
 void Form1::onOpen() {
-    runCommand(QStringLiteral("Open"), [this](EditContext& ctx) {
+    // Reading a file is no step of the history; giving up the chants loaded before makes
+    // the steps recorded on them meaningless.
+    bool dropped = false;
+    runCommand(QString(), [this, &dropped](EditContext& ctx) {
         FileCommandContext files{ctx.store, ctx.columns, ctx.catalogue, ctx.prompter, paths_};
-        return openChants(files);
+        const CommandResult result = openChants(files);
+        dropped = files.chantsDropped;
+        return result;
     }, Commit::First);
+    if (dropped) {
+        history_.clear();
+        updateUndoActions();
+    }
 }
 
 void Form1::onSave() {

@@ -17,6 +17,7 @@
 #include "catalogue/palette.h"
 #include "entry/column_state.h"
 #include "entry/edit_context.h"
+#include "entry/edit_history.h"
 #include "entry/form_view.h"
 
 #include <QWidget>
@@ -78,6 +79,9 @@ public:
     CommandResult runCommand(const QString& stepName, const Command& command,
                              Commit commit = Commit::None);
 
+    // The undo history of the steps run through runCommand.
+    EditHistory& history() { return history_; }
+
     // Asked when the program is about to end: stores the pending edit and offers to save.
     // False when the program must go on (the user wanted the chants saved and it failed).
     bool queryUnload();
@@ -133,6 +137,9 @@ public slots:
     void onPrintSetup();
     void onDetails(int column);
     void onCopyNeumes();
+    // Edit menu: take back the last step, or do it again.
+    void onUndo();
+    void onRedo();
 
 signals:
     // Emitted by the slots above, so that the windows that do the work can listen.
@@ -240,6 +247,12 @@ private:
 
     // Menus.
     QList<QAction*> menuBarActions_;
+    EditHistory history_;
+    int commandDepth_ = 0;  // > 0 while a command runs: steps inside it fold into it
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
+    void updateUndoActions();
+    void showAfterHistoryMove();
     QMenu* windowMenu_ = nullptr;
     QAction* cascadeAction_ = nullptr;
     QAction* helpAction_ = nullptr;

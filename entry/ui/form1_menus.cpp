@@ -63,6 +63,16 @@ void Form1::buildMenus() {
     exit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
     connect(exit, &QAction::triggered, this, &Form1::onExit);
 
+    QMenu* edit = addMenu(QStringLiteral("mnuEditMenu"), QStringLiteral("&Edit"));
+    undoAction_ = addItem(edit, QStringLiteral("mnuUndoItem"), QStringLiteral("&Undo"));
+    undoAction_->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
+    connect(undoAction_, &QAction::triggered, this, &Form1::onUndo);
+    redoAction_ = addItem(edit, QStringLiteral("mnuRedoItem"), QStringLiteral("&Redo"));
+    redoAction_->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
+                               QKeySequence(QStringLiteral("Ctrl+Y"))});
+    connect(redoAction_, &QAction::triggered, this, &Form1::onRedo);
+    updateUndoActions();
+
     QMenu* chantMenu = addMenu(QStringLiteral("mnuChantMenu"), QStringLiteral("&Chant"));
     QAction* find = addItem(chantMenu, QStringLiteral("mnuFindItem"), QStringLiteral("&Find..."));
     find->setShortcut(QKeySequence::Find);
