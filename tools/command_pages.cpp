@@ -121,23 +121,9 @@ int runPages(ToolInvocation& call) {
     if (!call.loadCatalogue(catalogue))
         return kExitReadFailure;
     ChantStore store;
-    ReadError error;
-    const bool read = readChantFile(
-        options.file, catalogue, store,
-        [&](const QString& message) { call.err(QStringLiteral("%1: %2").arg(options.file, message)); },
-        &error);
-    if (!read) {
-        call.err(error.toString());
-        return kExitReadFailure;
-    }
-    if (!store.hasChant(options.chant)) {
-        call.err(QStringLiteral("%1: there is no chant %2 (the file holds %3)")
-                     .arg(options.file)
-                     .arg(options.chant)
-                     .arg(store.chantCount()));
-        return kExitUsage;
-    }
-    store.currentChant = static_cast<qint16>(options.chant);
+    if (const int status = call.loadChant(options.file, options.chant, catalogue, store);
+        status != kExitSuccess)
+        return status;
 
     ToolPrompter prompter(call);
     NotePageState page;

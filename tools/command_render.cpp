@@ -214,22 +214,9 @@ int runRender(ToolInvocation& call) {
     if (!call.loadCatalogue(catalogue))
         return kExitReadFailure;
     ChantStore store;
-    ReadError error;
-    const bool read = readChantFile(
-        options.file, catalogue, store,
-        [&](const QString& message) { call.err(QStringLiteral("%1: %2").arg(options.file, message)); },
-        &error);
-    if (!read) {
-        call.err(error.toString());
-        return kExitReadFailure;
-    }
-    if (!store.hasChant(options.chant)) {
-        call.err(QStringLiteral("%1: there is no chant %2 (the file holds %3)")
-                     .arg(options.file)
-                     .arg(options.chant)
-                     .arg(store.chantCount()));
-        return kExitUsage;
-    }
+    if (const int status = call.loadChant(options.file, options.chant, catalogue, store);
+        status != kExitSuccess)
+        return status;
     const Chant& chant = store.chant(options.chant);
     switch (options.output) {
     case Output::Ops: return renderOps(call, options, catalogue, chant);

@@ -1,6 +1,7 @@
 #include "tools/tool_command.h"
 
 #include "catalogue/catalogue_loader.h"
+#include "files/chant_file.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -95,6 +96,28 @@ bool ToolInvocation::loadCatalogue(NeumeCatalogue& catalogue) const {
         return true;
     err(error.toString());
     return false;
+}
+
+int ToolInvocation::loadChant(const QString& file, int chant, const NeumeCatalogue& catalogue,
+                              ChantStore& store) const {
+    ReadError error;
+    const bool read = readChantFile(
+        file, catalogue, store,
+        [&](const QString& message) { err(QStringLiteral("%1: %2").arg(file, message)); },
+        &error);
+    if (!read) {
+        err(error.toString());
+        return kExitReadFailure;
+    }
+    if (!store.hasChant(chant)) {
+        err(QStringLiteral("%1: there is no chant %2 (the file holds %3)")
+                .arg(file)
+                .arg(chant)
+                .arg(store.chantCount()));
+        return kExitUsage;
+    }
+    store.currentChant = static_cast<qint16>(chant);
+    return kExitSuccess;
 }
 
 }  // namespace chant::tool

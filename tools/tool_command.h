@@ -31,6 +31,7 @@
 #include <vector>
 
 namespace chant {
+struct ChantStore;
 struct NeumeCatalogue;
 }
 
@@ -61,6 +62,12 @@ struct ToolInvocation {
     // Reads the catalogue at cataloguePath; on failure prints "FILE:LINE: what" to
     // standard error and returns false.
     bool loadCatalogue(NeumeCatalogue& catalogue) const;
+    // Reads the chant file `file` into `store` and makes chant `chant` current. Reader
+    // messages go to standard error as "FILE: message". Returns kExitSuccess, or the exit
+    // status after printing why: kExitReadFailure when the file cannot be read,
+    // kExitUsage when it holds no chant `chant`.
+    int loadChant(const QString& file, int chant, const NeumeCatalogue& catalogue,
+                  ChantStore& store) const;
 };
 
 using ToolRun = int (*)(ToolInvocation& call);
