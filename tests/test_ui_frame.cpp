@@ -5,6 +5,7 @@
 #include "app/help_window.h"
 #include "app/startup.h"
 #include "files/file_commands.h"
+#include "program_fixture.h"
 #include "ui_fixtures.h"
 
 #include <QAction>
@@ -22,6 +23,7 @@
 #include <QtTest>
 
 using namespace chant;
+using chanttest::Started;
 using chanttest::WindowState;
 
 namespace {
@@ -41,30 +43,6 @@ QStringList menuBarCaptions(QMainWindow* frame) {
         out << a->text();
     return out;
 }
-
-// A started program over temporary folders holding the small catalogue.
-struct Started : WindowState {
-    std::unique_ptr<Program> program;
-
-    explicit Started(bool withCatalogue = true) {
-        if (withCatalogue) {
-            QFile file(paths.appPath + QStringLiteral("/neumes.dat"));
-            if (!file.open(QIODevice::WriteOnly) ||
-                file.write(chanttest::smallCatalogueText()) < 0)
-                qFatal("cannot write the test catalogue");
-        }
-        QDir::setCurrent(root.path());
-        program = startProgram(paths, prompter);
-        if (program) {
-            program->frame()->activateWindow();
-            QApplication::setActiveWindow(program->frame());
-            if (!QTest::qWaitForWindowActive(program->frame()))
-                qWarning("the frame did not become active");
-        }
-    }
-    Chant0* frame() const { return program->frame(); }
-    Form1* form() const { return program->form1(); }
-};
 
 }  // namespace
 
