@@ -73,14 +73,14 @@ void TestUiReport2::windowAndButtons() {
     Report2* w = f.entry.window();
     QCOMPARE(w->windowTitle(), QStringLiteral("Test chant"));
     QCOMPARE(f.entry.page(), (NotePageState{1, 30}));
-    const struct { PageButton which; const char* name; const char* caption; int left; } specs[] = {
+    const struct { PageButton which; const char* name; const char* caption; int left; } buttons[] = {
         {PageButton::First, "First", "<<", 24}, {PageButton::Back, "Back", "<", 80},
         {PageButton::Forward, "Forward", ">", 392}, {PageButton::Last, "Last", ">>", 464}};
-    for (const auto& spec : specs) {
-        QPushButton* b = w->button(spec.which);
-        QCOMPARE(b->objectName(), QString::fromLatin1(spec.name));
-        QCOMPARE(b->text(), QString::fromLatin1(spec.caption));
-        QCOMPARE(b->geometry(), QRect(spec.left, 16, 41, 25));  // twips / 15 at 96 dpi
+    for (const auto& expected : buttons) {
+        QPushButton* b = w->button(expected.which);
+        QCOMPARE(b->objectName(), QString::fromLatin1(expected.name));
+        QCOMPARE(b->text(), QString::fromLatin1(expected.caption));
+        QCOMPARE(b->geometry(), QRect(expected.left, 16, 41, 25));  // twips / 15 at 96 dpi
         QVERIFY(b->isEnabled());
     }
     QCOMPARE(w->letterBoxes().size(), size_t(60));

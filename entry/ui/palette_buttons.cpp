@@ -19,25 +19,25 @@ void Form1::loadSamples() {
     QPushButton* templateButton = charac_.front();
     templateButton->setFont(glyphFont);
 
-    for (const PaletteLabel& spec : palette_.labels) {
-        auto* l = new QLabel(spec.caption, this);
-        l->setObjectName(QStringLiteral("Label8(%1)").arg(spec.type));
-        l->setGeometry(twips::toPixels(spec.left, spec.top, palette::kLabelWidth,
+    for (const PaletteLabel& place : palette_.labels) {
+        auto* l = new QLabel(place.caption, this);
+        l->setObjectName(QStringLiteral("Label8(%1)").arg(place.type));
+        l->setGeometry(twips::toPixels(place.left, place.top, palette::kLabelWidth,
                                        palette::kLabelHeight));
         l->show();
         label8_.push_back(l);
     }
     for (int j = 1; j <= palette_.buttonCount(); ++j) {
-        const PaletteButton& spec = palette_.buttons[static_cast<size_t>(j - 1)];
-        auto* b = new QPushButton(spec.caption(), this);
+        const PaletteButton& place = palette_.buttons[static_cast<size_t>(j - 1)];
+        auto* b = new QPushButton(place.caption(), this);
         b->setObjectName(QStringLiteral("charac(%1)").arg(j));
         b->setProperty("tag", templateButton->property("tag"));
         b->setFont(templateButton->font());
         b->setFocusPolicy(Qt::StrongFocus);
         b->setAutoDefault(false);
         b->setEnabled(false);
-        b->setToolTip(catalogue_.neumeName(spec.type));
-        b->setGeometry(twips::toPixels(spec.left, spec.top, palette::kButtonSize,
+        b->setToolTip(catalogue_.neumeName(place.type));
+        b->setGeometry(twips::toPixels(place.left, place.top, palette::kButtonSize,
                                        palette::kButtonSize));
         marking::setBackground(b, marking::buttonFace());
         connect(b, &QPushButton::clicked, this, [this, j] { paletteClicked(j); });

@@ -22,13 +22,13 @@ constexpr float kButtonTop = 240;
 constexpr float kButtonWidth = 615;
 constexpr float kButtonHeight = 375;
 
-struct ButtonSpec {
+struct ButtonPlace {
     PageButton which;
     const char* name;
     const char* caption;
     float left;
 };
-constexpr ButtonSpec kButtons[] = {
+constexpr ButtonPlace kButtons[] = {
     {PageButton::First, "First", "<<", 360},
     {PageButton::Back, "Back", "<", 1200},
     {PageButton::Forward, "Forward", ">", 5880},
@@ -121,15 +121,15 @@ Report2::Report2(QWidget* parent) : QWidget(parent) {
 
     QFont buttonFont(kFormFace);
     buttonFont.setPointSizeF(kButtonFontSize);
-    for (const ButtonSpec& spec : kButtons) {
-        auto* button = new QPushButton(QString::fromLatin1(spec.caption), canvas_);
-        button->setObjectName(QString::fromLatin1(spec.name));
+    for (const ButtonPlace& place : kButtons) {
+        auto* button = new QPushButton(QString::fromLatin1(place.caption), canvas_);
+        button->setObjectName(QString::fromLatin1(place.name));
         button->setFont(buttonFont);
-        button->setGeometry(qRound(surface_->toPixelsX(spec.left)),
+        button->setGeometry(qRound(surface_->toPixelsX(place.left)),
                             qRound(surface_->toPixelsY(kButtonTop)),
                             qRound(surface_->toPixelsX(kButtonWidth)),
                             qRound(surface_->toPixelsY(kButtonHeight)));
-        const PageButton which = spec.which;
+        const PageButton which = place.which;
         connect(button, &QPushButton::clicked, this, [this, which] { emit buttonClicked(which); });
         buttons_[static_cast<int>(which)] = button;
     }
