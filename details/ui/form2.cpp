@@ -138,10 +138,10 @@ void Form2::buildControls() {
         place(list, 5400, top, 1800, 855);
         intervalLists_[static_cast<size_t>(i)] = list;
     }
-    label(this, QStringLiteral("OthInt"), QStringLiteral("Other Interval"), 5040, 7260, 1200);
+    label(this, QStringLiteral("OthInt"), QStringLiteral("Other Interval"), 4920, 7260, 1420);
     otherIntervalText_ = new QLineEdit(this);
     otherIntervalText_->setObjectName(QStringLiteral("OthIntText"));
-    place(otherIntervalText_, 6240, 7200, 2400, 375);
+    place(otherIntervalText_, 6380, 7200, 2300, 375);
     otherIntervalText_->installEventFilter(this);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
