@@ -29,12 +29,23 @@ const ToolCommand* commandOnCommandLine(int argc, char* argv[]) {
     return nullptr;
 }
 
+QtMessageHandler defaultHandler = nullptr;
+
+// The off-screen platform's notice that it made up a runtime folder says nothing about
+// the command's work; everything else Qt says goes to standard error as usual.
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
+    defaultHandler(type, context, message);
+}
+
 std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[]) {
     const ToolCommand* command = commandOnCommandLine(argc, argv);
     if (command && command->application == ToolApplication::Gui) {
         // Draws off screen unless a platform is named.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        defaultHandler = qInstallMessageHandler(quietHandler);
         return std::make_unique<QGuiApplication>(argc, argv);
     }
     return std::make_unique<QCoreApplication>(argc, argv);
