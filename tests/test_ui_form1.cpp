@@ -1,6 +1,7 @@
 // The data-entry window as a user meets it: its controls and lists, the palette, the
 // refresh, the storing of edits when the focus leaves a control, and the File commands
 // with their questions.
+#include "support/quiet_messages.h"
 #include "app/twips.h"
 #include "entry/ui/button_marking.h"
 #include "files/chant_file.h"
@@ -24,14 +25,6 @@ using chanttest::FormFixture;
 Q_DECLARE_METATYPE(chant::Answer)
 
 namespace {
-
-QtMessageHandler previousHandler = nullptr;
-
-void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.contains(QLatin1String("propagateSizeHints")))
-        return;
-    previousHandler(type, context, message);
-}
 
 QString indexed(const char* name, int k) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(k);
@@ -89,7 +82,7 @@ private slots:
     void closingAsksAndStaysWhenSavingFails();
 };
 
-void TestUiForm1::initTestCase() { previousHandler = qInstallMessageHandler(quietHandler); }
+void TestUiForm1::initTestCase() { chanttest::installQuietMessageHandler(); }
 
 void TestUiForm1::listsAreFilled() {
     FormFixture f;

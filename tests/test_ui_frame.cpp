@@ -1,6 +1,7 @@
 // The frame and the program's start: the start-up sequence and its failure, the menus
 // that follow the active child window, Cascade, the window list, Help, the scroll bars and
 // the ways out.
+#include "support/quiet_messages.h"
 #include "app/chant0.h"
 #include "app/help_window.h"
 #include "app/startup.h"
@@ -28,15 +29,6 @@ using chanttest::WindowState;
 
 namespace {
 
-QtMessageHandler previousHandler = nullptr;
-
-void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.contains(QLatin1String("propagateSizeHints")) ||
-        message.contains(QLatin1String("does not support raise")))
-        return;
-    previousHandler(type, context, message);
-}
-
 QStringList menuBarCaptions(QMainWindow* frame) {
     QStringList out;
     for (QAction* a : frame->menuBar()->actions())
@@ -61,7 +53,7 @@ private slots:
     void closingTheDataEntryWindowClosesTheFrame();
 };
 
-void TestUiFrame::initTestCase() { previousHandler = qInstallMessageHandler(quietHandler); }
+void TestUiFrame::initTestCase() { chanttest::installQuietMessageHandler(); }
 
 void TestUiFrame::startUpShowsTheFrameAndTheDataEntryWindow() {
     Started s;

@@ -1,6 +1,7 @@
 // The data-entry window's buttons that other windows carry out, as the started program
 // connects them: Display Neumes, Copy neumes, Enter Notes and the no-chant message; and
 // that what they change in the chants can be undone.
+#include "support/quiet_messages.h"
 #include "entry/ui/form1.h"
 #include "noteentry/ui/note_entry.h"
 #include "noteentry/ui/report2.h"
@@ -15,15 +16,6 @@ using chanttest::chantOf;
 using chanttest::Started;
 
 namespace {
-
-QtMessageHandler previousHandler = nullptr;
-
-void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.contains(QLatin1String("propagateSizeHints")) ||
-        message.contains(QLatin1String("does not support raise")))
-        return;
-    previousHandler(type, context, message);
-}
 
 // Shows a chant of three syllables whose syllable 2 holds a virga and a clivis.
 void showChantWithNeumes(Started& s) {
@@ -45,7 +37,7 @@ QPushButton* button(Started& s, const char* name) {
 class TestUiProgramCommands : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { previousHandler = qInstallMessageHandler(quietHandler); }
+    void initTestCase() { chanttest::installQuietMessageHandler(); }
     void displayWithoutAChantSaysSo();
     void displayNeumesDrawsAndEnablesCopy();
     void copyNeumesAppendsTheSelectionAsOneStep();

@@ -1,6 +1,7 @@
 // The Edit menu of the data-entry window: every step run by the window can be undone and
 // redone, the menu names the step, and opening a file without keeping the chants loaded
 // clears the history.
+#include "support/quiet_messages.h"
 #include "files/chant_file.h"
 #include "ui_fixtures.h"
 
@@ -12,22 +13,10 @@ using namespace chant;
 using chanttest::chantOf;
 using chanttest::FormFixture;
 
-namespace {
-
-QtMessageHandler previousHandler = nullptr;
-
-void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.contains(QLatin1String("propagateSizeHints")))
-        return;
-    previousHandler(type, context, message);
-}
-
-}  // namespace
-
 class TestUiUndo : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { previousHandler = qInstallMessageHandler(quietHandler); }
+    void initTestCase() { chanttest::installQuietMessageHandler(); }
     void typedTextIsOneStep();
     void menuNamesTheStep();
     void undoAfterSaveLeavesTheFile();

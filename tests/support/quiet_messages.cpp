@@ -1,0 +1,26 @@
+#include "support/quiet_messages.h"
+
+#include <QString>
+#include <QtGlobal>
+
+namespace chanttest {
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains(QLatin1String("propagateSizeHints")) ||
+        message.contains(QLatin1String("does not support raise")))
+        return;
+    previousHandler(type, context, message);
+}
+
+}  // namespace
+
+void installQuietMessageHandler() {
+    if (!previousHandler)
+        previousHandler = qInstallMessageHandler(quietHandler);
+}
+
+}  // namespace chanttest
