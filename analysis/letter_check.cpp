@@ -4,6 +4,8 @@
 #include "model/vocabularies.h"
 #include "render/recording_surface.h"
 
+#include <iterator>
+
 namespace chant {
 
 namespace {
