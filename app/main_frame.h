@@ -1,7 +1,7 @@
-// Chant0, the frame "Chant data entry": holds the program's windows as child windows of
-// a multiple-document area that scrolls when a child is larger than the frame. Its menu
-// bar shows the menus of the active child when that child has menus, and otherwise the
-// frame's own File and Window menus.
+// The frame "Chant data entry" (object name "Chant0"): holds the program's windows as child
+// windows of a multiple-document area that scrolls when a child is larger than the frame.
+// Its menu bar shows the menus of the active child when that child has menus, and otherwise
+// the frame's own File and Window menus.
 #pragma once
 
 #include "app/help_window.h"
@@ -17,11 +17,11 @@ class QMenu;
 
 namespace chant {
 
-class Chant0 : public QMainWindow {
+class MainFrame : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Chant0(QWidget* parent = nullptr);
-    ~Chant0() override;
+    explicit MainFrame(QWidget* parent = nullptr);
+    ~MainFrame() override;
 
     QMdiArea* mdiArea() const { return mdiArea_; }
 

@@ -2,10 +2,10 @@
 // refresh, the storing of edits when the focus leaves a control, and the File commands
 // with their questions.
 #include "support/quiet_messages.h"
-#include "app/twips.h"
+#include "model/twips.h"
 #include "entry/ui/button_marking.h"
 #include "files/chant_file.h"
-#include "files/file_commands.h"
+#include "entry/file_commands.h"
 #include "ui_fixtures.h"
 
 #include <QAction>
@@ -47,7 +47,7 @@ void typeInto(QWidget* field, const QString& text) {
 
 }  // namespace
 
-class TestUiForm1 : public QObject {
+class TestUiDataEntryWindow : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -82,9 +82,9 @@ private slots:
     void closingAsksAndStaysWhenSavingFails();
 };
 
-void TestUiForm1::initTestCase() { chanttest::installQuietMessageHandler(); }
+void TestUiDataEntryWindow::initTestCase() { chanttest::installQuietMessageHandler(); }
 
-void TestUiForm1::listsAreFilled() {
+void TestUiDataEntryWindow::listsAreFilled() {
     FormFixture f;
     for (int k = 1; k <= 5; ++k) {
         QComboBox* relPos = f.form->relPos(k);
@@ -109,7 +109,7 @@ void TestUiForm1::listsAreFilled() {
     }
 }
 
-void TestUiForm1::controlsHaveTheirNamesTagsAndStates() {
+void TestUiDataEntryWindow::controlsHaveTheirNamesTagsAndStates() {
     FormFixture f;
     QCOMPARE(f.form->windowTitle(), QStringLiteral("Data entry"));
     // name, caption (or "" for none), tagged
@@ -182,7 +182,7 @@ void TestUiForm1::controlsHaveTheirNamesTagsAndStates() {
     }
 }
 
-void TestUiForm1::menusHaveTheirNamesAndCaptions() {
+void TestUiDataEntryWindow::menusHaveTheirNamesAndCaptions() {
     FormFixture f;
     const QList<QAction*> bar = f.form->menuBarActions();
     QStringList captions;
@@ -216,7 +216,7 @@ void TestUiForm1::menusHaveTheirNamesAndCaptions() {
     QCOMPARE(f.form->windowMenu()->actions().first(), f.form->cascadeAction());
 }
 
-void TestUiForm1::paletteButtonsStandWhereTheyBelong() {
+void TestUiDataEntryWindow::paletteButtonsStandWhereTheyBelong() {
     FormFixture f;
     // punctum: one button; virga: plain, -2, -1, 1, 2, then 5 and 6 on a second row;
     // clivis: one button.
@@ -236,7 +236,7 @@ void TestUiForm1::paletteButtonsStandWhereTheyBelong() {
         QCOMPARE(b, f.form->paletteButton(j));
         QCOMPARE(f.form->palette().paletteType(j), e.type);
         QCOMPARE(f.form->palette().paletteVariant(j), e.variant);
-        QCOMPARE(b->geometry(), twips::toPixels(e.left, e.top, 400, 400));
+        QCOMPARE(b->geometry(), twips::toPixels(*b, e.left, e.top, 400, 400));
         QCOMPARE(b->text(), QString(QChar(e.glyph)));
         QCOMPARE(b->font().family(), QStringLiteral("Test Neumes"));
         QCOMPARE(b->font().pointSize(), 12);
@@ -249,16 +249,16 @@ void TestUiForm1::paletteButtonsStandWhereTheyBelong() {
     for (int t = 1; t <= 3; ++t) {
         QLabel* l = f.control<QLabel>(indexed("Label8", t));
         QCOMPARE(l->text(), f.catalogue.neumeName(t));
-        QCOMPARE(l->geometry(), twips::toPixels(14100, labelTops[t - 1], 2535, 375));
+        QCOMPARE(l->geometry(), twips::toPixels(*l, 14100, labelTops[t - 1], 2535, 375));
         QVERIFY(l->isVisible());
     }
     // The palette ends at 1000 + 1700 twips, above the note columns: the window keeps
     // room for those.
-    QVERIFY(f.form->height() >= twips::toPixelsY(8040));
-    QVERIFY(f.form->width() >= twips::toPixelsX(14100 + 2535));
+    QVERIFY(f.form->height() >= twips::toPixelsY(*f.form, 8040));
+    QVERIFY(f.form->width() >= twips::toPixelsX(*f.form, 14100 + 2535));
 }
 
-void TestUiForm1::showChantWritesTheControls() {
+void TestUiDataEntryWindow::showChantWritesTheControls() {
     FormFixture f;
     f.show({chantWithNeumes(f.catalogue, "Ky"), chantOf(1, "Gl")}, 1);
     f.form->columns().syllableSlot = 2;
@@ -323,7 +323,7 @@ void TestUiForm1::showChantWritesTheControls() {
     QVERIFY(!f.form->relPos(1)->isEnabled());  // syllable 1 has no neumes
 }
 
-void TestUiForm1::showNoChantDisablesTheTaggedControls() {
+void TestUiDataEntryWindow::showNoChantDisablesTheTaggedControls() {
     FormFixture f;
     f.show({chantWithNeumes(f.catalogue)}, 1);
     f.form->setNeumesDisplayed();
@@ -343,14 +343,14 @@ void TestUiForm1::showNoChantDisablesTheTaggedControls() {
     QCOMPARE(f.form->columns(), ColumnState{});
 }
 
-void TestUiForm1::commitEditsStoresThePendingEdit_data() {
+void TestUiDataEntryWindow::commitEditsStoresThePendingEdit_data() {
     QTest::addColumn<QString>("field");
     QTest::newRow("full name") << "Text1";
     QTest::newRow("short name") << "Text2";
     QTest::newRow("syllable text") << "SylText(2)";
 }
 
-void TestUiForm1::commitEditsStoresThePendingEdit() {
+void TestUiDataEntryWindow::commitEditsStoresThePendingEdit() {
     QFETCH(QString, field);
     FormFixture f;
     f.show({chantOf(3)}, 1);
@@ -367,7 +367,7 @@ void TestUiForm1::commitEditsStoresThePendingEdit() {
     QVERIFY(f.form->text1()->hasFocus());
 }
 
-void TestUiForm1::commitEditsWithoutAChantMovesNoFocus() {
+void TestUiDataEntryWindow::commitEditsWithoutAChantMovesNoFocus() {
     FormFixture f;
     f.show({chantOf(2)}, 1);
     f.form->sylText(1)->setFocus();
@@ -376,7 +376,7 @@ void TestUiForm1::commitEditsWithoutAChantMovesNoFocus() {
     QVERIFY(f.form->sylText(1)->hasFocus());
 }
 
-void TestUiForm1::typedSyllableIsStoredWhenTheFocusLeaves() {
+void TestUiDataEntryWindow::typedSyllableIsStoredWhenTheFocusLeaves() {
     FormFixture f;
     f.show({chantOf(3)}, 1);
     typeInto(f.form->sylText(3), QStringLiteral("Kyrie"));
@@ -389,7 +389,7 @@ void TestUiForm1::typedSyllableIsStoredWhenTheFocusLeaves() {
     QVERIFY(f.control<QCheckBox>("Phrase(3)")->isChecked());
 }
 
-void TestUiForm1::typingIntoTheAddColumnAddsASyllable() {
+void TestUiDataEntryWindow::typingIntoTheAddColumnAddsASyllable() {
     FormFixture f;
     f.show({chantOf(3)}, 1);
     typeInto(f.form->sylText(4), QStringLiteral("Gloria"));
@@ -401,7 +401,7 @@ void TestUiForm1::typingIntoTheAddColumnAddsASyllable() {
     QVERIFY(f.form->sylText(4)->hasFocus());  // back in the same box for the next text
 }
 
-void TestUiForm1::tabGoesToTheNextSyllable() {
+void TestUiDataEntryWindow::tabGoesToTheNextSyllable() {
     FormFixture f;
     f.show({chantOf(3)}, 1);
     typeInto(f.form->sylText(2), QStringLiteral("ri"));
@@ -413,7 +413,7 @@ void TestUiForm1::tabGoesToTheNextSyllable() {
     QVERIFY(f.form->text2()->hasFocus());
 }
 
-void TestUiForm1::clickingAButtonStoresThePendingEdit() {
+void TestUiDataEntryWindow::clickingAButtonStoresThePendingEdit() {
     // Buttons take the focus when clicked, so the edit is stored before the command.
     FormFixture f;
     f.show({chantOf(7)}, 1);
@@ -426,7 +426,7 @@ void TestUiForm1::clickingAButtonStoresThePendingEdit() {
     QCOMPARE(f.form->sylText(4)->text(), QStringLiteral("eleison"));
 }
 
-void TestUiForm1::checkBoxesAndListsStoreWhenChanged() {
+void TestUiDataEntryWindow::checkBoxesAndListsStoreWhenChanged() {
     FormFixture f;
     f.show({chantWithNeumes(f.catalogue)}, 1);
     QTest::mouseClick(f.control<QPushButton>("Syllable(2)"), Qt::LeftButton);
@@ -446,7 +446,7 @@ void TestUiForm1::checkBoxesAndListsStoreWhenChanged() {
     QCOMPARE(f.store.chant(1).syllable(2).neume(1).note(1).relPos, 2);
 }
 
-void TestUiForm1::leavingAnEmptyNeumeListWarns() {
+void TestUiDataEntryWindow::leavingAnEmptyNeumeListWarns() {
     FormFixture f;
     f.show({chantWithNeumes(f.catalogue)}, 1);
     f.form->neumeText1(2)->setFocus();  // syllable 1 has no neumes: column 1 adds
@@ -457,7 +457,7 @@ void TestUiForm1::leavingAnEmptyNeumeListWarns() {
                                         "neume number 1")});
 }
 
-void TestUiForm1::doubleClickChoosesTheType() {
+void TestUiDataEntryWindow::doubleClickChoosesTheType() {
     FormFixture f;
     f.show({chantOf(2)}, 1);
     QListWidget* list = f.form->neumeText1(1);
@@ -472,7 +472,7 @@ void TestUiForm1::doubleClickChoosesTheType() {
     QVERIFY(f.prompter.messages.isEmpty());
 }
 
-void TestUiForm1::paletteClickAppendsAndMarks() {
+void TestUiDataEntryWindow::paletteClickAppendsAndMarks() {
     FormFixture f;
     f.show({chantWithNeumes(f.catalogue)}, 1);
     QTest::mouseClick(f.control<QPushButton>("Syllable(2)"), Qt::LeftButton);
@@ -487,7 +487,7 @@ void TestUiForm1::paletteClickAppendsAndMarks() {
     QCOMPARE(marking::background(f.control<QPushButton>("Neume(3)")), marking::magenta());
 }
 
-void TestUiForm1::backgroundClickStoresAndClearsTheMarking() {
+void TestUiDataEntryWindow::backgroundClickStoresAndClearsTheMarking() {
     FormFixture f;
     f.show({chantWithNeumes(f.catalogue)}, 1);
     QTest::mouseClick(f.form->paletteButton(2), Qt::LeftButton);
@@ -498,7 +498,7 @@ void TestUiForm1::backgroundClickStoresAndClearsTheMarking() {
         QCOMPARE(marking::background(f.form->paletteButton(j)), marking::menuBar());
 }
 
-void TestUiForm1::openAsksInOrderAndShowsChantOne() {
+void TestUiDataEntryWindow::openAsksInOrderAndShowsChantOne() {
     FormFixture f;
     const QString file = f.path("chants/two.cht");
     QVERIFY(writeChantFile(file, {chantOf(2, "Al"), chantOf(4, "Be")}, f.catalogue, nullptr));
@@ -519,7 +519,7 @@ void TestUiForm1::openAsksInOrderAndShowsChantOne() {
     QVERIFY(f.control<QWidget>("SHForward")->isEnabled());
 }
 
-void TestUiForm1::openDroppingChantsThenCancellingShowsNoChant() {
+void TestUiDataEntryWindow::openDroppingChantsThenCancellingShowsNoChant() {
     FormFixture f;
     f.show({chantOf(3, "A"), chantOf(3, "B")}, 2);
     f.prompter.answers << Answer::No << Answer::No;  // no saving, no keeping; then Cancel
@@ -531,7 +531,7 @@ void TestUiForm1::openDroppingChantsThenCancellingShowsNoChant() {
     QCOMPARE(f.form->text2()->text(), QString());
 }
 
-void TestUiForm1::saveAfterSaveAsWritesTheFileOpened() {
+void TestUiDataEntryWindow::saveAfterSaveAsWritesTheFileOpened() {
     FormFixture f;
     const QString a = f.path("chants/a.cht");
     const QString b = f.path("chants/b.cht");
@@ -554,7 +554,7 @@ void TestUiForm1::saveAfterSaveAsWritesTheFileOpened() {
     QCOMPARE(back.chant(1).shortName, QStringLiteral("A2"));
 }
 
-void TestUiForm1::nothingToSave() {
+void TestUiDataEntryWindow::nothingToSave() {
     FormFixture f;
     f.form->onSave();
     f.form->onSaveAs();
@@ -562,14 +562,14 @@ void TestUiForm1::nothingToSave() {
              (QStringList{filetext::kNothingToSave, filetext::kNothingToSave}));
 }
 
-void TestUiForm1::workingDirectoryAfterFileCommands_data() {
+void TestUiDataEntryWindow::workingDirectoryAfterFileCommands_data() {
     QTest::addColumn<QString>("command");
     QTest::newRow("open, cancelled") << "mnuOpenItem";
     QTest::newRow("save, cancelled") << "mnuSaveItem";
     QTest::newRow("save as, cancelled") << "MnuSaveAs";
 }
 
-void TestUiForm1::workingDirectoryAfterFileCommands() {
+void TestUiDataEntryWindow::workingDirectoryAfterFileCommands() {
     QFETCH(QString, command);
     FormFixture f;
     f.show({chantOf(1)}, 1);
@@ -579,7 +579,7 @@ void TestUiForm1::workingDirectoryAfterFileCommands() {
     QCOMPARE(QDir::currentPath(), QDir(f.paths.appPath).canonicalPath());
 }
 
-void TestUiForm1::closingAsksAndStaysWhenSavingFails() {
+void TestUiDataEntryWindow::closingAsksAndStaysWhenSavingFails() {
     FormFixture f;
     f.show({chantOf(1)}, 1);
     f.prompter.answers << Answer::Yes;
@@ -596,5 +596,5 @@ void TestUiForm1::closingAsksAndStaysWhenSavingFails() {
     QCOMPARE(f.prompter.log, (QStringList{"message:" + filetext::kSaveAtExit, "save"}));
 }
 
-QTEST_MAIN(TestUiForm1)
-#include "test_ui_form1.moc"
+QTEST_MAIN(TestUiDataEntryWindow)
+#include "test_ui_data_entry_window.moc"

@@ -18,7 +18,7 @@
 // exception leaves the files/ and catalogue/ code.
 #pragma once
 
-#include "files/read_error.h"
+#include "syntax/read_error.h"
 
 #include <QByteArray>
 #include <QLatin1String>

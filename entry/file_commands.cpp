@@ -1,4 +1,4 @@
-#include "files/file_commands.h"
+#include "entry/file_commands.h"
 
 #include "files/chant_file.h"
 #include "model/app_paths.h"

@@ -1,4 +1,4 @@
-#include "noteentry/ui/report2.h"
+#include "noteentry/ui/note_entry_window.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -71,7 +71,7 @@ void LetterBox::keyReleaseEvent(QKeyEvent* event) {
 
 // ---- Canvas: shows the surface's picture; the buttons and letter boxes lie on it ----
 
-class Report2::Canvas : public QWidget {
+class NoteEntryWindow::Canvas : public QWidget {
 public:
     Canvas(CanvasSurface& surface, QWidget* parent) : QWidget(parent), surface_(surface) {}
 
@@ -86,15 +86,18 @@ private:
     CanvasSurface& surface_;
 };
 
-// ---- Report2 ----
+// ---- NoteEntryWindow ----
 
-Report2::Report2(QWidget* parent) : QWidget(parent) {
+NoteEntryWindow::NoteEntryWindow(QWidget* parent) : QWidget(parent) {
+    // The object names stay "report2", "Text1(1)"...: tests, help and scripts find them so.
     setObjectName(QStringLiteral("report2"));
     QFont formFont(kFormFace);
     formFont.setPointSizeF(kFormFontSize);
     setFont(formFont);
 
-    surface_ = std::make_unique<LetterBoxLogging<CanvasSurface>>(kReport2Width, kReport2Height);
+    // The page is drawn at the window's own resolution.
+    surface_ = std::make_unique<LetterBoxLogging<CanvasSurface>>(
+        kNoteEntryWindowWidth, kNoteEntryWindowHeight, logicalDpiX());
     surface_->onResized = [this] { fitCanvas(); };
     surface_->onCaption = [this](const QString& caption) { setWindowTitle(caption); };
     surface_->onShow = [this] {
@@ -108,8 +111,8 @@ Report2::Report2(QWidget* parent) : QWidget(parent) {
         }
     };
 
-    const QSize size(qRound(surface_->toPixelsX(kReport2Width)),
-                     qRound(surface_->toPixelsY(kReport2Height)));
+    const QSize size(qRound(surface_->toPixelsX(kNoteEntryWindowWidth)),
+                     qRound(surface_->toPixelsY(kNoteEntryWindowHeight)));
     setFixedSize(size);
 
     scroll_ = new QScrollArea(this);
@@ -136,25 +139,25 @@ Report2::Report2(QWidget* parent) : QWidget(parent) {
     fitCanvas();
 }
 
-Report2::~Report2() {
+NoteEntryWindow::~NoteEntryWindow() {
     // The boxes go before the surface they were drawn on.
     removeLetterBoxes();
 }
 
-QPushButton* Report2::button(PageButton which) const {
+QPushButton* NoteEntryWindow::button(PageButton which) const {
     return buttons_[static_cast<int>(which)];
 }
 
-void Report2::reopen() {
+void NoteEntryWindow::reopen() {
     removeLetterBoxes();
     surface_->clearMadeBoxes();
     surface_->cls();
-    surface_->setHeight(kReport2Height);
+    surface_->setHeight(kNoteEntryWindowHeight);
     scroll_->verticalScrollBar()->setValue(0);
     fitCanvas();
 }
 
-void Report2::removeLetterBoxes() {
+void NoteEntryWindow::removeLetterBoxes() {
     std::vector<LetterBox*> old;
     old.swap(boxes_);
     for (LetterBox* box : old) {
@@ -164,7 +167,7 @@ void Report2::removeLetterBoxes() {
     }
 }
 
-void Report2::makeLetterBoxes(const std::vector<PageLetterBox>& boxes) {
+void NoteEntryWindow::makeLetterBoxes(const std::vector<PageLetterBox>& boxes) {
     removeLetterBoxes();
     const int width = qRound(surface_->toPixelsX(kLetterBoxWidth));
     const int height = qRound(surface_->toPixelsY(kLetterBoxHeight));
@@ -173,9 +176,9 @@ void Report2::makeLetterBoxes(const std::vector<PageLetterBox>& boxes) {
         auto* box = new LetterBox(place, ++number, canvas_);
         box->setGeometry(qRound(surface_->toPixelsX(place.left)),
                          qRound(surface_->toPixelsY(place.top)), width, height);
-        connect(box, &LetterBox::focusEntered, this, &Report2::letterBoxEntered);
-        connect(box, &LetterBox::focusLeft, this, &Report2::letterBoxLeft);
-        connect(box, &LetterBox::keyReleased, this, &Report2::letterBoxKeyReleased);
+        connect(box, &LetterBox::focusEntered, this, &NoteEntryWindow::letterBoxEntered);
+        connect(box, &LetterBox::focusLeft, this, &NoteEntryWindow::letterBoxLeft);
+        connect(box, &LetterBox::keyReleased, this, &NoteEntryWindow::letterBoxKeyReleased);
         box->show();
         boxes_.push_back(box);
     }
@@ -184,14 +187,14 @@ void Report2::makeLetterBoxes(const std::vector<PageLetterBox>& boxes) {
     canvas_->update();
 }
 
-LetterBox* Report2::focusedLetterBox() const {
+LetterBox* NoteEntryWindow::focusedLetterBox() const {
     for (LetterBox* box : boxes_)
         if (box->hasFocus())
             return box;
     return nullptr;
 }
 
-void Report2::fitCanvas() {
+void NoteEntryWindow::fitCanvas() {
     canvas_->setFixedSize(surface_->pixelSize());
     canvas_->update();
 }

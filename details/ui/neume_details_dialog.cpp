@@ -1,6 +1,6 @@
-#include "details/ui/form2.h"
+#include "details/ui/neume_details_dialog.h"
 
-#include "app/twips.h"
+#include "model/twips.h"
 #include "model/prompter.h"
 
 #include <QButtonGroup>
@@ -53,19 +53,20 @@ QString selectedText(const QListWidget* list) {
 
 }  // namespace
 
-Form2::Form2(QWidget* parent) : QDialog(parent) {
+NeumeDetailsDialog::NeumeDetailsDialog(QWidget* parent) : QDialog(parent) {
+    // The object names stay "Form2", "detlist"...: tests, help and scripts find them so.
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Neume Details"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setModal(true);
     buildControls();
-    setFixedSize(twips::toPixelsX(8925), twips::toPixelsY(8460));
+    setFixedSize(twips::toPixelsX(*this, 8925), twips::toPixelsY(*this, 8460));
 }
 
-void Form2::buildControls() {
+void NeumeDetailsDialog::buildControls() {
     auto place = [](QWidget* w, int x, int y, int width, int height) {
-        w->setGeometry(twips::toPixels(x, y, width, height));
+        w->setGeometry(twips::toPixels(*w, x, y, width, height));
     };
     auto label = [&](QWidget* parent, const QString& name, const QString& text, int x, int y,
                      int width) {
@@ -156,14 +157,14 @@ void Form2::buildControls() {
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void Form2::showDetailSelection(int index) {
+void NeumeDetailsDialog::showDetailSelection(int index) {
     if (index >= 0 && index < detlist_->count())
         detlist_->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
     else
         clearSelection(detlist_);
 }
 
-void Form2::showMarks(const DetailsForm& form) {
+void NeumeDetailsDialog::showMarks(const DetailsForm& form) {
     for (int i = 1; i <= kColumns; ++i) {
         QButtonGroup* group = markGroups_[static_cast<size_t>(i)];
         // An exclusive group cannot uncheck its last button: lift that while writing.
@@ -175,7 +176,7 @@ void Form2::showMarks(const DetailsForm& form) {
     }
 }
 
-void Form2::showIntervalCodes(const DetailsForm& form) {
+void NeumeDetailsDialog::showIntervalCodes(const DetailsForm& form) {
     for (int i = 1; i <= kColumns; ++i) {
         QListWidget* list = intervalLists_[static_cast<size_t>(i)];
         const QString& code = form.intervalCodes[static_cast<size_t>(i)];
@@ -193,7 +194,7 @@ void Form2::showIntervalCodes(const DetailsForm& form) {
     }
 }
 
-void Form2::showForm(const DetailsForm& form) {
+void NeumeDetailsDialog::showForm(const DetailsForm& form) {
     detlist_->clear();
     detlist_->addItems(form.detailItems);
     showDetailSelection(form.selectedDetail);
@@ -212,7 +213,7 @@ void Form2::showForm(const DetailsForm& form) {
     noteLimit_->setVisible(!form.noteLimitNotice.isEmpty());
 }
 
-DetailsForm Form2::readForm() const {
+DetailsForm NeumeDetailsDialog::readForm() const {
     DetailsForm form;
     for (int r = 0; r < detlist_->count(); ++r)
         form.detailItems << detlist_->item(r)->text();
@@ -231,7 +232,7 @@ DetailsForm Form2::readForm() const {
     return form;
 }
 
-void Form2::okPressed() {
+void NeumeDetailsDialog::okPressed() {
     const QString message = checkDetailsForm(readForm());
     if (!message.isEmpty()) {
         if (prompter_)
@@ -242,7 +243,7 @@ void Form2::okPressed() {
     accept();
 }
 
-bool Form2::eventFilter(QObject* watched, QEvent* event) {
+bool NeumeDetailsDialog::eventFilter(QObject* watched, QEvent* event) {
     // The rules answer the user moving the focus into a control, not the window
     // system handing the focus back when the window is activated.
     if (event->type() == QEvent::FocusIn && isVisible() &&
@@ -264,8 +265,8 @@ bool Form2::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-bool runDetailsDialog(Form2& dialog, Neume& neume, const NeumeCatalogue& catalogue,
-                      Prompter& prompter) {
+bool runDetailsDialog(NeumeDetailsDialog& dialog, Neume& neume,
+                      const NeumeCatalogue& catalogue, Prompter& prompter) {
     dialog.setPrompter(&prompter);
     dialog.showForm(fillDetailsForm(neume, catalogue));
     if (auto* list = dialog.findChild<QListWidget*>(QStringLiteral("detlist")))

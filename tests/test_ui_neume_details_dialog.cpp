@@ -1,6 +1,6 @@
 // The Neume Details dialog: its controls, what it shows for a neume, its two messages,
 // the focus rules, and how OK, Cancel and the close box end it.
-#include "details/ui/form2.h"
+#include "details/ui/neume_details_dialog.h"
 #include "entry_fixtures.h"
 
 #include <QButtonGroup>
@@ -18,7 +18,7 @@
 using namespace chant;
 using namespace entrytest;
 
-class TestUiForm2 : public QObject {
+class TestUiNeumeDetailsDialog : public QObject {
     Q_OBJECT
 private slots:
     void controls();
@@ -42,7 +42,7 @@ private:
     }
     // Runs the Details command on `neume`; `act` runs once the dialog is showing. A
     // dialog still open after five seconds is rejected so that no test hangs.
-    bool runWith(Form2& dialog, Neume& neume, const std::function<void()>& act);
+    bool runWith(NeumeDetailsDialog& dialog, Neume& neume, const std::function<void()>& act);
     static void activate(QWidget& w) {
         w.show();
         w.activateWindow();
@@ -58,7 +58,8 @@ static Neume threeNotes() {
     return n;
 }
 
-bool TestUiForm2::runWith(Form2& dialog, Neume& neume, const std::function<void()>& act) {
+bool TestUiNeumeDetailsDialog::runWith(NeumeDetailsDialog& dialog, Neume& neume,
+                                       const std::function<void()>& act) {
     QTimer::singleShot(0, &dialog, act);
     QTimer guard;
     guard.setSingleShot(true);
@@ -70,8 +71,8 @@ bool TestUiForm2::runWith(Form2& dialog, Neume& neume, const std::function<void(
     return runDetailsDialog(dialog, neume, catalogue_, prompter_);
 }
 
-void TestUiForm2::controls() {
-    Form2 dialog;
+void TestUiNeumeDetailsDialog::controls() {
+    NeumeDetailsDialog dialog;
     QCOMPARE(dialog.windowTitle(), QString("Neume Details"));
     const double dpiX = dialog.logicalDpiX();
     const double dpiY = dialog.logicalDpiY();
@@ -117,8 +118,8 @@ void TestUiForm2::controls() {
     }
 }
 
-void TestUiForm2::columnsHiddenBeyondTheNoteCount() {
-    Form2 dialog;
+void TestUiNeumeDetailsDialog::columnsHiddenBeyondTheNoteCount() {
+    NeumeDetailsDialog dialog;
     dialog.showForm(fillDetailsForm(threeNotes(), catalogue_));
     for (int i = 1; i <= 7; ++i) {
         const bool shown = i <= 3;
@@ -141,12 +142,12 @@ void TestUiForm2::columnsHiddenBeyondTheNoteCount() {
     QCOMPARE(notice->text(), QString("Only the first seven notes are shown"));
 }
 
-void TestUiForm2::showsAndReadsAForm() {
+void TestUiNeumeDetailsDialog::showsAndReadsAForm() {
     Neume n = neumeOf(Pes, {"=", "=", "=", "="});
     n.detailKind = 1;
     n.details = TaggedValue::text("c1te3l4");
     n.intervals = "a2iv4";
-    Form2 dialog;
+    NeumeDetailsDialog dialog;
     const DetailsForm form = fillDetailsForm(n, catalogue_);
     dialog.showForm(form);
     QVERIFY(child<QRadioButton>(dialog, "c(1)")->isChecked());
@@ -165,7 +166,7 @@ void TestUiForm2::showsAndReadsAForm() {
     QCOMPARE(child<QListWidget>(dialog, "detlist")->count(), 6);
 }
 
-void TestUiForm2::messages_data() {
+void TestUiNeumeDetailsDialog::messages_data() {
     QTest::addColumn<QString>("set");  // what the user chooses
     QTest::addColumn<QString>("message");
     QTest::newRow("detail and c mark") << "detail+c" << "Only one sort of length entry please";
@@ -176,12 +177,12 @@ void TestUiForm2::messages_data() {
     QTest::newRow("detail with a long mark") << "detail+long" << "";
 }
 
-void TestUiForm2::messages() {
+void TestUiNeumeDetailsDialog::messages() {
     QFETCH(QString, set);
     QFETCH(QString, message);
     Neume n = threeNotes();
     const Neume before = n;
-    Form2 dialog;
+    NeumeDetailsDialog dialog;
     bool stayedOpen = false;
     const bool changed = runWith(dialog, n, [&] {
         auto* detlist = child<QListWidget>(dialog, "detlist");
@@ -216,8 +217,8 @@ void TestUiForm2::messages() {
     prompter_.messages.clear();
 }
 
-void TestUiForm2::focusRules() {
-    Form2 dialog;
+void TestUiNeumeDetailsDialog::focusRules() {
+    NeumeDetailsDialog dialog;
     dialog.showForm(fillDetailsForm(threeNotes(), catalogue_));
     activate(dialog);
     auto* detlist = child<QListWidget>(dialog, "detlist");
@@ -259,9 +260,9 @@ void TestUiForm2::focusRules() {
     QCOMPARE(detlist->row(detlist->selectedItems().first()), 4);
 }
 
-void TestUiForm2::okApplies() {
+void TestUiNeumeDetailsDialog::okApplies() {
     Neume n = threeNotes();
-    Form2 dialog;
+    NeumeDetailsDialog dialog;
     const bool changed = runWith(dialog, n, [&] {
         child<QListWidget>(dialog, "detlist")->setCurrentRow(2);  // t
         child<QListWidget>(dialog, "Intlist(3)")->setCurrentRow(4);  // i
@@ -286,9 +287,9 @@ void TestUiForm2::okApplies() {
     QCOMPARE(n, stored);
 }
 
-void TestUiForm2::doubleClickIsOk() {
+void TestUiNeumeDetailsDialog::doubleClickIsOk() {
     Neume n = threeNotes();
-    Form2 dialog;
+    NeumeDetailsDialog dialog;
     const bool changed = runWith(dialog, n, [&] {
         auto* detlist = child<QListWidget>(dialog, "detlist");
         detlist->doItemsLayout();
@@ -301,18 +302,18 @@ void TestUiForm2::doubleClickIsOk() {
     QVERIFY(!dialog.isVisible());
 }
 
-void TestUiForm2::cancelAndCloseBoxChangeNothing_data() {
+void TestUiNeumeDetailsDialog::cancelAndCloseBoxChangeNothing_data() {
     QTest::addColumn<bool>("closeBox");
     QTest::newRow("Cancel") << false;
     QTest::newRow("close box") << true;
 }
 
-void TestUiForm2::cancelAndCloseBoxChangeNothing() {
+void TestUiNeumeDetailsDialog::cancelAndCloseBoxChangeNothing() {
     QFETCH(bool, closeBox);
     Neume n = threeNotes();
     n.intervals = "a2";
     const Neume before = n;
-    Form2 dialog;
+    NeumeDetailsDialog dialog;
     const bool changed = runWith(dialog, n, [&] {
         child<QListWidget>(dialog, "detlist")->setCurrentRow(1);
         child<QListWidget>(dialog, "Intlist(2)")->setCurrentRow(3);
@@ -326,5 +327,5 @@ void TestUiForm2::cancelAndCloseBoxChangeNothing() {
     QVERIFY(!dialog.isVisible());
 }
 
-QTEST_MAIN(TestUiForm2)
-#include "test_ui_form2.moc"
+QTEST_MAIN(TestUiNeumeDetailsDialog)
+#include "test_ui_neume_details_dialog.moc"

@@ -1,6 +1,6 @@
 #include "files/chant_file.h"
 #include "noteentry/ui/note_entry.h"
-#include "noteentry/ui/report2.h"
+#include "noteentry/ui/note_entry_window.h"
 
 #include "note_entry_fixtures.h"
 #include "support/scripted_prompter.h"
@@ -43,7 +43,7 @@ struct Fixture {
 // Opens the first page and waits until its window is active.
 bool openFirstPage(Fixture& f) {
     f.entry.enterNotes();
-    Report2* w = f.entry.window();
+    NoteEntryWindow* w = f.entry.window();
     if (!w)
         return false;
     w->activateWindow();
@@ -52,7 +52,7 @@ bool openFirstPage(Fixture& f) {
 
 }  // namespace
 
-class TestUiReport2 : public QObject {
+class TestUiNoteEntryWindow : public QObject {
     Q_OBJECT
 private slots:
     void windowAndButtons();
@@ -67,10 +67,10 @@ private slots:
     void currentLetterOutlivesWindow();
 };
 
-void TestUiReport2::windowAndButtons() {
+void TestUiNoteEntryWindow::windowAndButtons() {
     Fixture f(twoNoteChant(40));
     QVERIFY(openFirstPage(f));
-    Report2* w = f.entry.window();
+    NoteEntryWindow* w = f.entry.window();
     QCOMPARE(w->windowTitle(), QStringLiteral("Test chant"));
     QCOMPARE(f.entry.page(), (NotePageState{1, 30}));
     const struct { PageButton which; const char* name; const char* caption; int left; } buttons[] = {
@@ -93,7 +93,7 @@ void TestUiReport2::windowAndButtons() {
 
 // Letters typed into two boxes reach their notes when ">" is clicked, before the page
 // changes, and go into the chant file.
-void TestUiReport2::typedLettersStoredByPagingClick() {
+void TestUiNoteEntryWindow::typedLettersStoredByPagingClick() {
     Fixture f(twoNoteChant(40));
     QVector<QString> stores;
     f.entry.setStoreMark([&](int c, int s, int n, int m, qint16 mark) {
@@ -103,7 +103,7 @@ void TestUiReport2::typedLettersStoredByPagingClick() {
         f.store.chant(c).syllable(s).neume(n).note(m).mark = mark;
     });
     QVERIFY(openFirstPage(f));
-    Report2* w = f.entry.window();
+    NoteEntryWindow* w = f.entry.window();
     LetterBox* box1 = w->letterBoxes()[0];
     LetterBox* box2 = w->letterBoxes()[1];
 
@@ -140,10 +140,10 @@ void TestUiReport2::typedLettersStoredByPagingClick() {
 }
 
 // A button pressed without taking the focus still stores the focused box's letter.
-void TestUiReport2::pagingFromTheKeyboardStoresToo() {
+void TestUiNoteEntryWindow::pagingFromTheKeyboardStoresToo() {
     Fixture f(twoNoteChant(40));
     QVERIFY(openFirstPage(f));
-    Report2* w = f.entry.window();
+    NoteEntryWindow* w = f.entry.window();
     LetterBox* box = w->letterBoxes()[5];  // syllable 3, note 2
     box->setFocus();
     QTest::keyClick(box, Qt::Key_E);
@@ -153,7 +153,7 @@ void TestUiReport2::pagingFromTheKeyboardStoresToo() {
     QCOMPARE(f.entry.page(), (NotePageState{11, 40}));
 }
 
-void TestUiReport2::rejectedKeysBeep() {
+void TestUiNoteEntryWindow::rejectedKeysBeep() {
     Fixture f(twoNoteChant(5));
     QVERIFY(openFirstPage(f));
     LetterBox* box = f.entry.window()->letterBoxes()[0];
@@ -177,13 +177,13 @@ void TestUiReport2::rejectedKeysBeep() {
 
 // Before any letter was chosen, visiting a box leaves its note's letter alone; once one
 // was chosen, a box entered and left stores it, whatever the box showed.
-void TestUiReport2::leavingWithoutLetterKeepsMark() {
+void TestUiNoteEntryWindow::leavingWithoutLetterKeepsMark() {
     Chant c = twoNoteChant(5);
     c.syllable(1).neume(1).note(1).mark = 'k';
     c.syllable(2).neume(1).note(1).mark = 'b';
     Fixture f(c);
     QVERIFY(openFirstPage(f));
-    Report2* w = f.entry.window();
+    NoteEntryWindow* w = f.entry.window();
     QCOMPARE(w->letterBoxes()[0]->text(), QStringLiteral("k"));
     w->letterBoxes()[0]->setFocus();
     w->letterBoxes()[1]->setFocus();
@@ -200,7 +200,7 @@ void TestUiReport2::leavingWithoutLetterKeepsMark() {
 }
 
 // Neume 9 of the row starts at 7850: its notes 3 and 4 and their boxes go to the next row.
-void TestUiReport2::splitNeumeBoxWritesItsOwnNote() {
+void TestUiNoteEntryWindow::splitNeumeBoxWritesItsOwnNote() {
     Chant c;
     c.fullName = QStringLiteral("Split");
     Syllable s;
@@ -214,7 +214,7 @@ void TestUiReport2::splitNeumeBoxWritesItsOwnNote() {
     c.syllables.push_back(s);
     Fixture f(c);
     QVERIFY(openFirstPage(f));
-    Report2* w = f.entry.window();
+    NoteEntryWindow* w = f.entry.window();
     LetterBox* moved = nullptr;
     for (LetterBox* box : w->letterBoxes())
         if (box->place().neume == 9 && box->place().note == 3)
@@ -228,10 +228,10 @@ void TestUiReport2::splitNeumeBoxWritesItsOwnNote() {
     QCOMPARE(f.note(1, 10, 1).mark, qint16(0));
 }
 
-void TestUiReport2::emptyPageAfterTheLast() {
+void TestUiNoteEntryWindow::emptyPageAfterTheLast() {
     Fixture f(twoNoteChant(20));
     QVERIFY(openFirstPage(f));
-    Report2* w = f.entry.window();
+    NoteEntryWindow* w = f.entry.window();
     QCOMPARE(f.entry.page(), (NotePageState{1, 20}));
     QTest::mouseClick(w->button(PageButton::Forward), Qt::LeftButton);
     QCOMPARE(f.prompter.messages, QStringList{"No neumes to enter notes for"});
@@ -242,7 +242,7 @@ void TestUiReport2::emptyPageAfterTheLast() {
     QCOMPARE(w->letterBoxes().size(), size_t(40));
 }
 
-void TestUiReport2::noChant() {
+void TestUiNoteEntryWindow::noChant() {
     Fixture f(twoNoteChant(3));
     f.store.currentChant = 0;
     f.entry.enterNotes();
@@ -250,7 +250,7 @@ void TestUiReport2::noChant() {
     QVERIFY(!f.entry.window());
 }
 
-void TestUiReport2::tallPageScrolls() {
+void TestUiNoteEntryWindow::tallPageScrolls() {
     Chant c = twoNoteChant(30);
     for (Syllable& s : c.syllables)
         s.verse = true;  // a row each: 30 rows of 1600 twips
@@ -265,7 +265,7 @@ void TestUiReport2::tallPageScrolls() {
 }
 
 // The current letter belongs to the program: it survives the window being closed.
-void TestUiReport2::currentLetterOutlivesWindow() {
+void TestUiNoteEntryWindow::currentLetterOutlivesWindow() {
     QMainWindow frame;
     auto* area = new QMdiArea;
     frame.setCentralWidget(area);
@@ -281,7 +281,7 @@ void TestUiReport2::currentLetterOutlivesWindow() {
     chanttest::ScriptedPrompter prompter;
     NoteEntry entry(store, catalogue, prompter, area);
     entry.enterNotes();
-    QPointer<Report2> w = entry.window();
+    QPointer<NoteEntryWindow> w = entry.window();
     QVERIFY(w);
     auto* child = qobject_cast<QMdiSubWindow*>(w->parentWidget());
     QVERIFY(child);
@@ -303,5 +303,5 @@ void TestUiReport2::currentLetterOutlivesWindow() {
     QCOMPARE(again->text(), QStringLiteral("h"));
 }
 
-QTEST_MAIN(TestUiReport2)
-#include "test_ui_report2.moc"
+QTEST_MAIN(TestUiNoteEntryWindow)
+#include "test_ui_note_entry_window.moc"

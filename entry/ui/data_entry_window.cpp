@@ -1,9 +1,9 @@
-#include "entry/ui/form1.h"
+#include "entry/ui/data_entry_window.h"
 
 #include "catalogue/neume_catalogue.h"
 #include "entry/commands.h"
 #include "entry/ui/button_marking.h"
-#include "files/file_commands.h"
+#include "entry/file_commands.h"
 #include "model/app_paths.h"
 #include "model/prompter.h"
 
@@ -21,7 +21,7 @@
 
 namespace chant {
 
-const QString Form1::kNeedsInit = QStringLiteral("NeedsInit");
+const QString DataEntryWindow::kNeedsInit = QStringLiteral("NeedsInit");
 
 namespace {
 
@@ -62,9 +62,12 @@ bool inColumns(int k) { return k >= 1 && k <= 5; }
 
 }  // namespace
 
-Form1::Form1(ChantStore& store, const NeumeCatalogue& catalogue, AppPaths& paths,
-             Prompter& prompter, QWidget* parent)
+DataEntryWindow::DataEntryWindow(ChantStore& store, const NeumeCatalogue& catalogue,
+                                 AppPaths& paths, Prompter& prompter, QWidget* parent)
     : QWidget(parent), store_(store), catalogue_(catalogue), paths_(paths), prompter_(prompter) {
+    // The window and its controls keep the object names they have always had ("Form1",
+    // "SylText(3)", "Text1(4)"...), whatever the classes are called: tests, the help page
+    // and scripts find them by these names.
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Data entry"));
     buildControls();
@@ -73,18 +76,18 @@ Form1::Form1(ChantStore& store, const NeumeCatalogue& catalogue, AppPaths& paths
     connectControls();
 }
 
-Form1::~Form1() = default;
+DataEntryWindow::~DataEntryWindow() = default;
 
 // ---------------------------------------------------------------------------------------
 // Refresh
 
-void Form1::showChant(int n) {
+void DataEntryWindow::showChant(int n) {
     RefreshGuard guard(refreshing_);
     view_ = computeFormView(store_, n, columns_, catalogue_);
     writeView(view_);
 }
 
-void Form1::writeView(const FormView& v) {
+void DataEntryWindow::writeView(const FormView& v) {
     text1_->setText(v.fullName);
     text2_->setText(v.shortName);
     for (QWidget* w : {static_cast<QWidget*>(text1_), static_cast<QWidget*>(text2_),
@@ -144,21 +147,21 @@ void Form1::writeView(const FormView& v) {
     noteBack_->setEnabled(v.notesBack);
 }
 
-void Form1::showNoChant() {
+void DataEntryWindow::showNoChant() {
     RefreshGuard guard(refreshing_);
     columns_.resetSyllableWindow();
     showChant(0);
     disableTaggedControls();
 }
 
-void Form1::disableTaggedControls() {
+void DataEntryWindow::disableTaggedControls() {
     for (QWidget* w : findChildren<QWidget*>()) {
         if (w->property("tag").toString() == kNeedsInit)
             w->setEnabled(false);
     }
 }
 
-void Form1::setNeumesDisplayed() {
+void DataEntryWindow::setNeumesDisplayed() {
     neumesDisplayed_ = true;
     neumeCopy_->setEnabled(true);
 }
@@ -166,7 +169,7 @@ void Form1::setNeumesDisplayed() {
 // ---------------------------------------------------------------------------------------
 // Storing edits
 
-void Form1::commitEdits() {
+void DataEntryWindow::commitEdits() {
     if (store_.currentChant <= 0)
         return;
     // In a window that is not active no focus events arrive: store the edit directly.
@@ -180,7 +183,7 @@ void Form1::commitEdits() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-bool Form1::eventFilter(QObject* watched, QEvent* event) {
+bool DataEntryWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
         // The focus going to a message box or a menu and coming back is no leaving.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
@@ -190,13 +193,13 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void Form1::fieldLeft(QWidget* field) {
+void DataEntryWindow::fieldLeft(QWidget* field) {
     if (refreshing_ > 0)
         return;  // the refresh has rewritten the control; nothing of the user's is in it
     storeField(field);
 }
 
-void Form1::storeField(QWidget* field) {
+void DataEntryWindow::storeField(QWidget* field) {
     if (field == text1_) {
         const QString text = text1_->text();
         runCommand(QStringLiteral("Full name"),
@@ -223,7 +226,7 @@ void Form1::storeField(QWidget* field) {
     }
 }
 
-void Form1::storeNeumeList(int k) {
+void DataEntryWindow::storeNeumeList(int k) {
     const QList<QListWidgetItem*> selected = neumeText1(k)->selectedItems();
     if (selected.isEmpty())
         prompter_.message(nothingSelectedWarning(k), Buttons::Ok);
@@ -235,7 +238,8 @@ void Form1::storeNeumeList(int k) {
 // ---------------------------------------------------------------------------------------
 // Commands
 
-CommandResult Form1::runCommand(const QString& stepName, const Command& command, Commit commit) {
+CommandResult DataEntryWindow::runCommand(const QString& stepName, const Command& command,
+                                          Commit commit) {
     // The pending edit is stored first, as a step of its own, so that it is undone
     // separately from the command.
     if (commit == Commit::First)
@@ -257,7 +261,7 @@ CommandResult Form1::runCommand(const QString& stepName, const Command& command,
     return result;
 }
 
-void Form1::onUndo() {
+void DataEntryWindow::onUndo() {
     commitEdits();
     if (history_.undo(store_, columns_))
         showAfterHistoryMove();
@@ -266,7 +270,7 @@ void Form1::onUndo() {
     updateUndoActions();
 }
 
-void Form1::onRedo() {
+void DataEntryWindow::onRedo() {
     commitEdits();
     if (history_.redo(store_, columns_))
         showAfterHistoryMove();
@@ -275,14 +279,14 @@ void Form1::onRedo() {
     updateUndoActions();
 }
 
-void Form1::showAfterHistoryMove() {
+void DataEntryWindow::showAfterHistoryMove() {
     if (store_.current())
         showChant(store_.currentChant);
     else
         showNoChant();
 }
 
-void Form1::updateUndoActions() {
+void DataEntryWindow::updateUndoActions() {
     if (!undoAction_ || !redoAction_)
         return;
     undoAction_->setEnabled(history_.canUndo());
@@ -293,11 +297,12 @@ void Form1::updateUndoActions() {
                                             : QStringLiteral("&Redo"));
 }
 
-void Form1::run(const QString& stepName, CommandResult (*command)(EditContext&), Commit commit) {
+void DataEntryWindow::run(const QString& stepName, CommandResult (*command)(EditContext&),
+                          Commit commit) {
     runCommand(stepName, command, commit);
 }
 
-void Form1::applyResult(const CommandResult& result) {
+void DataEntryWindow::applyResult(const CommandResult& result) {
     switch (result.refresh) {
     case Refresh::None:
         break;
@@ -316,7 +321,7 @@ void Form1::applyResult(const CommandResult& result) {
     moveFocus(result.focus, result.focusColumn);
 }
 
-void Form1::moveFocus(FocusTarget target, int column) {
+void DataEntryWindow::moveFocus(FocusTarget target, int column) {
     QWidget* to = nullptr;
     switch (target) {
     case FocusTarget::Unchanged:
@@ -338,7 +343,7 @@ void Form1::moveFocus(FocusTarget target, int column) {
         to->setFocus(Qt::OtherFocusReason);
 }
 
-void Form1::connectControls() {
+void DataEntryWindow::connectControls() {
     for (QWidget* field : {static_cast<QWidget*>(text1_), static_cast<QWidget*>(text2_)})
         field->installEventFilter(this);
 
@@ -364,10 +369,10 @@ void Form1::connectControls() {
     onClick(noteBack_, "Notes back", &notesBack);
     onClick(noteForward_, "Notes forward", &notesForward);
 
-    connect(displayy_, &QPushButton::clicked, this, &Form1::onDisplayNeumes);
-    connect(dispNotes_, &QPushButton::clicked, this, &Form1::onDisplayNotes);
-    connect(enterNotes_, &QPushButton::clicked, this, &Form1::onEnterNotes);
-    connect(neumeCopy_, &QPushButton::clicked, this, &Form1::onCopyNeumes);
+    connect(displayy_, &QPushButton::clicked, this, &DataEntryWindow::onDisplayNeumes);
+    connect(dispNotes_, &QPushButton::clicked, this, &DataEntryWindow::onDisplayNotes);
+    connect(enterNotes_, &QPushButton::clicked, this, &DataEntryWindow::onEnterNotes);
+    connect(neumeCopy_, &QPushButton::clicked, this, &DataEntryWindow::onCopyNeumes);
 
     for (int k = 1; k <= 5; ++k) {
         const auto i = static_cast<size_t>(k);
@@ -427,7 +432,7 @@ void Form1::connectControls() {
     }
 }
 
-void Form1::paletteClicked(int j) {
+void DataEntryWindow::paletteClicked(int j) {
     markPaletteButtons(j);
     const qint16 type = palette_.paletteType(j);
     const qint16 variant = palette_.paletteVariant(j);
@@ -435,13 +440,13 @@ void Form1::paletteClicked(int j) {
                [type, variant](EditContext& ctx) { return paletteClick(ctx, type, variant); });
 }
 
-void Form1::mousePressEvent(QMouseEvent* event) {
+void DataEntryWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         backgroundClicked();
     QWidget::mousePressEvent(event);
 }
 
-void Form1::backgroundClicked() {
+void DataEntryWindow::backgroundClicked() {
     runCommand(QString(), [](EditContext& ctx) {
         CommandResult result;
         if (ctx.store.currentChant > 0)
@@ -454,7 +459,7 @@ void Form1::backgroundClicked() {
 // ---------------------------------------------------------------------------------------
 // File menu and exit
 
-void Form1::onOpen() {
+void DataEntryWindow::onOpen() {
     // Reading a file is no step of the history; giving up the chants loaded before makes
     // the steps recorded on them meaningless.
     bool dropped = false;
@@ -470,7 +475,7 @@ void Form1::onOpen() {
     }
 }
 
-void Form1::onSave() {
+void DataEntryWindow::onSave() {
     runCommand(QStringLiteral("Save"), [this](EditContext& ctx) {
         FileCommandContext files{ctx.store, ctx.columns, ctx.catalogue, ctx.prompter, paths_};
         saveChants(files);
@@ -478,7 +483,7 @@ void Form1::onSave() {
     }, Commit::First);
 }
 
-void Form1::onSaveAs() {
+void DataEntryWindow::onSaveAs() {
     runCommand(QStringLiteral("Save As"), [this](EditContext& ctx) {
         FileCommandContext files{ctx.store, ctx.columns, ctx.catalogue, ctx.prompter, paths_};
         saveChantsAs(files);
@@ -486,15 +491,15 @@ void Form1::onSaveAs() {
     }, Commit::First);
 }
 
-void Form1::onExit() { window()->close(); }
+void DataEntryWindow::onExit() { window()->close(); }
 
-bool Form1::queryUnload() {
+bool DataEntryWindow::queryUnload() {
     commitEdits();
     FileCommandContext files{store_, columns_, catalogue_, prompter_, paths_};
     return chant::queryUnload(files);
 }
 
-void Form1::closeEvent(QCloseEvent* event) {
+void DataEntryWindow::closeEvent(QCloseEvent* event) {
     if (window() != this) {
         // Inside the frame, closing this window closes the program: the frame asks.
         event->ignore();
@@ -507,13 +512,13 @@ void Form1::closeEvent(QCloseEvent* event) {
 // ---------------------------------------------------------------------------------------
 // Commands carried out by other windows
 
-void Form1::onDisplayNeumes() { emit displayNeumesRequested(); }
-void Form1::onDisplayNotes() { emit displayNotesRequested(); }
-void Form1::onEnterNotes() { emit enterNotesRequested(); }
-void Form1::onPrintNeumes() { emit printNeumesRequested(); }
-void Form1::onPrintNotes() { emit printNotesRequested(); }
-void Form1::onPrintSetup() { emit printSetupRequested(); }
-void Form1::onDetails(int column) { emit detailsRequested(column); }
-void Form1::onCopyNeumes() { emit copyNeumesRequested(); }
+void DataEntryWindow::onDisplayNeumes() { emit displayNeumesRequested(); }
+void DataEntryWindow::onDisplayNotes() { emit displayNotesRequested(); }
+void DataEntryWindow::onEnterNotes() { emit enterNotesRequested(); }
+void DataEntryWindow::onPrintNeumes() { emit printNeumesRequested(); }
+void DataEntryWindow::onPrintNotes() { emit printNotesRequested(); }
+void DataEntryWindow::onPrintSetup() { emit printSetupRequested(); }
+void DataEntryWindow::onDetails(int column) { emit detailsRequested(column); }
+void DataEntryWindow::onCopyNeumes() { emit copyNeumesRequested(); }
 
 }  // namespace chant

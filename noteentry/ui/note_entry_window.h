@@ -1,6 +1,6 @@
-// report2, the note-entry window: the paging buttons "<<", "<", ">", ">>" and, in a
-// scrolling area, the page's drawing with a one-character letter box under every note.
-// The window shows and forwards; what a button or a key does is decided by NoteEntry
+// The note-entry window (object name "report2"): the paging buttons "<<", "<", ">", ">>"
+// and, in a scrolling area, the page's drawing with a one-character letter box under every
+// note. The window shows and forwards; what a button or a key does is decided by NoteEntry
 // (note_entry.h).
 #pragma once
 
@@ -19,8 +19,8 @@ class QScrollArea;
 namespace chant {
 
 // The window's size in twips.
-inline constexpr float kReport2Width = 8940;
-inline constexpr float kReport2Height = 9690;
+inline constexpr float kNoteEntryWindowWidth = 8940;
+inline constexpr float kNoteEntryWindowHeight = 9690;
 
 // One letter box, with the note it belongs to.
 class LetterBox : public QLineEdit {
@@ -45,11 +45,11 @@ private:
     int number_;
 };
 
-class Report2 : public QWidget {
+class NoteEntryWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit Report2(QWidget* parent = nullptr);
-    ~Report2() override;
+    explicit NoteEntryWindow(QWidget* parent = nullptr);
+    ~NoteEntryWindow() override;
 
     // The surface the page is drawn on; it logs the letter boxes the drawing asks for.
     LetterBoxLogging<CanvasSurface>& surface() { return *surface_; }

@@ -36,17 +36,17 @@ struct Fixture {
     }
 };
 
-QWidget* pictureOf(ReportWindow* window) {
+QWidget* pictureOf(ChantDisplayWindow* window) {
     return window->findChild<QScrollArea*>()->widget();
 }
 
-QPoint pixelsOf(ReportWindow* window, float x, float y) {
+QPoint pixelsOf(ChantDisplayWindow* window, float x, float y) {
     return QPoint(qRound(window->surface().toPixelsX(x)), qRound(window->surface().toPixelsY(y)));
 }
 
 }  // namespace
 
-class TestUiReportWindow : public QObject {
+class TestUiChantDisplayWindow : public QObject {
     Q_OBJECT
 private slots:
     void noChantToDisplay();
@@ -57,7 +57,7 @@ private slots:
     void printingWritesADocument();
 };
 
-void TestUiReportWindow::noChantToDisplay() {
+void TestUiChantDisplayWindow::noChantToDisplay() {
     Fixture f;
     f.store.currentChant = 0;
     QVERIFY(!f.output.displayNeumes());
@@ -72,11 +72,11 @@ void TestUiReportWindow::noChantToDisplay() {
     QCOMPARE(f.prompter.messages.size(), 3);
 }
 
-void TestUiReportWindow::displayNeumesOpensReport() {
+void TestUiChantDisplayWindow::displayNeumesOpensReport() {
     Fixture f;
     QVERIFY(f.output.displayNeumes());
     QCOMPARE(f.commits, 1);
-    ReportWindow* window = f.output.neumeWindow();
+    ChantDisplayWindow* window = f.output.neumeWindow();
     QVERIFY(window);
     QCOMPARE(window->objectName(), QStringLiteral("report"));
     QCOMPARE(window->windowTitle(), QStringLiteral("Puer natus"));
@@ -95,10 +95,10 @@ void TestUiReportWindow::displayNeumesOpensReport() {
     QCOMPARE(f.area.subWindowList().size(), 1);
 }
 
-void TestUiReportWindow::selectingWithTheMouse() {
+void TestUiChantDisplayWindow::selectingWithTheMouse() {
     Fixture f;
     QVERIFY(f.output.displayNeumes());
-    ReportWindow* window = f.output.neumeWindow();
+    ChantDisplayWindow* window = f.output.neumeWindow();
     QWidget* picture = pictureOf(window);
     const QImage before = window->surface().image();
 
@@ -121,14 +121,14 @@ void TestUiReportWindow::selectingWithTheMouse() {
     QCOMPARE(window->surface().image(), before);
 }
 
-void TestUiReportWindow::closedWindowReopensAtItsInitialSize() {
+void TestUiChantDisplayWindow::closedWindowReopensAtItsInitialSize() {
     Fixture f;
     // A chant long enough to grow the window.
     Chant& chant = f.store.chant(1);
     for (int i = 0; i < 40; ++i)
         chant.syllables.push_back(syllable("la", {neumeWithNotes(1, 1)}, true));
     QVERIFY(f.output.displayNeumes());
-    QPointer<ReportWindow> window = f.output.neumeWindow();
+    QPointer<ChantDisplayWindow> window = f.output.neumeWindow();
     QVERIFY(window->surface().height() > 19650);
     auto* scroll = window->findChild<QScrollArea*>();
     QVERIFY(scroll->widget()->height() > window->height());  // the picture scrolls
@@ -143,19 +143,19 @@ void TestUiReportWindow::closedWindowReopensAtItsInitialSize() {
     QCOMPARE(f.output.neumeWindow()->surface().height(), 19650.0f);
 }
 
-void TestUiReportWindow::displayNotesRefillsTheTable() {
+void TestUiChantDisplayWindow::displayNotesRefillsTheTable() {
     Fixture f;
     QVERIFY(f.output.displayNeumes());
     const float neumeX = f.output.table().at(3).x;
     QVERIFY(f.output.displayNotes());
-    ReportWindow* notes = f.output.notesWindow();
+    ChantDisplayWindow* notes = f.output.notesWindow();
     QVERIFY(notes);
     QCOMPARE(notes->objectName(), QStringLiteral("report1"));
     QCOMPARE(notes->size(), QSize(662, 642));
     // The table now holds the notes layout's positions (wider: 250 a note).
     QVERIFY(f.output.table().at(3).x > neumeX);
     // The notes display takes no selection.
-    ReportWindow* report = f.output.neumeWindow();
+    ChantDisplayWindow* report = f.output.neumeWindow();
     const DisplayedNeumeTable& table = f.output.table();
     QTest::mousePress(pictureOf(notes), Qt::LeftButton, {},
                       pixelsOf(notes, table.at(1).x, table.at(1).y));
@@ -166,7 +166,7 @@ void TestUiReportWindow::displayNotesRefillsTheTable() {
     QVERIFY(table.at(3).selected);
 }
 
-void TestUiReportWindow::printingWritesADocument() {
+void TestUiChantDisplayWindow::printingWritesADocument() {
     Fixture f;
     QTemporaryDir dir;
     const QString path = dir.filePath("neumes.pdf");
@@ -184,5 +184,5 @@ void TestUiReportWindow::printingWritesADocument() {
              QStringList{"The printer could not be started; nothing was printed."});
 }
 
-QTEST_MAIN(TestUiReportWindow)
-#include "test_ui_report_window.moc"
+QTEST_MAIN(TestUiChantDisplayWindow)
+#include "test_ui_chant_display_window.moc"

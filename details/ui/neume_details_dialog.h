@@ -1,7 +1,8 @@
-// Form2, "Neume Details": the modal dialog in which the user qualifies a neume's length
-// (a detail item, a free text or a mark per note) and gives the interval code of each of
-// its first seven notes (or a free interval text). The dialog only shows and reads back a
-// DetailsForm; filling, checking and applying live in details/details_form.
+// "Neume Details" (object name "Form2"): the modal dialog in which the user qualifies a
+// neume's length (a detail item, a free text or a mark per note) and gives the interval
+// code of each of its first seven notes (or a free interval text). The dialog only shows
+// and reads back a DetailsForm; filling, checking and applying live in
+// details/details_form.
 #pragma once
 
 #include "details/details_form.h"
@@ -23,10 +24,10 @@ namespace chant {
 class Prompter;
 struct NeumeCatalogue;
 
-class Form2 : public QDialog {
+class NeumeDetailsDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit Form2(QWidget* parent = nullptr);
+    explicit NeumeDetailsDialog(QWidget* parent = nullptr);
 
     // Where the dialog's messages go ("Only one sort of length entry please"...).
     void setPrompter(Prompter* prompter) { prompter_ = prompter; }
@@ -66,7 +67,7 @@ private:
 // The Details command for one neume: fills the dialog from the neume, shows it modally
 // and, when the user ends it with OK, applies it. True when the neume changed. Cancel
 // and the window's close box change nothing.
-bool runDetailsDialog(Form2& dialog, Neume& neume, const NeumeCatalogue& catalogue,
-                      Prompter& prompter);
+bool runDetailsDialog(NeumeDetailsDialog& dialog, Neume& neume,
+                      const NeumeCatalogue& catalogue, Prompter& prompter);
 
 }  // namespace chant

@@ -1,4 +1,4 @@
-#include "files/text_encoding.h"
+#include "syntax/text_encoding.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "files/item_reader.h"
+#include "syntax/item_reader.h"
 
-#include "files/text_encoding.h"
+#include "syntax/text_encoding.h"
 
 #include <climits>
 #include <cstring>

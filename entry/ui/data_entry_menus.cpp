@@ -1,7 +1,7 @@
 // The menus of the data-entry window. The frame's menu bar shows them while this window
 // is the active child window.
 #include "entry/commands.h"
-#include "entry/ui/form1.h"
+#include "entry/ui/data_entry_window.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -9,7 +9,7 @@
 
 namespace chant {
 
-QMenu* Form1::addMenu(const QString& name, const QString& caption) {
+QMenu* DataEntryWindow::addMenu(const QString& name, const QString& caption) {
     auto* menu = new QMenu(caption, this);
     menu->setObjectName(name);
     menu->menuAction()->setObjectName(name);
@@ -17,13 +17,13 @@ QMenu* Form1::addMenu(const QString& name, const QString& caption) {
     return menu;
 }
 
-QAction* Form1::addItem(QMenu* menu, const QString& name, const QString& caption) {
+QAction* DataEntryWindow::addItem(QMenu* menu, const QString& name, const QString& caption) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(name);
     return action;
 }
 
-QAction* Form1::menuItem(const QString& name) const {
+QAction* DataEntryWindow::menuItem(const QString& name) const {
     for (QAction* top : menuBarActions_) {
         if (top->objectName() == name)
             return top;
@@ -37,40 +37,40 @@ QAction* Form1::menuItem(const QString& name) const {
     return nullptr;
 }
 
-QList<QAction*> Form1::menuBarActions() const { return menuBarActions_; }
+QList<QAction*> DataEntryWindow::menuBarActions() const { return menuBarActions_; }
 
-void Form1::buildMenus() {
+void DataEntryWindow::buildMenus() {
     QMenu* file = addMenu(QStringLiteral("mnuFileMenu"), QStringLiteral("&File"));
     QAction* open = addItem(file, QStringLiteral("mnuOpenItem"), QStringLiteral("&Open..."));
     open->setShortcut(QKeySequence::Open);
-    connect(open, &QAction::triggered, this, &Form1::onOpen);
+    connect(open, &QAction::triggered, this, &DataEntryWindow::onOpen);
     QAction* save = addItem(file, QStringLiteral("mnuSaveItem"), QStringLiteral("&Save..."));
     save->setShortcut(QKeySequence::Save);
-    connect(save, &QAction::triggered, this, &Form1::onSave);
+    connect(save, &QAction::triggered, this, &DataEntryWindow::onSave);
     QAction* saveAs = addItem(file, QStringLiteral("MnuSaveAs"), QStringLiteral("Save &As..."));
     saveAs->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
-    connect(saveAs, &QAction::triggered, this, &Form1::onSaveAs);
+    connect(saveAs, &QAction::triggered, this, &DataEntryWindow::onSaveAs);
     file->addSeparator();
     QAction* print = addItem(file, QStringLiteral("MnuPrint"), QStringLiteral("&PrintNeumes"));
     print->setShortcut(QKeySequence::Print);
-    connect(print, &QAction::triggered, this, &Form1::onPrintNeumes);
+    connect(print, &QAction::triggered, this, &DataEntryWindow::onPrintNeumes);
     connect(addItem(file, QStringLiteral("MnuPrintNotes"), QStringLiteral("Print&Notes")),
-            &QAction::triggered, this, &Form1::onPrintNotes);
+            &QAction::triggered, this, &DataEntryWindow::onPrintNotes);
     connect(addItem(file, QStringLiteral("MnuPrtSet"), QStringLiteral("P&rint Setup")),
-            &QAction::triggered, this, &Form1::onPrintSetup);
+            &QAction::triggered, this, &DataEntryWindow::onPrintSetup);
     file->addSeparator();
     QAction* exit = addItem(file, QStringLiteral("mnuExitItem"), QStringLiteral("E&xit"));
     exit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
-    connect(exit, &QAction::triggered, this, &Form1::onExit);
+    connect(exit, &QAction::triggered, this, &DataEntryWindow::onExit);
 
     QMenu* edit = addMenu(QStringLiteral("mnuEditMenu"), QStringLiteral("&Edit"));
     undoAction_ = addItem(edit, QStringLiteral("mnuUndoItem"), QStringLiteral("&Undo"));
     undoAction_->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
-    connect(undoAction_, &QAction::triggered, this, &Form1::onUndo);
+    connect(undoAction_, &QAction::triggered, this, &DataEntryWindow::onUndo);
     redoAction_ = addItem(edit, QStringLiteral("mnuRedoItem"), QStringLiteral("&Redo"));
     redoAction_->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
                                QKeySequence(QStringLiteral("Ctrl+Y"))});
-    connect(redoAction_, &QAction::triggered, this, &Form1::onRedo);
+    connect(redoAction_, &QAction::triggered, this, &DataEntryWindow::onRedo);
     updateUndoActions();
 
     QMenu* chantMenu = addMenu(QStringLiteral("mnuChantMenu"), QStringLiteral("&Chant"));

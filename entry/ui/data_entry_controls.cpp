@@ -1,8 +1,8 @@
 // Building the controls of the data-entry window and filling its lists. Positions and
 // sizes are in twips.
-#include "app/twips.h"
+#include "model/twips.h"
 #include "catalogue/neume_catalogue.h"
-#include "entry/ui/form1.h"
+#include "entry/ui/data_entry_window.h"
 #include "model/vocabularies.h"
 
 #include <QCheckBox>
@@ -47,9 +47,9 @@ QString indexed(const char* name, int k) {
 void place(QWidget* w, const QString& name, int left, int top, int width, int height,
            bool tagged) {
     w->setObjectName(name);
-    w->setGeometry(twips::toPixels(left, top, width, height));
+    w->setGeometry(twips::toPixels(*w, left, top, width, height));
     if (tagged) {
-        w->setProperty("tag", Form1::kNeedsInit);
+        w->setProperty("tag", DataEntryWindow::kNeedsInit);
         w->setEnabled(false);
     }
 }
@@ -111,9 +111,9 @@ QComboBox* dropDown(QWidget* parent, const QString& name, int top, bool tagged) 
 
 }  // namespace
 
-QSize Form1::sizeHint() const { return size(); }
+QSize DataEntryWindow::sizeHint() const { return size(); }
 
-void Form1::buildControls() {
+void DataEntryWindow::buildControls() {
     // The controls' own font, the system's small sans serif.
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     buildNameRows();
@@ -122,10 +122,11 @@ void Form1::buildControls() {
     buildNoteArea();
     buildTemplates();
     setEditingTabOrder();
-    setFixedSize(twips::toPixelsX(kWindowWidth), twips::toPixelsY(kColumnsBottom + kBottomMargin));
+    setFixedSize(twips::toPixelsX(*this, kWindowWidth),
+                 twips::toPixelsY(*this, kColumnsBottom + kBottomMargin));
 }
 
-void Form1::setEditingTabOrder() {
+void DataEntryWindow::setEditingTabOrder() {
     // Tab goes from field to field in reading order: the names, the five syllable texts,
     // the five type lists, the five relative positions and the five lengths.
     std::vector<QWidget*> chain{text1_, text2_};
@@ -141,7 +142,7 @@ void Form1::setEditingTabOrder() {
         setTabOrder(chain[i - 1], chain[i]);
 }
 
-void Form1::buildNameRows() {
+void DataEntryWindow::buildNameRows() {
     label1_ = label(this, QStringLiteral("Label1"), QStringLiteral("Full Name of Chant"), 120,
                     160, 1800);
     text1_ = textBox(this, QStringLiteral("Text1"), 2000, 120, 9800);
@@ -161,7 +162,7 @@ void Form1::buildNameRows() {
     rule(this, "Line2", 1080);
 }
 
-void Form1::buildSyllableArea() {
+void DataEntryWindow::buildSyllableArea() {
     label(this, QStringLiteral("Label3"), QStringLiteral("Syllable"), 120, 1230, 1100);
     sFirst_ = button(this, QStringLiteral("SFirst"), QStringLiteral("First"), kLeftButtons, 1180,
                      1000);
@@ -186,7 +187,7 @@ void Form1::buildSyllableArea() {
     rule(this, "Line3", 2520);
 }
 
-void Form1::buildNeumeArea() {
+void DataEntryWindow::buildNeumeArea() {
     label(this, QStringLiteral("Label4"), QStringLiteral("Neumes"), 120, 2680, 1100);
     neumeCopy_ = button(this, QStringLiteral("NeumeCopy"), QStringLiteral("Copy neumes"),
                         kRightButtons, 2630, 1400, false);
@@ -225,7 +226,7 @@ void Form1::buildNeumeArea() {
     rule(this, "Line1", 6500);
 }
 
-void Form1::buildNoteArea() {
+void DataEntryWindow::buildNoteArea() {
     label(this, QStringLiteral("Label5"), QStringLiteral("Note"), 120, 6660, 1100);
     noteBack_ = button(this, QStringLiteral("NoteBack"), QStringLiteral("Back"), kLeftButtons,
                        6610, 1000);
@@ -246,12 +247,12 @@ void Form1::buildNoteArea() {
     }
 }
 
-void Form1::buildTemplates() {
+void DataEntryWindow::buildTemplates() {
     // The hidden first elements of the palette arrays, from which the palette is made.
     auto* templateButton = button(this, QStringLiteral("charac(0)"), QString(), 0, 0,
                                   palette::kButtonSize);
-    templateButton->resize(twips::toPixelsX(palette::kButtonSize),
-                           twips::toPixelsY(palette::kButtonSize));
+    templateButton->resize(twips::toPixelsX(*templateButton, palette::kButtonSize),
+                           twips::toPixelsY(*templateButton, palette::kButtonSize));
     templateButton->hide();
     charac_.assign(1, templateButton);
 
@@ -263,7 +264,7 @@ void Form1::buildTemplates() {
     label8_.assign(1, templateLabel);
 }
 
-void Form1::fillLists() {
+void DataEntryWindow::fillLists() {
     for (int k = 1; k <= ColumnState::noteSlots; ++k) {
         relPos(k)->clear();
         relPos(k)->addItems(relPosNames());

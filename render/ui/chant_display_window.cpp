@@ -1,4 +1,4 @@
-#include "render/ui/report_window.h"
+#include "render/ui/chant_display_window.h"
 
 #include "render/displayed_neumes.h"
 
@@ -11,9 +11,9 @@ namespace chant {
 
 // ---- Picture: paints the surface's picture and forwards the mouse ----
 
-class ReportWindow::Picture : public QWidget {
+class ChantDisplayWindow::Picture : public QWidget {
 public:
-    Picture(ReportWindow& window, QWidget* parent) : QWidget(parent), window_(window) {
+    Picture(ChantDisplayWindow& window, QWidget* parent) : QWidget(parent), window_(window) {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
@@ -37,21 +37,24 @@ private:
         return QPointF(window_.surface().toTwipsX(p.x()), window_.surface().toTwipsY(p.y()));
     }
 
-    ReportWindow& window_;
+    ChantDisplayWindow& window_;
 };
 
-// ---- ReportWindow ----
+// ---- ChantDisplayWindow ----
 
-QRectF ReportWindow::initialTwips(Kind kind) {
+QRectF ChantDisplayWindow::initialTwips(Kind kind) {
     return kind == Kind::Neumes ? QRectF(45, 330, 9930, 19650) : QRectF(30, 300, 9930, 9630);
 }
 
-ReportWindow::ReportWindow(Kind kind, DisplayedNeumeTable* table, QWidget* parent)
+ChantDisplayWindow::ChantDisplayWindow(Kind kind, DisplayedNeumeTable* table, QWidget* parent)
     : QWidget(parent), kind_(kind), table_(kind == Kind::Neumes ? table : nullptr) {
+    // The object names stay "report" and "report1": tests, help and scripts find them so.
     setObjectName(kind == Kind::Neumes ? QStringLiteral("report") : QStringLiteral("report1"));
     const QRectF initial = initialTwips(kind);
+    // The picture is drawn at the window's own resolution.
     surface_ = std::make_unique<CanvasSurface>(static_cast<float>(initial.width()),
-                                               static_cast<float>(initial.height()));
+                                               static_cast<float>(initial.height()),
+                                               logicalDpiX());
     surface_->onResized = [this] { fitPicture(); };
     surface_->onCaption = [this](const QString& caption) { setWindowTitle(caption); };
     surface_->onShow = [this] { emit showRequested(); };
@@ -67,26 +70,26 @@ ReportWindow::ReportWindow(Kind kind, DisplayedNeumeTable* table, QWidget* paren
     scroll_->setWidget(picture_);
 }
 
-ReportWindow::~ReportWindow() = default;
+ChantDisplayWindow::~ChantDisplayWindow() = default;
 
-void ReportWindow::fitPicture() {
+void ChantDisplayWindow::fitPicture() {
     picture_->setFixedSize(surface_->pixelSize());
     picture_->update();
 }
 
-void ReportWindow::pictureChanged() { picture_->update(); }
+void ChantDisplayWindow::pictureChanged() { picture_->update(); }
 
-void ReportWindow::pressAtTwips(float x, float y) {
+void ChantDisplayWindow::pressAtTwips(float x, float y) {
     if (table_)
         drawMarks(pressAt(*table_, x, y));
 }
 
-void ReportWindow::releaseAtTwips(float x, float y) {
+void ChantDisplayWindow::releaseAtTwips(float x, float y) {
     if (table_)
         drawMarks(releaseAt(*table_, x, y));
 }
 
-void ReportWindow::drawMarks(const std::vector<int>& positions) {
+void ChantDisplayWindow::drawMarks(const std::vector<int>& positions) {
     for (const int p : positions) {
         const QRectF mark = selectionMarkRect(*table_, p);
         surface_->drawInvertSquare(static_cast<float>(mark.x()), static_cast<float>(mark.y()),

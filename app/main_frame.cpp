@@ -1,8 +1,8 @@
-#include "app/chant0.h"
+#include "app/main_frame.h"
 
 #include "app/help_window.h"
-#include "app/menu_provider.h"
-#include "app/twips.h"
+#include "entry/ui/menu_provider.h"
+#include "model/twips.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -26,7 +26,8 @@ MenuProvider* menusOf(QMdiSubWindow* window) {
 
 }  // namespace
 
-Chant0::Chant0(QWidget* parent) : QMainWindow(parent) {
+MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent) {
+    // The object name stays "Chant0": tests, help and scripts find the frame by it.
     setObjectName(QStringLiteral("Chant0"));
     setWindowTitle(QStringLiteral("Chant data entry"));
     mdiArea_ = new QMdiArea(this);
@@ -35,17 +36,17 @@ Chant0::Chant0(QWidget* parent) : QMainWindow(parent) {
     mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea_);
     buildOwnMenus();
-    connect(mdiArea_, &QMdiArea::subWindowActivated, this, &Chant0::showMenusFor);
-    resize(twips::toPixelsX(14325), twips::toPixelsY(9360));
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainFrame::showMenusFor);
+    resize(twips::toPixelsX(*this, 14325), twips::toPixelsY(*this, 9360));
 }
 
-Chant0::~Chant0() {
+MainFrame::~MainFrame() {
     // The area reports a last activation change while it is being destroyed; by then this
     // window is half gone.
     disconnect(mdiArea_, nullptr, this, nullptr);
 }
 
-void Chant0::buildOwnMenus() {
+void MainFrame::buildOwnMenus() {
     fileMenu_ = new QMenu(QStringLiteral("File"), this);
     fileMenu_->setObjectName(QStringLiteral("MnuChantFIle"));
     QAction* exit = fileMenu_->addAction(QStringLiteral("Exit"));
@@ -56,13 +57,13 @@ void Chant0::buildOwnMenus() {
     windowMenu_->setObjectName(QStringLiteral("Window"));
     QAction* cascadeItem = windowMenu_->addAction(QStringLiteral("Cascade"));
     cascadeItem->setObjectName(QStringLiteral("MnuWCascade"));
-    connect(cascadeItem, &QAction::triggered, this, &Chant0::cascade);
+    connect(cascadeItem, &QAction::triggered, this, &MainFrame::cascade);
     connect(windowMenu_, &QMenu::aboutToShow, this, [this] { fillWindowList(windowMenu_); });
 
     showMenusFor(nullptr);
 }
 
-QMdiSubWindow* Chant0::addChild(QWidget* child, bool fixedSize) {
+QMdiSubWindow* MainFrame::addChild(QWidget* child, bool fixedSize) {
     Qt::WindowFlags flags = Qt::SubWindow;
     if (fixedSize)
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -84,15 +85,15 @@ QMdiSubWindow* Chant0::addChild(QWidget* child, bool fixedSize) {
             connect(list, &QMenu::aboutToShow, this, [this, list] { fillWindowList(list); });
         }
         if (QAction* cascadeItem = menus->cascadeAction())
-            connect(cascadeItem, &QAction::triggered, this, &Chant0::cascade,
+            connect(cascadeItem, &QAction::triggered, this, &MainFrame::cascade,
                     Qt::UniqueConnection);
         if (QAction* help = menus->helpAction())
-            connect(help, &QAction::triggered, this, &Chant0::showHelp, Qt::UniqueConnection);
+            connect(help, &QAction::triggered, this, &MainFrame::showHelp, Qt::UniqueConnection);
     }
     return window;
 }
 
-void Chant0::showMenusFor(QMdiSubWindow* window) {
+void MainFrame::showMenusFor(QMdiSubWindow* window) {
     // While the frame itself is inactive (a message box is up) the area reports no active
     // child; the child that was active keeps its menus.
     if (!window)
@@ -107,7 +108,7 @@ void Chant0::showMenusFor(QMdiSubWindow* window) {
     bar->addMenu(windowMenu_);
 }
 
-void Chant0::fillWindowList(QMenu* menu) {
+void MainFrame::fillWindowList(QMenu* menu) {
     for (QAction* action : menu->actions()) {
         if (action->property(kWindowListEntry).toBool()) {
             menu->removeAction(action);
@@ -137,7 +138,7 @@ void Chant0::fillWindowList(QMenu* menu) {
     }
 }
 
-void Chant0::cascade() {
+void MainFrame::cascade() {
     QMdiSubWindow* active = mdiArea_->activeSubWindow();
     if (!active)
         active = mdiArea_->currentSubWindow();
@@ -148,7 +149,7 @@ void Chant0::cascade() {
     }
 }
 
-void Chant0::showHelp() {
+void MainFrame::showHelp() {
     if (!help_)
         help_ = new HelpWindow(this);
     help_->show();
@@ -156,7 +157,7 @@ void Chant0::showHelp() {
     help_->activateWindow();
 }
 
-void Chant0::closeEvent(QCloseEvent* event) {
+void MainFrame::closeEvent(QCloseEvent* event) {
     if (closeGuard_ && !closeGuard_()) {
         event->ignore();
         return;

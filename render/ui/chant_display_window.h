@@ -1,9 +1,9 @@
-// The display windows: `report`, the neume display, and `report1`, the notes display.
-// Each shows the picture of its CanvasSurface in a scrolling area (the picture grows
-// taller than the window on a long chant); what is drawn stays until the next display
+// The display windows (object names `report`, the neume display, and `report1`, the notes
+// display). Each shows the picture of its CanvasSurface in a scrolling area (the picture
+// grows taller than the window on a long chant); what is drawn stays until the next display
 // clears it. On `report` a mouse press and release select drawn neumes: the window turns
-// the pointer position into twips, the displayed-neume table's rules decide, and the
-// window draws the selection marks in invert mode.
+// the pointer position into twips, the displayed-neume table's rules decide, and the window
+// draws the selection marks in invert mode.
 #pragma once
 
 #include "render/qt/canvas_surface.h"
@@ -19,16 +19,16 @@ namespace chant {
 
 struct DisplayedNeumeTable;
 
-class ReportWindow : public QWidget {
+class ChantDisplayWindow : public QWidget {
     Q_OBJECT
 public:
     enum class Kind { Neumes, Notes };
 
     // `table` (neume display only) is the displayed-neume table the mouse selects in; it
     // must outlive the window.
-    explicit ReportWindow(Kind kind, DisplayedNeumeTable* table = nullptr,
-                          QWidget* parent = nullptr);
-    ~ReportWindow() override;
+    explicit ChantDisplayWindow(Kind kind, DisplayedNeumeTable* table = nullptr,
+                                QWidget* parent = nullptr);
+    ~ChantDisplayWindow() override;
 
     // Position and size of a newly opened window, in twips: report at (45, 330),
     // 9930 x 19650; report1 at (30, 300), 9930 x 9630.

@@ -1,6 +1,6 @@
-// Form1, "Data entry": the data-entry window. It shows the current chant through three
-// windows of five columns (syllables, neumes of the selected syllable, notes of the
-// selected neume), the palette of glyph buttons on the right, and the File, Chant,
+// "Data entry" (object name "Form1"): the data-entry window. It shows the current chant
+// through three windows of five columns (syllables, neumes of the selected syllable, notes
+// of the selected neume), the palette of glyph buttons on the right, and the File, Chant,
 // Syllable, Neume, Note, Window and Help menus.
 //
 // Edits are stored when their control loses the keyboard focus (check boxes and drop-down
@@ -13,7 +13,7 @@
 // Controls that the no-chant state disables carry the property "tag" = "NeedsInit".
 #pragma once
 
-#include "app/menu_provider.h"
+#include "entry/ui/menu_provider.h"
 #include "catalogue/palette.h"
 #include "entry/column_state.h"
 #include "entry/edit_context.h"
@@ -42,7 +42,7 @@ struct AppPaths;
 struct NeumeCatalogue;
 class Prompter;
 
-class Form1 : public QWidget, public MenuProvider {
+class DataEntryWindow : public QWidget, public MenuProvider {
     Q_OBJECT
 public:
     // The tag of the controls that the no-chant state disables.
@@ -54,9 +54,9 @@ public:
 
     // Builds every control and fills the type, relative-position and length lists from the
     // catalogue. All tagged controls start disabled; no chant is current.
-    Form1(ChantStore& store, const NeumeCatalogue& catalogue, AppPaths& paths,
-          Prompter& prompter, QWidget* parent = nullptr);
-    ~Form1() override;
+    DataEntryWindow(ChantStore& store, const NeumeCatalogue& catalogue, AppPaths& paths,
+                    Prompter& prompter, QWidget* parent = nullptr);
+    ~DataEntryWindow() override;
 
     // Builds the palette of glyph buttons and sets the window's height (once, at start-up).
     void loadSamples();
@@ -93,8 +93,6 @@ public:
     Prompter& prompter() { return prompter_; }
     AppPaths& paths() { return paths_; }
     const PaletteLayout& palette() const { return palette_; }
-    // The view that the last showChant wrote.
-    const FormView& lastView() const { return view_; }
 
     // True once Display Neumes has drawn the chant (the neumes can then be selected and
     // copied); enables "Copy neumes", which stays enabled from then on.
@@ -158,7 +156,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Building (form1_controls.cpp, form1_menus.cpp, palette_buttons.cpp).
+    // Building (data_entry_controls.cpp, data_entry_menus.cpp, palette_buttons.cpp).
     void buildControls();
     void buildNameRows();
     void buildSyllableArea();
