@@ -6,8 +6,6 @@
 #include <QFontMetricsF>
 #include <QImage>
 
-#include <cmath>
-
 namespace chant {
 
 namespace {
@@ -53,29 +51,29 @@ void RecordingSurface::setHeight(float twips) {
     SurfaceOp op;
     op.kind = SurfaceOp::Kind::Height;
     op.height = twips;
-    ops_.push_back(op);
+    record(std::move(op));
 }
 
 void RecordingSurface::cls() {
     DrawingSurface::cls();
-    ops_.push_back(opOfKind(SurfaceOp::Kind::Cls));
+    record(opOfKind(SurfaceOp::Kind::Cls));
 }
 
 void RecordingSurface::setCaption(const QString& caption) {
     SurfaceOp op;
     op.kind = SurfaceOp::Kind::Caption;
     op.text = caption;
-    ops_.push_back(op);
+    record(std::move(op));
 }
 
-void RecordingSurface::show() { ops_.push_back(opOfKind(SurfaceOp::Kind::Show)); }
+void RecordingSurface::show() { record(opOfKind(SurfaceOp::Kind::Show)); }
 
 void RecordingSurface::newPage() {
     DrawingSurface::newPage();
-    ops_.push_back(opOfKind(SurfaceOp::Kind::NewPage));
+    record(opOfKind(SurfaceOp::Kind::NewPage));
 }
 
-void RecordingSurface::endDoc() { ops_.push_back(opOfKind(SurfaceOp::Kind::EndDoc)); }
+void RecordingSurface::endDoc() { record(opOfKind(SurfaceOp::Kind::EndDoc)); }
 
 namespace {
 
@@ -123,7 +121,7 @@ int RecordingSurface::addLetterBox(float left, float top, qint16 mark) {
     op.y = top;
     if (mark >= 1 && mark <= 255)
         op.text = QString(QChar(mark));
-    ops_.push_back(op);
+    record(std::move(op));
     return ++boxCount_;
 }
 
@@ -136,76 +134,16 @@ void RecordingSurface::drawText(float x, float y, const QString& text) {
     op.size = effectiveFontSize();
     op.italic = font().italic;
     op.text = text;
-    ops_.push_back(op);
+    record(std::move(op));
 }
 
-void RecordingSurface::lineEnded() { ops_.push_back(opOfKind(SurfaceOp::Kind::NewLine)); }
+void RecordingSurface::lineEnded() { record(opOfKind(SurfaceOp::Kind::NewLine)); }
 
-QString formatTwips(float value) {
-    const double rounded = std::round(static_cast<double>(value) * 10.0) / 10.0;
-    if (rounded == 0)
-        return QStringLiteral("0");
-    QString s = QString::number(rounded, 'f', 1);
-    if (s.endsWith(QLatin1String(".0")))
-        s.chop(2);
-    return s;
-}
-
-QString quoteOpString(const QString& text) {
-    QString out;
-    out.reserve(text.size() + 2);
-    out += QLatin1Char('"');
-    for (const QChar c : text) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('\\')) {
-            out += QLatin1Char('\\');
-            out += c;
-        } else if (c.unicode() < 0x20 || c.unicode() == 0x7f) {
-            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        } else {
-            out += c;
-        }
-    }
-    out += QLatin1Char('"');
-    return out;
-}
-
-QString formatOp(const SurfaceOp& op) {
-    switch (op.kind) {
-    case SurfaceOp::Kind::Text:
-        return QStringLiteral("text %1 %2 %3 %4 %5 %6")
-            .arg(formatTwips(op.x), formatTwips(op.y), quoteOpString(op.face),
-                 formatTwips(op.size), op.italic ? QStringLiteral("1") : QStringLiteral("0"),
-                 quoteOpString(op.text));
-    case SurfaceOp::Kind::NewLine:
-        return QStringLiteral("newline");
-    case SurfaceOp::Kind::Height:
-        return QStringLiteral("height ") + formatTwips(op.height);
-    case SurfaceOp::Kind::NewPage:
-        return QStringLiteral("newpage");
-    case SurfaceOp::Kind::Caption:
-        return QStringLiteral("caption ") + quoteOpString(op.text);
-    case SurfaceOp::Kind::Cls:
-        return QStringLiteral("cls");
-    case SurfaceOp::Kind::Box:
-        return QStringLiteral("box %1 %2 %3")
-            .arg(formatTwips(op.x), formatTwips(op.y), quoteOpString(op.text));
-    case SurfaceOp::Kind::Show:
-    case SurfaceOp::Kind::EndDoc:
-        return QString();
-    }
-    return QString();
-}
-
-QString formatOps(const std::vector<SurfaceOp>& ops) {
-    QString out;
-    for (const SurfaceOp& op : ops) {
-        const QString line = formatOp(op);
-        if (!line.isEmpty()) {
-            out += line;
-            out += QLatin1Char('\n');
-        }
-    }
-    return out;
+void RecordingSurface::record(SurfaceOp&& op) {
+    if (sink_)
+        sink_->add(op);
+    else
+        ops_.push_back(std::move(op));
 }
 
 }  // namespace chant

@@ -1,5 +1,6 @@
 // A drawing surface that draws nothing and keeps every operation as data: the tests read
-// the operations back, and `chant-tool render --ops` prints them one a line.
+// the operations back, and `chant-tool render --ops` prints them one a line (given to a
+// SurfaceOpSink as they are drawn; see ops_lines.h for the lines).
 //
 // Text metrics. By default the surface measures text without any font: every character
 // advances kAdvancePerPoint twips per point of the current size (half an em: 82.5 twips a
@@ -10,6 +11,8 @@
 #pragma once
 
 #include "render/drawing_surface.h"
+#include "render/ops_lines.h"
+#include "render/surface_op.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,18 +21,12 @@
 
 namespace chant {
 
-struct SurfaceOp {
-    enum class Kind { Text, NewLine, Height, NewPage, Caption, Cls, Box, Show, EndDoc };
-    Kind kind = Kind::Text;
-    float x = 0;     // Text: where the print started; Box: left
-    float y = 0;     // Text: CurrentY of the print; Box: top
-    QString face;    // Text: the face name the drawing code set
-    float size = 0;  // Text: points (the surface's default size when none was set)
-    bool italic = false;
-    QString text;    // Text: the string drawn; Caption: the caption; Box: its character
-    float height = 0;  // Height: the new height
-
-    bool operator==(const SurfaceOp&) const = default;
+// Takes the operations of a recording surface as they are drawn, in place of the surface
+// keeping them: a long layout can be written out without being held.
+class SurfaceOpSink {
+public:
+    virtual ~SurfaceOpSink() = default;
+    virtual void add(const SurfaceOp& op) = 0;
 };
 
 class RecordingSurface : public DrawingSurface {
@@ -49,6 +46,8 @@ public:
     static RecordingSurface printer(float pageWidth = 11906, float pageHeight = 16838);
 
     const std::vector<SurfaceOp>& ops() const { return ops_; }
+    // From now on every operation goes to `sink` (not kept; null: kept again).
+    void setSink(SurfaceOpSink* sink) { sink_ = sink; }
     void clearOps() { ops_.clear(); }
     // The text operations alone.
     std::vector<SurfaceOp> texts() const;
@@ -80,6 +79,7 @@ protected:
 
 private:
     RecordingSurface(float width, float height, bool printer);
+    void record(SurfaceOp&& op);
 
     float width_;
     float height_;
@@ -89,19 +89,7 @@ private:
     bool recordBoxes_ = true;
     int boxCount_ = 0;
     std::vector<SurfaceOp> ops_;
+    SurfaceOpSink* sink_ = nullptr;
 };
-
-// One operation as a line of `chant-tool render --ops`:
-//   text X Y "FACE" SIZE ITALIC "STRING"   newline   height H   newpage   caption "..."
-//   cls   box X Y "CHAR"
-// Show and EndDoc give no line (an empty string). Numbers have at most one decimal; in
-// strings `"` and `\` are escaped by a backslash and control characters written \xHH.
-QString formatOp(const SurfaceOp& op);
-// Every operation that gives a line, each followed by '\n'.
-QString formatOps(const std::vector<SurfaceOp>& ops);
-// A number with at most one decimal: 1000, 82.5, -3.
-QString formatTwips(float value);
-// A string in double quotes, escaped as above.
-QString quoteOpString(const QString& text);
 
 }  // namespace chant

@@ -55,6 +55,9 @@ void TestOpsFormat::numbers_data() {
     QTest::newRow("negative") << -3.f << "-3";
     QTest::newRow("tiny negative is 0") << -0.04f << "0";
     QTest::newRow("large") << 80000.f << "80000";
+    QTest::newRow("a half tenth rounds away from zero") << 0.25f << "0.3";
+    QTest::newRow("negative half tenth") << -0.25f << "-0.3";
+    QTest::newRow("negative with a decimal") << -82.5f << "-82.5";
 }
 
 void TestOpsFormat::numbers() {
@@ -73,6 +76,10 @@ void TestOpsFormat::strings_data() {
     QTest::newRow("backslash before quote") << "\\\"" << "\"\\\\\\\"\"";
     QTest::newRow("control characters") << QString("a\nb") + QChar(1) << "\"a\\x0ab\\x01\"";
     QTest::newRow("letters beyond ASCII stay") << QString::fromUtf8("ré ÿ") << QString::fromUtf8("\"ré ÿ\"");
+    QTest::newRow("beyond 16 bits stays") << QString::fromUtf8("€𝄞") << QString::fromUtf8("\"€𝄞\"");
+    QTest::newRow("delete") << QString(QChar(0x7f)) << "\"\\x7f\"";
+    QTest::newRow("surrogate without partner")
+        << QString(QChar(0xD834)) + "a" + QChar(0xDD1E) << "\"?a?\"";
 }
 
 void TestOpsFormat::strings() {

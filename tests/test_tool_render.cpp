@@ -1,6 +1,9 @@
 // chant-tool render as a user runs it: the drawing operations with --ops, the PNG, PDF
 // and SVG files, and the usage errors.
+#include "catalogue/catalogue_loader.h"
 #include "files/chant_file.h"
+#include "render/layout_chant.h"
+#include "render/recording_surface.h"
 
 #include "render_fixtures.h"
 #include "support/support.h"
@@ -37,6 +40,8 @@ private slots:
     void initTestCase();
     void ops();
     void opsWithNotesOnANarrowWindow();
+    void opsOfALongChantAreTheLayoutsOperations();
+    void opsThatCannotBeWrittenFail();
     void png();
     void pdf();
     void svg();
@@ -95,6 +100,60 @@ void TestToolRender::opsWithNotesOnANarrowWindow() {
     QVERIFY(lines.contains("text 400 2850 \"MS Sans Serif\" 8.3 0 \"+\""));
     // The notes window starts 9630 high; the row at 8750 grows it.
     QCOMPARE(lines.filter("height").first(), QStringLiteral("height 13750"));
+}
+
+// Far more lines than go out at once: what the tool prints is the layout's operations,
+// line for line, byte for byte.
+void TestToolRender::opsOfALongChantAreTheLayoutsOperations() {
+    using namespace chanttest;
+    chant::Chant chant = chantOf("Long \"quoted\" \\ name", {});
+    for (int i = 1; i <= 1500; ++i)
+        chant.syllables.push_back(syllable(QString::fromUtf8("é%1\t").arg(i),
+                                           {neumeWithNotes(2, 2), neumeWithNotes(1, 1)},
+                                           i % 100 == 1, i % 10 == 1));
+    const QString path = dir_.filePath(QStringLiteral("long.cht"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(chant::serializeChants({chant}, renderCatalogue()));
+    file.close();
+
+    chant::NeumeCatalogue catalogue;
+    chant::ReadError error;
+    QVERIFY(chant::readCatalogueFile(chanttest::dataPath("mini.dat"), catalogue, &error));
+    chant::ChantStore store;
+    QVERIFY(chant::readChantFile(path, catalogue, store, {}, &error));
+    for (const bool notes : {false, true}) {
+        chant::RecordingSurface surface(9930, notes ? 9630 : 19650);
+        float y = 0;
+        chant::layoutChant(surface, catalogue, store.chant(1), y, notes, nullptr);
+        const QString expected = chant::formatOps(surface.ops());
+        QVERIFY(expected.size() > 200000);
+
+        QStringList args{path, "--chant", "1", "--ops"};
+        if (notes)
+            args << "--notes";
+        const ToolRun run = runTool(args);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.out.size(), expected.size());
+        QVERIFY(run.out == expected);
+    }
+}
+
+// A full disk is no success.
+void TestToolRender::opsThatCannotBeWrittenFail() {
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full here");
+    QProcess process;
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(QStringLiteral(CHANT_BIN_DIR "/chant-tool"),
+                  {"--catalogue", chanttest::dataPath("mini.dat"), "render", file_, "--chant", "2",
+                   "--ops"});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()).trimmed(),
+             QStringLiteral("chant-tool: cannot write the drawing operations: No space left on "
+                            "device"));
 }
 
 void TestToolRender::png() {

@@ -13,6 +13,7 @@
 #include "render/qt/printer_surface.h"
 #include "render/recording_surface.h"
 #include "render/svg_surface.h"
+#include "tools/ops_output.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -20,6 +21,9 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
 
 namespace chant::tool {
 namespace {
@@ -118,7 +122,7 @@ bool prepareFonts(const ToolInvocation& call) {
         call.err(QStringLiteral("chant-tool: drawing with fonts needs a GUI application"));
         return false;
     }
-    registerNeumeFonts(QCoreApplication::applicationDirPath());
+    registerNeumeFonts(call.programFolder);
     return true;
 }
 
@@ -132,16 +136,19 @@ bool writeBytes(const ToolInvocation& call, const QString& path, const QByteArra
     return true;
 }
 
+// The operations go out as they are drawn, never held whole.
 int renderOps(ToolInvocation& call, const RenderOptions& o, const NeumeCatalogue& catalogue,
               const Chant& chant) {
     RecordingSurface surface(o.width, o.notes ? kNotesWindowHeight : kNeumeWindowHeight);
+    OpsOutput output(stdout);
+    surface.setSink(&output);
     float y = 0;
     layoutChant(surface, catalogue, chant, y, o.notes, nullptr);
-    QString ops = formatOps(surface.ops());
-    if (ops.endsWith(QLatin1Char('\n')))
-        ops.chop(1);
-    if (!ops.isEmpty())
-        call.out(ops);
+    if (!output.finish()) {
+        call.err(QStringLiteral("chant-tool: cannot write the drawing operations: %1")
+                     .arg(QString::fromLocal8Bit(std::strerror(errno))));
+        return kExitReadFailure;
+    }
     return kExitSuccess;
 }
 
@@ -150,7 +157,7 @@ int renderSvg(ToolInvocation& call, const RenderOptions& o, const NeumeCatalogue
     SvgSurface surface(o.width, o.notes ? kNotesWindowHeight : kNeumeWindowHeight);
     // With a GUI the texts are measured as the program measures them.
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        registerNeumeFonts(QCoreApplication::applicationDirPath());
+        registerNeumeFonts(call.programFolder);
         surface.setMeasureWithFonts(true);
     }
     float y = 0;
@@ -228,13 +235,28 @@ int runRender(ToolInvocation& call) {
     return kExitUsage;
 }
 
+// Only the pictures (PNG, PDF, SVG) are drawn or measured with fonts; the operations need
+// no application object at all.
+ToolApplication renderApplication(const QStringList& args) {
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args.at(i);
+        if (arg == QLatin1String("--pdf") || arg == QLatin1String("--png") ||
+            arg == QLatin1String("--svg"))
+            return ToolApplication::Gui;
+        if (arg == QLatin1String("--chant") || arg == QLatin1String("--width") ||
+            arg == QLatin1String("--catalogue"))
+            ++i;  // its value
+    }
+    return ToolApplication::None;
+}
+
 const ToolRegistrar registrar{
     {"render",
      "render FILE.cht --chant N [--notes] [--width TWIPS] (--ops | --pdf OUT.pdf | "
      "--png OUT.png | --svg OUT.svg)",
      "lays a chant out as Display Neumes (--notes: Display Notes) or Print does, and prints "
      "the drawing operations or writes a PDF, PNG or SVG file",
-     runRender}};
+     runRender, ToolApplication::Gui, renderApplication}};
 
 }  // namespace
 }  // namespace chant::tool

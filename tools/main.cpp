@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <memory>
@@ -13,9 +15,9 @@ using namespace chant::tool;
 
 namespace {
 
-// The subcommand named on the command line, looked up before any Qt application exists
-// so that the right kind of application can be made for it.
-const ToolCommand* commandOnCommandLine(int argc, char* argv[]) {
+// The subcommand named on the command line and the words after it, looked up before any
+// Qt application exists so that the right kind of application can be made for it.
+const ToolCommand* commandOnCommandLine(int argc, char* argv[], QStringList& commandArgs) {
     for (int i = 1; i < argc; ++i) {
         const QString word = QString::fromLocal8Bit(argv[i]);
         if (word == QLatin1String("--catalogue")) {
@@ -24,6 +26,8 @@ const ToolCommand* commandOnCommandLine(int argc, char* argv[]) {
         }
         if (word.startsWith(QLatin1Char('-')))
             continue;
+        for (int j = i + 1; j < argc; ++j)
+            commandArgs << QString::fromLocal8Bit(argv[j]);
         return findToolCommand(word);
     }
     return nullptr;
@@ -40,15 +44,42 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 }
 
 std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[]) {
-    const ToolCommand* command = commandOnCommandLine(argc, argv);
-    if (command && command->application == ToolApplication::Gui) {
+    QStringList commandArgs;
+    const ToolCommand* command = commandOnCommandLine(argc, argv, commandArgs);
+    ToolApplication kind = ToolApplication::Core;
+    if (command)
+        kind = command->applicationFor ? command->applicationFor(commandArgs)
+                                       : command->application;
+    if (kind == ToolApplication::Gui) {
         // Draws off screen unless a platform is named.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         defaultHandler = qInstallMessageHandler(quietHandler);
         return std::make_unique<QGuiApplication>(argc, argv);
     }
+    if (kind == ToolApplication::None)
+        return nullptr;
     return std::make_unique<QCoreApplication>(argc, argv);
+}
+
+// The words of the command line after the program's name.
+QStringList commandLineWords(int argc, char* argv[]) {
+    if (QCoreApplication::instance())
+        return QCoreApplication::arguments().mid(1);
+    QStringList words;
+    for (int i = 1; i < argc; ++i)
+        words << QString::fromLocal8Bit(argv[i]);
+    return words;
+}
+
+// The folder of the executable, also when no application object was made.
+QString programFolder(char* argv0) {
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    const QFileInfo self(QStringLiteral("/proc/self/exe"));
+    if (self.exists())
+        return QFileInfo(self.canonicalFilePath()).path();
+    return QFileInfo(QFile::decodeName(argv0)).absolutePath();
 }
 
 }  // namespace
@@ -57,9 +88,9 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
 
     ToolInvocation call;
-    call.cataloguePath = QDir(QCoreApplication::applicationDirPath())
-                             .filePath(QStringLiteral("neumes.dat"));
-    QStringList words = QCoreApplication::arguments().mid(1);
+    call.programFolder = programFolder(argv[0]);
+    call.cataloguePath = QDir(call.programFolder).filePath(QStringLiteral("neumes.dat"));
+    QStringList words = commandLineWords(argc, argv);
     for (qsizetype i = 0; i < words.size();) {
         const QString& word = words.at(i);
         if (word == QLatin1String("--help") || word == QLatin1String("-h")) {

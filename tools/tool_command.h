@@ -47,6 +47,7 @@ struct ToolInvocation {
     QString command;        // the subcommand's name
     QStringList args;       // what follows it, less the options chant-tool itself takes
     QString cataloguePath;  // --catalogue FILE, or neumes.dat beside the executable
+    QString programFolder;  // the folder of the executable
 
     // Writes a line (a line end is added) to standard output or standard error, UTF-8.
     void out(const QString& line) const;
@@ -74,8 +75,10 @@ using ToolRun = int (*)(ToolInvocation& call);
 
 // The Qt application a subcommand runs in. Drawing with fonts (PNG, PDF) needs the GUI
 // side of Qt (a QGuiApplication, off screen when no platform is named); reading and
-// writing files needs only a QCoreApplication, which starts faster and prints nothing.
-enum class ToolApplication { Gui, Core };
+// writing files needs only a QCoreApplication, which starts faster and prints nothing;
+// a command that asks Qt for nothing an application object keeps (no event loop, no
+// plugins, no settings) runs with none at all.
+enum class ToolApplication { Gui, Core, None };
 
 struct ToolCommand {
     const char* name;     // "dump"
@@ -83,6 +86,8 @@ struct ToolCommand {
     const char* summary;  // one line for the usage text
     ToolRun run;
     ToolApplication application = ToolApplication::Gui;
+    // When set, chooses the application from the command's arguments instead.
+    ToolApplication (*applicationFor)(const QStringList& args) = nullptr;
 };
 
 // Every registered subcommand, in the order of their names.
