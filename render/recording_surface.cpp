@@ -1,11 +1,5 @@
 #include "render/recording_surface.h"
 
-#include "model/twips.h"
-
-#include <QFont>
-#include <QFontMetricsF>
-#include <QImage>
-
 namespace chant {
 
 namespace {
@@ -75,40 +69,15 @@ void RecordingSurface::newPage() {
 
 void RecordingSurface::endDoc() { record(opOfKind(SurfaceOp::Kind::EndDoc)); }
 
-namespace {
-
-QFont fontFor(const SurfaceFont& f, float size) {
-    QFont font(f.name);
-    font.setPointSizeF(size);
-    font.setItalic(f.italic);
-    return font;
-}
-
-// Metrics at 96 dots per inch, whatever the screen says.
-const QImage& metricsDevice() {
-    static const QImage image(1, 1, QImage::Format_RGB32);
-    return image;
-}
-
-float pixelsToTwips(qreal pixels) {
-    return static_cast<float>(twips::fromPixels(pixels, metricsDevice().logicalDpiX()));
-}
-
-}  // namespace
-
 float RecordingSurface::textWidth(const QString& text) const {
-    if (measureWithFonts_) {
-        const QFontMetricsF metrics(fontFor(font(), effectiveFontSize()), &metricsDevice());
-        return pixelsToTwips(metrics.horizontalAdvance(text));
-    }
+    if (measure_)
+        return measure_->textWidth(font(), effectiveFontSize(), text);
     return static_cast<float>(text.size()) * kAdvancePerPoint * effectiveFontSize();
 }
 
 float RecordingSurface::lineHeight() const {
-    if (measureWithFonts_) {
-        const QFontMetricsF metrics(fontFor(font(), effectiveFontSize()), &metricsDevice());
-        return pixelsToTwips(metrics.height());
-    }
+    if (measure_)
+        return measure_->lineHeight(font(), effectiveFontSize());
     return kLinePerPoint * effectiveFontSize();
 }
 

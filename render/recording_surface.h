@@ -5,14 +5,15 @@
 // Text metrics. By default the surface measures text without any font: every character
 // advances kAdvancePerPoint twips per point of the current size (half an em: 82.5 twips a
 // character at 8.25 pt) and a text line is kLinePerPoint twips per point high (1.2 em).
-// Layouts recorded this way are the same on every machine. With
-// setMeasureWithFonts(true) the surface measures with the installed fonts instead
-// (QFontMetricsF at 96 dpi; needs a QGuiApplication).
+// Layouts recorded this way are the same on every machine. Given a TextMeasure (such as
+// render/qt/font_measure.h, the installed fonts at 96 dpi) the surface measures with it
+// instead.
 #pragma once
 
 #include "render/drawing_surface.h"
 #include "render/ops_lines.h"
 #include "render/surface_op.h"
+#include "render/text_measure.h"
 
 #include <QString>
 #include <QStringList>
@@ -52,7 +53,8 @@ public:
     // The text operations alone.
     std::vector<SurfaceOp> texts() const;
 
-    void setMeasureWithFonts(bool on) { measureWithFonts_ = on; }
+    // Texts are measured with `measure` (null: without fonts, as above).
+    void setTextMeasure(const TextMeasure* measure) { measure_ = measure; }
     // The size a text is drawn at: the font's size, or the default size when it has none.
     float effectiveFontSize() const;
     float defaultFontSize() const { return defaultSize_; }
@@ -85,7 +87,7 @@ private:
     float height_;
     bool printer_;
     float defaultSize_;
-    bool measureWithFonts_ = false;
+    const TextMeasure* measure_ = nullptr;
     bool recordBoxes_ = true;
     int boxCount_ = 0;
     std::vector<SurfaceOp> ops_;

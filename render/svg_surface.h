@@ -5,7 +5,7 @@
 // picture is looked at.
 //
 // Text is measured like the recording surface's (fixed widths by default, the installed
-// fonts with setMeasureWithFonts(true)).
+// fonts through a FontMeasure).
 #pragma once
 
 #include "render/recording_surface.h"

@@ -10,6 +10,7 @@
 #include "files/chant_file.h"
 #include "render/layout_chant.h"
 #include "render/qt/canvas_surface.h"
+#include "render/qt/font_measure.h"
 #include "render/qt/printer_surface.h"
 #include "render/recording_surface.h"
 #include "render/svg_surface.h"
@@ -155,10 +156,11 @@ int renderOps(ToolInvocation& call, const RenderOptions& o, const NeumeCatalogue
 int renderSvg(ToolInvocation& call, const RenderOptions& o, const NeumeCatalogue& catalogue,
               const Chant& chant) {
     SvgSurface surface(o.width, o.notes ? kNotesWindowHeight : kNeumeWindowHeight);
+    const FontMeasure fontMeasure;
     // With a GUI the texts are measured as the program measures them.
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         registerNeumeFonts(call.programFolder);
-        surface.setMeasureWithFonts(true);
+        surface.setTextMeasure(&fontMeasure);
     }
     float y = 0;
     layoutChant(surface, catalogue, chant, y, o.notes, nullptr);
