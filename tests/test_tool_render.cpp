@@ -47,6 +47,7 @@ private slots:
     void svg();
     void errors_data();
     void errors();
+    void picturesWithoutTheGuiBuild();
 
 private:
     QTemporaryDir dir_;
@@ -239,6 +240,30 @@ void TestToolRender::errors() {
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(run.err.contains(err), qPrintable(run.err));
     QVERIFY(run.out.isEmpty());
+}
+
+// chant-tool draws pictures through chant-tool-gui beside it; without it, it says so.
+void TestToolRender::picturesWithoutTheGuiBuild() {
+    QTemporaryDir alone;
+    const QString tool = alone.filePath(QStringLiteral("chant-tool"));
+    QVERIFY(QFile::copy(QStringLiteral(CHANT_BIN_DIR "/chant-tool"), tool));
+    QVERIFY(QFile::setPermissions(tool, QFile::permissions(tool) | QFileDevice::ExeOwner));
+    QProcess process;
+    process.start(tool, {"--catalogue", chanttest::dataPath("mini.dat"), "render", file_,
+                         "--chant", "1", "--png", alone.filePath(QStringLiteral("x.png"))});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()).trimmed(),
+             QStringLiteral("chant-tool: drawing with fonts needs %1: No such file or directory")
+                 .arg(alone.filePath(QStringLiteral("chant-tool-gui"))));
+    QVERIFY(!QFileInfo::exists(alone.filePath(QStringLiteral("x.png"))));
+
+    // The operations need no drawing with fonts.
+    process.start(tool, {"--catalogue", chanttest::dataPath("mini.dat"), "render", file_,
+                         "--chant", "1", "--ops"});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY(process.readAllStandardOutput().startsWith("cls\ncaption"));
 }
 
 QTEST_GUILESS_MAIN(TestToolRender)

@@ -3,49 +3,31 @@
 // lays a chant out with the program's own layout: on a window-like surface of the given
 // width (the display window's 9930 twips by default) for --ops, --png and --svg, or on a
 // printer surface (an A4 PDF) for --pdf.
+#include "tools/render_options.h"
 #include "tools/tool_command.h"
 
-#include "catalogue/font_registry.h"
 #include "catalogue/neume_catalogue.h"
 #include "files/chant_file.h"
 #include "render/layout_chant.h"
-#include "render/qt/canvas_surface.h"
-#include "render/qt/font_measure.h"
-#include "render/qt/printer_surface.h"
 #include "render/recording_surface.h"
-#include "render/svg_surface.h"
 #include "tools/ops_output.h"
-
-#include <QCoreApplication>
-#include <QFile>
-#include <QGuiApplication>
-#include <QPageSize>
-#include <QPdfWriter>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
 
 namespace chant::tool {
+
+PictureRenderer& pictureRenderer() {
+    static PictureRenderer renderer = nullptr;
+    return renderer;
+}
+
 namespace {
 
-// The display windows' sizes in twips: the neume display and the notes display.
-constexpr float kWindowWidth = 9930;
-constexpr float kNeumeWindowHeight = 19650;
-constexpr float kNotesWindowHeight = 9630;
+using Output = RenderOutput;
+
 constexpr float kMinWidth = 1500;
 constexpr float kMaxWidth = 100000;
-
-enum class Output { None, Ops, Pdf, Png, Svg };
-
-struct RenderOptions {
-    QString file;
-    int chant = 0;
-    bool notes = false;
-    float width = kWindowWidth;
-    Output output = Output::None;
-    QString outPath;
-};
 
 bool parseOptions(const ToolInvocation& call, RenderOptions& options) {
     const QStringList& args = call.args;
@@ -117,30 +99,10 @@ bool parseOptions(const ToolInvocation& call, RenderOptions& options) {
     return true;
 }
 
-// Drawing with real fonts needs the GUI side of Qt and the neume font.
-bool prepareFonts(const ToolInvocation& call) {
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        call.err(QStringLiteral("chant-tool: drawing with fonts needs a GUI application"));
-        return false;
-    }
-    registerNeumeFonts(call.programFolder);
-    return true;
-}
-
-bool writeBytes(const ToolInvocation& call, const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
-        !file.commit()) {
-        call.err(QStringLiteral("%1: cannot write: %2").arg(path, file.errorString()));
-        return false;
-    }
-    return true;
-}
-
 // The operations go out as they are drawn, never held whole.
 int renderOps(ToolInvocation& call, const RenderOptions& o, const NeumeCatalogue& catalogue,
               const Chant& chant) {
-    RecordingSurface surface(o.width, o.notes ? kNotesWindowHeight : kNeumeWindowHeight);
+    RecordingSurface surface(o.width, o.windowHeight());
     OpsOutput output(stdout);
     surface.setSink(&output);
     float y = 0;
@@ -148,68 +110,6 @@ int renderOps(ToolInvocation& call, const RenderOptions& o, const NeumeCatalogue
     if (!output.finish()) {
         call.err(QStringLiteral("chant-tool: cannot write the drawing operations: %1")
                      .arg(QString::fromLocal8Bit(std::strerror(errno))));
-        return kExitReadFailure;
-    }
-    return kExitSuccess;
-}
-
-int renderSvg(ToolInvocation& call, const RenderOptions& o, const NeumeCatalogue& catalogue,
-              const Chant& chant) {
-    SvgSurface surface(o.width, o.notes ? kNotesWindowHeight : kNeumeWindowHeight);
-    const FontMeasure fontMeasure;
-    // With a GUI the texts are measured as the program measures them.
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        registerNeumeFonts(call.programFolder);
-        surface.setTextMeasure(&fontMeasure);
-    }
-    float y = 0;
-    layoutChant(surface, catalogue, chant, y, o.notes, nullptr);
-    return writeBytes(call, o.outPath, surface.toSvg()) ? kExitSuccess : kExitReadFailure;
-}
-
-int renderPng(ToolInvocation& call, const RenderOptions& o, const NeumeCatalogue& catalogue,
-              const Chant& chant) {
-    if (!prepareFonts(call))
-        return kExitReadFailure;
-    CanvasSurface surface(o.width, o.notes ? kNotesWindowHeight : kNeumeWindowHeight);
-    surface.setUnmergedFaces({catalogue.glyphFontName});
-    float y = 0;
-    layoutChant(surface, catalogue, chant, y, o.notes, nullptr);
-    if (!surface.image().save(o.outPath, "PNG")) {
-        call.err(QStringLiteral("%1: cannot write the PNG picture").arg(o.outPath));
-        return kExitReadFailure;
-    }
-    return kExitSuccess;
-}
-
-int renderPdf(ToolInvocation& call, const RenderOptions& o, const NeumeCatalogue& catalogue,
-              const Chant& chant) {
-    if (!prepareFonts(call))
-        return kExitReadFailure;
-    // Written beside the target and renamed over it only when complete.
-    QSaveFile file(o.outPath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        call.err(QStringLiteral("%1: cannot write: %2").arg(o.outPath, file.errorString()));
-        return kExitReadFailure;
-    }
-    {
-        QPdfWriter writer(&file);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setResolution(1200);
-        writer.setTitle(chant.fullName);
-        writer.setCreator(QStringLiteral("chant-tool"));
-        PrinterSurface surface(&writer);
-        surface.setUnmergedFaces({catalogue.glyphFontName});
-        if (!surface.isActive()) {
-            call.err(QStringLiteral("%1: cannot write the PDF document").arg(o.outPath));
-            file.cancelWriting();
-            return kExitReadFailure;
-        }
-        float y = 0;
-        layoutChant(surface, catalogue, chant, y, o.notes, nullptr);
-    }
-    if (!file.commit()) {
-        call.err(QStringLiteral("%1: cannot write: %2").arg(o.outPath, file.errorString()));
         return kExitReadFailure;
     }
     return kExitSuccess;
@@ -227,14 +127,13 @@ int runRender(ToolInvocation& call) {
         status != kExitSuccess)
         return status;
     const Chant& chant = store.chant(options.chant);
-    switch (options.output) {
-    case Output::Ops: return renderOps(call, options, catalogue, chant);
-    case Output::Svg: return renderSvg(call, options, catalogue, chant);
-    case Output::Png: return renderPng(call, options, catalogue, chant);
-    case Output::Pdf: return renderPdf(call, options, catalogue, chant);
-    case Output::None: break;
+    if (options.output == Output::Ops)
+        return renderOps(call, options, catalogue, chant);
+    if (!pictureRenderer()) {
+        call.err(QStringLiteral("chant-tool: this build draws no pictures"));
+        return kExitReadFailure;
     }
-    return kExitUsage;
+    return pictureRenderer()(call, options, catalogue, chant);
 }
 
 // Only the pictures (PNG, PDF, SVG) are drawn or measured with fonts; the operations need

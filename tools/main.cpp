@@ -1,15 +1,31 @@
 // chant-tool: the command-line companion of the chant-entry program. It reads and writes
 // the program's files with the program's own library; the subcommands register
 // themselves (see tool_command.h).
+//
+// The tool is built twice from these sources. chant-tool itself (CHANT_TOOL_WITHOUT_GUI)
+// loads only Qt Core, which is what reading, checking and printing operations need, and
+// starts fast. A command that draws with fonts runs in chant-tool-gui, the build with the
+// GUI side of Qt, which chant-tool starts in its place with the same arguments.
 #include "tools/tool_command.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 
 #include <memory>
+
+#if defined(CHANT_TOOL_WITHOUT_GUI)
+#include <cerrno>
+#include <cstdlib>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include <unistd.h>
+#else
+#include <QGuiApplication>
+#endif
 
 using namespace chant::tool;
 
@@ -33,6 +49,34 @@ const ToolCommand* commandOnCommandLine(int argc, char* argv[], QStringList& com
     return nullptr;
 }
 
+// The folder of the executable, also when no application object was made.
+QString programFolder(char* argv0) {
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    const QFileInfo self(QStringLiteral("/proc/self/exe"));
+    if (self.exists())
+        return QFileInfo(self.canonicalFilePath()).path();
+    return QFileInfo(QFile::decodeName(argv0)).absolutePath();
+}
+
+#if defined(CHANT_TOOL_WITHOUT_GUI)
+
+// Runs the command line in chant-tool-gui beside this program; returns only when that
+// cannot be started, with the exit status after saying why.
+int runInGuiBuild(int argc, char* argv[]) {
+    QByteArray path =
+        QFile::encodeName(QDir(programFolder(argv[0])).filePath(QStringLiteral("chant-tool-gui")));
+    std::vector<char*> args(argv, argv + argc);
+    args[0] = path.data();
+    args.push_back(nullptr);
+    execv(path.constData(), args.data());
+    std::fprintf(stderr, "chant-tool: drawing with fonts needs %s: %s\n", path.constData(),
+                 std::strerror(errno));
+    return kExitReadFailure;
+}
+
+#else
+
 QtMessageHandler defaultHandler = nullptr;
 
 // The off-screen platform's notice that it made up a runtime folder says nothing about
@@ -43,6 +87,8 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
     defaultHandler(type, context, message);
 }
 
+#endif
+
 std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[]) {
     QStringList commandArgs;
     const ToolCommand* command = commandOnCommandLine(argc, argv, commandArgs);
@@ -51,11 +97,15 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[]) {
         kind = command->applicationFor ? command->applicationFor(commandArgs)
                                        : command->application;
     if (kind == ToolApplication::Gui) {
+#if defined(CHANT_TOOL_WITHOUT_GUI)
+        std::exit(runInGuiBuild(argc, argv));
+#else
         // Draws off screen unless a platform is named.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         defaultHandler = qInstallMessageHandler(quietHandler);
         return std::make_unique<QGuiApplication>(argc, argv);
+#endif
     }
     if (kind == ToolApplication::None)
         return nullptr;
@@ -70,16 +120,6 @@ QStringList commandLineWords(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i)
         words << QString::fromLocal8Bit(argv[i]);
     return words;
-}
-
-// The folder of the executable, also when no application object was made.
-QString programFolder(char* argv0) {
-    if (QCoreApplication::instance())
-        return QCoreApplication::applicationDirPath();
-    const QFileInfo self(QStringLiteral("/proc/self/exe"));
-    if (self.exists())
-        return QFileInfo(self.canonicalFilePath()).path();
-    return QFileInfo(QFile::decodeName(argv0)).absolutePath();
 }
 
 }  // namespace

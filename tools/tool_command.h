@@ -19,10 +19,13 @@
 //   }  // namespace
 //   }  // namespace chant::tool
 //
-// The build globs tools/*.cpp straight into the chant-tool executable, so every
-// registrar is linked in (do not move command files into a static library: the linker
-// would drop registrars nobody refers to). Commands are listed in the usage text in the
-// order of their names.
+// The build globs tools/*.cpp into an object library whose objects go straight into both
+// executables, chant-tool and chant-tool-gui, so every registrar is linked in (do not
+// move command files into a static library: the linker would drop registrars nobody
+// refers to). Commands are listed in the usage text in the order of their names. A
+// command that draws with fonts declares ToolApplication::Gui and runs in chant-tool-gui
+// (see main.cpp); code that needs the GUI side of Qt goes into tools/pictures/, which
+// only chant-tool-gui holds.
 #pragma once
 
 #include <QString>

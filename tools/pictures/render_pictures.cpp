@@ -1,0 +1,121 @@
+// chant-tool render's pictures: PNG, PDF and SVG, drawn and measured with the installed
+// fonts and the neume font. Only chant-tool-gui, the build with the GUI side of Qt, holds
+// this file; chant-tool hands these commands over to it (see tools/main.cpp).
+#include "tools/render_options.h"
+
+#include "catalogue/font_registry.h"
+#include "catalogue/neume_catalogue.h"
+#include "model/records.h"
+#include "render/layout_chant.h"
+#include "render/qt/canvas_surface.h"
+#include "render/qt/font_measure.h"
+#include "render/qt/printer_surface.h"
+#include "render/svg_surface.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace chant::tool {
+namespace {
+
+// Drawing with real fonts needs the GUI side of Qt and the neume font.
+bool prepareFonts(const ToolInvocation& call) {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        call.err(QStringLiteral("chant-tool: drawing with fonts needs a GUI application"));
+        return false;
+    }
+    registerNeumeFonts(call.programFolder);
+    return true;
+}
+
+bool writeBytes(const ToolInvocation& call, const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
+        !file.commit()) {
+        call.err(QStringLiteral("%1: cannot write: %2").arg(path, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+int renderSvg(ToolInvocation& call, const RenderOptions& o, const NeumeCatalogue& catalogue,
+              const Chant& chant) {
+    SvgSurface surface(o.width, o.windowHeight());
+    const FontMeasure fontMeasure;
+    // With a GUI the texts are measured as the program measures them.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        registerNeumeFonts(call.programFolder);
+        surface.setTextMeasure(&fontMeasure);
+    }
+    float y = 0;
+    layoutChant(surface, catalogue, chant, y, o.notes, nullptr);
+    return writeBytes(call, o.outPath, surface.toSvg()) ? kExitSuccess : kExitReadFailure;
+}
+
+int renderPng(ToolInvocation& call, const RenderOptions& o, const NeumeCatalogue& catalogue,
+              const Chant& chant) {
+    if (!prepareFonts(call))
+        return kExitReadFailure;
+    CanvasSurface surface(o.width, o.windowHeight());
+    surface.setUnmergedFaces({catalogue.glyphFontName});
+    float y = 0;
+    layoutChant(surface, catalogue, chant, y, o.notes, nullptr);
+    if (!surface.image().save(o.outPath, "PNG")) {
+        call.err(QStringLiteral("%1: cannot write the PNG picture").arg(o.outPath));
+        return kExitReadFailure;
+    }
+    return kExitSuccess;
+}
+
+int renderPdf(ToolInvocation& call, const RenderOptions& o, const NeumeCatalogue& catalogue,
+              const Chant& chant) {
+    if (!prepareFonts(call))
+        return kExitReadFailure;
+    // Written beside the target and renamed over it only when complete.
+    QSaveFile file(o.outPath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        call.err(QStringLiteral("%1: cannot write: %2").arg(o.outPath, file.errorString()));
+        return kExitReadFailure;
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setResolution(1200);
+        writer.setTitle(chant.fullName);
+        writer.setCreator(QStringLiteral("chant-tool"));
+        PrinterSurface surface(&writer);
+        surface.setUnmergedFaces({catalogue.glyphFontName});
+        if (!surface.isActive()) {
+            call.err(QStringLiteral("%1: cannot write the PDF document").arg(o.outPath));
+            file.cancelWriting();
+            return kExitReadFailure;
+        }
+        float y = 0;
+        layoutChant(surface, catalogue, chant, y, o.notes, nullptr);
+    }
+    if (!file.commit()) {
+        call.err(QStringLiteral("%1: cannot write: %2").arg(o.outPath, file.errorString()));
+        return kExitReadFailure;
+    }
+    return kExitSuccess;
+}
+
+int renderPicture(ToolInvocation& call, const RenderOptions& options,
+                  const NeumeCatalogue& catalogue, const Chant& chant) {
+    switch (options.output) {
+    case RenderOutput::Svg: return renderSvg(call, options, catalogue, chant);
+    case RenderOutput::Png: return renderPng(call, options, catalogue, chant);
+    case RenderOutput::Pdf: return renderPdf(call, options, catalogue, chant);
+    case RenderOutput::Ops:
+    case RenderOutput::None: break;
+    }
+    return kExitUsage;
+}
+
+const PictureRendererRegistrar registrar{renderPicture};
+
+}  // namespace
+}  // namespace chant::tool
