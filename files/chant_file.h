@@ -13,6 +13,7 @@
 namespace chant {
 
 struct NeumeCatalogue;
+class FileSaver;
 
 // Receives the reader's messages about names and symbols it could not find ("Bad neume
 // name", "Bad details", "Bad relpos", "Bad long"); reading goes on after each.
@@ -33,9 +34,12 @@ bool readChantFile(const QString& path, const NeumeCatalogue& catalogue, ChantSt
 QByteArray serializeChants(const std::vector<Chant>& chants, const NeumeCatalogue& catalogue);
 
 // Writes all chants to `path` through a temporary file that replaces the old file only
-// when everything was written. On failure the old file is untouched and `error` holds the
-// reason.
+// when everything was written and synced to the disk (see files/file_saver.h). On failure
+// the old file is untouched and `error` holds the reason.
 bool writeChantFile(const QString& path, const std::vector<Chant>& chants,
                     const NeumeCatalogue& catalogue, QString* error);
+// The same through a saver made by the caller; on failure saver.errorString() says why.
+bool writeChantFile(FileSaver& saver, const std::vector<Chant>& chants,
+                    const NeumeCatalogue& catalogue);
 
 }  // namespace chant

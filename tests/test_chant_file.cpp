@@ -2,7 +2,9 @@
 // that are malformed, truncated or claim more than they hold.
 #include "catalogue/catalogue_loader.h"
 #include "files/chant_file.h"
+#include "files/file_saver.h"
 #include "model/vocabularies.h"
+#include "support/failing_save_calls.h"
 #include "support/support.h"
 
 #include <QtTest>
@@ -13,6 +15,8 @@
 #endif
 
 using namespace chant;
+
+Q_DECLARE_METATYPE(chanttest::FailingSaveCalls::Step)
 
 namespace {
 
@@ -106,6 +110,11 @@ private slots:
     void saveReplacesWholeFile();
     void largeSaveMatchesSerializedBytes();
     void failedSaveKeepsOldFile();
+    void saveCallsInOrder();
+    void injectedSaveFailures_data();
+    void injectedSaveFailures();
+    void folderSyncFailureIsReported();
+    void writeFailingMidwayKeepsOldFile_data();
     void writeFailingMidwayKeepsOldFile();
 
 private:
@@ -552,18 +561,125 @@ void TestChantFile::failedSaveKeepsOldFile() {
               "checked");
 }
 
-void TestChantFile::writeFailingMidwayKeepsOldFile() {
-#ifdef Q_OS_UNIX
-    // A file-size limit makes the write fail part way, as a full disk would.
+namespace {
+
+using chanttest::FailingSaveCalls;
+using Step = FailingSaveCalls::Step;
+
+// Chants that take about 300 KB: five pieces for the writer.
+std::vector<Chant> severalPieces() {
+    Chant chant = smallestChant();
+    chant.syllables.assign(700, chant.syllable(1));
+    return std::vector<Chant>(5, chant);
+}
+
+// Everything in a folder, hidden files too.
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+}  // namespace
+
+void TestChantFile::saveCallsInOrder() {
+    // Every byte is on the disk before the new file takes the old one's place, and the
+    // folder is synced after that.
     QTemporaryDir dir;
     const QString path = dir.filePath("c.cht");
     writeFile(path, "old contents\r\n");
-    const std::vector<Chant> many(400, smallestChant());
-    QVERIFY(serializeChants(many, mini_).size() > 20000);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    auto record = std::make_shared<FailingSaveCalls::Record>();
+    FileSaver saver(path, std::make_unique<FailingSaveCalls>(Step::None, 0, record));
+    QVERIFY2(writeChantFile(saver, severalPieces(), mini_), qPrintable(saver.errorString()));
+    QCOMPARE(record->calls, (QStringList{"create", "permissions", "write", "flush", "sync",
+                                         "close", "rename", "syncFolder"}));
+    QVERIFY(record->writes >= 4);
+    QCOMPARE(fileBytes(path), serializeChants(severalPieces(), mini_));
+    QCOMPARE(filesIn(dir.path()), QStringList{"c.cht"});
+    // The new file keeps the old one's permissions.
+    QCOMPARE(QFile::permissions(path) & 0x7077,  // owner, group and others
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+void TestChantFile::injectedSaveFailures_data() {
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<int>("piece");  // for Step::Write: 1 the first, -1 the last, 0 the middle
+    QTest::newRow("creating the temporary file") << Step::Create << 0;
+    QTest::newRow("first piece") << Step::Write << 1;
+    QTest::newRow("piece in the middle") << Step::Write << 0;
+    QTest::newRow("last piece") << Step::Write << -1;
+    QTest::newRow("flush") << Step::Flush << 0;
+    QTest::newRow("sync") << Step::Sync << 0;
+    QTest::newRow("close") << Step::Close << 0;
+    QTest::newRow("rename") << Step::Rename << 0;
+}
+
+void TestChantFile::injectedSaveFailures() {
+    QFETCH(Step, step);
+    QFETCH(int, piece);
+    const std::vector<Chant> chants = severalPieces();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("c.cht");
+    // How many pieces a whole save writes.
+    auto counted = std::make_shared<FailingSaveCalls::Record>();
+    {
+        FileSaver saver(dir.filePath("count.cht"),
+                        std::make_unique<FailingSaveCalls>(Step::None, 0, counted));
+        QVERIFY(writeChantFile(saver, chants, mini_));
+        QVERIFY(QFile::remove(dir.filePath("count.cht")));
+    }
+    const int nth = piece == 1 ? 1 : piece == -1 ? counted->writes : counted->writes / 2 + 1;
+
+    writeFile(path, "old contents\r\n");
+    auto record = std::make_shared<FailingSaveCalls::Record>();
+    FileSaver saver(path, std::make_unique<FailingSaveCalls>(step, nth, record));
+    QVERIFY(!writeChantFile(saver, chants, mini_));
+    QCOMPARE(saver.errorString(), path + ": cannot be written: No space left on device");
+    QVERIFY(!saver.replaced());
+    QCOMPARE(fileBytes(path), QByteArray("old contents\r\n"));
+    QCOMPARE(filesIn(dir.path()), QStringList{"c.cht"});
+    if (step == Step::Write)
+        QCOMPARE(record->writes, nth);  // nothing written after the failure
+}
+
+void TestChantFile::folderSyncFailureIsReported() {
+    // The new file has taken the old one's place; the save still says that a crash now
+    // might lose it.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("c.cht");
+    writeFile(path, "old contents\r\n");
+    auto record = std::make_shared<FailingSaveCalls::Record>();
+    FileSaver saver(path, std::make_unique<FailingSaveCalls>(Step::SyncFolder, 0, record, EIO));
+    QVERIFY(!writeChantFile(saver, {smallestChant()}, mini_));
+    QVERIFY(saver.replaced());
+    QCOMPARE(saver.errorString(),
+             path + ": was written, but its folder could not be synced to the disk: "
+                    "Input/output error");
+    QCOMPARE(fileBytes(path), crlf(kSmallestLines));
+    QCOMPARE(filesIn(dir.path()), QStringList{"c.cht"});
+}
+
+void TestChantFile::writeFailingMidwayKeepsOldFile_data() {
+    QTest::addColumn<int>("chants");
+    QTest::addColumn<qint64>("limit");  // most bytes a file may take
+    // The smallest chant takes 84 bytes: 400 take 33 KB, 12600 take 1 MB and 9 KB.
+    QTest::newRow("in the first piece") << 400 << qint64(4096);
+    QTest::newRow("in the last piece, under 16 KB") << 12600 << qint64((1 << 20) + 4096);
+}
+
+void TestChantFile::writeFailingMidwayKeepsOldFile() {
+#ifdef Q_OS_UNIX
+    // A file-size limit makes the write fail part way, as a full disk would.
+    QFETCH(int, chants);
+    QFETCH(qint64, limit);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("c.cht");
+    writeFile(path, "old contents\r\n");
+    const std::vector<Chant> many(static_cast<size_t>(chants), smallestChant());
+    QVERIFY(serializeChants(many, mini_).size() > limit);
     rlimit previous{};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
     rlimit small = previous;
-    small.rlim_cur = 4096;
+    small.rlim_cur = static_cast<rlim_t>(limit);
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
     QString error;
@@ -571,9 +687,9 @@ void TestChantFile::writeFailingMidwayKeepsOldFile() {
     setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
     QVERIFY(!written);
-    QVERIFY(error.startsWith(path + ": cannot be written"));
+    QCOMPARE(error, path + ": cannot be written: File too large");
     QCOMPARE(fileBytes(path), QByteArray("old contents\r\n"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"c.cht"});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"c.cht"});
 #else
     QSKIP("needs a file-size limit");
 #endif
