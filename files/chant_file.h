@@ -2,12 +2,13 @@
 #pragma once
 
 #include "files/read_error.h"
+#include "files/reader_messages.h"
+#include "files/text_encoding.h"
 #include "model/records.h"
 
 #include <QByteArray>
 #include <QString>
 
-#include <functional>
 #include <vector>
 
 namespace chant {
@@ -15,20 +16,25 @@ namespace chant {
 struct NeumeCatalogue;
 class FileSaver;
 
-// Receives the reader's messages about names and symbols it could not find ("Bad neume
-// name", "Bad details", "Bad relpos", "Bad long"); reading goes on after each.
-using ReaderMessageSink = std::function<void(const QString& message)>;
-
 // Parses a whole chant file held in `data` into `chants` (appended). On failure `chants`
-// is left as it was, `error` says where and why, and false is returned.
+// is left as it was, `error` says where and why, and false is returned. The reader's
+// messages go to `messages` as they arise; `decoding` tells how the bytes were read.
 bool parseChants(const QByteArray& data, const QString& fileName,
                  const NeumeCatalogue& catalogue, std::vector<Chant>& chants,
-                 const ReaderMessageSink& messages, ReadError* error);
+                 const ReaderMessageSink& messages, ReadError* error,
+                 TextDecoding* decoding = nullptr);
+
+// Reads the file at `path` (a regular file of at most 1 GiB, see files/file_bytes.h) into
+// `chants`, touching no store. `alreadyLoaded` chants count towards the store's limit.
+bool readChantFile(const QString& path, const NeumeCatalogue& catalogue, size_t alreadyLoaded,
+                   std::vector<Chant>& chants, const ReaderMessageSink& messages,
+                   ReadError* error, TextDecoding* decoding = nullptr);
 
 // Reads the file at `path` and appends its chants to the store; on success the store's
 // current chant becomes 1. On failure the store is exactly as before.
 bool readChantFile(const QString& path, const NeumeCatalogue& catalogue, ChantStore& store,
-                   const ReaderMessageSink& messages, ReadError* error);
+                   const ReaderMessageSink& messages, ReadError* error,
+                   TextDecoding* decoding = nullptr);
 
 // The bytes of a chant file holding `chants`.
 QByteArray serializeChants(const std::vector<Chant>& chants, const NeumeCatalogue& catalogue);

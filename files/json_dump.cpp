@@ -78,7 +78,7 @@ void writeNeume(JsonWriter& json, const Neume& neume, const NeumeCatalogue& cata
 }  // namespace
 
 QByteArray chantsJson(const std::vector<Chant>& chants, const NeumeCatalogue& catalogue,
-                      const QStringList& messages) {
+                      const ReaderMessages& messages) {
     JsonWriter json;
     json.beginObject();
     json.key(QLatin1String("chantCount")).value(static_cast<int>(chants.size()));
@@ -104,9 +104,11 @@ QByteArray chantsJson(const std::vector<Chant>& chants, const NeumeCatalogue& ca
     }
     json.endArray();
     json.key(QLatin1String("messages")).beginArray();
-    for (const QString& message : messages)
-        json.value(message);
+    for (const ReaderMessage& message : messages.kept())
+        json.value(message.text);
     json.endArray();
+    if (messages.notKept() > 0)
+        json.key(QLatin1String("messageCount")).value(messages.count());
     json.endObject();
     return json.bytes();
 }

@@ -2,6 +2,7 @@
 // that are malformed, truncated or claim more than they hold.
 #include "catalogue/catalogue_loader.h"
 #include "files/chant_file.h"
+#include "files/file_bytes.h"
 #include "files/file_saver.h"
 #include "model/vocabularies.h"
 #include "support/failing_save_calls.h"
@@ -12,6 +13,7 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #endif
 
 using namespace chant;
@@ -59,13 +61,20 @@ struct ReadResult {
     bool ok = false;
     std::vector<Chant> chants;
     QStringList messages;
+    QList<int> messageLines;
     ReadError error;
+    TextDecoding decoding;
 };
 
 ReadResult readBytes(const QByteArray& data, const NeumeCatalogue& catalogue) {
     ReadResult result;
-    result.ok = parseChants(data, QStringLiteral("t.cht"), catalogue, result.chants,
-                            [&](const QString& m) { result.messages << m; }, &result.error);
+    result.ok = parseChants(
+        data, QStringLiteral("t.cht"), catalogue, result.chants,
+        [&](const ReaderMessage& m) {
+            result.messages << m.text;
+            result.messageLines << m.line;
+        },
+        &result.error, &result.decoding);
     return result;
 }
 
@@ -107,6 +116,9 @@ private slots:
     void fileWithoutChants();
     void windows1252File();
     void missingFile();
+    void valuesOutsideTheVocabulariesReadBackCleanly();
+    void onlyRegularFilesOfBoundedSizeAreRead_data();
+    void onlyRegularFilesOfBoundedSizeAreRead();
     void saveReplacesWholeFile();
     void largeSaveMatchesSerializedBytes();
     void failedSaveKeepsOldFile();
@@ -340,6 +352,7 @@ void TestChantFile::fourMessagesInOrder() {
     QVERIFY(back.ok);
     QCOMPARE(back.messages,
              (QStringList{"Bad neume name", "Bad details", "Bad relpos", "Bad long"}));
+    QCOMPARE(back.messageLines, (QList<int>{9, 13, 27, 30}));
     const Syllable& syllable = back.chants[0].syllable(1);
     QCOMPARE(syllable.neume(1).typeIndex, qint16(0));
     QVERIFY(syllable.neume(1).details.isEmpty());
@@ -395,6 +408,24 @@ void TestChantFile::malformed_data() {
                  "\"Normal\""})
         << "t.cht:18: chant 1, syllable 1, neume 1, note 2: the file ends early: expected the "
            "relative position";
+    QTest::newRow("commas after the last chant")
+        << QByteArray("0\r\n\r\n") + QByteArray(100000, ',')
+        << "t.cht:3: expected the end of the file after its 0 chants, found \",\"";
+    QTest::newRow("text after blank lines")
+        << smallest + "\r\n \r\n\x1B[31m" << "t.cht:21: expected the end of the file after its 1 "
+                                             "chants, found \"\\x1B[31m\"";
+    QTest::newRow("UTF-16 file")
+        << QByteArray("\xFF\xFE" "1\0\r\0\n\0", 8)
+        << "t.cht:1: the file is UTF-16 text (it begins with a UTF-16 byte-order mark); only "
+           "UTF-8 and Windows-1252 files are read";
+    QTest::newRow("10 MB name where a count belongs")
+        << QByteArray("1\r\n\"F\"\r\n\"S\"\r\n\"") + QByteArray(10 << 20, 'n') + "\"\r\n"
+        << QStringLiteral("t.cht:4: chant 1: expected an integer (number of syllables), found "
+                          "the quoted text \"%1\u2026\"").arg(QString(40, QLatin1Char('n')));
+    QTest::newRow("line break and escape in a flag")
+        << replaced(5, "\"yes\r\n\x1B]0;x\x07\"")
+        << "t.cht:6: chant 1, syllable 1: expected #TRUE# or #FALSE# (verse flag), found the "
+           "quoted text \"yes\\r\\n\\x1B]0;x\\x07\"";
     QTest::newRow("32767 chants claimed")
         << QByteArray("32000\r\n\"F\"\r\n")
         << "t.cht:2: chant 1: the file ends early: expected the short name of the chant";
@@ -482,6 +513,9 @@ void TestChantFile::windows1252File() {
     lines[1] = "\"Kyri\xE9 \x93" "eleison\x94\"";
     const ReadResult back = readBytes(crlf(lines), mini_);
     QVERIFY(back.ok);
+    QVERIFY(back.decoding.windows1252);
+    QCOMPARE(back.decoding.firstNonUtf8Line, 2);
+    QVERIFY(!readBytes(crlf(kSmallestLines), mini_).decoding.windows1252);
     QCOMPARE(back.chants[0].fullName, QString::fromUtf8("Kyri\u00e9 \u201celeison\u201d"));
     // Written back, the file is UTF-8.
     QVERIFY(serializeChants(back.chants, mini_)
@@ -499,6 +533,71 @@ void TestChantFile::missingFile() {
     QCOMPARE(error.line, 0);
     QVERIFY(error.toString().startsWith(dir.filePath("absent.cht") + ": cannot be opened"));
     QCOMPARE(store, before);
+}
+
+void TestChantFile::valuesOutsideTheVocabulariesReadBackCleanly() {
+    // A catalogue pattern character outside the map gives relative position -1; a detail
+    // pattern digit above 2 gives length 3 or more. Neither has a word in the file: they
+    // are written as "?" and "Normal", what reading would make of them anyway.
+    Chant chant = smallestChant();
+    chant.syllable(1).neume(1).notes = {Note{-1, 7, 0}, Note{10, -2, 'a'}};
+    const QByteArray bytes = serializeChants({chant}, mini_);
+    QVERIFY(bytes.endsWith("\r\n2\r\n\"?\"\r\n\"Normal\"\r\n\"?\"\r\n\"Normal a\"\r\n"));
+    const ReadResult back = readBytes(bytes, mini_);
+    QVERIFY(back.ok);
+    QCOMPARE(back.messages, QStringList{});
+    QCOMPARE(back.chants[0].syllable(1).neume(1).notes, (std::vector<Note>{Note{0, 0, 0}, Note{0, 0, 'a'}}));
+}
+
+void TestChantFile::onlyRegularFilesOfBoundedSizeAreRead_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("what");
+    QTest::newRow("folder") << "folder" << "is a folder, not a file";
+    QTest::newRow("endless device") << "/dev/zero" << "is a device, not a file";
+    QTest::newRow("pipe with no writer") << "pipe" << "is a pipe or a socket, not a file";
+    QTest::newRow("larger than 1 GiB")
+        << "large"
+        << "is 1073741825 bytes long or more; files larger than 1 GiB (1073741824 bytes) are "
+           "not read";
+}
+
+void TestChantFile::onlyRegularFilesOfBoundedSizeAreRead() {
+    QFETCH(QString, kind);
+    QFETCH(QString, what);
+    QTemporaryDir dir;
+    QString path = kind;
+    if (kind == QLatin1String("folder")) {
+        path = dir.filePath("folder.cht");
+        QVERIFY(QDir().mkdir(path));
+    } else if (kind == QLatin1String("pipe")) {
+#ifdef Q_OS_UNIX
+        path = dir.filePath("pipe.cht");
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#else
+        QSKIP("no named pipes");
+#endif
+    } else if (kind == QLatin1String("large")) {
+        // A sparse file: it takes no room on the disk and is refused before it is read.
+        path = dir.filePath("large.cht");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(kMaxFileBytes + 1));
+    }
+    ChantStore store;
+    store.chants = {smallestChant()};
+    store.currentChant = 1;
+    const ChantStore before = store;
+    QElapsedTimer timer;
+    timer.start();
+    ReadError error;
+    QVERIFY(!readChantFile(path, mini_, store, {}, &error));
+    QVERIFY(timer.elapsed() < 5000);
+    QCOMPARE(error.toString(), path + ": " + what);
+    QCOMPARE(store, before);
+    // The catalogue reader takes the same care.
+    NeumeCatalogue catalogue;
+    QVERIFY(!readCatalogueFile(path, catalogue, &error));
+    QCOMPARE(error.toString(), path + ": " + what);
 }
 
 void TestChantFile::saveReplacesWholeFile() {

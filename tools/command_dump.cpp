@@ -14,11 +14,14 @@ int runDump(ToolInvocation& call) {
     NeumeCatalogue catalogue;
     if (!call.loadCatalogue(catalogue))
         return kExitReadFailure;
+    const QString path = call.args.at(0);
     ChantStore store;
-    QStringList messages;
+    ReaderMessages messages;
     ReadError error;
-    if (!readChantFile(call.args.at(0), catalogue, store,
-                       [&](const QString& message) { messages.append(message); }, &error)) {
+    TextDecoding decoding;
+    const bool read = readChantFile(path, catalogue, store, messages.sink(), &error, &decoding);
+    call.reportDecoding(path, decoding);
+    if (!read) {
         call.err(error.toString());
         return kExitReadFailure;
     }
