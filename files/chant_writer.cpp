@@ -162,8 +162,7 @@ private:
             text(chant.shortName);
             integer(chant.syllableCount());
             for (const Syllable& syllable : chant.syllables) {
-                writeSyllable(syllable);
-                if (!flushFullChunk())
+                if (!writeSyllable(syllable) || !flushFullChunk())
                     return false;
             }
         }
@@ -191,14 +190,19 @@ private:
         return size + size / 8;
     }
 
-    void writeSyllable(const Syllable& syllable) {
+    // A syllable may hold thousands of neumes: the bytes go out between neumes too.
+    bool writeSyllable(const Syllable& syllable) {
         text(syllable.text);
         out_->ensure(32);
         flag(syllable.verse);
         flag(syllable.phrase);
         integer(syllable.neumeCount());
-        for (const Neume& neume : syllable.neumes)
+        for (const Neume& neume : syllable.neumes) {
             writeNeume(neume);
+            if (!flushFullChunk())
+                return false;
+        }
+        return true;
     }
 
     void writeNeume(const Neume& neume) {

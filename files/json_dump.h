@@ -2,6 +2,7 @@
 // keys in a fixed order.
 #pragma once
 
+#include "files/json_writer.h"
 #include "files/reader_messages.h"
 #include "model/records.h"
 
@@ -27,5 +28,8 @@ QByteArray catalogueJson(const NeumeCatalogue& catalogue);
 // number of all.
 QByteArray chantsJson(const std::vector<Chant>& chants, const NeumeCatalogue& catalogue,
                       const ReaderMessages& messages);
+// The same handed to `sink` a piece at a time.
+void chantsJson(const std::vector<Chant>& chants, const NeumeCatalogue& catalogue,
+                const ReaderMessages& messages, const JsonWriter::Sink& sink);
 
 }  // namespace chant

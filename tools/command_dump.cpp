@@ -5,6 +5,8 @@
 #include "files/chant_file.h"
 #include "files/json_dump.h"
 
+#include <cstdio>
+
 namespace chant::tool {
 namespace {
 
@@ -25,7 +27,11 @@ int runDump(ToolInvocation& call) {
         call.err(error.toString());
         return kExitReadFailure;
     }
-    call.outBytes(chantsJson(store.chants, catalogue, messages));
+    // Handed out a piece at a time: a large file's JSON never lies in memory whole.
+    chantsJson(store.chants, catalogue, messages, [](QByteArrayView bytes) {
+        std::fwrite(bytes.data(), 1, static_cast<size_t>(bytes.size()), stdout);
+    });
+    std::fputc('\n', stdout);
     return kExitSuccess;
 }
 
