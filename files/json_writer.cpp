@@ -72,7 +72,8 @@ JsonWriter& JsonWriter::value(qint64 number) {
     char digits[24];
     char* end = digits + sizeof digits;
     char* p = end;
-    quint64 magnitude = number < 0 ? 0 - static_cast<quint64>(number) : static_cast<quint64>(number);
+    quint64 magnitude =
+        number < 0 ? 0 - static_cast<quint64>(number) : static_cast<quint64>(number);
     do {
         *--p = static_cast<char>('0' + magnitude % 10);
         magnitude /= 10;

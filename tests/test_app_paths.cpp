@@ -64,7 +64,8 @@ void TestAppPaths::logFailures() {
     QFile blocker(docs.filePath("blocker"));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const AppPaths blocked = AppPaths::at(docs.filePath("blocker/Documents"), QStringLiteral("/app"));
+    const AppPaths blocked =
+        AppPaths::at(docs.filePath("blocker/Documents"), QStringLiteral("/app"));
     QVERIFY(!writeLog(blocked, QStringLiteral("line"), &error));
     QVERIFY2(error.startsWith(blocked.documentsPath), qPrintable(error));
     QVERIFY(!QFile::exists(blocked.logPath()));

@@ -546,7 +546,8 @@ void TestChantFile::valuesOutsideTheVocabulariesReadBackCleanly() {
     const ReadResult back = readBytes(bytes, mini_);
     QVERIFY(back.ok);
     QCOMPARE(back.messages, QStringList{});
-    QCOMPARE(back.chants[0].syllable(1).neume(1).notes, (std::vector<Note>{Note{0, 0, 0}, Note{0, 0, 'a'}}));
+    QCOMPARE(back.chants[0].syllable(1).neume(1).notes,
+             (std::vector<Note>{Note{0, 0, 0}, Note{0, 0, 'a'}}));
 }
 
 void TestChantFile::onlyRegularFilesOfBoundedSizeAreRead_data() {

@@ -264,8 +264,8 @@ void TestChantTool::floodOfMessagesIsCapped() {
     } else {
         QCOMPARE(run.err, listed);
         if (command == QLatin1String("check"))
-            QCOMPARE(run.out,
-                     QByteArray("chants 1, syllables 1, neumes 20000, notes 20000, messages 40000\n"));
+            QCOMPARE(run.out, QByteArray("chants 1, syllables 1, neumes 20000, notes 20000, "
+                                         "messages 40000\n"));
         else
             QVERIFY(fileBytes(dir.filePath("out.cht")).size() > 20000 * 30);
     }
@@ -277,7 +277,8 @@ void TestChantTool::encodingsSaidOutLoud_data() {
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QByteArray>("out");
     QTest::addColumn<QByteArray>("err");   // FILE stands for the file's path
-    const QByteArray kyrie = "1\r\n\"Kyri\xE9\"\r\n\"K\"\r\n1\r\n\"Ky\"\r\n#TRUE#\r\n#TRUE#\r\n0\r\n";
+    const QByteArray kyrie =
+        "1\r\n\"Kyri\xE9\"\r\n\"K\"\r\n1\r\n\"Ky\"\r\n#TRUE#\r\n#TRUE#\r\n0\r\n";
     const QByteArray summary = "chants 1, syllables 1, neumes 0, notes 0, messages 0\n";
     QTest::newRow("Windows-1252 chant file")
         << QStringList{"--catalogue", data("mini.dat"), "check", "FILE"} << kyrie << 0 << summary
@@ -330,8 +331,9 @@ void TestChantTool::onlyRegularFilesAreRead_data() {
     QTest::newRow("endless device as the catalogue")
         << QStringList{"--catalogue", "/dev/zero", "check", data("small.cht")}
         << QByteArray("/dev/zero: is a device, not a file\n");
-    QTest::newRow("folder") << QStringList{"--catalogue", data("mini.dat"), "dump", CHANT_TEST_DATA_DIR}
-                            << QByteArray(CHANT_TEST_DATA_DIR ": is a folder, not a file\n");
+    QTest::newRow("folder")
+        << QStringList{"--catalogue", data("mini.dat"), "dump", CHANT_TEST_DATA_DIR}
+        << QByteArray(CHANT_TEST_DATA_DIR ": is a folder, not a file\n");
 }
 
 void TestChantTool::onlyRegularFilesAreRead() {

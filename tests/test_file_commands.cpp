@@ -298,7 +298,8 @@ void TestFileCommands::readerMessagesAreListedOnce() {
     f.prompter.openPaths.enqueue(file);
     openChants(f.ctx);
 
-    QCOMPARE(f.prompter.log.mid(2), (QStringList{"open", "list:" + file + " was read with 300 messages:"}));
+    QCOMPARE(f.prompter.log.mid(2),
+             (QStringList{"open", "list:" + file + " was read with 300 messages:"}));
     QCOMPARE(f.prompter.lists.size(), 1);
     const auto& list = f.prompter.lists.first();
     QCOMPARE(list.total, 300);

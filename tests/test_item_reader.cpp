@@ -195,7 +195,8 @@ void TestItemReader::hostileTextsInMessages_data() {
     QTest::newRow("right-to-left override")
         << QByteArray("abc\xE2\x80\xAE" "fed") << "abc\\u{202E}fed";
     QTest::newRow("a cut never splits a character")
-        << QByteArray(39, 'a') + "\xF0\x9F\x8E\xB5" << QString(39, QLatin1Char('a')) + QChar(0x2026);
+        << QByteArray(39, 'a') + "\xF0\x9F\x8E\xB5"
+        << QString(39, QLatin1Char('a')) + QChar(0x2026);
 }
 
 void TestItemReader::hostileTextsInMessages() {

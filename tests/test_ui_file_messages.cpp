@@ -63,7 +63,8 @@ void TestUiFileMessages::openListsTheReadersMessagesOnce() {
     QTest::keyClick(s.frame(), Qt::Key_O, Qt::ControlModifier);
 
     QTRY_COMPARE(s.prompter.lists.size(), 1);
-    QCOMPARE(s.prompter.log, (QStringList{"open", "list:" + file + " was read with 250 messages:"}));
+    QCOMPARE(s.prompter.log,
+             (QStringList{"open", "list:" + file + " was read with 250 messages:"}));
     QVERIFY(s.prompter.messages.isEmpty());
     const auto& list = s.prompter.lists.first();
     QCOMPARE(list.total, 250);
@@ -109,7 +110,8 @@ void TestUiFileMessages::theListScrollsAndNamesEachPlace() {
         QTest::keyClick(dialog, Qt::Key_Return);
     });
     look.start();
-    prompter.messageList(QStringLiteral("kyrie.cht was read with 40000 messages:"), messages, 40000);
+    prompter.messageList(QStringLiteral("kyrie.cht was read with 40000 messages:"), messages,
+                         40000);
     QVERIFY(seen);
 }
 
