@@ -149,6 +149,8 @@ signals:
     void printSetupRequested();
     void detailsRequested(int column);
     void copyNeumesRequested();
+    // The chants changed: a command, an undo or a redo changed the store.
+    void chantsChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
