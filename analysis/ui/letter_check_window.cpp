@@ -76,7 +76,7 @@ LetterCheckWindow::LetterCheckWindow(const ChantStore& store, QWidget* parent)
     setObjectName(QStringLiteral("LetterCheck"));
     setWindowTitle(QStringLiteral("Check Letters"));
 
-    auto* scopeLabel = new QLabel(QStringLiteral("&Check:"), this);
+    auto* scopeLabel = new QLabel(QStringLiteral("Chan&ts:"), this);
     scope_ = new QComboBox(this);
     scope_->setObjectName(QStringLiteral("Scope"));
     scope_->addItem(QStringLiteral("Current chant"));

@@ -127,12 +127,12 @@ SearchPanel::SearchPanel(const ChantStore& store, const NeumeCatalogue& catalogu
     query_ = new QLineEdit(this);
     query_->setObjectName(QStringLiteral("Query"));
     query_->setClearButtonEnabled(true);
-    auto* queryLabel = new QLabel(QStringLiteral("&Find:"), this);
+    auto* queryLabel = new QLabel(QStringLiteral("&Query:"), this);
     queryLabel->setBuddy(query_);
     transpose_ = new QCheckBox(QStringLiteral("&Transposed"), this);
     transpose_->setObjectName(QStringLiteral("Transposed"));
     transpose_->setToolTip(QStringLiteral("The same intervals at any pitch: fgf also finds cdc"));
-    searchButton_ = new QPushButton(QStringLiteral("&Search"), this);
+    searchButton_ = new QPushButton(QStringLiteral("Sea&rch"), this);
     searchButton_->setObjectName(QStringLiteral("SearchButton"));
     message_ = new QLabel(this);
     message_->setObjectName(QStringLiteral("SearchMessage"));
@@ -177,6 +177,10 @@ SearchPanel::SearchPanel(const ChantStore& store, const NeumeCatalogue& catalogu
     connect(searchButton_, &QPushButton::clicked, this, &SearchPanel::search);
     connect(results_, &PlaceListView::rowShown, this, [this](int row) { report(row, false); });
     connect(results_, &PlaceListView::rowChosen, this, [this](int row) { report(row, true); });
+    setTabOrder(kind_, transpose_);
+    setTabOrder(transpose_, query_);
+    setTabOrder(query_, searchButton_);
+    setTabOrder(searchButton_, results_);
     kindChanged();
     resize(64 * digit, 22 * fontMetrics().height());
 }

@@ -31,13 +31,13 @@ StatisticsWindow::StatisticsWindow(const ChantStore& store, const NeumeCatalogue
     setObjectName(QStringLiteral("Statistics"));
     setWindowTitle(QStringLiteral("Statistics"));
 
-    auto* scopeLabel = new QLabel(QStringLiteral("&Count:"), this);
+    auto* scopeLabel = new QLabel(QStringLiteral("C&ount:"), this);
     scope_ = new QComboBox(this);
     scope_->setObjectName(QStringLiteral("Scope"));
     scope_->addItem(QStringLiteral("Current chant"));
     scope_->addItem(QStringLiteral("All chants"));
     scopeLabel->setBuddy(scope_);
-    export_ = new QPushButton(QStringLiteral("&Export CSV..."), this);
+    export_ = new QPushButton(QStringLiteral("Ex&port CSV..."), this);
     export_->setObjectName(QStringLiteral("ExportCsv"));
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("Summary"));
