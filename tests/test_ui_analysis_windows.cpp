@@ -281,6 +281,18 @@ void TestUiAnalysisWindows::searchFindsTextAcrossSyllables() {
     QTest::keyClick(results, Qt::Key_Return);
     QTRY_COMPARE(activeWindow(s), subWindowOf(s.form()));
     QCOMPARE(shownPlace(s), QStringLiteral("chant 1: 7 3 1"));
+
+    // What is typed in the data-entry window is stored when the user clicks into the list.
+    QLineEdit* chri = s.form()->sylText(2);
+    QCOMPARE(chri->text(), QStringLiteral("Chri"));
+    QTest::mouseClick(chri, Qt::LeftButton);
+    QTest::keyClick(chri, Qt::Key_End);
+    QTest::keyClick(chri, Qt::Key_S);
+    QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, rowCentre(results, 0));
+    QTRY_COMPARE(activeWindow(s), subWindowOf(panel));
+    QCOMPARE(s.program->store.chant(1).syllable(7).text, QStringLiteral("Chris"));
+    QTRY_COMPARE(results->model()->index(0, 2).data().toString(),
+                 QStringLiteral("lei son [Chris(+ +)] ste"));
 }
 
 // A query that cannot be read says why in the panel, with no box and no old results; the

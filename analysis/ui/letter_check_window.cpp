@@ -37,7 +37,12 @@ QVariant DisagreementModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::TextAlignmentRole && index.column() != ChantColumn &&
         index.column() != SyllableColumn && index.column() != LettersColumn)
         return int(Qt::AlignCenter);
-    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
+    if (role == Qt::ToolTipRole) {
+        // A tooltip is read as markup when it looks like it: the texts are shown as typed.
+        return QStringLiteral("<span>%1</span>")
+            .arg(data(index, Qt::DisplayRole).toString().toHtmlEscaped());
+    }
+    if (role != Qt::DisplayRole)
         return {};
     const LetterDisagreement& d = row(index.row());
     switch (index.column()) {
@@ -86,6 +91,7 @@ LetterCheckWindow::LetterCheckWindow(const ChantStore& store, QWidget* parent)
     checkAgain_->setObjectName(QStringLiteral("CheckAgain"));
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("Summary"));
+    summary_->setTextFormat(Qt::PlainText);  // chant names are the user's, never markup
 
     list_ = new PlaceListView(this);
     list_->setObjectName(QStringLiteral("Disagreements"));

@@ -79,7 +79,12 @@ const QString& SearchResultModel::excerpt(int row) const {
 QVariant SearchResultModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
+    if (role == Qt::ToolTipRole) {
+        // A tooltip is read as markup when it looks like it: the texts are shown as typed.
+        return QStringLiteral("<span>%1</span>")
+            .arg(data(index, Qt::DisplayRole).toString().toHtmlEscaped());
+    }
+    if (role != Qt::DisplayRole)
         return {};
     const SearchHit& h = hit(index.row());
     switch (index.column()) {
@@ -136,6 +141,7 @@ SearchPanel::SearchPanel(const ChantStore& store, const NeumeCatalogue& catalogu
     searchButton_->setObjectName(QStringLiteral("SearchButton"));
     message_ = new QLabel(this);
     message_->setObjectName(QStringLiteral("SearchMessage"));
+    message_->setTextFormat(Qt::PlainText);  // it quotes what was typed
     message_->setWordWrap(true);
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
@@ -205,7 +211,8 @@ void SearchPanel::focusQuery() {
 void SearchPanel::search() {
     QString error;
     const std::optional<SearchQuery> query = parseSearchQuery(
-        kind(), query_->text(), catalogue_, transpose_->isChecked(), &error);
+        kind(), query_->text(), catalogue_,
+        kind() == SearchKind::Letters && transpose_->isChecked(), &error);
     if (!query) {
         // No results of an earlier query stay listed under the message.
         shownQuery_.reset();

@@ -41,6 +41,7 @@ StatisticsWindow::StatisticsWindow(const ChantStore& store, const NeumeCatalogue
     export_->setObjectName(QStringLiteral("ExportCsv"));
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("Summary"));
+    summary_->setTextFormat(Qt::PlainText);  // chant names are the user's, never markup
 
     table_ = new QTableWidget(0, 3, this);
     table_->setObjectName(QStringLiteral("StatisticsTable"));

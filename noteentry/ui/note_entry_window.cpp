@@ -144,6 +144,7 @@ NoteEntryWindow::NoteEntryWindow(QWidget* parent) : QWidget(parent) {
     letterCount_->setObjectName(QStringLiteral("LetterCount"));
     letterCount_->setFont(buttonFont);
     letterCount_->setAlignment(Qt::AlignCenter);
+    letterCount_->setTextFormat(Qt::PlainText);
     letterCount_->setGeometry(qRound(surface_->toPixelsX(kLetterCountLeft)),
                               qRound(surface_->toPixelsY(kButtonTop)),
                               qRound(surface_->toPixelsX(kLetterCountWidth)),
