@@ -51,7 +51,10 @@ StatisticsWindow::StatisticsWindow(const ChantStore& store, const NeumeCatalogue
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setAlternatingRowColors(true);
-    table_->horizontalHeader()->setStretchLastSection(true);
+    // A few hundred rows at most: the columns fit their contents, the names take the rest.
+    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    table_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
 
     chart_ = new NeumeTypeChart;
     auto* chartArea = new QScrollArea;
@@ -83,8 +86,6 @@ StatisticsWindow::StatisticsWindow(const ChantStore& store, const NeumeCatalogue
 
     const int digit = fontMetrics().horizontalAdvance(QLatin1Char('0'));
     table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    table_->horizontalHeader()->resizeSection(0, 15 * digit);
-    table_->horizontalHeader()->resizeSection(1, 18 * digit);
     split->setSizes({44 * digit, 40 * digit});
     resize(90 * digit, 26 * fontMetrics().height());
 }
