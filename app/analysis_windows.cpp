@@ -33,7 +33,7 @@ AnalysisWindows::AnalysisWindows(const ChantStore& store, const NeumeCatalogue& 
       frame_(frame),
       form_(form) {
     addMenuItems();
-    connect(form_, &DataEntryWindow::chantsChanged, this, &AnalysisWindows::chantsChanged);
+    connect(form_, &DataEntryWindow::storeChanged, this, &AnalysisWindows::chantsChanged);
 }
 
 void AnalysisWindows::addMenuItems() {

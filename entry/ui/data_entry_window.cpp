@@ -253,14 +253,14 @@ CommandResult DataEntryWindow::runCommand(const QString& stepName, const Command
     ++commandDepth_;
     const CommandResult result = command(ctx);
     --commandDepth_;
-    bool recorded = false;
+    bool changed = result.changed;
     if (record) {
-        recorded = history_.end(stepName, store_, columns_);
+        changed = history_.end(stepName, store_, columns_) || changed;
         updateUndoActions();
     }
     applyResult(result);
-    if (result.changed || recorded)
-        emit chantsChanged();
+    if (changed)
+        emit storeChanged();
     return result;
 }
 
@@ -268,7 +268,7 @@ void DataEntryWindow::onUndo() {
     commitEdits();
     if (history_.undo(store_, columns_)) {
         showAfterHistoryMove();
-        emit chantsChanged();
+        emit storeChanged();
     } else {
         prompter_.beep();
     }
@@ -279,7 +279,7 @@ void DataEntryWindow::onRedo() {
     commitEdits();
     if (history_.redo(store_, columns_)) {
         showAfterHistoryMove();
-        emit chantsChanged();
+        emit storeChanged();
     } else {
         prompter_.beep();
     }

@@ -149,8 +149,8 @@ signals:
     void printSetupRequested();
     void detailsRequested(int column);
     void copyNeumesRequested();
-    // The chants changed: a command, an undo or a redo changed the store.
-    void chantsChanged();
+    // The chants changed (an edit, Undo, Redo, Open...): windows showing them follow.
+    void storeChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
