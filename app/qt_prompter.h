@@ -1,6 +1,6 @@
 // The program's questions and dialogs, answered through Qt: message boxes, the input box,
 // the shared open and save dialog (which remembers the file chosen last), the printer
-// dialog and the beep.
+// dialog, the beep, and the dialog that lists messages.
 #pragma once
 
 #include "model/prompter.h"
@@ -23,6 +23,8 @@ public:
     bool showSave() override;
     bool showPrinter() override;
     void beep() override;
+    void messageList(const QString& heading, const std::vector<ListedMessage>& messages,
+                     qint64 total) override;
 
     // The printer that the printer dialog sets up and the print commands print on.
     QPrinter& printer();

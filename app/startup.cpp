@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/analysis_windows.h"
 #include "app/main_frame.h"
 #include "details/ui/neume_details_dialog.h"
 #include "noteentry/ui/note_entry.h"
@@ -33,6 +34,7 @@ void Program::buildWindows() {
     frame_->addChild(dataEntry_, true);
     frame_->setCloseGuard([form = dataEntry_] { return form->queryUnload(); });
     connectCommands();
+    analysis_ = new AnalysisWindows(store, catalogue, prompter, paths, frame_.get(), dataEntry_);
 }
 
 QString noCatalogueMessage(const QString& failure) {

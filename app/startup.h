@@ -14,6 +14,7 @@ class QPrinter;
 
 namespace chant {
 
+class AnalysisWindows;
 class MainFrame;
 class ChantOutput;
 class DataEntryWindow;
@@ -38,6 +39,7 @@ public:
     NeumeDetailsDialog* detailsDialog() const { return detailsDialog_.get(); }
     ChantOutput* output() const { return output_; }
     NoteEntry* noteEntry() const { return noteEntry_; }
+    AnalysisWindows* analysisWindows() const { return analysis_; }
 
 private:
     friend std::unique_ptr<Program> startProgram(const AppPaths&, Prompter&);
@@ -53,6 +55,7 @@ private:
     std::unique_ptr<NeumeDetailsDialog> detailsDialog_;
     ChantOutput* output_ = nullptr;    // owned by the frame
     NoteEntry* noteEntry_ = nullptr;   // owned by the frame
+    AnalysisWindows* analysis_ = nullptr;  // owned by the frame
     std::unique_ptr<QPrinter> ownPrinter_;
 };
 

@@ -1,10 +1,12 @@
 #include "entry/file_commands.h"
 
 #include "files/chant_file.h"
+#include "files/file_saver.h"
 #include "model/app_paths.h"
 #include "model/prompter.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace chant {
 
@@ -27,8 +29,35 @@ private:
 
 enum class ReadOutcome { Read, Cancelled, Failed };
 
+// Asked before a file read as Windows-1252 changes anything; OK goes on.
+QString encodingNotice(const QString& path, const TextDecoding& decoding) {
+    return QStringLiteral("%1 is not UTF-8 text: line %2 is the first line that is not. It was "
+                          "read as Windows-1252, the encoding of older collections; if its "
+                          "accented letters look wrong, it is in another encoding. Saving "
+                          "writes it as UTF-8.\n\nOpen it?")
+        .arg(path)
+        .arg(decoding.firstNonUtf8Line);
+}
+
+// The reader's messages about a file, in one list.
+void showReaderMessages(Prompter& prompter, const QString& path, const ReaderMessages& messages) {
+    const QString fileName = QFileInfo(path).fileName();
+    std::vector<ListedMessage> listed;
+    listed.reserve(messages.kept().size());
+    for (const ReaderMessage& message : messages.kept())
+        listed.push_back(
+            {message.text, QStringLiteral("%1, line %2").arg(fileName).arg(message.line)});
+    const QString heading =
+        messages.count() == 1
+            ? QStringLiteral("%1 was read with 1 message:").arg(path)
+            : QStringLiteral("%1 was read with %2 messages:").arg(path).arg(messages.count());
+    prompter.messageList(heading, listed, messages.count());
+}
+
 // Shows the open dialog and reads the chosen file into the store. `retain` false: the
-// file's chants replace those loaded; a failed read leaves the store as it was.
+// file's chants replace those loaded; a failed read leaves the store as it was. A file
+// read as Windows-1252 is announced, and the reader's messages are listed, before the
+// store changes.
 ReadOutcome readChosenFile(FileCommandContext& ctx, bool retain) {
     Prompter& prompter = ctx.prompter;
     prompter.dialog().filter = kChantFileFilter;
@@ -36,24 +65,28 @@ ReadOutcome readChosenFile(FileCommandContext& ctx, bool retain) {
         return ReadOutcome::Cancelled;
     const QString path = prompter.dialog().fileName;
 
-    const ReaderMessageSink messages = [&prompter](const QString& message) {
-        prompter.message(message, Buttons::Ok);
-    };
+    ReaderMessages messages;
     ReadError error;
-    bool read = false;
-    if (retain) {
-        read = readChantFile(path, ctx.catalogue, ctx.store, messages, &error);
-    } else {
-        ChantStore fresh;
-        read = readChantFile(path, ctx.catalogue, fresh, messages, &error);
-        if (read)
-            ctx.store = std::move(fresh);
-    }
-    if (!read) {
+    TextDecoding decoding;
+    std::vector<Chant> read;
+    const size_t loaded = retain ? ctx.store.chants.size() : 0;
+    if (!readChantFile(path, ctx.catalogue, loaded, read, messages.sink(), &error, &decoding)) {
         prompter.message(QStringLiteral("The chants could not be read.\n%1").arg(error.toString()),
                          Buttons::Ok);
         return ReadOutcome::Failed;
     }
+    if (decoding.windows1252 &&
+        prompter.message(encodingNotice(path, decoding), Buttons::OkCancel) != Answer::Ok)
+        return ReadOutcome::Cancelled;
+    if (!messages.isEmpty())
+        showReaderMessages(prompter, path, messages);
+
+    if (!retain)
+        ctx.store = ChantStore{};
+    ctx.store.chants.reserve(ctx.store.chants.size() + read.size());
+    std::move(read.begin(), read.end(), std::back_inserter(ctx.store.chants));
+    if (ctx.store.chantCount() > 0)
+        ctx.store.currentChant = 1;
     ctx.paths.chantFilePath = path;
     return ReadOutcome::Read;
 }
@@ -74,12 +107,16 @@ SaveOutcome writeChants(FileCommandContext& ctx, bool saveAs) {
         if (!prompter.showSave())
             return SaveOutcome::Cancelled;
     }
-    QString error;
-    if (!writeChantFile(dialog.fileName, ctx.store.chants, ctx.catalogue, &error)) {
-        prompter.message(QStringLiteral("The chants could not be saved.\n%1\n"
-                                        "The file keeps what it held before.")
-                             .arg(error),
-                         Buttons::Ok);
+    FileSaver saver(dialog.fileName);
+    if (!writeChantFile(saver, ctx.store.chants, ctx.catalogue)) {
+        // Only a failed sync of the folder comes after the new file took the old one's place.
+        const QString text =
+            saver.replaced()
+                ? QStringLiteral("The chants were written, but not yet safely.\n%1\n"
+                                 "Save again to be sure.")
+                : QStringLiteral("The chants could not be saved.\n%1\n"
+                                 "The file keeps what it held before.");
+        prompter.message(text.arg(saver.errorString()), Buttons::Ok);
         return SaveOutcome::Failed;
     }
     return SaveOutcome::Saved;

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace chant {
 
 enum class Buttons { Ok, YesNo, YesNoCancel, OkCancel };
@@ -24,6 +26,13 @@ struct FileDialogSettings {
     QString filter;
 };
 
+// One entry of a list of messages: the message itself, and where it arose
+// ("kyrie.cht, line 12").
+struct ListedMessage {
+    QString text;
+    QString place;
+};
+
 class Prompter {
 public:
     virtual ~Prompter() = default;
@@ -40,6 +49,11 @@ public:
     virtual bool showPrinter() = 0;
     // The system beep.
     virtual void beep() = 0;
+    // One modal dialog with an OK button that lists `messages` under `heading`, each with
+    // its place; `total` counts the messages not listed too. The list scrolls when long.
+    // By default it is one message box of the heading and the first few messages.
+    virtual void messageList(const QString& heading, const std::vector<ListedMessage>& messages,
+                             qint64 total);
 
     FileDialogSettings& dialog() { return dialog_; }
     const FileDialogSettings& dialog() const { return dialog_; }

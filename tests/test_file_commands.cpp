@@ -10,6 +10,11 @@
 
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
 using namespace chant;
 using chanttest::ScriptedPrompter;
 
@@ -116,7 +121,9 @@ private slots:
     void openStopsWhenSavingFirstFails();
     void unreadableFileKeepsTheChants_data();
     void unreadableFileKeepsTheChants();
-    void readerMessagesBecomeMessageBoxes();
+    void readerMessagesAreListedOnce();
+    void windows1252FileIsAnnouncedFirst_data();
+    void windows1252FileIsAnnouncedFirst();
     void openWithoutALogStillOpens();
     void saveAfterSaveAsWritesTheFileLastOpened();
     void saveWithoutAnOpenedFileAsksEveryTime();
@@ -124,6 +131,7 @@ private slots:
     void chantsLoadedButNoneCurrentAreStillSaved();
     void cancelledSaveWritesNothing();
     void failedSaveIsReported();
+    void saveOnAFullDiskKeepsFileAndChants();
     void exitQuestion_data();
     void exitQuestion();
     void exitWithNoChantsAsksNothing();
@@ -276,24 +284,79 @@ void TestFileCommands::unreadableFileKeepsTheChants() {
     QVERIFY(f.inAppFolder());
 }
 
-void TestFileCommands::readerMessagesBecomeMessageBoxes() {
+void TestFileCommands::readerMessagesAreListedOnce() {
+    // 300 neumes of a type the catalogue lacks: one list of the first 200 messages, each
+    // with its line, and the count of all; no message box.
     Fixture f;
-    // Written with a catalogue whose type 1 has a name the loaded catalogue lacks.
+    Chant chant = chantNamed(QStringLiteral("Ky"));
+    chant.syllable(1).neumes.assign(300, chant.syllable(1).neume(1));
     const QString file = f.path(QStringLiteral("chants/odd.cht"));
     QString error;
-    QVERIFY(writeChantFile(file, {chantNamed(QStringLiteral("Ky"))},
-                           twoTypes(QStringLiteral("oddname")), &error));
+    QVERIFY(writeChantFile(file, {chant}, twoTypes(QStringLiteral("oddname")), &error));
+    f.load({"Al"}, 1);
+    f.prompter.answers << Answer::No << Answer::Yes;  // no saving first; keep the chants
     f.prompter.openPaths.enqueue(file);
     openChants(f.ctx);
-    QVERIFY(!f.prompter.messages.isEmpty());
-    QVERIFY2(f.prompter.messages.first().startsWith(QStringLiteral("Bad neume name")),
-             qPrintable(f.prompter.messages.first()));
-    QCOMPARE(f.shortNames(), QStringList{"Ky"});
+
+    QCOMPARE(f.prompter.log.mid(2),
+             (QStringList{"open", "list:" + file + " was read with 300 messages:"}));
+    QCOMPARE(f.prompter.lists.size(), 1);
+    const auto& list = f.prompter.lists.first();
+    QCOMPARE(list.total, 300);
+    QCOMPARE(list.messages.size(), size_t(200));
+    // The type names stand on lines 9, 19, 29, ... of the file.
+    QCOMPARE(list.messages.front().text, QStringLiteral("Bad neume name"));
+    QCOMPARE(list.messages.front().place, QStringLiteral("odd.cht, line 9"));
+    QCOMPARE(list.messages.back().place, QStringLiteral("odd.cht, line 1999"));
+    QCOMPARE(f.shortNames(), (QStringList{"Al", "Ky"}));
+}
+
+void TestFileCommands::windows1252FileIsAnnouncedFirst_data() {
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("OK reads it") << Answer::Ok;
+    QTest::newRow("Cancel leaves everything as it was") << Answer::Cancel;
+}
+
+void TestFileCommands::windows1252FileIsAnnouncedFirst() {
+    QFETCH(Answer, answer);
+    Fixture f;
+    const QString opened = f.chantFile(QStringLiteral("first.cht"), {"Al"});
+    f.prompter.openPaths.enqueue(opened);
+    openChants(f.ctx);
+    // A chant whose full name holds "é" as Windows-1252 writes it, on line 2.
+    const QString file = f.chantFile(QStringLiteral("old.cht"), {"Ky"});
+    QFile old(file);
+    QVERIFY(old.open(QIODevice::ReadWrite));
+    QByteArray bytes = old.readAll();
+    bytes.replace("\"Chant Ky\"", "\"Kyri\xE9\"");
+    old.resize(0);
+    old.write(bytes);
+    old.close();
+
+    f.prompter.log.clear();
+    f.prompter.answers << Answer::No << Answer::Yes << answer;
+    f.prompter.openPaths.enqueue(file);
+    openChants(f.ctx);
+    QCOMPARE(f.prompter.log.size(), 4);
+    const QString notice = f.prompter.log.at(3);
+    QVERIFY2(notice.startsWith("message:" + file + " is not UTF-8 text: line 2 is the first line "
+                               "that is not. It was read as Windows-1252"),
+             qPrintable(notice));
+    if (answer == Answer::Ok) {
+        QCOMPARE(f.shortNames(), (QStringList{"Al", "Ky"}));
+        QCOMPARE(f.store.chant(2).fullName, QString::fromUtf8("Kyri\u00e9"));
+        QCOMPARE(f.paths.chantFilePath, file);
+    } else {
+        QCOMPARE(f.shortNames(), QStringList{"Al"});
+        QCOMPARE(f.paths.chantFilePath, opened);
+    }
 }
 
 void TestFileCommands::openWithoutALogStillOpens() {
     Fixture f;
-    f.paths.documentsPath = f.path(QStringLiteral("no/such/folder"));
+    // A file stands where the documents folder should be: no log can be written.
+    QFile(f.path(QStringLiteral("blocker"))).open(QIODevice::WriteOnly);
+    f.paths.documentsPath = f.path(QStringLiteral("blocker/docs"));
     f.prompter.openPaths.enqueue(f.chantFile(QStringLiteral("a.cht"), {"Ky"}));
     openChants(f.ctx);
     QCOMPARE(f.shortNames(), QStringList{"Ky"});
@@ -376,6 +439,47 @@ void TestFileCommands::failedSaveIsReported() {
     QVERIFY(f.prompter.messages.first().contains(target));
     QVERIFY(QFileInfo(target).isDir());
     QVERIFY(f.inAppFolder());
+}
+
+void TestFileCommands::saveOnAFullDiskKeepsFileAndChants() {
+#ifdef Q_OS_UNIX
+    Fixture f;
+    const QString file = f.chantFile(QStringLiteral("a.cht"), {"Ky"});
+    f.prompter.openPaths.enqueue(file);
+    openChants(f.ctx);
+    const QByteArray before = [&] {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }();
+    Chant big = chantNamed(QStringLiteral("Gl"));
+    big.syllables.assign(3000, big.syllable(1));
+    f.store.chants.push_back(big);
+    const ChantStore loaded = f.store;
+
+    // A limit on the size of files makes the write fail as a full disk does.
+    rlimit previous{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit small = previous;
+    small.rlim_cur = 8192;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const SaveOutcome outcome = saveChants(f.ctx);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QCOMPARE(outcome, SaveOutcome::Failed);
+    QCOMPARE(f.prompter.messages.last(),
+             "The chants could not be saved.\n" + file +
+                 ": cannot be written: File too large\nThe file keeps what it held before.");
+    QVERIFY(f.store == loaded);
+    QFile after(file);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), before);
+    QCOMPARE(QDir(f.path(QStringLiteral("chants"))).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"a.cht"});
+#else
+    QSKIP("needs a file-size limit");
+#endif
 }
 
 void TestFileCommands::exitQuestion_data() {

@@ -1,20 +1,14 @@
 #include "tools/read_collection.h"
 
 #include "files/chant_file.h"
+#include "files/reader_messages.h"
 
 namespace chant::tool {
 
 int readCollection(const ToolInvocation& call, const QString& file,
                    const NeumeCatalogue& catalogue, ChantStore& store) {
-    ReadError error;
-    const bool read = readChantFile(
-        file, catalogue, store,
-        [&](const QString& message) { call.err(QStringLiteral("%1: %2").arg(file, message)); },
-        &error);
-    if (read)
-        return kExitSuccess;
-    call.err(error.toString());
-    return kExitReadFailure;
+    ReaderMessages messages;
+    return call.readChants(file, catalogue, store, messages) ? kExitSuccess : kExitReadFailure;
 }
 
 bool takeOptionValue(const ToolInvocation& call, qsizetype& i, QString& value) {

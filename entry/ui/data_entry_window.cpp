@@ -253,29 +253,36 @@ CommandResult DataEntryWindow::runCommand(const QString& stepName, const Command
     ++commandDepth_;
     const CommandResult result = command(ctx);
     --commandDepth_;
+    bool changed = result.changed;
     if (record) {
-        history_.end(stepName, store_, columns_);
+        changed = history_.end(stepName, store_, columns_) || changed;
         updateUndoActions();
     }
     applyResult(result);
+    if (changed)
+        emit storeChanged();
     return result;
 }
 
 void DataEntryWindow::onUndo() {
     commitEdits();
-    if (history_.undo(store_, columns_))
+    if (history_.undo(store_, columns_)) {
         showAfterHistoryMove();
-    else
+        emit storeChanged();
+    } else {
         prompter_.beep();
+    }
     updateUndoActions();
 }
 
 void DataEntryWindow::onRedo() {
     commitEdits();
-    if (history_.redo(store_, columns_))
+    if (history_.redo(store_, columns_)) {
         showAfterHistoryMove();
-    else
+        emit storeChanged();
+    } else {
         prompter_.beep();
+    }
     updateUndoActions();
 }
 

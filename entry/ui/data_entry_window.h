@@ -149,6 +149,8 @@ signals:
     void printSetupRequested();
     void detailsRequested(int column);
     void copyNeumesRequested();
+    // The chants changed (an edit, Undo, Redo, Open...): windows showing them follow.
+    void storeChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -5,6 +5,7 @@
 #include "model/records.h"
 #include "noteentry/enter_notes.h"
 #include "noteentry/letter_rules.h"
+#include "noteentry/ui/letter_marks.h"
 #include "noteentry/ui/note_entry_window.h"
 
 #include <QMdiArea>
@@ -97,11 +98,13 @@ void NoteEntry::showNotePage() {
     if (!layout.hasNeumes) {
         // The page shows no box; the last page's layout stays as it was.
         window->makeLetterBoxes({});
+        markLetters();
         prompter_.message(kNoNeumesToEnterNotesFor, Buttons::Ok);
         return;
     }
     layout_ = std::move(layout);
     window->makeLetterBoxes(layout_.boxes);
+    markLetters();
 }
 
 void NoteEntry::storeFocusedBox() {
@@ -118,11 +121,13 @@ void NoteEntry::storeLetter(const LetterBox* box) {
     const PageLetterBox& place = box->place();
     storeMark_(pageChant_, place.syllable, place.neume, place.note,
                static_cast<qint16>(currentLetter_));
+    markLetters();
 }
 
 void NoteEntry::boxEntered(LetterBox* box) {
     if (box->text().isEmpty() && currentLetter_ != 0)
         box->setText(letterText(currentLetter_));
+    markLetters();
 }
 
 void NoteEntry::boxKeyReleased(LetterBox* box, int key) {
@@ -131,6 +136,12 @@ void NoteEntry::boxKeyReleased(LetterBox* box, int key) {
         prompter_.beep();
     currentLetter_ = result.newLetter;
     box->setText(letterText(currentLetter_));
+    markLetters();
+}
+
+void NoteEntry::markLetters() {
+    if (window_ && store_.hasChant(pageChant_))
+        showLetterAgreement(store_.chant(pageChant_), *window_);
 }
 
 }  // namespace chant

@@ -59,6 +59,8 @@ private:
     void storeLetter(const LetterBox* box);
     void boxEntered(LetterBox* box);
     void boxKeyReleased(LetterBox* box, int key);
+    // Marks the boxes whose letter disagrees with the contour; shows the lettered count.
+    void markLetters();
 
     ChantStore& store_;
     const NeumeCatalogue& catalogue_;

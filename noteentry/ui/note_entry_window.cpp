@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -21,6 +22,9 @@ constexpr qreal kButtonFontSize = 8.25;
 constexpr float kButtonTop = 240;
 constexpr float kButtonWidth = 615;
 constexpr float kButtonHeight = 375;
+// The lettered count lies between the "<" and ">" buttons.
+constexpr float kLetterCountLeft = 1900;
+constexpr float kLetterCountWidth = 3900;
 
 struct ButtonPlace {
     PageButton which;
@@ -136,6 +140,15 @@ NoteEntryWindow::NoteEntryWindow(QWidget* parent) : QWidget(parent) {
         connect(button, &QPushButton::clicked, this, [this, which] { emit buttonClicked(which); });
         buttons_[static_cast<int>(which)] = button;
     }
+    letterCount_ = new QLabel(canvas_);
+    letterCount_->setObjectName(QStringLiteral("LetterCount"));
+    letterCount_->setFont(buttonFont);
+    letterCount_->setAlignment(Qt::AlignCenter);
+    letterCount_->setTextFormat(Qt::PlainText);
+    letterCount_->setGeometry(qRound(surface_->toPixelsX(kLetterCountLeft)),
+                              qRound(surface_->toPixelsY(kButtonTop)),
+                              qRound(surface_->toPixelsX(kLetterCountWidth)),
+                              qRound(surface_->toPixelsY(kButtonHeight)));
     fitCanvas();
 }
 

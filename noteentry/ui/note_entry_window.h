@@ -13,6 +13,7 @@
 
 #include <vector>
 
+class QLabel;
 class QPushButton;
 class QScrollArea;
 
@@ -65,6 +66,8 @@ public:
     LetterBox* focusedLetterBox() const;
 
     QPushButton* button(PageButton which) const;
+    // "N of M notes lettered", between the paging buttons.
+    QLabel* letterCountLabel() const { return letterCount_; }
 
 signals:
     void buttonClicked(chant::PageButton which);
@@ -81,6 +84,7 @@ private:
     QScrollArea* scroll_ = nullptr;
     Canvas* canvas_ = nullptr;
     QPushButton* buttons_[4] = {};
+    QLabel* letterCount_ = nullptr;
     std::vector<LetterBox*> boxes_;
 };
 

@@ -48,4 +48,11 @@ void ScriptedPrompter::beep() {
     ++beeps;
 }
 
+void ScriptedPrompter::messageList(const QString& heading,
+                                   const std::vector<chant::ListedMessage>& messages,
+                                   qint64 total) {
+    log.append(QStringLiteral("list:") + heading);
+    lists.append({heading, messages, total});
+}
+
 }  // namespace chanttest

@@ -23,10 +23,17 @@ public:
     bool printerAccepted = true;
 
     // Everything asked, in order: "message:<text>", "input:<prompt>", "open", "save",
-    // "printer", "beep".
+    // "printer", "beep", "list:<heading>".
     QStringList log;
     QStringList messages;  // the texts of the message boxes alone
     int beeps = 0;
+    // The message lists shown, in order.
+    struct MessageList {
+        QString heading;
+        std::vector<chant::ListedMessage> messages;
+        qint64 total = 0;
+    };
+    QList<MessageList> lists;
 
     chant::Answer message(const QString& text, chant::Buttons buttons) override;
     bool input(const QString& prompt, QString& answer) override;
@@ -34,6 +41,8 @@ public:
     bool showSave() override;
     bool showPrinter() override;
     void beep() override;
+    void messageList(const QString& heading, const std::vector<chant::ListedMessage>& messages,
+                     qint64 total) override;
 };
 
 }  // namespace chanttest

@@ -5,6 +5,7 @@
 
 #include "catalogue/font_registry.h"
 #include "catalogue/neume_catalogue.h"
+#include "files/file_saver.h"
 #include "model/records.h"
 #include "render/layout_chant.h"
 #include "render/qt/canvas_surface.h"
@@ -12,11 +13,11 @@
 #include "render/qt/printer_surface.h"
 #include "render/svg_surface.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace chant::tool {
 namespace {
@@ -31,11 +32,11 @@ bool prepareFonts(const ToolInvocation& call) {
     return true;
 }
 
+// Written all or nothing, as the chant files are.
 bool writeBytes(const ToolInvocation& call, const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
-        !file.commit()) {
-        call.err(QStringLiteral("%1: cannot write: %2").arg(path, file.errorString()));
+    FileSaver saver(path);
+    if (!saver.open() || !saver.write(bytes) || !saver.commit()) {
+        call.err(saver.errorString());
         return false;
     }
     return true;
@@ -63,23 +64,23 @@ int renderPng(ToolInvocation& call, const RenderOptions& o, const NeumeCatalogue
     surface.setUnmergedFaces({catalogue.glyphFontName});
     float y = 0;
     layoutChant(surface, catalogue, chant, y, o.notes, nullptr);
-    if (!surface.image().save(o.outPath, "PNG")) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !surface.image().save(&buffer, "PNG")) {
         call.err(QStringLiteral("%1: cannot write the PNG picture").arg(o.outPath));
         return kExitReadFailure;
     }
-    return kExitSuccess;
+    return writeBytes(call, o.outPath, png) ? kExitSuccess : kExitReadFailure;
 }
 
 int renderPdf(ToolInvocation& call, const RenderOptions& o, const NeumeCatalogue& catalogue,
               const Chant& chant) {
     if (!prepareFonts(call))
         return kExitReadFailure;
-    // Written beside the target and renamed over it only when complete.
-    QSaveFile file(o.outPath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        call.err(QStringLiteral("%1: cannot write: %2").arg(o.outPath, file.errorString()));
-        return kExitReadFailure;
-    }
+    // Made in memory, then written all or nothing.
+    QByteArray pdf;
+    QBuffer file(&pdf);
+    file.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&file);
         writer.setPageSize(QPageSize(QPageSize::A4));
@@ -90,17 +91,12 @@ int renderPdf(ToolInvocation& call, const RenderOptions& o, const NeumeCatalogue
         surface.setUnmergedFaces({catalogue.glyphFontName});
         if (!surface.isActive()) {
             call.err(QStringLiteral("%1: cannot write the PDF document").arg(o.outPath));
-            file.cancelWriting();
             return kExitReadFailure;
         }
         float y = 0;
         layoutChant(surface, catalogue, chant, y, o.notes, nullptr);
     }
-    if (!file.commit()) {
-        call.err(QStringLiteral("%1: cannot write: %2").arg(o.outPath, file.errorString()));
-        return kExitReadFailure;
-    }
-    return kExitSuccess;
+    return writeBytes(call, o.outPath, pdf) ? kExitSuccess : kExitReadFailure;
 }
 
 int renderPicture(ToolInvocation& call, const RenderOptions& options,
