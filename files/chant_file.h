@@ -15,6 +15,7 @@ namespace chant {
 
 struct NeumeCatalogue;
 class FileSaver;
+class TextSource;
 
 // Parses a whole chant file held in `data` into `chants` (appended). On failure `chants`
 // is left as it was, `error` says where and why, and false is returned. The reader's
@@ -24,7 +25,13 @@ bool parseChants(const QByteArray& data, const QString& fileName,
                  const ReaderMessageSink& messages, ReadError* error,
                  TextDecoding* decoding = nullptr);
 
-// Reads the file at `path` (a regular file of at most 1 GiB, see files/file_bytes.h) into
+// The same for a text read from `source` from its start (a file is read a block at a time
+// and never held whole; see syntax/text_source.h).
+bool parseChants(TextSource& source, const QString& fileName, const NeumeCatalogue& catalogue,
+                 std::vector<Chant>& chants, const ReaderMessageSink& messages,
+                 ReadError* error, TextDecoding* decoding = nullptr);
+
+// Reads the file at `path` (a regular file of at most 1 GiB, see syntax/file_bytes.h) into
 // `chants`, touching no store. `alreadyLoaded` chants count towards the store's limit.
 bool readChantFile(const QString& path, const NeumeCatalogue& catalogue, size_t alreadyLoaded,
                    std::vector<Chant>& chants, const ReaderMessageSink& messages,

@@ -8,7 +8,7 @@
 #include "files/chant_file.h"
 
 #include "catalogue/neume_catalogue.h"
-#include "syntax/file_bytes.h"
+#include "syntax/file_text_source.h"
 #include "syntax/item_reader.h"
 #include "model/vocabularies.h"
 
@@ -155,10 +155,19 @@ private:
     std::unordered_map<std::string, QString, Hash, std::equal_to<>> texts_;
 };
 
+// Messages given to the sink while a file is read, and how many of them a second reading
+// (as Windows-1252) passes over: they came before any byte beyond ASCII, so it makes the
+// same ones again.
+struct MessageCount {
+    int delivered = 0;
+    int toSkip = 0;
+};
+
 class ChantParser {
 public:
-    ChantParser(ItemReader& in, const NeumeCatalogue& catalogue, const ReaderMessageSink& sink)
-        : in_(in), names_(catalogue), sink_(sink) {
+    ChantParser(ItemReader& in, const NeumeCatalogue& catalogue, const ReaderMessageSink& sink,
+                MessageCount& count)
+        : in_(in), names_(catalogue), sink_(sink), count_(count) {
         in_.setContext([this] { return where(); });
     }
 
@@ -199,9 +208,19 @@ private:
         return parts.join(QStringLiteral(", "));
     }
 
+    // A message is given only once what was read can no longer be read otherwise: after a
+    // byte beyond ASCII, the rest of the file is checked as UTF-8 first.
     void message(const char* text, int line) {
-        if (sink_)
-            sink_(ReaderMessage{QString::fromLatin1(text), line});
+        if (!sink_)
+            return;
+        if (in_.encodingUnsettled())
+            in_.settleEncoding();
+        if (count_.toSkip > 0) {
+            --count_.toSkip;
+            return;
+        }
+        ++count_.delivered;
+        sink_(ReaderMessage{QString::fromLatin1(text), line});
     }
 
     void readChant(Chant& chant) {
@@ -311,6 +330,7 @@ private:
     NameIndex names_;
     SharedTexts texts_;
     const ReaderMessageSink& sink_;
+    MessageCount& count_;
     int chant_ = 0;
     int syllable_ = 0;
     int neume_ = 0;
@@ -321,24 +341,42 @@ private:
 
 namespace {
 
-// The chants of `data`, appended to `chants` only when all were read.
-bool parseInto(const QByteArray& data, const QString& fileName, const NeumeCatalogue& catalogue,
+// The chants of `source`, appended to `chants` only when all were read. The text is read
+// as UTF-8, checked as it is read; when it turns out not to be UTF-8, it is read once more
+// from its start as Windows-1252.
+bool parseFrom(TextSource& source, const QString& fileName, const NeumeCatalogue& catalogue,
                size_t alreadyLoaded, std::vector<Chant>& chants,
                const ReaderMessageSink& messages, ReadError* error, TextDecoding* decoding) {
-    try {
-        ItemReader in(data, fileName);
-        if (decoding)
-            *decoding = in.decoding();
-        ChantParser parser(in, catalogue, messages);
-        std::vector<Chant> read = parser.readAll(alreadyLoaded);
-        in.setContext({});
-        chants.reserve(chants.size() + read.size());
-        std::move(read.begin(), read.end(), std::back_inserter(chants));
-        return true;
-    } catch (const ReadFailure& failure) {
-        if (error)
-            *error = failure.error;
-        return false;
+    TextDecoding how;
+    MessageCount count;
+    while (true) {
+        count.toSkip = count.delivered;
+        try {
+            ItemReader in(source, fileName, how);
+            ChantParser parser(in, catalogue, messages, count);
+            std::vector<Chant> read;
+            try {
+                read = parser.readAll(alreadyLoaded);
+            } catch (const ReadFailure&) {
+                // The error stands once the text is known to be what it was read as.
+                in.settleEncoding();
+                throw;
+            }
+            in.setContext({});
+            chants.reserve(chants.size() + read.size());
+            std::move(read.begin(), read.end(), std::back_inserter(chants));
+            if (decoding)
+                *decoding = how;
+            return true;
+        } catch (const TextNotUtf8& notUtf8) {
+            how = TextDecoding{true, notUtf8.line};
+        } catch (const ReadFailure& failure) {
+            if (error)
+                *error = failure.error;
+            if (decoding)
+                *decoding = how;
+            return false;
+        }
     }
 }
 
@@ -347,17 +385,25 @@ bool parseInto(const QByteArray& data, const QString& fileName, const NeumeCatal
 bool parseChants(const QByteArray& data, const QString& fileName,
                  const NeumeCatalogue& catalogue, std::vector<Chant>& chants,
                  const ReaderMessageSink& messages, ReadError* error, TextDecoding* decoding) {
-    return parseInto(data, fileName, catalogue, chants.size(), chants, messages, error,
+    MemoryTextSource source(data);
+    return parseFrom(source, fileName, catalogue, chants.size(), chants, messages, error,
+                     decoding);
+}
+
+bool parseChants(TextSource& source, const QString& fileName, const NeumeCatalogue& catalogue,
+                 std::vector<Chant>& chants, const ReaderMessageSink& messages,
+                 ReadError* error, TextDecoding* decoding) {
+    return parseFrom(source, fileName, catalogue, chants.size(), chants, messages, error,
                      decoding);
 }
 
 bool readChantFile(const QString& path, const NeumeCatalogue& catalogue, size_t alreadyLoaded,
                    std::vector<Chant>& chants, const ReaderMessageSink& messages,
                    ReadError* error, TextDecoding* decoding) {
-    QByteArray data;
-    if (!readFileBytes(path, data, error))
+    FileTextSource source;
+    if (!source.open(path, error))
         return false;
-    return parseInto(data, path, catalogue, alreadyLoaded, chants, messages, error, decoding);
+    return parseFrom(source, path, catalogue, alreadyLoaded, chants, messages, error, decoding);
 }
 
 bool readChantFile(const QString& path, const NeumeCatalogue& catalogue, ChantStore& store,

@@ -19,17 +19,16 @@ bool failed(ReadError* error, const QString& path, const QString& what) {
     return false;
 }
 
-QString tooLarge(qint64 size) {
+}  // namespace
+
+QString fileTooLarge(qint64 size) {
     return QStringLiteral("is %1 bytes long or more; files larger than 1 GiB (%2 bytes) are "
                           "not read")
         .arg(size)
         .arg(kMaxFileBytes);
 }
 
-}  // namespace
-
-bool readFileBytes(const QString& path, QByteArray& data, ReadError* error) {
-    const qint64 maxBytes = kMaxFileBytes;
+bool isReadableFileKind(const QString& path, ReadError* error) {
     // What the name stands for is looked at before it is opened: opening a pipe could
     // wait for ever.
     struct stat info {};
@@ -40,11 +39,18 @@ bool readFileBytes(const QString& path, QByteArray& data, ReadError* error) {
             return failed(error, path, QStringLiteral("is a device, not a file"));
         return failed(error, path, QStringLiteral("is a pipe or a socket, not a file"));
     }
+    return true;
+}
+
+bool readFileBytes(const QString& path, QByteArray& data, ReadError* error) {
+    const qint64 maxBytes = kMaxFileBytes;
+    if (!isReadableFileKind(path, error))
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return failed(error, path, QStringLiteral("cannot be opened: %1").arg(file.errorString()));
     if (file.size() > maxBytes)
-        return failed(error, path, tooLarge(file.size()));
+        return failed(error, path, fileTooLarge(file.size()));
     // Read to the end rather than to the size given: some files report none, and a file
     // may grow while it is read.
     QByteArray bytes;
@@ -61,7 +67,7 @@ bool readFileBytes(const QString& path, QByteArray& data, ReadError* error) {
         if (n == 0)
             break;
         if (bytes.size() > maxBytes)
-            return failed(error, path, tooLarge(bytes.size()));
+            return failed(error, path, fileTooLarge(bytes.size()));
     }
     data = std::move(bytes);
     return true;

@@ -13,6 +13,12 @@ namespace chant {
 // The largest file read: 1 GiB. A chant file of a thousand chants takes a few MB.
 inline constexpr qint64 kMaxFileBytes = qint64(1) << 30;
 
+// False when `path` names something other than a regular file (a folder, a device, a
+// pipe); `error` then says so. A name that names nothing passes: opening it says why.
+bool isReadableFileKind(const QString& path, ReadError* error);
+// What is said of a file of `size` bytes or more, beyond kMaxFileBytes.
+QString fileTooLarge(qint64 size);
+
 // The bytes of the file at `path`. On failure `error` says why (with no line) and false
 // is returned; the file is closed again either way.
 bool readFileBytes(const QString& path, QByteArray& data, ReadError* error);

@@ -12,6 +12,9 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
+// Bytes read from a source at a time.
+constexpr qsizetype kBlockBytes = 256 * 1024;
+
 // A piece of the file as it is shown in a message: cut short when long, control
 // characters escaped. Only the first characters are decoded, however long the piece.
 QString shown(std::string_view utf8) {
@@ -28,20 +31,215 @@ ItemReader::ItemReader(const QByteArray& data, QString fileName)
         fail(refusal.line, refusal.what);
     bytes_ = data_.constData();
     size_ = data_.size();
+    lastByte_ = size_ > 0 ? bytes_[size_ - 1] : 0;
+}
+
+ItemReader::ItemReader(TextSource& source, QString fileName, const TextDecoding& decoding)
+    : source_(&source), decoding_(decoding), fileName_(std::move(fileName)) {
+    // The first bytes tell whether a byte-order mark is to be skipped or the text refused.
+    char start[6];
+    qsizetype got = 0;
+    source.seek(0);
+    while (got < qsizetype(sizeof start)) {
+        const qsizetype n = source.read(start + got, qsizetype(sizeof start) - got);
+        if (n == 0)
+            break;
+        got += n;
+    }
+    TextRefusal refusal;
+    const int mark = byteOrderMarkLength(QByteArrayView(start, got), refusal);
+    if (mark < 0)
+        fail(refusal.line, refusal.what);
+    textStart_ = mark;
+    source.seek(textStart_);
+    checking_ = !decoding_.windows1252;
+    ended_ = false;
+    if (const QByteArray* whole = source.wholeText(); whole && checking_) {
+        // Read where it lies; the window grows as its bytes are checked.
+        inMemory_ = true;
+        data_ = *whole;
+        bytes_ = data_.constData() + textStart_;
+        wholeSize_ = data_.size() - textStart_;
+        lastByte_ = wholeSize_ > 0 ? bytes_[wholeSize_ - 1] : 0;
+    }
+}
+
+ItemReader::~ItemReader() = default;
+
+qsizetype ItemReader::remainingBytes() const {
+    if (inMemory_)
+        return wholeSize_ - pos_;
+    qsizetype left = size_ - pos_;
+    if (source_ && !ended_)
+        left += static_cast<qsizetype>(
+            std::max<qint64>(0, source_->expectedSize() - source_->position()));
+    return left;
+}
+
+bool ItemReader::refill() {
+    if (ended_)
+        return false;
+    if (inMemory_) {
+        if (size_ == wholeSize_) {
+            checkUtf8End();
+            ended_ = true;
+            return false;
+        }
+        const qsizetype more = std::min(kBlockBytes, wholeSize_ - size_);
+        checkUtf8(bytes_ + size_, more);
+        size_ += more;
+        return true;
+    }
+    // Keep what is still needed, at the front.
+    const qsizetype keep = size_ - mark_;
+    if (mark_ > 0 && keep > 0)
+        std::memmove(buffer_.get(), buffer_.get() + mark_, static_cast<size_t>(keep));
+    pos_ -= mark_;
+    mark_ = 0;
+    size_ = keep;
+    const bool windows1252 = decoding_.windows1252;
+    // A Windows-1252 byte takes up to three bytes as UTF-8.
+    const qsizetype room = windows1252 ? 3 * kBlockBytes : kBlockBytes;
+    if (capacity_ - size_ < room) {
+        const qsizetype capacity = std::max(2 * capacity_, size_ + room);
+        std::unique_ptr<char[]> bigger(new char[static_cast<size_t>(capacity)]);
+        if (size_ > 0)
+            std::memcpy(bigger.get(), buffer_.get(), static_cast<size_t>(size_));
+        buffer_ = std::move(bigger);
+        capacity_ = capacity;
+    }
+    bytes_ = buffer_.get();
+    char* at = buffer_.get() + size_;
+    qsizetype added = 0;
+    if (windows1252) {
+        if (!raw_)
+            raw_.reset(new char[static_cast<size_t>(kBlockBytes)]);
+        const qsizetype n = source_->read(raw_.get(), kBlockBytes);
+        added = appendWindows1252AsUtf8(QByteArrayView(raw_.get(), n), at) - at;
+    } else {
+        added = source_->read(at, kBlockBytes);
+        if (checking_)
+            checkUtf8(at, added);
+    }
+    if (added == 0) {
+        checkUtf8End();
+        ended_ = true;
+        return false;
+    }
+    size_ += added;
+    lastByte_ = at[added - 1];
+    return true;
+}
+
+void ItemReader::checkUtf8(const char* bytes, qsizetype size) {
+    if (!checking_)
+        return;
+    const qint64 bad = validator_.check(bytes, size);
+    if (bad >= 0)
+        notUtf8(bad);
+}
+
+void ItemReader::checkUtf8End() {
+    if (!checking_)
+        return;
+    const qint64 bad = validator_.finish();
+    if (bad >= 0)
+        notUtf8(bad);
+    checking_ = false;  // all of it was UTF-8
+}
+
+void ItemReader::settleEncoding() {
+    if (!checking_)
+        return;
+    if (inMemory_) {
+        checkUtf8(bytes_ + size_, wholeSize_ - size_);
+        size_ = wholeSize_;
+        checkUtf8End();
+        ended_ = true;
+        return;
+    }
+    // The rest of the file is read ahead and checked, then reading goes on where it was.
+    const qint64 back = source_->position();
+    Utf8Validator ahead = validator_;
+    std::unique_ptr<char[]> block(new char[static_cast<size_t>(kBlockBytes)]);
+    while (true) {
+        const qsizetype n = source_->read(block.get(), kBlockBytes);
+        if (n == 0)
+            break;
+        const qint64 bad = ahead.check(block.get(), n);
+        if (bad >= 0)
+            notUtf8(bad);
+    }
+    if (const qint64 bad = ahead.finish(); bad >= 0)
+        notUtf8(bad);
+    source_->seek(back);
+    checking_ = false;
+}
+
+// The line of the first byte that is not UTF-8, `offset` bytes into the text, counted
+// from the start: line ends are LF, CR LF or a lone CR.
+void ItemReader::notUtf8(qint64 offset) {
+    int line = 1;
+    bool cr = false;  // the byte before was a CR
+    const auto count = [&](const char* bytes, qsizetype size) {
+        for (qsizetype i = 0; i < size; ++i) {
+            const char c = bytes[i];
+            if (cr && c != '\n')
+                ++line;  // a lone CR
+            if (c == '\n')
+                ++line;
+            cr = c == '\r';
+        }
+    };
+    if (inMemory_) {
+        count(bytes_, static_cast<qsizetype>(offset));
+    } else {
+        source_->seek(textStart_);
+        std::unique_ptr<char[]> block(new char[static_cast<size_t>(kBlockBytes)]);
+        qint64 left = offset;
+        while (left > 0) {
+            const qsizetype n = source_->read(block.get(), static_cast<qsizetype>(
+                                                               std::min<qint64>(left, kBlockBytes)));
+            if (n == 0)
+                break;
+            count(block.get(), n);
+            left -= n;
+        }
+    }
+    if (cr)
+        ++line;  // the byte at `offset` begins no UTF-8 character, so it is no LF
+    throw TextNotUtf8{line};
+}
+
+bool ItemReader::atEnd() {
+    if (pos_ < size_ || itemAfterComma_)
+        return false;
+    mark_ = pos_;
+    return !refill();
 }
 
 void ItemReader::expectEnd(const QString& expected) {
     itemAfterComma_ = false;
-    while (pos_ < size_) {
+    mark_ = pos_;
+    while (true) {
+        if (pos_ >= size_) {
+            mark_ = pos_;
+            if (!refill())
+                return;
+            continue;
+        }
         const char c = bytes_[pos_];
+        if (c == '\r' && pos_ + 1 >= size_) {
+            mark_ = pos_;
+            if (refill())
+                continue;  // look again, now with the byte after it
+        }
         if (c == '\n' || (c == '\r' && (pos_ + 1 >= size_ || bytes_[pos_ + 1] != '\n')))
             ++line_;
         else if (c != '\r' && !isBlank(c))
             break;
         ++pos_;
     }
-    if (pos_ >= size_)
-        return;
     if (bytes_[pos_] == ',')
         fail(line_, QStringLiteral("%1, found \",\"").arg(expected));
     const Item item = next(QLatin1String("end of the file"));
@@ -49,14 +247,18 @@ void ItemReader::expectEnd(const QString& expected) {
 }
 
 void ItemReader::skipBlanks() {
-    while (pos_ < size_ && isBlank(bytes_[pos_]))
-        ++pos_;
+    while (true) {
+        while (pos_ < size_ && isBlank(bytes_[pos_]))
+            ++pos_;
+        if (pos_ < size_ || !refill())
+            return;
+    }
 }
 
 // Consumes what ends an item: a comma (another item follows), a line end, or the end of
 // the file. Anything else after a quoted item is an error.
 void ItemReader::endItem(int line) {
-    if (pos_ >= size_) {
+    if (pos_ >= size_ && !refill()) {
         itemAfterComma_ = false;
         return;
     }
@@ -69,7 +271,7 @@ void ItemReader::endItem(int line) {
     itemAfterComma_ = false;
     if (c == '\r') {
         ++pos_;
-        if (pos_ < size_ && bytes_[pos_] == '\n')
+        if ((pos_ < size_ || refill()) && bytes_[pos_] == '\n')
             ++pos_;
         ++line_;
         return;
@@ -79,9 +281,19 @@ void ItemReader::endItem(int line) {
         ++line_;
         return;
     }
+    // What follows the closing quote, up to the line end, for the message.
+    mark_ = pos_;
     qsizetype end = pos_;
-    while (end < size_ && bytes_[end] != ',' && bytes_[end] != '\r' && bytes_[end] != '\n')
-        ++end;
+    while (true) {
+        while (end < size_ && bytes_[end] != ',' && bytes_[end] != '\r' && bytes_[end] != '\n')
+            ++end;
+        if (end < size_)
+            break;
+        const qsizetype scanned = end - pos_;
+        if (!refill())
+            break;
+        end = pos_ + scanned;
+    }
     Item rest{std::string_view(bytes_ + pos_, static_cast<size_t>(end - pos_)), false, line};
     fail(line, QStringLiteral("expected a comma or a line end after the closing quote, found %1")
                    .arg(describe(rest)));
@@ -90,31 +302,44 @@ void ItemReader::endItem(int line) {
 ItemReader::Item ItemReader::next(QLatin1String what) {
     if (atEnd()) {
         // The last line of the file: a final line end opens no new line.
-        const bool endsWithLineEnd =
-            size_ > 0 && (bytes_[size_ - 1] == '\n' || bytes_[size_ - 1] == '\r');
-        fail(endsWithLineEnd ? line_ - 1 : line_,
+        fail(endsWithLineEnd() ? line_ - 1 : line_,
              QStringLiteral("the file ends early: expected the %1").arg(what));
     }
-    while (pos_ < size_ && isBlank(bytes_[pos_]))
-        ++pos_;
+    mark_ = pos_;
+    skipBlanks();
+    mark_ = pos_;
     Item item;
     item.line = line_;
+    qsizetype length = 0;  // of the item's text, which begins at mark_
     if (pos_ < size_ && bytes_[pos_] == '"') {
         item.quoted = true;
-        const qsizetype start = ++pos_;
+        mark_ = ++pos_;
         bool doubled = false;
-        qsizetype i = start;
-        for (;; ++i) {
-            if (i >= size_)
-                fail(item.line, QStringLiteral("the file ends inside a quoted text (the %1) "
-                                               "that begins on line %2")
-                                    .arg(what)
-                                    .arg(item.line));
+        qsizetype i = pos_;
+        while (true) {
+            // Quotes and line ends are all that matter inside a quoted text.
+            const char* b = bytes_;
+            const qsizetype n = size_;
+            while (i < n && b[i] != '"' && b[i] != '\n' && b[i] != '\r')
+                ++i;
+            if (i >= n || (i + 1 >= n && b[i] != '\n')) {
+                // The byte after a quote or a CR decides what it is.
+                const qsizetype scanned = i - pos_;
+                if (refill()) {
+                    i = pos_ + scanned;
+                    continue;
+                }
+                if (i >= size_)
+                    fail(item.line, QStringLiteral("the file ends inside a quoted text (the %1) "
+                                                   "that begins on line %2")
+                                        .arg(what)
+                                        .arg(item.line));
+            }
             const char c = bytes_[i];
             if (c == '"') {
                 if (i + 1 < size_ && bytes_[i + 1] == '"') {
                     doubled = true;
-                    ++i;
+                    i += 2;
                     continue;
                 }
                 break;
@@ -122,43 +347,49 @@ ItemReader::Item ItemReader::next(QLatin1String what) {
             // Line ends inside the text still count as lines.
             if (c == '\n' || (c == '\r' && (i + 1 >= size_ || bytes_[i + 1] != '\n')))
                 ++line_;
+            ++i;
         }
-        const qsizetype end = i;
-        pos_ = end + 1;  // past the closing quote
+        length = i - pos_;
+        pos_ = i + 1;  // past the closing quote
         if (doubled) {
             scratch_.clear();
-            for (qsizetype i = start; i < end; ++i) {
-                scratch_.push_back(bytes_[i]);
-                if (bytes_[i] == '"')
-                    ++i;  // the second quote of the pair
+            const qsizetype end = mark_ + length;
+            for (qsizetype j = mark_; j < end; ++j) {
+                scratch_.push_back(bytes_[j]);
+                if (bytes_[j] == '"')
+                    ++j;  // the second quote of the pair
             }
             item.text = scratch_;
-        } else {
-            item.text = std::string_view(bytes_ + start, static_cast<size_t>(end - start));
         }
         if (pos_ + 1 < size_ && bytes_[pos_] == '\r' && bytes_[pos_ + 1] == '\n') {
             // The common case, one item a line: done without the general ending.
             pos_ += 2;
             ++line_;
             itemAfterComma_ = false;
-            return item;
+        } else {
+            skipBlanks();
+            endItem(item.line);
         }
-        skipBlanks();
-        endItem(item.line);
+        if (!doubled)
+            item.text = std::string_view(bytes_ + mark_, static_cast<size_t>(length));
         return item;
     }
-    const qsizetype start = pos_;
-    while (pos_ < size_) {
-        const char c = bytes_[pos_];
-        if (c == ',' || c == '\n' || c == '\r')
+    while (true) {
+        const char* b = bytes_;
+        const qsizetype n = size_;
+        qsizetype i = pos_;
+        while (i < n && b[i] != ',' && b[i] != '\n' && b[i] != '\r')
+            ++i;
+        pos_ = i;
+        if (i < n || !refill())
             break;
-        ++pos_;
     }
     qsizetype end = pos_;
-    while (end > start && isBlank(bytes_[end - 1]))
+    while (end > mark_ && isBlank(bytes_[end - 1]))
         --end;
-    item.text = std::string_view(bytes_ + start, static_cast<size_t>(end - start));
+    length = end - mark_;
     endItem(item.line);
+    item.text = std::string_view(bytes_ + mark_, static_cast<size_t>(length));
     return item;
 }
 

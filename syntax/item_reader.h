@@ -12,7 +12,11 @@
 // line end of the file there are no more items.
 //
 // The bytes are read as UTF-8; a file that is not valid UTF-8 is read as Windows-1252
-// (see files/text_encoding.h; a UTF-16 file is refused). Every item knows the line it
+// (see text_encoding.h; a UTF-16 file is refused). A text held in memory may be given
+// whole; a file is read from a TextSource a block at a time, never held whole, and its
+// bytes are checked as UTF-8 block by block as they are read: when they turn out not to
+// be, the reader throws TextNotUtf8 and the parser reads the file again from its start as
+// Windows-1252 (files/chant_reader.cpp shows how). Every item knows the line it
 // begins on. Texts from the file appear in messages cut short and with control
 // characters escaped (files/message_text.h). When an item is missing or of the wrong kind
 // the reader throws ReadFailure carrying a ReadError (file, line, what was expected);
@@ -22,12 +26,15 @@
 
 #include "syntax/read_error.h"
 #include "syntax/text_encoding.h"
+#include "syntax/text_source.h"
+#include "syntax/utf8_validator.h"
 
 #include <QByteArray>
 #include <QLatin1String>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -36,6 +43,12 @@ namespace chant {
 // Thrown by ItemReader; caught by the parsers that use it.
 struct ReadFailure {
     ReadError error;
+};
+
+// Thrown by an ItemReader reading a text source as UTF-8 when its bytes are not: the
+// text must be read again from its start as Windows-1252.
+struct TextNotUtf8 {
+    int line = 0;  // the first line that is not UTF-8
 };
 
 class ItemReader {
@@ -50,19 +63,36 @@ public:
         bool isEmpty() const { return !quoted && text.empty(); }
     };
 
-    // Throws a ReadFailure when the bytes are no text the reader takes (UTF-16).
+    // Reads the text in `data`, decoded whole at once. Throws a ReadFailure when the bytes
+    // are no text the reader takes (UTF-16).
     ItemReader(const QByteArray& data, QString fileName);
+    // Reads the text of `source` from its start: as Windows-1252 when `decoding` says so,
+    // else as UTF-8, checked as it is read (TextNotUtf8 when it is not). A text held in
+    // memory is read where it lies; a file a block at a time. Throws a ReadFailure for a
+    // UTF-16 text, and when the source cannot be read.
+    ItemReader(TextSource& source, QString fileName, const TextDecoding& decoding);
+    ~ItemReader();
+    ItemReader(const ItemReader&) = delete;
+    ItemReader& operator=(const ItemReader&) = delete;
 
     const QString& fileName() const { return fileName_; }
     const TextDecoding& decoding() const { return decoding_; }
     bool readAsWindows1252() const { return decoding_.windows1252; }
 
     // True when no item is left.
-    bool atEnd() const { return pos_ >= size_ && !itemAfterComma_; }
+    bool atEnd();
     // Bytes not read yet: an upper bound for the number of items left (plus one).
-    qsizetype remainingBytes() const { return size_ - pos_; }
+    qsizetype remainingBytes() const;
     // The line the reader stands on.
     int line() const { return line_; }
+
+    // Reading a source as UTF-8: true while the rest of it has not been checked and a byte
+    // beyond ASCII was read, so that the text might still be read again as Windows-1252
+    // and what was made of it change.
+    bool encodingUnsettled() const { return checking_ && validator_.sawNonAscii(); }
+    // Checks the rest of the source as UTF-8 now, ahead of reading it: throws TextNotUtf8
+    // when it is not. Afterwards the encoding is settled.
+    void settleEncoding();
 
     // A text prefixed to every error message, such as "chant 2, syllable 5"; asked for
     // only when an error is raised.
@@ -94,11 +124,32 @@ public:
 private:
     void skipBlanks();
     void endItem(int line);
+    // Whether the text's last byte is a line end (only asked at its end).
+    bool endsWithLineEnd() const { return lastByte_ == '\n' || lastByte_ == '\r'; }
+    // More bytes after the window's end; the bytes from mark_ on stay (moved to the front
+    // of the buffer, pos_ and mark_ with them). False at the end of the text.
+    bool refill();
+    void checkUtf8(const char* bytes, qsizetype size);
+    void checkUtf8End();
+    [[noreturn]] void notUtf8(qint64 offset);
 
-    QByteArray data_;
+    QByteArray data_;              // a text given or held in memory
+    TextSource* source_ = nullptr;  // a text read a block at a time
+    std::unique_ptr<char[]> buffer_;
+    qsizetype capacity_ = 0;
+    std::unique_ptr<char[]> raw_;  // Windows-1252 bytes before they become UTF-8
+    qint64 textStart_ = 0;         // where the text begins in the source, after a byte-order mark
+    qsizetype wholeSize_ = 0;      // a text in memory: its size (the window grows to it)
+    bool inMemory_ = false;
+    bool ended_ = true;            // nothing lies beyond the window
+    bool checking_ = false;        // the bytes are checked as UTF-8 as they are read
+    Utf8Validator validator_;
+    char lastByte_ = 0;            // of the text read so far
+
     const char* bytes_ = nullptr;
-    qsizetype size_ = 0;
+    qsizetype size_ = 0;           // the window: the bytes read and checked
     qsizetype pos_ = 0;
+    qsizetype mark_ = 0;           // the window keeps the bytes from here on
     int line_ = 1;
     bool itemAfterComma_ = false;
     TextDecoding decoding_;

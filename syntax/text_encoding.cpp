@@ -1,41 +1,10 @@
 #include "syntax/text_encoding.h"
 
-#include <cstdint>
-#include <cstring>
+#include "syntax/utf8_validator.h"
 
 namespace chant {
 
 namespace {
-
-// Length of the UTF-8 sequence at `p` (at most `left` bytes available), or 0 when the
-// bytes there do not form a well-formed sequence.
-int utf8SequenceLength(const unsigned char* p, qsizetype left) {
-    const unsigned char b0 = p[0];
-    if (b0 < 0x80)
-        return 1;
-    auto cont = [&](int i) { return i < left && (p[i] & 0xC0) == 0x80; };
-    if (b0 >= 0xC2 && b0 <= 0xDF)
-        return cont(1) ? 2 : 0;
-    if (b0 >= 0xE0 && b0 <= 0xEF) {
-        if (!cont(1) || !cont(2))
-            return 0;
-        if (b0 == 0xE0 && p[1] < 0xA0)
-            return 0;  // overlong
-        if (b0 == 0xED && p[1] >= 0xA0)
-            return 0;  // surrogate
-        return 3;
-    }
-    if (b0 >= 0xF0 && b0 <= 0xF4) {
-        if (!cont(1) || !cont(2) || !cont(3))
-            return 0;
-        if (b0 == 0xF0 && p[1] < 0x90)
-            return 0;  // overlong
-        if (b0 == 0xF4 && p[1] >= 0x90)
-            return 0;  // above U+10FFFF
-        return 4;
-    }
-    return 0;
-}
 
 // Code points of the bytes 0x80..0x9F in Windows-1252.
 constexpr char16_t kWindows1252High[32] = {
@@ -61,26 +30,9 @@ int lineAt(QByteArrayView bytes, qsizetype offset) {
 bool isValidUtf8(QByteArrayView bytes) { return firstInvalidUtf8(bytes) < 0; }
 
 qsizetype firstInvalidUtf8(QByteArrayView bytes) {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const qsizetype size = bytes.size();
-    qsizetype i = 0;
-    while (i < size) {
-        // Plain ASCII eight bytes at a time.
-        while (i + 8 <= size) {
-            std::uint64_t word;
-            std::memcpy(&word, p + i, sizeof word);
-            if (word & 0x8080808080808080ULL)
-                break;
-            i += 8;
-        }
-        if (i >= size)
-            break;
-        const int n = utf8SequenceLength(p + i, size - i);
-        if (n == 0)
-            return i;
-        i += n;
-    }
-    return -1;
+    Utf8Validator validator;
+    const qint64 bad = validator.check(bytes.data(), bytes.size());
+    return static_cast<qsizetype>(bad >= 0 ? bad : validator.finish());
 }
 
 QString decodeWindows1252(QByteArrayView bytes) {
@@ -93,28 +45,54 @@ QString decodeWindows1252(QByteArrayView bytes) {
     return text;
 }
 
-bool textFileAsUtf8(const QByteArray& data, QByteArray& utf8, TextDecoding& decoding,
-                    TextRefusal& refusal) {
-    static const QByteArray kUtf8Mark("\xEF\xBB\xBF");
-    decoding = TextDecoding{};
-    if (data.startsWith("\xFF\xFE") || data.startsWith("\xFE\xFF")) {
+char* appendWindows1252AsUtf8(QByteArrayView bytes, char* out) {
+    for (const char byte : bytes) {
+        const auto b = static_cast<unsigned char>(byte);
+        if (b < 0x80) {
+            *out++ = static_cast<char>(b);
+            continue;
+        }
+        const char16_t c = b <= 0x9F ? kWindows1252High[b - 0x80] : char16_t(b);
+        if (c < 0x800) {
+            *out++ = static_cast<char>(0xC0 | (c >> 6));
+            *out++ = static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            *out++ = static_cast<char>(0xE0 | (c >> 12));
+            *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+int byteOrderMarkLength(QByteArrayView start, TextRefusal& refusal) {
+    static const QByteArrayView kUtf8Mark("\xEF\xBB\xBF");
+    if (start.startsWith("\xFF\xFE") || start.startsWith("\xFE\xFF")) {
         refusal = TextRefusal{1, QStringLiteral("the file is UTF-16 text (it begins with a UTF-16 "
                                                 "byte-order mark); only UTF-8 and Windows-1252 "
                                                 "files are read")};
+        return -1;
+    }
+    if (!start.startsWith(kUtf8Mark))
+        return 0;
+    if (start.sliced(3).startsWith(kUtf8Mark)) {
+        refusal = TextRefusal{1, QStringLiteral("a second UTF-8 byte-order mark (the bytes "
+                                                "EF BB BF) follows the first")};
+        return -1;
+    }
+    return 3;
+}
+
+bool textFileAsUtf8(const QByteArray& data, QByteArray& utf8, TextDecoding& decoding,
+                    TextRefusal& refusal) {
+    decoding = TextDecoding{};
+    const int mark = byteOrderMarkLength(data, refusal);
+    if (mark < 0)
         return false;
-    }
-    QByteArray bytes = data;
-    if (bytes.startsWith(kUtf8Mark)) {
-        bytes = bytes.sliced(3);
-        if (bytes.startsWith(kUtf8Mark)) {
-            refusal = TextRefusal{1, QStringLiteral("a second UTF-8 byte-order mark (the bytes "
-                                                    "EF BB BF) follows the first")};
-            return false;
-        }
-    }
+    const QByteArray bytes = mark > 0 ? data.sliced(mark) : data;
     const qsizetype invalid = firstInvalidUtf8(bytes);
     if (invalid < 0) {
-        utf8 = std::move(bytes);
+        utf8 = bytes;
         return true;
     }
     decoding.windows1252 = true;

@@ -17,6 +17,9 @@ qsizetype firstInvalidUtf8(QByteArrayView bytes);
 // Decodes Windows-1252 bytes. The five bytes that code page leaves undefined (0x81, 0x8D,
 // 0x8F, 0x90, 0x9D) become the control characters of the same number.
 QString decodeWindows1252(QByteArrayView bytes);
+// The same as UTF-8, written at `out` (room for three bytes a byte); returns the end.
+char* appendWindows1252AsUtf8(QByteArrayView bytes, char* out);
+
 
 // How the bytes of a text file were read.
 struct TextDecoding {
@@ -29,6 +32,12 @@ struct TextRefusal {
     int line = 0;
     QString what;
 };
+
+// How many bytes of a UTF-8 byte-order mark begin a text file: 0 or 3, or -1 when the
+// file is refused (a UTF-16 byte-order mark, or a second UTF-8 mark after the first) and
+// `refusal` says why. `start` holds the first six bytes of the file, or all of a shorter
+// one.
+int byteOrderMarkLength(QByteArrayView start, TextRefusal& refusal);
 
 // The bytes of a text file as UTF-8: a leading UTF-8 byte-order mark is dropped, and a
 // file that is not valid UTF-8 is read as Windows-1252 and re-encoded; `decoding` tells
