@@ -46,8 +46,9 @@ long long heapInUse() {
 #endif
 }
 
-// Bytes the store holds, found by walking it: element sizes times vector capacities, and
-// each text buffer once (equal texts read from a file share one buffer).
+// Bytes the store holds, found by walking it: element sizes times vector capacities (a
+// neume's notes only when they lie outside it), and each text buffer once (equal texts
+// read from a file share one buffer).
 class StoreWalk {
 public:
     qsizetype bytes(const ChantStore& store) {
@@ -58,7 +59,9 @@ public:
             for (const Syllable& syllable : chant.syllables) {
                 total += text(syllable.text) + sizeof(Neume) * syllable.neumes.capacity();
                 for (const Neume& neume : syllable.neumes) {
-                    total += text(neume.intervals) + sizeof(Note) * neume.notes.capacity();
+                    total += text(neume.intervals);
+                    if (!neume.notes.isInline())  // else the notes lie inside the neume
+                        total += sizeof(Note) * neume.notes.capacity();
                     if (neume.details.isText())
                         total += text(neume.details.toText());
                 }

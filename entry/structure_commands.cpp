@@ -12,13 +12,14 @@ using namespace entrysupport;
 
 namespace {
 
-template <typename T>
-void insertAt(std::vector<T>& items, int position, const T& item) {
+// In a sequence of syllables, neumes or notes (a std::vector or a NoteList).
+template <typename Items>
+void insertAt(Items& items, int position, const typename Items::value_type& item) {
     items.insert(items.begin() + (position - 1), item);
 }
 
-template <typename T>
-void removeAt(std::vector<T>& items, int position) {
+template <typename Items>
+void removeAt(Items& items, int position) {
     items.erase(items.begin() + (position - 1));
 }
 

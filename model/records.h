@@ -9,6 +9,8 @@
 // program should index them.
 #pragma once
 
+#include "model/inline_vector.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -59,16 +61,21 @@ private:
     QString text_;
 };
 
-// One neume of a syllable.
+// A neume's notes: a vector that holds up to three notes inside itself (most neumes
+// have no more), so that they take no allocation of their own.
+using NoteList = InlineVector<Note, 3>;
+
+// One neume of a syllable. (The members are ordered largest first: a collection holds
+// hundreds of thousands of neumes.)
 struct Neume {
+    TaggedValue details;      // see detailKind
+    QString intervals;
+    NoteList notes;           // notes[0] is note 1
     qint16 typeIndex = 0;     // catalogue type 1..neumeTypeCount; 0: no type
     qint16 detailKind = 0;    // 0 detail code, 1 per-note detail string, 2 free text
-    TaggedValue details;      // see detailKind
     qint16 intervalKind = 0;  // 0 per-note interval string, 2 free text
-    QString intervals;
     bool liquescent = false;
     bool quilisma = false;
-    std::vector<Note> notes;  // notes[0] is note 1
 
     qint16 noteCount() const { return static_cast<qint16>(notes.size()); }
     Note& note(int m) { return notes[static_cast<size_t>(m - 1)]; }

@@ -547,7 +547,7 @@ void TestChantFile::valuesOutsideTheVocabulariesReadBackCleanly() {
     QVERIFY(back.ok);
     QCOMPARE(back.messages, QStringList{});
     QCOMPARE(back.chants[0].syllable(1).neume(1).notes,
-             (std::vector<Note>{Note{0, 0, 0}, Note{0, 0, 'a'}}));
+             (NoteList{Note{0, 0, 0}, Note{0, 0, 'a'}}));
 }
 
 void TestChantFile::onlyRegularFilesOfBoundedSizeAreRead_data() {
