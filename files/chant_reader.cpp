@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -57,10 +58,64 @@ qint16 firstCharacterCode(std::string_view utf8) {
     return static_cast<qint16>(c);
 }
 
+// A hash of a short text (FNV-1a): item texts are a few bytes long, and this costs a
+// multiplication a byte.
+size_t hashOf(std::string_view text) {
+    std::uint64_t h = 14695981039346656037ULL;
+    for (const char c : text) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ULL;
+    }
+    return static_cast<size_t>(h);
+}
+
+// The index of a word in a small vocabulary of short words (relative positions, lengths):
+// each word of up to eight bytes is kept as one number, so that a lookup compares numbers.
+class Vocabulary {
+public:
+    explicit Vocabulary(const QStringList& words) {
+        for (const QString& word : words) {
+            const QByteArray utf8 = word.toUtf8();
+            words_.push_back(utf8);
+            const std::string_view view(utf8.constData(), static_cast<size_t>(utf8.size()));
+            keys_.push_back(view.size() <= 8 ? keyOf(view) : 0);
+        }
+    }
+    // The index of `text`, or -1.
+    int find(std::string_view text) const {
+        if (text.size() <= 8) {
+            const std::uint64_t key = keyOf(text);
+            for (size_t i = 0; i < keys_.size(); ++i) {
+                if (keys_[i] == key && static_cast<size_t>(words_[i].size()) == text.size())
+                    return static_cast<int>(i);
+            }
+            return -1;
+        }
+        for (size_t i = 0; i < words_.size(); ++i) {
+            if (std::string_view(words_[i].constData(), static_cast<size_t>(words_[i].size())) ==
+                text)
+                return static_cast<int>(i);
+        }
+        return -1;
+    }
+
+private:
+    static std::uint64_t keyOf(std::string_view text) {
+        std::uint64_t key = 0;
+        for (size_t i = 0; i < text.size(); ++i)
+            key |= std::uint64_t(static_cast<unsigned char>(text[i])) << (8 * i);
+        return key;
+    }
+    std::vector<QByteArray> words_;
+    std::vector<std::uint64_t> keys_;
+};
+
 // The catalogue's names as UTF-8, for looking up items without making texts of them.
 class NameIndex {
 public:
-    explicit NameIndex(const NeumeCatalogue& catalogue) : typeCount_(catalogue.neumeTypeCount) {
+    explicit NameIndex(const NeumeCatalogue& catalogue)
+        : typeCount_(catalogue.neumeTypeCount), relPos_(relPosNames()),
+          lengths_(lengthNames()) {
         names_.reserve(static_cast<size_t>(typeCount_) + 1);
         details_.resize(static_cast<size_t>(typeCount_) + 1);
         for (int t = 0; t <= typeCount_; ++t) {
@@ -69,22 +124,30 @@ public:
                 details_[static_cast<size_t>(t)][static_cast<size_t>(k)] =
                     catalogue.detailName(k, t).toUtf8();
         }
+        // An open-addressed table of the type names, at most half full.
+        size_t slotCount = 16;
+        while (slotCount < 2 * static_cast<size_t>(typeCount_) + 2)
+            slotCount *= 2;
+        types_.assign(slotCount, TypeSlot{});
         for (int t = 1; t <= typeCount_; ++t) {
             const QByteArray& name = names_[static_cast<size_t>(t)];
-            // The first type of a name wins.
-            types_.emplace(std::string_view(name.constData(), static_cast<size_t>(name.size())),
-                           static_cast<qint16>(t));
+            const std::string_view view(name.constData(), static_cast<size_t>(name.size()));
+            size_t i = hashOf(view) & (slotCount - 1);
+            while (types_[i].type != 0 && types_[i].name != view)
+                i = (i + 1) & (slotCount - 1);
+            if (types_[i].type == 0)  // the first type of a name wins
+                types_[i] = TypeSlot{view, static_cast<qint16>(t)};
         }
-        for (qsizetype i = 0; i < relPosNames().size(); ++i)
-            relPos_.push_back(relPosNames().at(i).toUtf8());
-        for (qsizetype i = 0; i < lengthNames().size(); ++i)
-            lengths_.push_back(lengthNames().at(i).toUtf8());
     }
 
     // The type of a name, or 0.
     qint16 type(std::string_view name) const {
-        const auto it = types_.find(name);
-        return it == types_.end() ? qint16(0) : it->second;
+        const size_t mask = types_.size() - 1;
+        for (size_t i = hashOf(name) & mask;; i = (i + 1) & mask) {
+            const TypeSlot& slot = types_[i];
+            if (slot.type == 0 || slot.name == name)
+                return slot.type;
+        }
     }
     // The detail code (k + 4) of the named detail k of type t, or 0.
     qint16 namedDetail(std::string_view name, int t) const {
@@ -98,28 +161,25 @@ public:
         }
         return 0;
     }
-    // The index of a symbol in a vocabulary, or -1.
-    static int lookup(const std::vector<QByteArray>& table, std::string_view text) {
-        for (size_t i = 0; i < table.size(); ++i) {
-            if (view(table[i]) == text)
-                return static_cast<int>(i);
-        }
-        return -1;
-    }
-    int relPos(std::string_view symbol) const { return lookup(relPos_, symbol); }
-    int length(std::string_view word) const { return lookup(lengths_, word); }
+    int relPos(std::string_view symbol) const { return relPos_.find(symbol); }
+    int length(std::string_view word) const { return lengths_.find(word); }
 
 private:
     static std::string_view view(const QByteArray& bytes) {
         return std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()));
     }
 
+    struct TypeSlot {
+        std::string_view name;
+        qint16 type = 0;  // 0: an empty slot
+    };
+
     int typeCount_;
     std::vector<QByteArray> names_;
     std::vector<std::array<QByteArray, NeumeCatalogue::kMaxDetails + 1>> details_;
-    std::unordered_map<std::string_view, qint16> types_;
-    std::vector<QByteArray> relPos_;
-    std::vector<QByteArray> lengths_;
+    std::vector<TypeSlot> types_;
+    Vocabulary relPos_;
+    Vocabulary lengths_;
 };
 
 // Equal short texts read from one file share one buffer (Qt's implicit sharing: a text
@@ -148,9 +208,7 @@ private:
 
     struct Hash {
         using is_transparent = void;
-        size_t operator()(std::string_view text) const {
-            return std::hash<std::string_view>{}(text);
-        }
+        size_t operator()(std::string_view text) const { return hashOf(text); }
     };
     std::unordered_map<std::string, QString, Hash, std::equal_to<>> texts_;
 };
@@ -316,7 +374,11 @@ private:
         // The length word, then after the first space the mark character, if any.
         const ItemReader::Item lengthItem = in_.next(QLatin1String("length"));
         const std::string_view line = lengthItem.text;
-        const size_t space = line.find(' ');
+        size_t space = 0;
+        while (space < line.size() && line[space] != ' ')
+            ++space;
+        if (space == line.size())
+            space = std::string_view::npos;
         const std::string_view word = space == std::string_view::npos ? line : line.substr(0, space);
         const int length = names_.length(word);
         if (length < 0)

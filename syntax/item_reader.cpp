@@ -300,13 +300,16 @@ void ItemReader::endItem(int line) {
 }
 
 ItemReader::Item ItemReader::next(QLatin1String what) {
-    if (atEnd()) {
-        // The last line of the file: a final line end opens no new line.
-        fail(endsWithLineEnd() ? line_ - 1 : line_,
-             QStringLiteral("the file ends early: expected the %1").arg(what));
+    // Mostly the item begins right here, in the window.
+    if (pos_ >= size_ || isBlank(bytes_[pos_])) {
+        if (atEnd()) {
+            // The last line of the file: a final line end opens no new line.
+            fail(endsWithLineEnd() ? line_ - 1 : line_,
+                 QStringLiteral("the file ends early: expected the %1").arg(what));
+        }
+        mark_ = pos_;
+        skipBlanks();
     }
-    mark_ = pos_;
-    skipBlanks();
     mark_ = pos_;
     Item item;
     item.line = line_;
@@ -388,7 +391,14 @@ ItemReader::Item ItemReader::next(QLatin1String what) {
     while (end > mark_ && isBlank(bytes_[end - 1]))
         --end;
     length = end - mark_;
-    endItem(item.line);
+    if (pos_ + 1 < size_ && bytes_[pos_] == '\r' && bytes_[pos_ + 1] == '\n') {
+        // The common case again: done without the general ending.
+        pos_ += 2;
+        ++line_;
+        itemAfterComma_ = false;
+    } else {
+        endItem(item.line);
+    }
     item.text = std::string_view(bytes_ + mark_, static_cast<size_t>(length));
     return item;
 }
@@ -422,6 +432,12 @@ bool ItemReader::parseInteger(std::string_view text, int& value, bool& outOfRang
 
 int ItemReader::readInteger(QLatin1String what, int min, int max) {
     const Item item = next(what);
+    if (!item.quoted && item.text.size() == 1 && item.text[0] >= '0' && item.text[0] <= '9') {
+        // Most counts and kinds are one digit.
+        const int digit = item.text[0] - '0';
+        if (digit >= min && digit <= max)
+            return digit;
+    }
     int value = 0;
     bool outOfRange = false;
     if (item.quoted || !parseInteger(item.text, value, outOfRange))
@@ -438,9 +454,10 @@ int ItemReader::readInteger(QLatin1String what, int min, int max) {
 bool ItemReader::readFlag(QLatin1String what) {
     const Item item = next(what);
     if (!item.quoted) {
-        if (item.text == "#TRUE#")
+        const std::string_view text = item.text;
+        if (text.size() == 6 && std::memcmp(text.data(), "#TRUE#", 6) == 0)
             return true;
-        if (item.text == "#FALSE#")
+        if (text.size() == 7 && std::memcmp(text.data(), "#FALSE#", 7) == 0)
             return false;
     }
     fail(item.line,

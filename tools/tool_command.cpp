@@ -1,9 +1,13 @@
 #include "tools/tool_command.h"
 
+#include "tools/large_page_heap.h"
+
 #include "catalogue/catalogue_loader.h"
 #include "files/chant_file.h"
 #include "files/reader_messages.h"
 #include "syntax/text_encoding.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cstdio>
@@ -106,6 +110,9 @@ bool ToolInvocation::readChants(const QString& file, const NeumeCatalogue& catal
                                 ChantStore& store, ReaderMessages& messages) const {
     ReadError error;
     TextDecoding decoding;
+    // A large collection becomes a store in large pages that is left to the system at the
+    // end of the run.
+    const LargePageHeap heap(QFileInfo(file).size());
     const bool read = readChantFile(file, catalogue, store, messages.sink(), &error, &decoding);
     reportDecoding(file, decoding);
     reportMessages(file, messages);
