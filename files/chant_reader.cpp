@@ -70,44 +70,64 @@ size_t hashOf(std::string_view text) {
 }
 
 // The index of a word in a small vocabulary of short words (relative positions, lengths):
-// each word of up to eight bytes is kept as one number, so that a lookup compares numbers.
+// a word of up to eight bytes is kept as one number, found through a small table by its
+// number, so that a lookup compares numbers; longer words are compared as texts.
 class Vocabulary {
 public:
     explicit Vocabulary(const QStringList& words) {
-        for (const QString& word : words) {
-            const QByteArray utf8 = word.toUtf8();
-            words_.push_back(utf8);
+        size_t slotCount = 16;
+        while (slotCount < 2 * static_cast<size_t>(words.size()))
+            slotCount *= 2;
+        slots_.assign(slotCount, Slot{});
+        for (qsizetype w = 0; w < words.size(); ++w) {
+            const QByteArray utf8 = words.at(w).toUtf8();
             const std::string_view view(utf8.constData(), static_cast<size_t>(utf8.size()));
-            keys_.push_back(view.size() <= 8 ? keyOf(view) : 0);
+            if (view.size() > 8) {
+                long_.emplace_back(std::string(view), static_cast<int>(w));
+                continue;
+            }
+            const std::uint64_t key = keyOf(view);
+            size_t i = slotOf(key);
+            while (slots_[i].index >= 0 && !(slots_[i].key == key && slots_[i].size == view.size()))
+                i = (i + 1) & (slots_.size() - 1);
+            if (slots_[i].index < 0)  // the first of equal words wins
+                slots_[i] = Slot{key, view.size(), static_cast<int>(w)};
         }
     }
     // The index of `text`, or -1.
     int find(std::string_view text) const {
         if (text.size() <= 8) {
             const std::uint64_t key = keyOf(text);
-            for (size_t i = 0; i < keys_.size(); ++i) {
-                if (keys_[i] == key && static_cast<size_t>(words_[i].size()) == text.size())
-                    return static_cast<int>(i);
+            for (size_t i = slotOf(key);; i = (i + 1) & (slots_.size() - 1)) {
+                const Slot& slot = slots_[i];
+                if (slot.index < 0 || (slot.key == key && slot.size == text.size()))
+                    return slot.index;
             }
-            return -1;
         }
-        for (size_t i = 0; i < words_.size(); ++i) {
-            if (std::string_view(words_[i].constData(), static_cast<size_t>(words_[i].size())) ==
-                text)
-                return static_cast<int>(i);
+        for (const auto& [word, index] : long_) {
+            if (word == text)
+                return index;
         }
         return -1;
     }
 
 private:
+    struct Slot {
+        std::uint64_t key = 0;
+        size_t size = 0;
+        int index = -1;  // -1: an empty slot
+    };
     static std::uint64_t keyOf(std::string_view text) {
         std::uint64_t key = 0;
         for (size_t i = 0; i < text.size(); ++i)
             key |= std::uint64_t(static_cast<unsigned char>(text[i])) << (8 * i);
         return key;
     }
-    std::vector<QByteArray> words_;
-    std::vector<std::uint64_t> keys_;
+    size_t slotOf(std::uint64_t key) const {
+        return static_cast<size_t>((key * 0x9E3779B97F4A7C15ULL) >> 40) & (slots_.size() - 1);
+    }
+    std::vector<Slot> slots_;
+    std::vector<std::pair<std::string, int>> long_;
 };
 
 // The catalogue's names as UTF-8, for looking up items without making texts of them.
@@ -188,11 +208,33 @@ private:
 // the memory of one allocation each.
 class SharedTexts {
 public:
+    SharedTexts() : recent_(kRecentSlots) {}
+
     QString text(std::string_view utf8) {
         if (utf8.empty())
             return QString();
         if (utf8.size() > kLongestShared)
             return ItemReader::toQString(utf8);
+        if (utf8.size() <= 8) {
+            // Most texts are this short: first the slot their bytes lead to.
+            const std::uint64_t key = keyOf(utf8);
+            Recent& slot = recent_[static_cast<size_t>(
+                ((key ^ utf8.size()) * 0x9E3779B97F4A7C15ULL) >> (64 - kRecentBits))];
+            if (slot.size == utf8.size() && slot.key == key)
+                return slot.text;
+            slot = Recent{key, utf8.size(), sharedText(utf8)};
+            return slot.text;
+        }
+        return sharedText(utf8);
+    }
+
+private:
+    static constexpr size_t kLongestShared = 24;
+    static constexpr size_t kMostShared = 16384;
+    static constexpr int kRecentBits = 10;
+    static constexpr size_t kRecentSlots = size_t(1) << kRecentBits;
+
+    QString sharedText(std::string_view utf8) {
         const auto it = texts_.find(utf8);
         if (it != texts_.end())
             return it->second;
@@ -201,16 +243,25 @@ public:
             texts_.emplace(std::string(utf8), text);
         return text;
     }
-
-private:
-    static constexpr size_t kLongestShared = 24;
-    static constexpr size_t kMostShared = 16384;
+    static std::uint64_t keyOf(std::string_view text) {
+        std::uint64_t key = 0;
+        for (size_t i = 0; i < text.size(); ++i)
+            key |= std::uint64_t(static_cast<unsigned char>(text[i])) << (8 * i);
+        return key;
+    }
 
     struct Hash {
         using is_transparent = void;
         size_t operator()(std::string_view text) const { return hashOf(text); }
     };
     std::unordered_map<std::string, QString, Hash, std::equal_to<>> texts_;
+    // The short texts met last, one in each slot.
+    struct Recent {
+        std::uint64_t key = 0;
+        size_t size = 0;  // 0: an empty slot (empty texts never come here)
+        QString text;
+    };
+    std::vector<Recent> recent_;
 };
 
 // Messages given to the sink while a file is read, and how many of them a second reading

@@ -46,7 +46,7 @@ const ToolRegistrar registrar{
      "reads a chant file and prints one line: chants, syllables, neumes, notes, messages;\n"
      "      --letters: then the lettered count and each letter that disagrees with its\n"
      "      note's relative position (--strict: exit status 3 when there is one)",
-     runCheck, ToolApplication::Core}};
+     runCheck, ToolApplication::None}};
 
 }  // namespace
 }  // namespace chant::tool
