@@ -5,6 +5,8 @@
 #include "model/vocabularies.h"
 #include "render/drawing_surface.h"
 
+#include <array>
+
 namespace chant {
 
 namespace {
@@ -15,11 +17,18 @@ constexpr float kGlyphSize = 12;
 constexpr float kEpisemaSize = 10;
 constexpr float kMaxWindowHeight = 80000;
 
-// A single-byte character code of a font, or "" for a code outside 1..255.
+// A single-byte character code of a font, or "" for a code outside 1..255. (Made once:
+// a long chant draws one for every neume.)
 QString characterOfCode(int code) {
+    static const std::array<QString, 256> kCharacters = [] {
+        std::array<QString, 256> characters;
+        for (int c = 1; c <= 255; ++c)
+            characters[static_cast<size_t>(c)] = QString(QChar(static_cast<char16_t>(c)));
+        return characters;
+    }();
     if (code < 1 || code > 255)
         return QString();
-    return QString(QChar(static_cast<char16_t>(code)));
+    return kCharacters[static_cast<size_t>(code)];
 }
 
 void useLabelFont(DrawingSurface& surface) {

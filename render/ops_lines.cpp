@@ -1,24 +1,17 @@
 #include "render/ops_lines.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace chant {
 
 namespace {
 
 constexpr char kHexDigits[] = "0123456789abcdef";
+// Most bytes a number takes: a sign, the digits of a float as Qt writes it, a decimal.
+constexpr qsizetype kMaxNumberBytes = 64;
 
-// Room for `extra` more bytes at the end of `out`; returns where they begin. The caller
-// cuts `out` back to what it wrote with finish().
-char* grow(QByteArray& out, qsizetype extra) {
-    const qsizetype at = out.size();
-    out.resize(at + extra);
-    return out.data() + at;
-}
-
-void finish(QByteArray& out, const char* end) { out.resize(end - out.constData()); }
-
-char* writeDecimal(char* w, unsigned long long value) {
+char* putDecimal(char* w, unsigned long long value) {
     char digits[24];
     int n = 0;
     do {
@@ -30,43 +23,48 @@ char* writeDecimal(char* w, unsigned long long value) {
     return w;
 }
 
-}  // namespace
+char* putText(char* w, const char* text) {
+    while (*text)
+        *w++ = *text++;
+    return w;
+}
 
-void appendTwips(QByteArray& out, float value) {
+char* putTwips(char* w, float value) {
     // Rounded to tenths, half away from zero.
     const double tenths = std::round(static_cast<double>(value) * 10.0);
     if (tenths == 0) {
-        out += '0';
-        return;
+        *w++ = '0';
+        return w;
     }
     if (!(std::fabs(tenths) < 1e15)) {
         // Not a number, infinite, or too large to count in tenths: as Qt prints it.
         QString s = QString::number(tenths / 10.0, 'f', 1);
         if (s.endsWith(QLatin1String(".0")))
             s.chop(2);
-        out += s.toLatin1();
-        return;
+        const QByteArray latin1 = s.toLatin1().left(kMaxNumberBytes);
+        std::memcpy(w, latin1.constData(), static_cast<size_t>(latin1.size()));
+        return w + latin1.size();
     }
     const auto whole = static_cast<long long>(tenths);
     const unsigned long long magnitude =
         whole < 0 ? 0ULL - static_cast<unsigned long long>(whole)
                   : static_cast<unsigned long long>(whole);
-    char* w = grow(out, 24);
     if (whole < 0)
         *w++ = '-';
-    w = writeDecimal(w, magnitude / 10);
+    w = putDecimal(w, magnitude / 10);
     if (magnitude % 10 != 0) {
         *w++ = '.';
         *w++ = static_cast<char>('0' + magnitude % 10);
     }
-    finish(out, w);
+    return w;
 }
 
-void appendQuoted(QByteArray& out, QStringView text) {
+// At most four bytes a UTF-16 unit (an escape \xHH, or a character of three bytes).
+qsizetype maxQuotedBytes(QStringView text) { return 4 * text.size() + 2; }
+
+char* putQuoted(char* w, QStringView text) {
     const char16_t* p = text.utf16();
     const qsizetype n = text.size();
-    // At most four bytes a UTF-16 unit (an escape \xHH, or a character of three bytes).
-    char* w = grow(out, 4 * n + 2);
     *w++ = '"';
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = p[i];
@@ -101,53 +99,83 @@ void appendQuoted(QByteArray& out, QStringView text) {
         }
     }
     *w++ = '"';
-    finish(out, w);
+    return w;
 }
 
-void appendOpLine(QByteArray& out, const SurfaceOp& op) {
+// Most bytes the line of `op` takes, its line end included.
+qsizetype maxLineBytes(const SurfaceOp& op) {
+    return 16 + 3 * kMaxNumberBytes + maxQuotedBytes(op.face) + maxQuotedBytes(op.text);
+}
+
+char* putOpLine(char* w, const SurfaceOp& op) {
     switch (op.kind) {
     case SurfaceOp::Kind::Text:
-        out += "text ";
-        appendTwips(out, op.x);
-        out += ' ';
-        appendTwips(out, op.y);
-        out += ' ';
-        appendQuoted(out, op.face);
-        out += ' ';
-        appendTwips(out, op.size);
-        out += op.italic ? " 1 " : " 0 ";
-        appendQuoted(out, op.text);
+        w = putText(w, "text ");
+        w = putTwips(w, op.x);
+        *w++ = ' ';
+        w = putTwips(w, op.y);
+        *w++ = ' ';
+        w = putQuoted(w, op.face);
+        *w++ = ' ';
+        w = putTwips(w, op.size);
+        w = putText(w, op.italic ? " 1 " : " 0 ");
+        w = putQuoted(w, op.text);
         break;
     case SurfaceOp::Kind::NewLine:
-        out += "newline";
+        w = putText(w, "newline");
         break;
     case SurfaceOp::Kind::Height:
-        out += "height ";
-        appendTwips(out, op.height);
+        w = putText(w, "height ");
+        w = putTwips(w, op.height);
         break;
     case SurfaceOp::Kind::NewPage:
-        out += "newpage";
+        w = putText(w, "newpage");
         break;
     case SurfaceOp::Kind::Caption:
-        out += "caption ";
-        appendQuoted(out, op.text);
+        w = putText(w, "caption ");
+        w = putQuoted(w, op.text);
         break;
     case SurfaceOp::Kind::Cls:
-        out += "cls";
+        w = putText(w, "cls");
         break;
     case SurfaceOp::Kind::Box:
-        out += "box ";
-        appendTwips(out, op.x);
-        out += ' ';
-        appendTwips(out, op.y);
-        out += ' ';
-        appendQuoted(out, op.text);
+        w = putText(w, "box ");
+        w = putTwips(w, op.x);
+        *w++ = ' ';
+        w = putTwips(w, op.y);
+        *w++ = ' ';
+        w = putQuoted(w, op.text);
         break;
     case SurfaceOp::Kind::Show:
     case SurfaceOp::Kind::EndDoc:
-        return;
+        return w;
     }
-    out += '\n';
+    *w++ = '\n';
+    return w;
+}
+
+// Room for `extra` more bytes at the end of `out`, written by `put`, then cut back to
+// what it wrote.
+template <typename Put>
+void appendWith(QByteArray& out, qsizetype extra, Put put) {
+    const qsizetype at = out.size();
+    out.resize(at + extra);
+    char* end = put(out.data() + at);
+    out.resize(end - out.constData());
+}
+
+}  // namespace
+
+void appendTwips(QByteArray& out, float value) {
+    appendWith(out, kMaxNumberBytes, [value](char* w) { return putTwips(w, value); });
+}
+
+void appendQuoted(QByteArray& out, QStringView text) {
+    appendWith(out, maxQuotedBytes(text), [text](char* w) { return putQuoted(w, text); });
+}
+
+void appendOpLine(QByteArray& out, const SurfaceOp& op) {
+    appendWith(out, maxLineBytes(op), [&op](char* w) { return putOpLine(w, op); });
 }
 
 QString formatOp(const SurfaceOp& op) {
