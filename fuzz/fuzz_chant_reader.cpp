@@ -1,12 +1,16 @@
 // libFuzzer target for the chant file reader. Any input must be either refused with a
-// ReadError or read; what was read must write and read back to the same chants.
+// ReadError or read; what was read must write and read back to the same chants. Read a few
+// bytes at a time (as a file is read in blocks), it must give the same outcome.
 #include "catalogue/catalogue_loader.h"
 #include "files/chant_file.h"
 #include "files/json_dump.h"
 #include "fuzz/safe_message.h"
+#include "syntax/text_source.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 using namespace chant;
 
@@ -29,6 +33,36 @@ const NeumeCatalogue& catalogue() {
     return instance;
 }
 
+// Hands out at most `piece` bytes a read, and never the whole text at once.
+class PieceSource : public TextSource {
+public:
+    PieceSource(const QByteArray& text, qsizetype piece) : text_(text), piece_(piece) {}
+    qsizetype read(char* out, qsizetype capacity) override {
+        const qsizetype n = std::min({capacity, piece_, text_.size() - position_});
+        std::memcpy(out, text_.constData() + position_, static_cast<size_t>(n));
+        position_ += n;
+        return n;
+    }
+    qint64 position() const override { return position_; }
+    void seek(qint64 offset) override { position_ = static_cast<qsizetype>(offset); }
+    qint64 expectedSize() const override { return text_.size(); }
+
+private:
+    QByteArray text_;
+    qsizetype piece_;
+    qsizetype position_ = 0;
+};
+
+bool sameMessages(const ReaderMessages& a, const ReaderMessages& b) {
+    if (a.count() != b.count() || a.kept().size() != b.kept().size())
+        return false;
+    for (size_t i = 0; i < a.kept().size(); ++i) {
+        if (a.kept()[i].text != b.kept()[i].text || a.kept()[i].line != b.kept()[i].line)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -36,8 +70,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<Chant> chants;
     ReaderMessages messages;
     ReadError error;
-    if (!parseChants(bytes, QStringLiteral("fuzz.cht"), catalogue(), chants, messages.sink(),
-                     &error)) {
+    TextDecoding decoding;
+    const bool read = parseChants(bytes, QStringLiteral("fuzz.cht"), catalogue(), chants,
+                                  messages.sink(), &error, &decoding);
+
+    PieceSource pieces(bytes, size > 0 ? 1 + data[size / 2] % 16 : 1);
+    std::vector<Chant> piecewise;
+    ReaderMessages piecewiseMessages;
+    ReadError piecewiseError;
+    TextDecoding piecewiseDecoding;
+    const bool readPiecewise =
+        parseChants(pieces, QStringLiteral("fuzz.cht"), catalogue(), piecewise,
+                    piecewiseMessages.sink(), &piecewiseError, &piecewiseDecoding);
+    if (readPiecewise != read || piecewise != chants ||
+        !sameMessages(piecewiseMessages, messages) ||
+        piecewiseDecoding.windows1252 != decoding.windows1252 ||
+        piecewiseDecoding.firstNonUtf8Line != decoding.firstNonUtf8Line ||
+        (!read && piecewiseError.toString() != error.toString()))
+        std::abort();
+
+    if (!read) {
         if (!chants.empty() || error.line < 1 || error.what.isEmpty())
             std::abort();
         if (!safeToPrint(error.what))

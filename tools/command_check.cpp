@@ -17,7 +17,7 @@ int runCheck(ToolInvocation& call) {
     if (!call.loadCatalogue(catalogue))
         return kExitReadFailure;
     const QString path = call.args.at(0);
-    ChantStore store;
+    ChantStore& store = storeKeptUntilExit();
     ReaderMessages messages;
     if (!call.readChants(path, catalogue, store, messages))
         return kExitReadFailure;

@@ -122,7 +122,7 @@ int runRender(ToolInvocation& call) {
     NeumeCatalogue catalogue;
     if (!call.loadCatalogue(catalogue))
         return kExitReadFailure;
-    ChantStore store;
+    ChantStore& store = storeKeptUntilExit();
     if (const int status = call.loadChant(options.file, options.chant, catalogue, store);
         status != kExitSuccess)
         return status;

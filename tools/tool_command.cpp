@@ -32,6 +32,11 @@ void writeLine(FILE* stream, const QByteArray& bytes) {
 
 ToolRegistrar::ToolRegistrar(const ToolCommand& command) { registry().push_back(command); }
 
+ChantStore& storeKeptUntilExit() {
+    static ChantStore* const store = new ChantStore;  // reachable to the end: not a leak
+    return *store;
+}
+
 std::vector<ToolCommand> toolCommands() {
     std::vector<ToolCommand> commands = registry();
     std::sort(commands.begin(), commands.end(), [](const ToolCommand& a, const ToolCommand& b) {

@@ -89,6 +89,11 @@ struct ToolInvocation {
 
 using ToolRun = int (*)(ToolInvocation& call);
 
+// A store for a command that reads a collection and then ends: it lives until the process
+// ends and is never taken apart, so that the system takes its memory back at once instead
+// of the command freeing a large store piece by piece.
+ChantStore& storeKeptUntilExit();
+
 // The Qt application a subcommand runs in. Drawing with fonts (PNG, PDF) needs the GUI
 // side of Qt (a QGuiApplication, off screen when no platform is named); reading and
 // writing files needs only a QCoreApplication, which starts faster and prints nothing;
