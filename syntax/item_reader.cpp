@@ -290,9 +290,10 @@ void ItemReader::endItem(int line) {
         if (end < size_)
             break;
         const qsizetype scanned = end - pos_;
-        if (!refill())
-            break;
+        const bool more = refill();  // moves the window even when nothing is left
         end = pos_ + scanned;
+        if (!more)
+            break;
     }
     Item rest{std::string_view(bytes_ + pos_, static_cast<size_t>(end - pos_)), false, line};
     fail(line, QStringLiteral("expected a comma or a line end after the closing quote, found %1")
@@ -328,10 +329,10 @@ ItemReader::Item ItemReader::next(QLatin1String what) {
             if (i >= n || (i + 1 >= n && b[i] != '\n')) {
                 // The byte after a quote or a CR decides what it is.
                 const qsizetype scanned = i - pos_;
-                if (refill()) {
-                    i = pos_ + scanned;
+                const bool more = refill();  // moves the window even when nothing is left
+                i = pos_ + scanned;
+                if (more)
                     continue;
-                }
                 if (i >= size_)
                     fail(item.line, QStringLiteral("the file ends inside a quoted text (the %1) "
                                                    "that begins on line %2")

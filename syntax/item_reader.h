@@ -127,7 +127,8 @@ private:
     // Whether the text's last byte is a line end (only asked at its end).
     bool endsWithLineEnd() const { return lastByte_ == '\n' || lastByte_ == '\r'; }
     // More bytes after the window's end; the bytes from mark_ on stay (moved to the front
-    // of the buffer, pos_ and mark_ with them). False at the end of the text.
+    // of the buffer, pos_ and mark_ with them, also when it returns false). False at the
+    // end of the text.
     bool refill();
     void checkUtf8(const char* bytes, qsizetype size);
     void checkUtf8End();

@@ -220,6 +220,13 @@ void TestChantReading::everyWayAlike_data() {
     QTest::newRow("empty") << QByteArray() << QByteArray() << 0;
     QTest::newRow("junk after the closing quote")
         << QByteArray("1\r\n\"A\" x,y\r\n") << QByteArray() << 0;
+    QTest::newRow("junk at the end, after a quoted line end")
+        << QByteArray("11\r\n\"F\"\r\n\"S\r\n\"Al") << QByteArray() << 0;
+    QTest::newRow("ends inside a quoted text") << QByteArray("1\r\n\"F\"\r\n\"Sh") << QByteArray() << 0;
+    QTest::newRow("ends with a CR inside a quoted text") << QByteArray("1\r\n\"F\r") << QByteArray() << 0;
+    QTest::newRow("ends right after a quote") << QByteArray("1\r\n\"F\"") << QByteArray() << 0;
+    QTest::newRow("ends after a doubled quote") << QByteArray("1\r\n\"F\"\"") << QByteArray() << 0;
+    QTest::newRow("ends with a CR after a number") << QByteArray("1\r") << QByteArray() << 0;
 }
 
 void TestChantReading::everyWayAlike() {
