@@ -12,8 +12,14 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Bytes read from a source at a time.
+// Bytes read from a source at a time: a block, or less for what is left of a small file.
 constexpr qsizetype kBlockBytes = 256 * 1024;
+constexpr qsizetype kSmallestBlockBytes = 4096;
+
+qsizetype blockBytesFor(const TextSource& source) {
+    const qint64 left = source.expectedSize() - source.position() + 1;
+    return static_cast<qsizetype>(std::clamp<qint64>(left, kSmallestBlockBytes, kBlockBytes));
+}
 
 // A piece of the file as it is shown in a message: cut short when long, control
 // characters escaped. Only the first characters are decoded, however long the piece.
@@ -98,8 +104,9 @@ bool ItemReader::refill() {
     mark_ = 0;
     size_ = keep;
     const bool windows1252 = decoding_.windows1252;
+    const qsizetype block = blockBytesFor(*source_);
     // A Windows-1252 byte takes up to three bytes as UTF-8.
-    const qsizetype room = windows1252 ? 3 * kBlockBytes : kBlockBytes;
+    const qsizetype room = windows1252 ? 3 * block : block;
     if (capacity_ - size_ < room) {
         const qsizetype capacity = std::max(2 * capacity_, size_ + room);
         std::unique_ptr<char[]> bigger(new char[static_cast<size_t>(capacity)]);
@@ -112,12 +119,14 @@ bool ItemReader::refill() {
     char* at = buffer_.get() + size_;
     qsizetype added = 0;
     if (windows1252) {
-        if (!raw_)
-            raw_.reset(new char[static_cast<size_t>(kBlockBytes)]);
-        const qsizetype n = source_->read(raw_.get(), kBlockBytes);
+        if (rawCapacity_ < block) {
+            raw_.reset(new char[static_cast<size_t>(block)]);
+            rawCapacity_ = block;
+        }
+        const qsizetype n = source_->read(raw_.get(), block);
         added = appendWindows1252AsUtf8(QByteArrayView(raw_.get(), n), at) - at;
     } else {
-        added = source_->read(at, kBlockBytes);
+        added = source_->read(at, block);
         if (checking_)
             checkUtf8(at, added);
     }
@@ -161,9 +170,10 @@ void ItemReader::settleEncoding() {
     // The rest of the file is read ahead and checked, then reading goes on where it was.
     const qint64 back = source_->position();
     Utf8Validator ahead = validator_;
-    std::unique_ptr<char[]> block(new char[static_cast<size_t>(kBlockBytes)]);
+    const qsizetype size = blockBytesFor(*source_);
+    std::unique_ptr<char[]> block(new char[static_cast<size_t>(size)]);
     while (true) {
-        const qsizetype n = source_->read(block.get(), kBlockBytes);
+        const qsizetype n = source_->read(block.get(), size);
         if (n == 0)
             break;
         const qint64 bad = ahead.check(block.get(), n);
@@ -195,11 +205,12 @@ void ItemReader::notUtf8(qint64 offset) {
         count(bytes_, static_cast<qsizetype>(offset));
     } else {
         source_->seek(textStart_);
-        std::unique_ptr<char[]> block(new char[static_cast<size_t>(kBlockBytes)]);
+        const qsizetype size = static_cast<qsizetype>(std::min<qint64>(offset + 1, kBlockBytes));
+        std::unique_ptr<char[]> block(new char[static_cast<size_t>(size)]);
         qint64 left = offset;
         while (left > 0) {
-            const qsizetype n = source_->read(block.get(), static_cast<qsizetype>(
-                                                               std::min<qint64>(left, kBlockBytes)));
+            const qsizetype n = source_->read(
+                block.get(), static_cast<qsizetype>(std::min<qint64>(left, size)));
             if (n == 0)
                 break;
             count(block.get(), n);

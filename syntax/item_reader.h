@@ -139,6 +139,7 @@ private:
     std::unique_ptr<char[]> buffer_;
     qsizetype capacity_ = 0;
     std::unique_ptr<char[]> raw_;  // Windows-1252 bytes before they become UTF-8
+    qsizetype rawCapacity_ = 0;
     qint64 textStart_ = 0;         // where the text begins in the source, after a byte-order mark
     qsizetype wholeSize_ = 0;      // a text in memory: its size (the window grows to it)
     bool inMemory_ = false;
