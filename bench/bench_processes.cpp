@@ -286,8 +286,8 @@ int main(int argc, char* argv[]) {
     const int runs = args.size() > 0 ? args.at(0).toInt() : 7;
     const int chantCount = args.size() > 1 ? args.at(1).toInt() : 3000;
     const int syllableCount = args.size() > 2 ? args.at(2).toInt() : 60;
-    if (args.size() > 3 || runs < 1 || chantCount < 1 || chantCount > kMaxCount || syllableCount < 1 ||
-        syllableCount > kMaxCount) {
+    if (args.size() > 3 || runs < 1 || chantCount < 1 || chantCount > kMaxCount ||
+        syllableCount < 1 || syllableCount > kMaxCount) {
         std::fprintf(stderr, "usage: bench_processes [--keep] [RUNS [CHANTS [SYLLABLES]]]\n");
         return 2;
     }

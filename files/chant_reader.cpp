@@ -69,6 +69,14 @@ size_t hashOf(std::string_view text) {
     return static_cast<size_t>(h);
 }
 
+// A text of up to eight bytes as one number (its bytes from the lowest up).
+std::uint64_t packedBytes(std::string_view text) {
+    std::uint64_t key = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+        key |= std::uint64_t(static_cast<unsigned char>(text[i])) << (8 * i);
+    return key;
+}
+
 // The index of a word in a small vocabulary of short words (relative positions, lengths):
 // a word of up to eight bytes is kept as one number, found through a small table by its
 // number, so that a lookup compares numbers; longer words are compared as texts.
@@ -86,9 +94,10 @@ public:
                 long_.emplace_back(std::string(view), static_cast<int>(w));
                 continue;
             }
-            const std::uint64_t key = keyOf(view);
+            const std::uint64_t key = packedBytes(view);
             size_t i = slotOf(key);
-            while (slots_[i].index >= 0 && !(slots_[i].key == key && slots_[i].size == view.size()))
+            while (slots_[i].index >= 0 &&
+                   !(slots_[i].key == key && slots_[i].size == view.size()))
                 i = (i + 1) & (slots_.size() - 1);
             if (slots_[i].index < 0)  // the first of equal words wins
                 slots_[i] = Slot{key, view.size(), static_cast<int>(w)};
@@ -97,7 +106,7 @@ public:
     // The index of `text`, or -1.
     int find(std::string_view text) const {
         if (text.size() <= 8) {
-            const std::uint64_t key = keyOf(text);
+            const std::uint64_t key = packedBytes(text);
             for (size_t i = slotOf(key);; i = (i + 1) & (slots_.size() - 1)) {
                 const Slot& slot = slots_[i];
                 if (slot.index < 0 || (slot.key == key && slot.size == text.size()))
@@ -117,12 +126,6 @@ private:
         size_t size = 0;
         int index = -1;  // -1: an empty slot
     };
-    static std::uint64_t keyOf(std::string_view text) {
-        std::uint64_t key = 0;
-        for (size_t i = 0; i < text.size(); ++i)
-            key |= std::uint64_t(static_cast<unsigned char>(text[i])) << (8 * i);
-        return key;
-    }
     size_t slotOf(std::uint64_t key) const {
         return static_cast<size_t>((key * 0x9E3779B97F4A7C15ULL) >> 40) & (slots_.size() - 1);
     }
@@ -217,7 +220,7 @@ public:
             return ItemReader::toQString(utf8);
         if (utf8.size() <= 8) {
             // Most texts are this short: first the slot their bytes lead to.
-            const std::uint64_t key = keyOf(utf8);
+            const std::uint64_t key = packedBytes(utf8);
             Recent& slot = recent_[static_cast<size_t>(
                 ((key ^ utf8.size()) * 0x9E3779B97F4A7C15ULL) >> (64 - kRecentBits))];
             if (slot.size == utf8.size() && slot.key == key)
@@ -243,13 +246,6 @@ private:
             texts_.emplace(std::string(utf8), text);
         return text;
     }
-    static std::uint64_t keyOf(std::string_view text) {
-        std::uint64_t key = 0;
-        for (size_t i = 0; i < text.size(); ++i)
-            key |= std::uint64_t(static_cast<unsigned char>(text[i])) << (8 * i);
-        return key;
-    }
-
     struct Hash {
         using is_transparent = void;
         size_t operator()(std::string_view text) const { return hashOf(text); }
@@ -428,15 +424,11 @@ private:
         size_t space = 0;
         while (space < line.size() && line[space] != ' ')
             ++space;
-        if (space == line.size())
-            space = std::string_view::npos;
-        const std::string_view word = space == std::string_view::npos ? line : line.substr(0, space);
-        const int length = names_.length(word);
+        const int length = names_.length(line.substr(0, space));
         if (length < 0)
             message("Bad long", lengthItem.line);
         note.length = static_cast<qint16>(std::max(length, 0));
-        note.mark = space == std::string_view::npos ? qint16(0)
-                                                    : firstCharacterCode(line.substr(space + 1));
+        note.mark = space == line.size() ? qint16(0) : firstCharacterCode(line.substr(space + 1));
     }
 
     ItemReader& in_;
