@@ -18,7 +18,7 @@
 // be, the reader throws TextNotUtf8 and the parser reads the file again from its start as
 // Windows-1252 (files/chant_reader.cpp shows how). Every item knows the line it
 // begins on. Texts from the file appear in messages cut short and with control
-// characters escaped (files/message_text.h). When an item is missing or of the wrong kind
+// characters escaped (message_text.h). When an item is missing or of the wrong kind
 // the reader throws ReadFailure carrying a ReadError (file, line, what was expected);
 // the parsers built on it catch that and hand the ReadError to their callers, so no
 // exception leaves the files/ and catalogue/ code.

@@ -1,8 +1,6 @@
 // Where the item reader's bytes come from: a text held in memory, or a file read a block
-// at a time (files/file_text_source.h), so that a large file is never held whole.
+// at a time (file_text_source.h), so that a large file is never held whole.
 #pragma once
-
-#include "syntax/read_error.h"
 
 #include <QByteArray>
 
