@@ -129,7 +129,7 @@ void TestUiDataEntryWindow::controlsHaveTheirNamesTagsAndStates() {
         {"Back", "Back", true},                  {"Forward", "Forward", true},
         {"FastForward", "Fast forward", true},   {"Line3", "", false},
         {"Label4", "Neumes", false},             {"NeumeCopy", "Copy neumes", false},
-        {"NeumeBack", "Bac k", true},            {"NeumeForward", "Forward", true},
+        {"NeumeBack", "Back", true},            {"NeumeForward", "Forward", true},
         {"Line1", "", false},                    {"Label5", "Note", false},
         {"NoteBack", "Back", true},              {"NoteForward", "Forward", true},
         {"charac(0)", "", true},                 {"Label8(0)", "", false},
@@ -218,7 +218,7 @@ void TestUiDataEntryWindow::menusHaveTheirNamesAndCaptions() {
 
 void TestUiDataEntryWindow::paletteButtonsStandWhereTheyBelong() {
     FormFixture f;
-    // punctum: one button; virga: plain, -2, -1, 1, 2, then 5 and 6 on a second row;
+    // punctum: one button; virga: plain, -2, -1, 1, 2, 5 and 6, all seven on its row;
     // clivis: one button.
     const struct {
         int type, variant, left, top;
@@ -226,7 +226,7 @@ void TestUiDataEntryWindow::paletteButtonsStandWhereTheyBelong() {
     } expected[] = {
         {1, 0, 12000, 100, 72},  {2, 0, 12000, 500, 65},  {2, -2, 12400, 500, 66},
         {2, -1, 12800, 500, 67}, {2, 1, 13200, 500, 68},  {2, 2, 13600, 500, 69},
-        {2, 5, 12000, 900, 70},  {2, 6, 12400, 900, 71},  {3, 0, 12000, 1300, 73},
+        {2, 5, 14000, 500, 70},  {2, 6, 14400, 500, 71},  {3, 0, 12000, 900, 73},
     };
     QCOMPARE(f.form->palette().buttonCount(), 9);
     QVERIFY(!f.form->paletteButton(10));
@@ -245,17 +245,18 @@ void TestUiDataEntryWindow::paletteButtonsStandWhereTheyBelong() {
         QVERIFY(!b->isEnabled());
         QVERIFY(b->isVisible());
     }
-    const int labelTops[] = {100, 500, 1300};
+    const int labelTops[] = {100, 500, 900};
     for (int t = 1; t <= 3; ++t) {
         QLabel* l = f.control<QLabel>(indexed("Label8", t));
         QCOMPARE(l->text(), f.catalogue.neumeName(t));
-        QCOMPARE(l->geometry(), twips::toPixels(*l, 14100, labelTops[t - 1], 2535, 375));
+        // The names stand right of the longest row, seven buttons long.
+        QCOMPARE(l->geometry(), twips::toPixels(*l, 14900, labelTops[t - 1], 2535, 375));
         QVERIFY(l->isVisible());
     }
-    // The palette ends at 1000 + 1700 twips, above the note columns: the window keeps
-    // room for those.
+    // The palette ends at 1000 + 1300 twips, above the note columns: the window keeps
+    // room for those, and is wide enough for the names.
     QVERIFY(f.form->height() >= twips::toPixelsY(*f.form, 8040));
-    QVERIFY(f.form->width() >= twips::toPixelsX(*f.form, 14100 + 2535));
+    QVERIFY(f.form->width() >= twips::toPixelsX(*f.form, 14900 + 2535));
 }
 
 void TestUiDataEntryWindow::showChantWritesTheControls() {

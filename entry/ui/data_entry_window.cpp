@@ -227,10 +227,11 @@ void DataEntryWindow::storeField(QWidget* field) {
 }
 
 void DataEntryWindow::storeNeumeList(int k) {
+    // Leaving a list in which nothing is chosen changes nothing and asks nothing.
     const QList<QListWidgetItem*> selected = neumeText1(k)->selectedItems();
     if (selected.isEmpty())
-        prompter_.message(nothingSelectedWarning(k), Buttons::Ok);
-    const QString name = selected.isEmpty() ? QString() : selected.first()->text();
+        return;
+    const QString name = selected.first()->text();
     runCommand(QStringLiteral("Neume type"),
                [k, name](EditContext& ctx) { return chooseNeumeType(ctx, k, name); });
 }
