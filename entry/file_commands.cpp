@@ -52,6 +52,7 @@ ReadOutcome readChantsFrom(FileCommandContext& ctx, const QString& path, bool re
         return ReadOutcome::Failed;
     }
     ctx.paths.chantFilePath = path;
+    prompter.dialog().fileName = path;  // as if chosen in the dialog (a file named at start)
     // The file holds what was read; chants kept from before are in no file with them.
     ctx.unsaved = retain && hadChants;
     return ReadOutcome::Read;
@@ -74,7 +75,7 @@ SaveOutcome writeChants(FileCommandContext& ctx, bool saveAs) {
         return SaveOutcome::NothingToSave;
     }
     FileDialogSettings& dialog = prompter.dialog();
-    if (!saveAs && !dialog.fileName.isEmpty() && !ctx.paths.chantFilePath.isEmpty()) {
+    if (!saveAs && !ctx.paths.chantFilePath.isEmpty()) {
         dialog.fileName = ctx.paths.chantFilePath;
     } else {
         dialog.initialDir = ctx.paths.documentsPath;

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class QPrinter;
+
 namespace chant {
 
 enum class Buttons { Ok, YesNo, YesNoCancel, OkCancel };
@@ -14,6 +16,7 @@ enum class Answer { Ok, Yes, No, Cancel };
 // File-dialog filters, in Qt's notation.
 inline const QString kChantFileFilter = QStringLiteral("Chant files (*.cht);;Any files (*)");
 inline const QString kNeumeFileFilter = QStringLiteral("Neume files (*.dat);;Any files (*)");
+inline const QString kPdfFileFilter = QStringLiteral("PDF files (*.pdf);;Any files (*)");
 
 // The settings of the program's one shared file dialog. They persist between uses: the
 // file name chosen last (in any use) is remembered until another is chosen or the
@@ -36,8 +39,9 @@ public:
     // dialog().fileName and return true; false when the user cancels.
     virtual bool showOpen() = 0;
     virtual bool showSave() = 0;
-    // The printer dialog; false when the user cancels.
-    virtual bool showPrinter() = 0;
+    // The printer dialog over `printer`, whose settings it shows and changes; false when
+    // the user cancels.
+    virtual bool showPrinter(QPrinter& printer) = 0;
     // The system beep.
     virtual void beep() = 0;
 

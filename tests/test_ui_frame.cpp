@@ -94,7 +94,7 @@ void TestUiFrame::startUpShowsTheFrameAndTheDataEntryWindow() {
 }
 
 void TestUiFrame::startUpWithoutACatalogueEndsCleanly() {
-    Started s(false);  // no neumes.dat, and the fallback dialog is cancelled
+    Started s(chanttest::Catalogue::None);  // no neumes.dat; the fallback dialog is cancelled
     QVERIFY(!s.program);
     QCOMPARE(s.prompter.log.first(), QStringLiteral("open"));
     QCOMPARE(s.prompter.messages.size(), 1);
