@@ -37,7 +37,6 @@ MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent) {
     mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea_);
-    buildOwnMenus();
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainFrame::showMenusFor);
     resize(twips::toPixelsX(*this, 14325), twips::toPixelsY(*this, 9360));
 }
@@ -46,23 +45,6 @@ MainFrame::~MainFrame() {
     // The area reports a last activation change while it is being destroyed; by then this
     // window is half gone.
     disconnect(mdiArea_, nullptr, this, nullptr);
-}
-
-void MainFrame::buildOwnMenus() {
-    fileMenu_ = new QMenu(QStringLiteral("File"), this);
-    fileMenu_->setObjectName(QStringLiteral("MnuChantFIle"));
-    QAction* exit = fileMenu_->addAction(QStringLiteral("Exit"));
-    exit->setObjectName(QStringLiteral("Exit"));
-    connect(exit, &QAction::triggered, this, &QWidget::close);
-
-    windowMenu_ = new QMenu(QStringLiteral("Window"), this);
-    windowMenu_->setObjectName(QStringLiteral("Window"));
-    QAction* cascadeItem = windowMenu_->addAction(QStringLiteral("Cascade"));
-    cascadeItem->setObjectName(QStringLiteral("MnuWCascade"));
-    connect(cascadeItem, &QAction::triggered, this, &MainFrame::cascade);
-    connect(windowMenu_, &QMenu::aboutToShow, this, [this] { fillWindowList(windowMenu_); });
-
-    showMenusFor(nullptr);
 }
 
 QMdiSubWindow* MainFrame::addChild(QWidget* child, bool fixedSize, bool closable, QPoint at) {
@@ -172,12 +154,8 @@ void MainFrame::showMenusFor(QMdiSubWindow* window) {
         bar->addActions(menus->menuBarActions());
         return;
     }
-    if (auto* shared = dynamic_cast<MenuProvider*>(sharedMenus_)) {
+    if (auto* shared = dynamic_cast<MenuProvider*>(sharedMenus_))
         bar->addActions(shared->sharedMenuBarActions());
-        return;
-    }
-    bar->addMenu(fileMenu_);
-    bar->addMenu(windowMenu_);
 }
 
 void MainFrame::fillWindowList(QMenu* menu) {

@@ -2,8 +2,9 @@
 // windows of a multiple-document area that scrolls when a child is larger than the frame.
 // Its menu bar shows the menus of the active child when that child has menus; while a
 // child without menus is in front, the menus the main child shares (File, Edit, Window
-// and Help, with their shortcuts); without such a child, the frame's own File and Window
-// menus. Its title names the file the chants are saved to and marks unsaved changes.
+// and Help, with their shortcuts), so that the menus and their shortcuts work whichever
+// window is in front. Its title names the file the chants are saved to and marks unsaved
+// changes.
 #pragma once
 
 #include "app/help_window.h"
@@ -50,10 +51,6 @@ public:
     // the program running.
     void setCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
 
-    // The frame's own menus (shown while no child with menus is active).
-    QMenu* fileMenu() const { return fileMenu_; }
-    QMenu* windowMenu() const { return windowMenu_; }
-
     // The help window, once opened.
     HelpWindow* helpWindow() const { return help_; }
 
@@ -74,13 +71,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildOwnMenus();
     void showMenusFor(QMdiSubWindow* window);
     void fillWindowList(QMenu* menu);
 
     QMdiArea* mdiArea_ = nullptr;
-    QMenu* fileMenu_ = nullptr;
-    QMenu* windowMenu_ = nullptr;
     QPointer<HelpWindow> help_;
     std::function<bool()> closeGuard_;
     QWidget* sharedMenus_ = nullptr;

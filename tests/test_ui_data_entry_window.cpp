@@ -68,18 +68,18 @@ private slots:
     void tabGoesToTheNextSyllable();
     void clickingAButtonStoresThePendingEdit();
     void checkBoxesAndListsStoreWhenChanged();
-    void leavingAnEmptyNeumeListWarns();
+    void leavingAnEmptyNeumeListChangesNothing();
     void doubleClickChoosesTheType();
     void paletteClickAppendsAndMarks();
     void backgroundClickStoresAndClearsTheMarking();
 
     void openAsksInOrderAndShowsChantOne();
     void openDroppingChantsThenCancellingShowsNoChant();
-    void saveAfterSaveAsWritesTheFileOpened();
+    void saveAfterSaveAsWritesTheCopy();
     void nothingToSave();
     void workingDirectoryAfterFileCommands_data();
     void workingDirectoryAfterFileCommands();
-    void closingAsksAndStaysWhenSavingFails();
+    void closingAsksAndStaysUnlessSaved();
 };
 
 void TestUiDataEntryWindow::initTestCase() { chanttest::installQuietMessageHandler(); }
@@ -447,15 +447,15 @@ void TestUiDataEntryWindow::checkBoxesAndListsStoreWhenChanged() {
     QCOMPARE(f.store.chant(1).syllable(2).neume(1).note(1).relPos, 2);
 }
 
-void TestUiDataEntryWindow::leavingAnEmptyNeumeListWarns() {
+void TestUiDataEntryWindow::leavingAnEmptyNeumeListChangesNothing() {
     FormFixture f;
     f.show({chantWithNeumes(f.catalogue)}, 1);
+    const Chant before = f.store.chant(1);
     f.form->neumeText1(2)->setFocus();  // syllable 1 has no neumes: column 1 adds
     f.form->neumeText1(1)->setFocus(Qt::TabFocusReason);
     f.form->text1()->setFocus(Qt::TabFocusReason);
-    QCOMPARE(f.prompter.messages,
-             QStringList{QStringLiteral("Warning : you have not yet selected anything for "
-                                        "neume number 1")});
+    QVERIFY(f.prompter.messages.isEmpty());
+    QCOMPARE(f.store.chant(1), before);
 }
 
 void TestUiDataEntryWindow::doubleClickChoosesTheType() {
@@ -532,7 +532,7 @@ void TestUiDataEntryWindow::openDroppingChantsThenCancellingShowsNoChant() {
     QCOMPARE(f.form->text2()->text(), QString());
 }
 
-void TestUiDataEntryWindow::saveAfterSaveAsWritesTheFileOpened() {
+void TestUiDataEntryWindow::saveAfterSaveAsWritesTheCopy() {
     FormFixture f;
     const QString a = f.path("chants/a.cht");
     const QString b = f.path("chants/b.cht");
@@ -543,16 +543,17 @@ void TestUiDataEntryWindow::saveAfterSaveAsWritesTheFileOpened() {
     typeInto(f.form->text2(), QStringLiteral("B"));
     f.prompter.savePaths.enqueue(b);
     f.form->menuItem("MnuSaveAs")->trigger();  // stores "B" first
-    typeInto(f.form->text2(), QStringLiteral("A2"));
+    typeInto(f.form->text2(), QStringLiteral("B2"));
     f.form->menuItem("mnuSaveItem")->trigger();
 
     QCOMPARE(f.prompter.log, (QStringList{"open", "save"}));
     ChantStore back;
     QVERIFY(readChantFile(b, f.catalogue, back, {}, nullptr));
-    QCOMPARE(back.chant(1).shortName, QStringLiteral("B"));
+    QCOMPARE(back.chant(1).shortName, QStringLiteral("B2"));
     back = ChantStore{};
     QVERIFY(readChantFile(a, f.catalogue, back, {}, nullptr));
-    QCOMPARE(back.chant(1).shortName, QStringLiteral("A2"));
+    QCOMPARE(back.chant(1).shortName, QStringLiteral("A"));  // the original stays
+    QCOMPARE(f.form->documentPath(), b);
 }
 
 void TestUiDataEntryWindow::nothingToSave() {
@@ -580,9 +581,10 @@ void TestUiDataEntryWindow::workingDirectoryAfterFileCommands() {
     QCOMPARE(QDir::currentPath(), QDir(f.paths.appPath).canonicalPath());
 }
 
-void TestUiDataEntryWindow::closingAsksAndStaysWhenSavingFails() {
+void TestUiDataEntryWindow::closingAsksAndStaysUnlessSaved() {
     FormFixture f;
     f.show({chantOf(1)}, 1);
+    typeInto(f.form->text2(), QStringLiteral("Changed"));
     f.prompter.answers << Answer::Yes;
     f.prompter.savePaths.enqueue(f.path("missing/folder/x.cht"));
     f.form->menuItem("mnuExitItem")->trigger();
@@ -591,10 +593,16 @@ void TestUiDataEntryWindow::closingAsksAndStaysWhenSavingFails() {
     QVERIFY(f.prompter.log.last().startsWith("message:The chants could not be saved."));
 
     f.prompter.log.clear();
-    f.prompter.answers << Answer::Yes;  // Yes, then Cancel in the dialog: the window closes
+    f.prompter.answers << Answer::Yes;  // Yes, then Cancel in the dialog: nothing saved
+    f.form->onExit();
+    QVERIFY(f.form->isVisible());
+    QCOMPARE(f.prompter.log, (QStringList{"message:" + filetext::kSaveAtExit, "save"}));
+
+    f.prompter.log.clear();
+    f.prompter.answers << Answer::No;
     f.form->onExit();
     QVERIFY(!f.form->isVisible());
-    QCOMPARE(f.prompter.log, (QStringList{"message:" + filetext::kSaveAtExit, "save"}));
+    QCOMPARE(f.prompter.log, (QStringList{"message:" + filetext::kSaveAtExit}));
 }
 
 QTEST_MAIN(TestUiDataEntryWindow)
