@@ -68,6 +68,7 @@ private slots:
     void tabGoesToTheNextSyllable();
     void clickingAButtonStoresThePendingEdit();
     void checkBoxesAndListsStoreWhenChanged();
+    void quilismaShowsTheRisenNote();
     void leavingAnEmptyNeumeListChangesNothing();
     void doubleClickChoosesTheType();
     void paletteClickAppendsAndMarks();
@@ -445,6 +446,18 @@ void TestUiDataEntryWindow::checkBoxesAndListsStoreWhenChanged() {
     relPos->setFocus();
     QTest::keyClick(relPos, Qt::Key_Down);  // "+" to "?+"
     QCOMPARE(f.store.chant(1).syllable(2).neume(1).note(1).relPos, 2);
+}
+
+void TestUiDataEntryWindow::quilismaShowsTheRisenNote() {
+    FormFixture f;
+    Chant c = chantOf(2);
+    c.syllable(1).neumes.push_back(f.catalogue.neumeTemplate(1));  // a punctum, note 1 "-"
+    f.show({c}, 1);
+    QCOMPARE(f.form->relPos(1)->currentText(), QStringLiteral("-"));
+    QTest::mouseClick(f.control<QCheckBox>("Quil(1)"), Qt::LeftButton);
+    QCOMPARE(f.store.chant(1).syllable(1).neume(1).note(1).relPos, qint16(1));
+    QCOMPARE(f.form->relPos(1)->currentText(), QStringLiteral("+"));
+    QVERIFY(f.control<QCheckBox>("Quil(1)")->isChecked());
 }
 
 void TestUiDataEntryWindow::leavingAnEmptyNeumeListChangesNothing() {
