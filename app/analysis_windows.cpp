@@ -98,8 +98,8 @@ void AnalysisWindows::statistics() {
 }
 
 void AnalysisWindows::place(QWidget* window) {
-    QMdiSubWindow* sub = frame_->addChild(window, false);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
+    // Closable like the display windows: Ctrl+W and Ctrl+F4 reach Window > Close Window.
+    QMdiSubWindow* sub = frame_->addChild(window, false, true);
     sub->resize(sub->sizeHint().expandedTo(window->size()));
     // At the lower right, where it covers the least of the data-entry window's columns.
     const QSize area = frame_->mdiArea()->viewport()->size();

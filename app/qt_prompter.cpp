@@ -123,14 +123,8 @@ bool QtPrompter::showOpen() { return showFileDialog(false); }
 
 bool QtPrompter::showSave() { return showFileDialog(true); }
 
-QPrinter& QtPrompter::printer() {
-    if (!printer_)
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *printer_;
-}
-
-bool QtPrompter::showPrinter() {
-    QPrintDialog printDialog(&printer(), dialogParent());
+bool QtPrompter::showPrinter(QPrinter& printer) {
+    QPrintDialog printDialog(&printer, dialogParent());
     return printDialog.exec() == QDialog::Accepted;
 }
 

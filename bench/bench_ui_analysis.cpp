@@ -52,7 +52,7 @@ public:
     bool input(const QString&, QString&) override { return false; }
     bool showOpen() override { return false; }
     bool showSave() override { return false; }
-    bool showPrinter() override { return false; }
+    bool showPrinter(QPrinter&) override { return false; }
     void beep() override {}
 };
 
@@ -166,7 +166,11 @@ int main(int argc, char* argv[]) {
         one.chants = makeCollection(1, length);
         one.currentChant = 1;
         SilentPrompter prompter;
-        NoteEntry entry(one, catalogue, prompter);
+        NoteEntry entry(
+            one, catalogue, prompter, [](NoteEntryWindow* window) { window->show(); },
+            [&one](int c, int s, int n, int m, qint16 mark) {
+                one.chant(c).syllable(s).neume(n).note(m).mark = mark;
+            });
         entry.enterNotes();
         NoteEntryWindow* page = entry.window();
         if (!page || page->letterBoxes().empty()) {

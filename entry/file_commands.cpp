@@ -54,17 +54,13 @@ void showReaderMessages(Prompter& prompter, const QString& path, const ReaderMes
     prompter.messageList(heading, listed, messages.count());
 }
 
-// Shows the open dialog and reads the chosen file into the store. `retain` false: the
-// file's chants replace those loaded; a failed read leaves the store as it was. A file
-// read as Windows-1252 is announced, and the reader's messages are listed, before the
+// Reads the chant file `path` into the store, after the chants loaded when `retain`,
+// in their place otherwise. A failed read is reported and leaves the store as it was. A
+// file read as Windows-1252 is announced, and the reader's messages are listed, before the
 // store changes.
-ReadOutcome readChosenFile(FileCommandContext& ctx, bool retain) {
+ReadOutcome readChantsFrom(FileCommandContext& ctx, const QString& path, bool retain) {
     Prompter& prompter = ctx.prompter;
-    prompter.dialog().filter = kChantFileFilter;
-    if (!prompter.showOpen())
-        return ReadOutcome::Cancelled;
-    const QString path = prompter.dialog().fileName;
-
+    const bool hadChants = ctx.store.chantCount() > 0;
     ReaderMessages messages;
     ReadError error;
     TextDecoding decoding;
@@ -88,7 +84,19 @@ ReadOutcome readChosenFile(FileCommandContext& ctx, bool retain) {
     if (ctx.store.chantCount() > 0)
         ctx.store.currentChant = 1;
     ctx.paths.chantFilePath = path;
+    prompter.dialog().fileName = path;  // as if chosen in the dialog (a file named at start)
+    // The file holds what was read; chants kept from before are in no file with them.
+    ctx.unsaved = retain && hadChants;
     return ReadOutcome::Read;
+}
+
+// Shows the open dialog and reads the chosen file into the store.
+ReadOutcome readChosenFile(FileCommandContext& ctx, bool retain) {
+    Prompter& prompter = ctx.prompter;
+    prompter.dialog().filter = kChantFileFilter;
+    if (!prompter.showOpen())
+        return ReadOutcome::Cancelled;
+    return readChantsFrom(ctx, prompter.dialog().fileName, retain);
 }
 
 SaveOutcome writeChants(FileCommandContext& ctx, bool saveAs) {
@@ -99,7 +107,7 @@ SaveOutcome writeChants(FileCommandContext& ctx, bool saveAs) {
         return SaveOutcome::NothingToSave;
     }
     FileDialogSettings& dialog = prompter.dialog();
-    if (!saveAs && !dialog.fileName.isEmpty() && !ctx.paths.chantFilePath.isEmpty()) {
+    if (!saveAs && !ctx.paths.chantFilePath.isEmpty()) {
         dialog.fileName = ctx.paths.chantFilePath;
     } else {
         dialog.initialDir = ctx.paths.documentsPath;
@@ -119,6 +127,9 @@ SaveOutcome writeChants(FileCommandContext& ctx, bool saveAs) {
         prompter.message(text.arg(saver.errorString()), Buttons::Ok);
         return SaveOutcome::Failed;
     }
+    // The next Save writes here again: to the copy just made, not to a file opened before.
+    ctx.paths.chantFilePath = dialog.fileName;
+    ctx.unsaved = false;
     return SaveOutcome::Saved;
 }
 
@@ -127,10 +138,13 @@ SaveOutcome writeChants(FileCommandContext& ctx, bool saveAs) {
 CommandResult openChants(FileCommandContext& ctx) {
     WorkingDirectoryReset reset(ctx.paths);
     CommandResult result;
-    if (ctx.store.chantCount() > 0 &&
-        ctx.prompter.message(filetext::kSaveFirst, Buttons::YesNo) == Answer::Yes) {
-        // A failed save stops the Open, so that no unsaved chant can be dropped by it.
-        if (writeChants(ctx, false) == SaveOutcome::Failed)
+    if (ctx.unsaved && ctx.store.chantCount() > 0) {
+        const Answer answer = ctx.prompter.message(filetext::kSaveFirst, Buttons::YesNoCancel);
+        if (answer == Answer::Cancel)
+            return result;
+        // A save that does not happen stops the Open, so that no unsaved chant can be
+        // dropped by it.
+        if (answer == Answer::Yes && writeChants(ctx, false) != SaveOutcome::Saved)
             return result;
     }
 
@@ -154,6 +168,7 @@ CommandResult openChants(FileCommandContext& ctx) {
             result.changed = ctx.store.chantCount() > 0;
             ctx.store.chants.clear();
             ctx.store.currentChant = 0;
+            ctx.unsaved = false;
         }
         break;
     case ReadOutcome::Failed:
@@ -164,17 +179,39 @@ CommandResult openChants(FileCommandContext& ctx) {
     return result;
 }
 
+CommandResult openChantFiles(FileCommandContext& ctx, const QStringList& files) {
+    WorkingDirectoryReset reset(ctx.paths);
+    CommandResult result;
+    for (const QString& file : files) {
+        writeLog(ctx.paths, QStringLiteral("open ") + ctx.paths.documentsPath);
+        if (readChantsFrom(ctx, QFileInfo(file).absoluteFilePath(), true) == ReadOutcome::Read)
+            result.changed = true;
+    }
+    if (result.changed) {
+        ctx.columns.resetSyllableWindow();
+        if (!ctx.store.hasChant(ctx.store.currentChant))
+            ctx.store.currentChant = 0;
+    }
+    result.refresh = ctx.store.current() ? Refresh::ShowChant : Refresh::ShowNoChant;
+    return result;
+}
+
 SaveOutcome saveChants(FileCommandContext& ctx) { return writeChants(ctx, false); }
 
 SaveOutcome saveChantsAs(FileCommandContext& ctx) { return writeChants(ctx, true); }
 
 bool queryUnload(FileCommandContext& ctx) {
     WorkingDirectoryReset reset(ctx.paths);
-    if (ctx.store.chantCount() == 0)
+    if (!ctx.unsaved || ctx.store.chantCount() == 0)
         return true;
-    if (ctx.prompter.message(filetext::kSaveAtExit, Buttons::YesNo) != Answer::Yes)
+    switch (ctx.prompter.message(filetext::kSaveAtExit, Buttons::YesNoCancel)) {
+    case Answer::No:
         return true;
-    return saveChants(ctx) != SaveOutcome::Failed;
+    case Answer::Yes:
+        return saveChants(ctx) == SaveOutcome::Saved;
+    default:
+        return false;
+    }
 }
 
 }  // namespace chant

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <vector>
+class QPrinter;
 
 namespace chant {
 
@@ -16,6 +17,7 @@ enum class Answer { Ok, Yes, No, Cancel };
 // File-dialog filters, in Qt's notation.
 inline const QString kChantFileFilter = QStringLiteral("Chant files (*.cht);;Any files (*)");
 inline const QString kNeumeFileFilter = QStringLiteral("Neume files (*.dat);;Any files (*)");
+inline const QString kPdfFileFilter = QStringLiteral("PDF files (*.pdf);;Any files (*)");
 
 // The settings of the program's one shared file dialog. They persist between uses: the
 // file name chosen last (in any use) is remembered until another is chosen or the
@@ -45,8 +47,9 @@ public:
     // dialog().fileName and return true; false when the user cancels.
     virtual bool showOpen() = 0;
     virtual bool showSave() = 0;
-    // The printer dialog; false when the user cancels.
-    virtual bool showPrinter() = 0;
+    // The printer dialog over `printer`, whose settings it shows and changes; false when
+    // the user cancels.
+    virtual bool showPrinter(QPrinter& printer) = 0;
     // The system beep.
     virtual void beep() = 0;
     // One modal dialog with an OK button that lists `messages` under `heading`, each with

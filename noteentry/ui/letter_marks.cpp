@@ -14,8 +14,7 @@ namespace chant {
 namespace {
 
 qint16 shownLetter(const LetterBox& box) {
-    const QString text = box.text();
-    return text.isEmpty() ? qint16(0) : static_cast<qint16>(text.at(0).unicode());
+    return static_cast<qint16>(box.letter());
 }
 
 void markBox(LetterBox& box, bool disagrees, const QString& why) {

@@ -31,6 +31,7 @@ bool ScriptedPrompter::showOpen() {
 
 bool ScriptedPrompter::showSave() {
     log.append(QStringLiteral("save"));
+    saveDialogs.append(dialog());
     const QString path = savePaths.isEmpty() ? QString() : savePaths.dequeue();
     if (path.isEmpty())
         return false;
@@ -38,8 +39,10 @@ bool ScriptedPrompter::showSave() {
     return true;
 }
 
-bool ScriptedPrompter::showPrinter() {
+bool ScriptedPrompter::showPrinter(QPrinter& printer) {
     log.append(QStringLiteral("printer"));
+    if (printerAccepted && printerChoice)
+        printerChoice(printer);
     return printerAccepted;
 }
 

@@ -3,9 +3,12 @@
 
 #include "model/prompter.h"
 
+#include <QList>
 #include <QQueue>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace chanttest {
 
@@ -21,11 +24,15 @@ public:
     QQueue<QString> openPaths;
     QQueue<QString> savePaths;
     bool printerAccepted = true;
+    // What the user does in the printer dialog before accepting it (nothing when empty).
+    std::function<void(QPrinter&)> printerChoice;
 
     // Everything asked, in order: "message:<text>", "input:<prompt>", "open", "save",
     // "printer", "beep", "list:<heading>".
     QStringList log;
     QStringList messages;  // the texts of the message boxes alone
+    // The dialog settings each save dialog was shown with (filter, folder, file name).
+    QList<chant::FileDialogSettings> saveDialogs;
     int beeps = 0;
     // The message lists shown, in order.
     struct MessageList {
@@ -39,7 +46,7 @@ public:
     bool input(const QString& prompt, QString& answer) override;
     bool showOpen() override;
     bool showSave() override;
-    bool showPrinter() override;
+    bool showPrinter(QPrinter& printer) override;
     void beep() override;
     void messageList(const QString& heading, const std::vector<chant::ListedMessage>& messages,
                      qint64 total) override;
