@@ -21,6 +21,13 @@ Program::Program(const AppPaths& startPaths, Prompter& prompterIn)
     : paths(startPaths), prompter(prompterIn) {}
 
 Program::~Program() {
+    // Whatever is still being typed is stored while every window is whole. The frame
+    // then stops listening to the data-entry window: its children lose the focus as the
+    // frame is taken down, and by then the frame is only half there.
+    if (dataEntry_) {
+        dataEntry_->commitEdits();
+        QObject::disconnect(dataEntry_, nullptr, frame_.get(), nullptr);
+    }
     // The windows go first: they refer to the state below.
     frame_.reset();
     detailsDialog_.reset();

@@ -86,9 +86,16 @@ bool chooseFromMenuBar(Started& s, const QString& menuName, const QString& itemN
     if (!QTest::qWaitFor([menu] { return !menu->isVisible(); }))
         return false;
     // A window system gives the activation back to the frame when the menu closes; the
-    // offscreen platform leaves it with the closed menu.
-    if (QApplication::activeWindow() != s.frame())
-        QApplication::setActiveWindow(s.frame());
+    // offscreen platform leaves it with the closed menu, and an activation of the menu
+    // that only comes through when user input is held back (as storing a pending edit
+    // does). Let it come, then give the frame the activation as a window system would.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (QGuiApplication::focusWindow() != s.frame()->windowHandle()) {
+        s.frame()->activateWindow();
+        if (!QTest::qWaitFor(
+                [&s] { return QGuiApplication::focusWindow() == s.frame()->windowHandle(); }))
+            return false;
+    }
     return QApplication::activeWindow() == s.frame();
 }
 
@@ -277,9 +284,6 @@ void TestUiAnalysisWindows::searchFindsTextAcrossSyllables() {
     QCOMPARE(results->model()->index(0, 2).data().toString(),
              QStringLiteral("lei son [Chri(+ +)] ste"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // from the button to the list
-    // Known fault: since every command stores the pending edit first, the panel loses the
-    // keyboard focus when its Search button runs; the list is then out of reach of Tab.
-    QEXPECT_FAIL("", "the search panel loses the focus after its Search button", Abort);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(results));
     QTest::keyClick(results, Qt::Key_Return);
     QTRY_COMPARE(activeWindow(s), subWindowOf(s.form()));
