@@ -15,6 +15,8 @@ constexpr float kFirstRowY = 800;
 constexpr float kLabelX = 5;
 constexpr float kTextBelowRow = 250;
 constexpr float kNeumeGap = 400;
+// Between a syllable's text and the next syllable when the text is the wider.
+constexpr float kTextGap = 50;
 // A row ends when x passes the surface's width less this.
 constexpr float kRightMargin = 1000;
 // The surface grows when a row starts less than this above its bottom.
@@ -77,7 +79,9 @@ NotePageLayout drawNotePage(const Chant& chant, const NeumeCatalogue& catalogue,
             if (syllable.phrase)
                 surface.print(QStringLiteral("["), false);
         }
+        const float textEnd = surface.CurrentX + surface.textWidth(syllable.text);
         surface.print(syllable.text, true);
+        const float rowY = y;
 
         for (int j = 1; j <= syllable.neumeCount(); ++j) {
             const Neume& neume = syllable.neume(j);
@@ -100,6 +104,10 @@ NotePageLayout drawNotePage(const Chant& chant, const NeumeCatalogue& catalogue,
             }
             x += kNeumeGap;
         }
+        // The next syllable starts behind this one's text, as on the display: a syllable
+        // without neumes, or with fewer than its text is wide, is not printed over.
+        if (x < textEnd && y == rowY)
+            x = textEnd + kTextGap;
     }
     return layout;
 }

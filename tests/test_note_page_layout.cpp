@@ -60,6 +60,8 @@ private slots:
     void neumesWrapWithoutSyllableNumber();
     void heightGrowsAndIsCapped();
     void pageWithoutNeumes();
+    void textsNotPrintedOverEachOther_data();
+    void textsNotPrintedOverEachOther();
 };
 
 // Rows of neumes of two notes: nine fit in a row of the window (at 400, 1300, ... 7600).
@@ -239,6 +241,42 @@ void TestNotePageLayout::pageWithoutNeumes() {
     PageSurface after(kWidth, kHeight);
     QVERIFY(!drawNotePage(c, cat, {4, 3}, after).hasNeumes);
     QCOMPARE(after.ops().size(), size_t(3));
+}
+
+void TestNotePageLayout::textsNotPrintedOverEachOther_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QList<int>>("neumes");  // each of one note
+    QTest::addColumn<QList<float>>("textX");
+    // Texts are 97.5 a character at 9.75 points on the recording surface; a neume of one
+    // note takes 650.
+    QTest::newRow("neumes wider than the texts") << QStringList{"s1", "s2", "s3"}
+                                                 << QList<int>{1, 1, 1}
+                                                 << QList<float>{400, 1050, 1700};
+    QTest::newRow("syllables without neumes, typed first")
+        << QStringList{"Ky", "ri", "e"} << QList<int>{0, 0, 1} << QList<float>{400, 645, 890};
+    QTest::newRow("a text wider than its neume")
+        << QStringList{"eleison", "Chri"} << QList<int>{1, 1} << QList<float>{400, 1132.5};
+}
+
+// Text typed before its neumes, or longer than them, still leaves the next syllable room.
+void TestNotePageLayout::textsNotPrintedOverEachOther() {
+    QFETCH(QStringList, texts);
+    QFETCH(QList<int>, neumes);
+    QFETCH(QList<float>, textX);
+    std::vector<std::vector<int>> notes;
+    for (int n : neumes)
+        notes.push_back(std::vector<int>(static_cast<size_t>(n), 1));
+    Chant c = chantOfNotes(notes);
+    for (int i = 0; i < texts.size(); ++i)
+        c.syllable(i + 1).text = texts[i];
+    const NeumeCatalogue cat = smallCatalogue();
+    PageSurface surface(kWidth, kHeight);
+    drawNotePage(c, cat, wholeChant(c), surface);
+    QList<float> drawnX;
+    for (const SurfaceOp& op : surface.texts())
+        if (op.y == 1050 && op.x != 5)
+            drawnX << op.x;
+    QCOMPARE(drawnX, textX);
 }
 
 QTEST_APPLESS_MAIN(TestNotePageLayout)
