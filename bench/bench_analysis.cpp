@@ -48,11 +48,8 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     NeumeCatalogue catalogue;
-    ReadError error;
-    if (!parseCatalogue(kCatalogue, QStringLiteral("bench.dat"), catalogue, &error)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error.toString()));
+    if (!readBenchCatalogue(catalogue))
         return 1;
-    }
     ChantStore store;
     store.chants = makeCollection(chantCount, syllableCount);
     store.currentChant = 1;

@@ -97,17 +97,15 @@ int main(int argc, char* argv[]) {
     }
 
     NeumeCatalogue catalogue;
-    ReadError error;
-    if (!parseCatalogue(kCatalogue, QStringLiteral("bench.dat"), catalogue, &error)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error.toString()));
+    if (!readBenchCatalogue(catalogue))
         return 1;
-    }
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("collection.cht"));
     constexpr int kRuns = 5;
 
     Best write, serialize, read, parse;
     qsizetype fileSize = 0;
+    ReadError error;
     {
         const std::vector<Chant> chants = makeCollection(chantCount, syllableCount);
         for (int run = 0; run < kRuns; ++run) {

@@ -14,9 +14,12 @@
 // Outputs go to files in a temporary folder (gregorio writes its own, render --ops is sent
 // to one), so each command pays for writing what it makes.
 //
-// Usage: bench_processes [--keep] [RUNS [CHANTS [SYLLABLES]]]   (default 7 runs)
+// Usage: bench_processes [--keep] [--against OTHER] [RUNS [CHANTS [SYLLABLES]]]
+//        (default 7 runs)
 //        --keep: the folder with the files and outputs is kept and named at the end, for
 //        running the commands again by hand.
+//        --against OTHER: another chant-tool (an earlier build, say) runs the same three
+//        commands in the same turns, and the goals are reported for both.
 //        chant-tool is looked for beside this program, wc and gregorio on the PATH.
 #include "bench/synthetic_collection.h"
 #include "catalogue/catalogue_loader.h"
@@ -283,12 +286,26 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QStringList args = QCoreApplication::arguments().mid(1);
     const bool keep = args.removeAll(QStringLiteral("--keep")) > 0;
+    QString against;
+    if (const qsizetype at = args.indexOf(QStringLiteral("--against")); at >= 0) {
+        if (at + 1 >= args.size()) {
+            std::fprintf(stderr, "--against needs the path of another chant-tool\n");
+            return 2;
+        }
+        against = QFileInfo(args.at(at + 1)).absoluteFilePath();
+        args.remove(at, 2);
+        if (!QFileInfo(against).isExecutable()) {
+            std::fprintf(stderr, "%s is no program\n", qPrintable(against));
+            return 1;
+        }
+    }
     const int runs = args.size() > 0 ? args.at(0).toInt() : 7;
     const int chantCount = args.size() > 1 ? args.at(1).toInt() : 3000;
     const int syllableCount = args.size() > 2 ? args.at(2).toInt() : 60;
     if (args.size() > 3 || runs < 1 || chantCount < 1 || chantCount > kMaxCount ||
         syllableCount < 1 || syllableCount > kMaxCount) {
-        std::fprintf(stderr, "usage: bench_processes [--keep] [RUNS [CHANTS [SYLLABLES]]]\n");
+        std::fprintf(stderr, "usage: bench_processes [--keep] [--against OTHER] "
+                             "[RUNS [CHANTS [SYLLABLES]]]\n");
         return 2;
     }
     const QString tool = QDir(QCoreApplication::applicationDirPath())
@@ -301,11 +318,8 @@ int main(int argc, char* argv[]) {
     const QString gregorio = QStandardPaths::findExecutable(QStringLiteral("gregorio"));
 
     NeumeCatalogue catalogue;
-    ReadError error;
-    if (!parseCatalogue(kCatalogue, QStringLiteral("bench.dat"), catalogue, &error)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error.toString()));
+    if (!readBenchCatalogue(catalogue))
         return 1;
-    }
     QTemporaryDir dir;
     dir.setAutoRemove(!keep);
     const QString cataloguePath = dir.filePath(QStringLiteral("bench.dat"));
@@ -324,29 +338,46 @@ int main(int argc, char* argv[]) {
     }
     const double fileMiB = static_cast<double>(QFileInfo(collection).size()) / (1024.0 * 1024.0);
 
-    const std::string folder = local(dir.path());
-    const std::string discard = "/dev/null";
-    const std::vector<std::string> toolWithCatalogue{local(tool), "--catalogue",
-                                                     local(cataloguePath)};
-    auto toolCommand = [&](std::vector<std::string> words) {
-        std::vector<std::string> argv = toolWithCatalogue;
-        argv.insert(argv.end(), words.begin(), words.end());
-        return argv;
-    };
-    enum { kEmpty, kCheck, kWc, kRender, kGregorio };
-    std::vector<Command> commands{
-        {"chant-tool check, no chants", toolCommand({"check", local(empty)}), folder, discard},
-        {"chant-tool check, collection", toolCommand({"check", local(collection)}), folder,
-         discard},
-        {"wc -l, collection", {local(wc), "-l", local(collection)}, folder, discard},
-        {"chant-tool render --ops, 30,000 syllables",
-         toolCommand({"render", local(longChant), "--chant", "1", "--ops"}), folder,
-         local(dir.filePath(QStringLiteral("long.ops")))},
-    };
     if (wc.isEmpty()) {
         std::fprintf(stderr, "wc is not on the PATH\n");
         return 1;
     }
+    const std::string folder = local(dir.path());
+    const std::string discard = "/dev/null";
+
+    // The three commands of a chant-tool, and where they stand in `commands`.
+    struct ToolRows {
+        std::string name;
+        size_t empty = 0, check = 0, render = 0;
+    };
+    std::vector<Command> commands;
+    std::vector<ToolRows> tools;
+    const auto addTool = [&](const std::string& name, const QString& program) {
+        const auto argv = [&](std::vector<std::string> words) {
+            std::vector<std::string> line{local(program), "--catalogue", local(cataloguePath)};
+            line.insert(line.end(), words.begin(), words.end());
+            return line;
+        };
+        ToolRows rows{name};
+        rows.empty = commands.size();
+        commands.push_back({name + " check, no chants", argv({"check", local(empty)}), folder,
+                            discard});
+        rows.check = commands.size();
+        commands.push_back({name + " check, collection", argv({"check", local(collection)}),
+                            folder, discard});
+        rows.render = commands.size();
+        commands.push_back({name + " render --ops, 30,000 syllables",
+                            argv({"render", local(longChant), "--chant", "1", "--ops"}), folder,
+                            local(dir.filePath(QStringLiteral("long.ops")))});
+        tools.push_back(rows);
+    };
+    addTool("chant-tool", tool);
+    if (!against.isEmpty())
+        addTool("other chant-tool", against);
+    const size_t wcRow = commands.size();
+    commands.push_back({"wc -l, collection", {local(wc), "-l", local(collection)}, folder,
+                        discard});
+    const size_t gregorioRow = commands.size();
     if (!gregorio.isEmpty())
         commands.push_back({"gregorio -o out.gtex, 30,000 syllables",
                             {local(gregorio), "-o", "out.gtex", "long.gabc"}, folder, discard});
@@ -369,27 +400,34 @@ int main(int argc, char* argv[]) {
     std::printf("collection: %d chants x %d syllables x 2 neumes x 3 notes, file %.1f MiB "
                 "(%.1f MB)\n",
                 chantCount, syllableCount, fileMiB, fileMiB * 1.048576);
+    if (!against.isEmpty())
+        std::printf("other chant-tool: %s\n", qPrintable(against));
     std::printf("median of %d runs of whole processes\n\n", runs);
-    std::printf("%-44s %9s %9s %9s %10s\n", "", "wall s", "user s", "system s", "peak MiB");
+    std::printf("%-52s %9s %9s %9s %10s\n", "", "wall s", "user s", "system s", "peak MiB");
     for (size_t i = 0; i < commands.size(); ++i)
-        std::printf("%-44s %9.3f %9.3f %9.3f %10.1f\n", commands[i].label.c_str(), m[i].wall,
+        std::printf("%-52s %9.3f %9.3f %9.3f %10.1f\n", commands[i].label.c_str(), m[i].wall,
                     m[i].user, m[i].system, m[i].peakMiB);
 
-    std::printf("\ncheck / wc -l: %.1f x wall (goal at most 10)\n", m[kCheck].wall / m[kWc].wall);
-    std::printf("check's peak above the empty start: %.1f MiB = %.2f x the file (goal at most "
-                "1.3)\n",
-                m[kCheck].peakMiB - m[kEmpty].peakMiB,
-                (m[kCheck].peakMiB - m[kEmpty].peakMiB) / fileMiB);
-    if (!gregorio.isEmpty()) {
-        std::printf("render / gregorio: %.2f x wall (goal at most 0.5), %.2f x user + system; "
-                    "peak %.1f MiB against %.1f MiB (goal below)\n",
-                    m[kRender].wall / m[kGregorio].wall,
-                    (m[kRender].user + m[kRender].system) /
-                        (m[kGregorio].user + m[kGregorio].system),
-                    m[kRender].peakMiB, m[kGregorio].peakMiB);
-    } else {
-        std::printf("gregorio is not installed: render is measured alone\n");
+    for (const ToolRows& t : tools) {
+        const Cost& check = m[t.check];
+        const Cost& start = m[t.empty];
+        const Cost& render = m[t.render];
+        std::printf("\n%s\n", t.name.c_str());
+        std::printf("  check / wc -l: %.1f x wall (goal at most 10)\n",
+                    check.wall / m[wcRow].wall);
+        std::printf("  check's peak above the empty start: %.1f MiB = %.2f x the file (goal at "
+                    "most 1.3)\n",
+                    check.peakMiB - start.peakMiB, (check.peakMiB - start.peakMiB) / fileMiB);
+        if (!gregorio.isEmpty()) {
+            const Cost& g = m[gregorioRow];
+            std::printf("  render / gregorio: %.2f x wall (goal at most 0.5), %.2f x user + "
+                        "system; peak %.1f MiB against %.1f MiB (goal below)\n",
+                        render.wall / g.wall, (render.user + render.system) / (g.user + g.system),
+                        render.peakMiB, g.peakMiB);
+        }
     }
+    if (gregorio.isEmpty())
+        std::printf("\ngregorio is not installed: render is measured alone\n");
     if (keep)
         std::printf("\nthe files are kept in %s\n", qPrintable(dir.path()));
     return 0;

@@ -4,10 +4,13 @@
 // notes with a letter a to p.
 #pragma once
 
+#include "catalogue/catalogue_loader.h"
 #include "model/records.h"
 
 #include <QByteArray>
 #include <QString>
+
+#include <cstdio>
 
 #include <iterator>
 #include <vector>
@@ -27,6 +30,15 @@ inline const QByteArray kCatalogue =
     "\"porrectus\",0,3,64,0,65,66,67,68,69,\"? - +\"\r\n"
     "\"climacus\",0,3,70,0,71,72,73,74,75,\"? - -\"\r\n"
     "\"scandicus\",0,3,76,0,77,78,79,80,81,\"? + +\"\r\n";
+
+// Reads kCatalogue into `catalogue`; false after saying why on standard error.
+inline bool readBenchCatalogue(NeumeCatalogue& catalogue) {
+    ReadError error;
+    if (parseCatalogue(kCatalogue, QStringLiteral("bench.dat"), catalogue, &error))
+        return true;
+    std::fprintf(stderr, "%s\n", qPrintable(error.toString()));
+    return false;
+}
 
 inline const char* const kSyllables[] = {"Al", "le", "lu", "ia", "Do", "mi", "nus", "san", "ctus",
                                   "glo", "ri", "a", "in", "ex", "cel", "sis", "De", "o",

@@ -7,10 +7,8 @@
 #include "fuzz/safe_message.h"
 #include "syntax/text_source.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 using namespace chant;
 
@@ -33,26 +31,6 @@ const NeumeCatalogue& catalogue() {
     return instance;
 }
 
-// Hands out at most `piece` bytes a read, and never the whole text at once.
-class PieceSource : public TextSource {
-public:
-    PieceSource(const QByteArray& text, qsizetype piece) : text_(text), piece_(piece) {}
-    qsizetype read(char* out, qsizetype capacity) override {
-        const qsizetype n = std::min({capacity, piece_, text_.size() - position_});
-        std::memcpy(out, text_.constData() + position_, static_cast<size_t>(n));
-        position_ += n;
-        return n;
-    }
-    qint64 position() const override { return position_; }
-    void seek(qint64 offset) override { position_ = static_cast<qsizetype>(offset); }
-    qint64 expectedSize() const override { return text_.size(); }
-
-private:
-    QByteArray text_;
-    qsizetype piece_;
-    qsizetype position_ = 0;
-};
-
 bool sameMessages(const ReaderMessages& a, const ReaderMessages& b) {
     if (a.count() != b.count() || a.kept().size() != b.kept().size())
         return false;
@@ -74,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool read = parseChants(bytes, QStringLiteral("fuzz.cht"), catalogue(), chants,
                                   messages.sink(), &error, &decoding);
 
-    PieceSource pieces(bytes, size > 0 ? 1 + data[size / 2] % 16 : 1);
+    TrickleTextSource pieces(bytes, size > 0 ? 1 + data[size / 2] % 16 : 1);
     std::vector<Chant> piecewise;
     ReaderMessages piecewiseMessages;
     ReadError piecewiseError;

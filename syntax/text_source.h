@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <cstring>
 
 namespace chant {
@@ -49,6 +50,22 @@ public:
 private:
     QByteArray text_;
     qint64 position_ = 0;
+};
+
+// A text held in memory but handed out at most `piece` bytes a read and never whole, as a
+// slow file or a pipe gives it: every boundary between two reads falls somewhere else.
+class TrickleTextSource : public MemoryTextSource {
+public:
+    TrickleTextSource(const QByteArray& text, qsizetype piece)
+        : MemoryTextSource(text), piece_(std::max<qsizetype>(piece, 1)) {}
+
+    const QByteArray* wholeText() const override { return nullptr; }
+    qsizetype read(char* out, qsizetype capacity) override {
+        return MemoryTextSource::read(out, std::min(capacity, piece_));
+    }
+
+private:
+    qsizetype piece_;
 };
 
 }  // namespace chant

@@ -15,26 +15,6 @@ using namespace chant;
 
 namespace {
 
-// Hands out at most `piece` bytes a read, and never the whole text at once.
-class TrickleSource : public TextSource {
-public:
-    TrickleSource(const QByteArray& text, qsizetype piece) : text_(text), piece_(piece) {}
-    qsizetype read(char* out, qsizetype capacity) override {
-        const qsizetype n = std::min({capacity, piece_, text_.size() - position_});
-        std::memcpy(out, text_.constData() + position_, static_cast<size_t>(n));
-        position_ += n;
-        return n;
-    }
-    qint64 position() const override { return position_; }
-    void seek(qint64 offset) override { position_ = static_cast<qsizetype>(offset); }
-    qint64 expectedSize() const override { return text_.size(); }
-
-private:
-    QByteArray text_;
-    qsizetype piece_;
-    qsizetype position_ = 0;
-};
-
 struct Outcome {
     bool read = false;
     std::vector<Chant> chants;
@@ -94,7 +74,7 @@ Outcome fromMemory(const QByteArray& bytes) {
 Outcome fromTrickle(const QByteArray& bytes, qsizetype piece) {
     return outcomeOf([&](std::vector<Chant>& chants, const ReaderMessageSink& sink,
                          ReadError& error, TextDecoding& decoding) {
-        TrickleSource source(bytes, piece);
+        TrickleTextSource source(bytes, piece);
         return parseChants(source, QStringLiteral("c.cht"), mini(), chants, sink, &error,
                            &decoding);
     });
@@ -268,7 +248,7 @@ void TestChantReading::aMessageWaitsForTheEncoding() {
     const QByteArray bytes =
         fileOf({chantOf("A", {syllable("x", "\xC3\xA9")}), chantOf("B\xE9", {syllable("y", "pes")})});
     for (const qsizetype piece : {1, 5, 1 << 20}) {
-        TrickleSource source(bytes, piece);
+        TrickleTextSource source(bytes, piece);
         std::vector<Chant> chants;
         QStringList messages;
         ReadError error;
