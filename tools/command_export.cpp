@@ -1,0 +1,149 @@
+// chant-tool export FILE.cht --gabc OUT.gabc --chant N
+// chant-tool export FILE.cht --mei OUT.mei [--chant N]
+// writes one chant as a GABC score with NABC (for Gregorio), or the whole collection (or
+// one chant) as MEI 5. Warnings go to standard error as "OUT: warning: ..."; OUT is written
+// through a temporary file and untouched when anything fails.
+#include "tools/tool_command.h"
+
+#include "catalogue/neume_catalogue.h"
+#include "files/chant_file.h"
+#include "interchange/gabc_writer.h"
+#include "interchange/interchange_files.h"
+#include "interchange/mei_writer.h"
+#include "interchange/nabc_table.h"
+
+#include <QFileInfo>
+
+namespace chant::tool {
+namespace {
+
+struct ExportOptions {
+    QString file;
+    QString gabc;
+    QString mei;
+    int chant = 0;
+};
+
+bool parseOptions(const ToolInvocation& call, ExportOptions& o) {
+    const QStringList& args = call.args;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args.at(i);
+        if (arg == QLatin1String("--gabc") || arg == QLatin1String("--mei") ||
+            arg == QLatin1String("--chant")) {
+            if (i + 1 >= args.size()) {
+                call.usageError(QStringLiteral("%1 needs a value").arg(arg));
+                return false;
+            }
+            const QString value = args.at(++i);
+            if (arg == QLatin1String("--chant")) {
+                bool ok = false;
+                o.chant = value.toInt(&ok);
+                if (!ok || o.chant < 1) {
+                    call.usageError(
+                        QStringLiteral("--chant takes a chant number from 1, got \"%1\"").arg(value));
+                    return false;
+                }
+            } else {
+                QString& slot = arg == QLatin1String("--gabc") ? o.gabc : o.mei;
+                if (!o.gabc.isEmpty() || !o.mei.isEmpty()) {
+                    call.usageError(QStringLiteral("export takes one of --gabc and --mei"));
+                    return false;
+                }
+                slot = value;
+            }
+        } else if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
+            call.usageError(QStringLiteral("unknown option \"%1\"").arg(arg));
+            return false;
+        } else if (o.file.isEmpty()) {
+            o.file = arg;
+        } else {
+            call.usageError(QStringLiteral("export takes one chant file"));
+            return false;
+        }
+    }
+    if (o.file.isEmpty() || (o.gabc.isEmpty() && o.mei.isEmpty())) {
+        call.usageError(QStringLiteral("export needs FILE.cht and --gabc OUT.gabc or --mei OUT.mei"));
+        return false;
+    }
+    if (!o.gabc.isEmpty() && o.chant == 0) {
+        call.usageError(QStringLiteral("export --gabc needs --chant N: a score holds one chant"));
+        return false;
+    }
+    return true;
+}
+
+void printWarnings(const ToolInvocation& call, const QString& out, const QStringList& warnings) {
+    for (const QString& w : warnings)
+        call.err(QStringLiteral("%1: warning: %2").arg(out, w));
+}
+
+int write(const ToolInvocation& call, const QString& path, const QByteArray& bytes) {
+    QString error;
+    if (writeFileAtomically(path, bytes, &error))
+        return kExitSuccess;
+    call.err(error);
+    return kExitReadFailure;
+}
+
+int runExport(ToolInvocation& call) {
+    ExportOptions o;
+    if (!parseOptions(call, o))
+        return kExitUsage;
+    NeumeCatalogue catalogue;
+    if (!call.loadCatalogue(catalogue))
+        return kExitReadFailure;
+    ChantStore store;
+    if (o.chant > 0) {
+        const int status = call.loadChant(o.file, o.chant, catalogue, store);
+        if (status != kExitSuccess)
+            return status;
+    } else {
+        ReadError error;
+        const bool read = readChantFile(
+            o.file, catalogue, store,
+            [&](const QString& message) { call.err(QStringLiteral("%1: %2").arg(o.file, message)); },
+            &error);
+        if (!read) {
+            call.err(error.toString());
+            return kExitReadFailure;
+        }
+    }
+
+    if (!o.gabc.isEmpty()) {
+        NabcTable table;
+        bool found = false;
+        ReadError error;
+        if (!loadNabcTableFor(call.cataloguePath, table, &found, &error)) {
+            call.err(error.toString());
+            return kExitReadFailure;
+        }
+        const GabcExport gabc = exportGabc(store.chant(o.chant), catalogue, table);
+        if (!found)
+            call.err(QStringLiteral("%1: warning: no NABC table %2 beside the catalogue")
+                         .arg(o.gabc, nabcTablePathFor(call.cataloguePath)));
+        printWarnings(call, o.gabc, gabc.warnings);
+        return write(call, o.gabc, gabc.text);
+    }
+
+    std::vector<MeiChant> chants;
+    QString title;
+    if (o.chant > 0) {
+        chants.push_back({o.chant, &store.chant(o.chant)});
+        title = store.chant(o.chant).fullName;
+    } else {
+        for (int c = 1; c <= store.chantCount(); ++c)
+            chants.push_back({c, &store.chant(c)});
+        title = QFileInfo(o.file).completeBaseName();
+    }
+    const MeiExport mei = exportMei(chants, catalogue, title);
+    printWarnings(call, o.mei, mei.warnings);
+    return write(call, o.mei, mei.text);
+}
+
+const ToolRegistrar registrar{
+    {"export", "export FILE.cht (--gabc OUT.gabc --chant N | --mei OUT.mei [--chant N])",
+     "writes a chant as a GABC score with NABC neumes, or the chants as MEI 5 (neumes)",
+     runExport, ToolApplication::Core}};
+
+}  // namespace
+}  // namespace chant::tool
