@@ -33,6 +33,9 @@ std::optional<NeumeHead> headOfForms(const std::vector<NabcForm>& forms,
         case NabcForm::Variant::Quilisma:
             head.quilisma = true;
             break;
+        case NabcForm::Variant::PlainDetail:
+            head.detail = static_cast<qint16>(form.plainDetail);
+            break;
         case NabcForm::Variant::Detail:
             for (int k = 1; k <= catalogue.detailCount(head.typeIndex); ++k) {
                 if (catalogue.detailName(k, head.typeIndex) == form.detailName) {
@@ -118,8 +121,10 @@ bool readRun(const std::vector<NabcNeume>& run, const NabcTable& table,
         std::vector<int> details;
         if (a.modifier)
             details.push_back(modifierDetail);
-        if (a.plainLetters)
-            details.insert(details.end(), letterDetails.begin(), letterDetails.end());
+        if (a.plainLetters) {
+            for (const int d : letterDetails)
+                details.push_back(d);
+        }
         for (const int d : details) {
             if (head.detail == 0)
                 head.detail = static_cast<qint16>(d);

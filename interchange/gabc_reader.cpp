@@ -106,7 +106,10 @@ private:
     bool readGabcSnippet(const QString& snippet, int line, RawPart& part,
                          std::optional<GabcBar>& bar, bool& onlyClefs, bool& onlyBars);
     bool buildChant(Chant& chant);
-    bool buildNeumes(const RawPart& part, Syllable& syllable, std::optional<int>& previousStep);
+    // Makes the neumes of one part; `untyped` gets the numbers of neumes whose notes no
+    // type fits (warned about unless the line's comment gives their type).
+    bool buildNeumes(const RawPart& part, Syllable& syllable, std::optional<int>& previousStep,
+                     std::vector<std::pair<int, int>>& untyped);
 
     const QString& fileName_;
     const NeumeCatalogue& catalogue_;
@@ -617,6 +620,7 @@ bool GabcReader::buildChant(Chant& chant) {
     for (size_t s = 0; s < syllables_.size(); ++s) {
         const RawSyllable& raw = syllables_[s];
         Syllable syllable = blankSyllable();
+        std::vector<std::pair<int, int>> untyped;  // neume number, line
         syllable.text = raw.text;
         setFlagsAfterBar(raw.barBefore, s == 0, syllable);
         for (const RawPart& part : raw.parts) {
@@ -627,7 +631,7 @@ bool GabcReader::buildChant(Chant& chant) {
                         outsideLine = part.line;
                 }
             }
-            if (!buildNeumes(part, syllable, previousStep))
+            if (!buildNeumes(part, syllable, previousStep, untyped))
                 return false;
         }
         if (syllable.neumes.size() > static_cast<size_t>(kMaxCount))
@@ -657,6 +661,14 @@ bool GabcReader::buildChant(Chant& chant) {
                                            .arg(p));
             }
         }
+        for (const auto& [number, line] : untyped) {
+            const bool typed = raw.kept && raw.kept->neumes.count(number) &&
+                               raw.kept->neumes.at(number).typeIndex;
+            if (!typed)
+                warn(line, QStringLiteral("no neume type fits the notes of neume %1; it has no "
+                                          "type")
+                               .arg(number));
+        }
         chant.syllables.push_back(std::move(syllable));
     }
     if (outside > 0)
@@ -667,7 +679,8 @@ bool GabcReader::buildChant(Chant& chant) {
 }
 
 bool GabcReader::buildNeumes(const RawPart& part, Syllable& syllable,
-                             std::optional<int>& previousStep) {
+                             std::optional<int>& previousStep,
+                             std::vector<std::pair<int, int>>& untyped) {
     std::vector<ScoreNote> notes;
     notes.reserve(part.notes.size());
     for (const RawNote& n : part.notes)
@@ -676,14 +689,16 @@ bool GabcReader::buildNeumes(const RawPart& part, Syllable& syllable,
     const auto add = [&](const NeumeHead& head, std::vector<ScoreNote> group) {
         syllable.neumes.push_back(neumeFromScore(head, group, previousStep, catalogue_));
     };
+    std::vector<NeumeHead> heads;
     if (part.nabc && !part.nabc->isEmpty()) {
-        std::vector<NeumeHead> heads;
         QStringList dropped;
         QString problem;
         if (!readNabcSnippet(*part.nabc, table_, catalogue_, heads, dropped, &problem))
             return fail(part.line, problem);
         for (const QString& d : dropped)
             warn(part.line, d + QStringLiteral(" is left out"));
+    }
+    if (!heads.empty()) {
         size_t next = 0;
         for (size_t h = 0; h < heads.size(); ++h) {
             const size_t wanted = h + 1 == heads.size()
@@ -701,11 +716,11 @@ bool GabcReader::buildNeumes(const RawPart& part, Syllable& syllable,
         }
         return true;
     }
-    if (part.nabc) {  // "|" with nothing after it: one neume, its type from the notes
+    if (part.nabc) {  // "|" with no glyph after it: one neume, its type from the notes
         const NeumeHead head = inferNeumeHead(notes, table_, catalogue_);
-        if (head.typeIndex == 0 && !notes.empty())
-            warn(part.line, QStringLiteral("no neume type fits the notes; the neume has no type"));
         add(head, notes);
+        if (head.typeIndex == 0 && !notes.empty())
+            untyped.emplace_back(syllable.neumeCount(), part.line);
         return true;
     }
     // No NABC: every square neume a neume, its type from its notes.
@@ -719,12 +734,9 @@ bool GabcReader::buildNeumes(const RawPart& part, Syllable& syllable,
         std::vector<ScoreNote> group(notes.begin() + static_cast<qsizetype>(from),
                                      notes.begin() + static_cast<qsizetype>(to));
         const NeumeHead head = inferNeumeHead(group, table_, catalogue_);
-        if (head.typeIndex == 0)
-            warn(part.line, QStringLiteral("no neume type fits %1 note%2 here; the neume has no "
-                                           "type")
-                                .arg(group.size())
-                                .arg(group.size() == 1 ? QString() : QStringLiteral("s")));
         add(head, std::move(group));
+        if (head.typeIndex == 0)
+            untyped.emplace_back(syllable.neumeCount(), part.line);
     }
     return true;
 }

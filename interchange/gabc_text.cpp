@@ -13,14 +13,15 @@ struct Spelling {
 };
 
 // Characters written inside a tag (the rest of the special ones take "$").
-constexpr std::array<Spelling, 4> kTagged{{
+constexpr std::array<Spelling, 5> kTagged{{
+    {u'$', "v", "\\textdollar{}"},
     {u'{', "v", "\\{"},
     {u'}', "v", "\\}"},
     {u'~', "sp", "~"},
     {u'^', "v", "\\textasciicircum{}"},
 }};
 
-constexpr QStringView kDollarEscaped = u"()[]<>%$|\\";
+constexpr QStringView kDollarEscaped = u"()[]<>%|\\";
 
 // Gregorio's special characters that stand for a character of their own.
 struct Special {

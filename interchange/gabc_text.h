@@ -3,8 +3,10 @@
 // holding them is written so that Gregorio typesets the character itself and our import
 // reads it back. The table of these spellings is kept here and nowhere else:
 //
-//   ( ) [ ] < > % $ | \      "$" before the character (Gregorio's escape)
-//   { }                      <v>\{</v>  <v>\}</v>   (TeX's own brace)
+//   ( ) [ ] < > % | \        "$" before the character (Gregorio's escape)
+//   $ { }                    <v>\textdollar{}</v>  <v>\{</v>  <v>\}</v>   (TeX's spellings:
+//                            Gregorio hands these to TeX as they are, where "$" would begin
+//                            mathematics; inside <v> a "$" would escape the "<" of </v>)
 //   ~                        <sp>~</sp>             (Gregorio's special tilde)
 //   ^                        <v>\textasciicircum{}</v>
 //

@@ -26,7 +26,10 @@ const char* const kHeaderComment =
 bool isDetailCode(const Neume& n) { return n.detailKind <= 0 && !n.details.isText(); }
 
 // The neume's NABC glyph: the form its details, liquescence or quilisma ask for when the
-// table has it, with what a plain detail adds. "" when the table has no glyph for its type.
+// table has it. A plain detail takes the type's own glyph for it, else what the table's
+// "plain" line adds: a letter to any form, a modifier to the plain form only (the font
+// has few liquescent or quilisma glyphs with an episema). "" when the table has no glyph
+// for the type. What the glyph does not show, the line's comment keeps.
 QString nabcGlyph(const Neume& n, const NeumeCatalogue& catalogue, const NabcTable& table) {
     if (!catalogue.hasType(n.typeIndex))
         return QString();
@@ -35,18 +38,27 @@ QString nabcGlyph(const Neume& n, const NeumeCatalogue& catalogue, const NabcTab
         return QString();
     const int code = isDetailCode(n) ? n.details.toInt() : 0;
     QString glyph;
+    bool plainForm = false;
     if (code >= 5)
         glyph = glyphs->detailGlyph(catalogue.detailName(code - 4, n.typeIndex));
     if (glyph.isEmpty() && n.liquescent)
         glyph = glyphs->liquescent;
     if (glyph.isEmpty() && n.quilisma)
         glyph = glyphs->quilisma;
-    if (glyph.isEmpty())
+    if (glyph.isEmpty()) {
         glyph = glyphs->plain;
+        plainForm = true;
+    }
+    if (code < 1 || code > 4)
+        return glyph;
+    if (plainForm) {
+        if (const std::optional<QString>& own = glyphs->plainDetails[static_cast<size_t>(code)])
+            return own->isEmpty() ? glyph : *own;
+    }
     const NabcPlainDetail part = table.plainDetail(code);
     if (part.kind == NabcPlainDetail::Kind::Letter)
         glyph += part.text;
-    else if (part.kind == NabcPlainDetail::Kind::Modifier)
+    else if (part.kind == NabcPlainDetail::Kind::Modifier && plainForm)
         glyph = withGlyphModifier(glyph, part.text[0]);
     return glyph;
 }
@@ -153,29 +165,39 @@ GabcExport exportGabc(const Chant& chant, const NeumeCatalogue& catalogue,
         for (size_t j = 0; j < syllable.neumes.size(); ++j) {
             const Neume& neume = syllable.neumes[j];
             if (j > 0)
-                out += QStringLiteral("|/");
+                out += QStringLiteral("|/");  // a small space between neumes
             std::vector<ScoreNote> notes;
             notes.reserve(neume.notes.size());
             QString pitches;
             for (size_t m = 0; m < neume.notes.size(); ++m, ++k) {
                 const PlacedNote& placed = plan.notes[k];
+                // Gregorio draws a whole glyph hollow when one of its notes is: a solid
+                // note and a hollow one stand apart ("hr!g").
+                if (m > 0 && placed.hollow != plan.notes[k - 1].hollow)
+                    pitches += QLatin1Char('!');
                 pitches += gabcLetter(placed.position);
                 if (placed.hollow)
                     pitches += QLatin1Char('r');
                 notes.push_back({placed.position + plan.offset, placed.hollow, 'p'});
             }
-            if (pitches.isEmpty() && j == 0)
+            // gregorio refuses an empty gabc part and fails on a lone "/" after another
+            // part: a neume without notes is a space, "/" first in the syllable, "//" later.
+            if (pitches.isEmpty())
                 pitches = QStringLiteral("/");
             const QString glyph = nabcGlyph(neume, catalogue, table);
             if (glyph.isEmpty() && neume.typeIndex != 0)
                 ++typesWithoutGlyph[catalogue.hasType(neume.typeIndex)
                                         ? catalogue.neumeName(neume.typeIndex)
                                         : QStringLiteral("number %1").arg(neume.typeIndex)];
-            out += pitches + QLatin1Char('|') + glyph;
+            // gregorio refuses an empty NABC part before another part, and GregorioTeX draws
+            // a space there as a missing glyph: an NABC spacing "/" stands there.
+            out += pitches + QLatin1Char('|') + (glyph.isEmpty() ? QStringLiteral("/") : glyph);
 
             const NeumeHead head = headImportReads(glyph, notes, catalogue, table);
             const Neume derived = neumeFromScore(head, notes, previousStep, catalogue);
             KeptNeume keptNeume = keptFor(neume, derived, catalogue);
+            if (neume.typeIndex == 0 && glyph.isEmpty() && !neume.notes.empty())
+                keptNeume.typeIndex = 0;  // said outright: import then need not guess
             if (!keptNeume.isEmpty())
                 kept.neumes[static_cast<int>(j + 1)] = std::move(keptNeume);
         }

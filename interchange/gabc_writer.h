@@ -4,8 +4,9 @@
 // The score has a header (name, short-name, nabc-lines, and a comment on the hollow notes
 // and the "%@" comments), the clef that fits the chant (gabc_staff.h), then one syllable a
 // line: its text and, in parentheses, for each neume its notes, "|" and its NABC glyph
-// (nabc_table.h): "Ky(f/hr|pe/gr|cl)". Notes without a letter are written hollow (punctum
-// cavum, "fr") where their relative position puts them. A verse start is a divisio maior
+// (nabc_table.h): "Ky(fh|pe|/hr!g|cl)". Notes without a letter are written hollow (punctum
+// cavum, "fr") where their relative position puts them; "!" keeps a hollow note apart from
+// a solid one (Gregorio would draw their whole glyph hollow). A verse start is a divisio maior
 // "(:)" on the line before the syllable, a phrase start a divisio minor "(;)"; the score
 // ends in a divisio finalis "(::)". What GABC cannot hold of a syllable is kept in its
 // line's "%@" comment (gabc_kept_data.h), from which our import reads it back.

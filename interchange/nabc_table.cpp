@@ -49,6 +49,15 @@ bool tokenize(const QString& line, std::vector<Token>& tokens, QString* error) {
     return true;
 }
 
+// The plain detail 1..4 a word names (c, t, ep, long), or 0.
+int plainDetailCode(const QString& word) {
+    for (int d = 1; d <= 4; ++d) {
+        if (word == QLatin1String(NabcTable::plainDetailWords()[d - 1]))
+            return d;
+    }
+    return 0;
+}
+
 bool canonicalGlyph(const Token& token, QString& glyph, QString* error) {
     QString why;
     if (token.quoted || !canonicalNabc(token.text, glyph, &why) || glyph.isEmpty()) {
@@ -66,11 +75,7 @@ bool parsePlainLine(const std::vector<Token>& tokens, NabcTable& table,
                                 "what it adds");
         return false;
     }
-    int code = 0;
-    for (int d = 1; d <= 4; ++d) {
-        if (tokens[1].text == QLatin1String(NabcTable::plainDetailWords()[d - 1]))
-            code = d;
-    }
+    const int code = plainDetailCode(tokens[1].text);
     if (code == 0) {
         *error = QStringLiteral("\"%1\" is no plain detail: expected c, t, ep or long")
                      .arg(tokens[1].text);
@@ -119,18 +124,41 @@ bool parseTypeLine(const std::vector<Token>& tokens, int line, NabcTable& table,
     for (size_t i = 3; i < tokens.size();) {
         const QString& word = tokens[i].text;
         const bool isDetail = word == QLatin1String("detail");
-        const size_t needed = isDetail ? 3 : 2;
+        const bool isPlain = word == QLatin1String("plain");
+        const size_t needed = isDetail || isPlain ? 3 : 2;
         if (tokens[i].quoted || (word != QLatin1String("liquescent") &&
-                                 word != QLatin1String("quilisma") && !isDetail)) {
-            *error = QStringLiteral("expected \"liquescent\", \"quilisma\" or \"detail\", "
-                                    "got \"%1\"")
+                                 word != QLatin1String("quilisma") && !isDetail && !isPlain)) {
+            *error = QStringLiteral("expected \"liquescent\", \"quilisma\", \"detail\" or "
+                                    "\"plain\", got \"%1\"")
                          .arg(word);
             return false;
         }
         if (i + needed > tokens.size()) {
-            *error = isDetail ? QStringLiteral("\"detail\" needs a detail name and a glyph")
-                              : QStringLiteral("\"%1\" needs a glyph").arg(word);
+            *error = isDetail  ? QStringLiteral("\"detail\" needs a detail name and a glyph")
+                     : isPlain ? QStringLiteral("\"plain\" needs a plain detail and a glyph "
+                                                "(or none)")
+                               : QStringLiteral("\"%1\" needs a glyph").arg(word);
             return false;
+        }
+        if (isPlain) {
+            const int code = plainDetailCode(tokens[i + 1].text);
+            if (code == 0) {
+                *error = QStringLiteral("\"%1\" is no plain detail: expected c, t, ep or long")
+                             .arg(tokens[i + 1].text);
+                return false;
+            }
+            auto& slot = glyphs.plainDetails[static_cast<size_t>(code)];
+            if (slot) {
+                *error = QStringLiteral("plain detail \"%1\" is given twice").arg(tokens[i + 1].text);
+                return false;
+            }
+            QString glyph;
+            if (!(tokens[i + 2].text == QLatin1String("none") && !tokens[i + 2].quoted) &&
+                !canonicalGlyph(tokens[i + 2], glyph, error))
+                return false;
+            slot = glyph;
+            i += needed;
+            continue;
         }
         QString glyph;
         if (!canonicalGlyph(tokens[i + needed - 1], glyph, error))
@@ -224,15 +252,21 @@ void NabcTable::setPlainDetail(int code, NabcPlainDetail part) {
 
 void NabcTable::indexForms() {
     forms_.clear();
-    const auto add = [this](const QString& glyph, NabcForm form) {
+    const auto add = [this](const QString& glyph, const NabcForm& form) {
         if (!glyph.isEmpty())
-            forms_[glyph].push_back(std::move(form));
+            forms_[glyph].push_back(form);
     };
     for (const NabcTypeGlyphs& t : types_)
         add(t.plain, {t.typeName, NabcForm::Variant::Plain, QString()});
     for (const NabcTypeGlyphs& t : types_) {
         for (const auto& [name, glyph] : t.details)
             add(glyph, {t.typeName, NabcForm::Variant::Detail, name});
+    }
+    for (const NabcTypeGlyphs& t : types_) {
+        for (int d = 1; d <= 4; ++d) {
+            if (const auto& glyph = t.plainDetails[static_cast<size_t>(d)])
+                add(*glyph, {t.typeName, NabcForm::Variant::PlainDetail, QString(), d});
+        }
     }
     for (const NabcTypeGlyphs& t : types_)
         add(t.liquescent, {t.typeName, NabcForm::Variant::Liquescent, QString()});

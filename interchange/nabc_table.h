@@ -7,6 +7,7 @@
 //   plain c lsc3                 a plain detail (c, t, ep, long) and what it adds: a
 //   plain ep -                   significant letter, appended, or a glyph modifier
 //   type pes pe liquescent pe~ quilisma ql detail quadratus peS
+//   type punctum pu plain ep none      a type's own glyph for a plain detail, or none
 //
 // Types are named as in the catalogue (in double quotes when a name has spaces), so one
 // table serves a catalogue whatever the order of its types.
@@ -19,6 +20,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -31,6 +33,9 @@ struct NabcTypeGlyphs {
     QString liquescent;  // "": the type has no liquescent glyph
     QString quilisma;    // "": no glyph with quilisma
     std::vector<std::pair<QString, QString>> details;  // named detail, glyph
+    // The type's own glyph with plain detail 1..4 ("" when the type shows that detail in
+    // no glyph); nothing where the table's "plain" line applies.
+    std::array<std::optional<QString>, 5> plainDetails;
     int line = 0;  // where the table gives it
 
     // The glyph of named detail `name`, or "".
@@ -46,10 +51,11 @@ struct NabcPlainDetail {
 
 // The type and form a glyph stands for.
 struct NabcForm {
-    enum class Variant { Plain, Liquescent, Quilisma, Detail };
+    enum class Variant { Plain, Liquescent, Quilisma, Detail, PlainDetail };
     QString typeName;
     Variant variant = Variant::Plain;
     QString detailName;  // for Variant::Detail
+    int plainDetail = 0;  // for Variant::PlainDetail: 1..4
 };
 
 class NabcTable {
@@ -68,7 +74,8 @@ public:
     // The plain detail (1..4) that adds modifier `m`, or 0.
     int plainDetailOfModifier(QChar m) const;
     // The forms that glyph key `key` stands for, most likely first: plain forms (in table
-    // order), then named details, liquescent, quilisma forms. Empty when none.
+    // order), then named details, a type's own plain-detail glyphs, liquescent, quilisma
+    // forms. Empty when none.
     const std::vector<NabcForm>& formsOf(const QString& key) const;
 
     // Adds a type; false when the table already has one of that name.
