@@ -52,7 +52,8 @@ struct Candidate {
     int centering = 0;
     int preference = 0;
 
-    auto rank() const { return std::make_tuple(-fitting, ledger, centering, preference); }
+    // Most letters on the staff, then fewest ledger lines, then the more usual clef.
+    auto rank() const { return std::make_tuple(-fitting, ledger, preference, centering); }
 };
 
 // Places every note under one clef reading; false when import would read the clef

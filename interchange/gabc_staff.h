@@ -5,8 +5,9 @@
 // which octave; both readings are tried and the one that keeps the notes inside our
 // letters a..p wins (see readClefOffset).
 //
-// Exporting, a chant gets the clef that fits its lettered notes on the staff, and every
-// note a place: a lettered note its letter's, a note without a letter the place its
+// Exporting, a chant gets the clef that puts most of its lettered notes on the staff with
+// the fewest ledger lines (c4 unless another needs fewer; then c3, f3, c2, f4, c1), and
+// every note a place: a lettered note its letter's, a note without a letter the place its
 // relative position gives it after the note before (it is then written hollow).
 #pragma once
 
