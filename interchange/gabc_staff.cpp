@@ -34,15 +34,21 @@ std::array<int, 2> clefOffsets(const GabcClef& clef) {
 
 bool insideLetters(int step) { return step >= kLowestStep && step <= kHighestStep; }
 
-// The notes of a chant in order, with their letters' steps.
-template <typename F>
-void forEachNote(const Chant& chant, F f) {
+// A note as the staff needs it: its letter's step (-1: none) and its relative position.
+struct StaffNote {
+    int step;
+    qint16 relPos;
+};
+
+std::vector<StaffNote> staffNotes(const Chant& chant) {
+    std::vector<StaffNote> notes;
     for (const Syllable& s : chant.syllables) {
         for (const Neume& n : s.neumes) {
             for (const Note& note : n.notes)
-                f(note);
+                notes.push_back({pitchStep(note.mark).value_or(-1), note.relPos});
         }
     }
+    return notes;
 }
 
 struct Candidate {
@@ -58,39 +64,38 @@ struct Candidate {
 
 // Places every note under one clef reading; false when import would read the clef
 // differently from the places written.
-bool place(const Chant& chant, const GabcClef& clef, int offset, Candidate& c) {
+bool place(const std::vector<StaffNote>& notes, const GabcClef& clef, int offset, Candidate& c) {
     const int lowest = std::max(kLowestStep, offset);
     const int highest = std::min(kHighestStep, offset + kGabcStaffPositions - 1);
     if (lowest > highest)
         return false;
+    const auto fits = [&](int step) { return step >= lowest && step <= highest; };
     int reference = std::clamp(offset + 7, lowest, highest);  // the middle line
-    bool found = false;
-    forEachNote(chant, [&](const Note& note) {
-        const auto step = pitchStep(note.mark);
-        if (!found && step && *step >= lowest && *step <= highest) {
-            reference = *step;
-            found = true;
+    for (const StaffNote& n : notes) {
+        if (n.step >= 0 && fits(n.step)) {
+            reference = n.step;
+            break;
         }
-    });
+    }
     StaffPlan& plan = c.plan;
     plan.clef = clef;
     plan.offset = offset;
+    plan.notes.reserve(notes.size());
     std::vector<int> positions;
+    positions.reserve(notes.size());
     std::optional<int> last;
     int lowPos = INT_MAX;
     int highPos = INT_MIN;
-    forEachNote(chant, [&](const Note& note) {
-        const auto step = pitchStep(note.mark);
+    for (const StaffNote& n : notes) {
         PlacedNote placed;
         int at = 0;
-        if (step && *step >= lowest && *step <= highest) {
-            at = *step;
+        if (n.step >= 0 && fits(n.step)) {
+            at = n.step;
             ++c.fitting;
         } else {
-            if (step)
+            if (n.step >= 0)
                 ++plan.lettersOutside;
-            at = last ? std::clamp(placeByContour(note.relPos, *last), lowest, highest)
-                      : reference;
+            at = last ? std::clamp(placeByContour(n.relPos, *last), lowest, highest) : reference;
             placed.hollow = true;
         }
         last = at;
@@ -100,7 +105,7 @@ bool place(const Chant& chant, const GabcClef& clef, int offset, Candidate& c) {
         c.ledger += std::max(0, 2 - placed.position) + std::max(0, placed.position - 10);
         lowPos = std::min(lowPos, placed.position);
         highPos = std::max(highPos, placed.position);
-    });
+    }
     if (!positions.empty())
         c.centering = std::abs(lowPos + highPos - 12);
     return positions.empty() || readClefOffset(clef, kGabcStaffLines, positions) == offset;
@@ -143,13 +148,14 @@ int readClefOffset(const GabcClef& clef, int staffLines, const std::vector<int>&
 }
 
 StaffPlan planStaff(const Chant& chant) {
+    const std::vector<StaffNote> notes = staffNotes(chant);
     std::optional<Candidate> best;
     int preference = 0;
     for (const GabcClef& clef : kClefChoices) {
         for (const int offset : clefOffsets(clef)) {
             Candidate c;
             c.preference = preference++;
-            if (!place(chant, clef, offset, c))
+            if (!place(notes, clef, offset, c))
                 continue;
             if (!best || c.rank() < best->rank())
                 best = std::move(c);
@@ -161,17 +167,52 @@ StaffPlan planStaff(const Chant& chant) {
     } else {
         // Only when every reading was refused; c4 read as written then still holds.
         Candidate c;
-        place(chant, kClefChoices[0], 0, c);
+        place(notes, kClefChoices[0], 0, c);
         plan = std::move(c.plan);
     }
-    forEachNote(chant, [&](const Note& note) {
-        if (const auto step = pitchStep(note.mark)) {
+    for (const StaffNote& n : notes) {
+        if (n.step >= 0) {
             plan.lowestLetterStep =
-                plan.lowestLetterStep < 0 ? *step : std::min(plan.lowestLetterStep, *step);
-            plan.highestLetterStep = std::max(plan.highestLetterStep, *step);
+                plan.lowestLetterStep < 0 ? n.step : std::min(plan.lowestLetterStep, n.step);
+            plan.highestLetterStep = std::max(plan.highestLetterStep, n.step);
         }
-    });
+    }
     return plan;
+}
+
+GabcClef clefForLetters(const Chant& chant) {
+    std::array<int, kHighestStep + 1> letters{};  // how many notes have each step
+    for (const Syllable& s : chant.syllables) {
+        for (const Neume& n : s.neumes) {
+            for (const Note& note : n.notes) {
+                if (const std::optional<int> step = pitchStep(note.mark))
+                    ++letters[static_cast<size_t>(*step)];
+            }
+        }
+    }
+    GabcClef best = kClefChoices[0];
+    std::tuple<int, int, int> bestRank{1, 0, 0};
+    int preference = 0;
+    for (const GabcClef& clef : kClefChoices) {
+        for (const int offset : clefOffsets(clef)) {
+            int fitting = 0;
+            int ledger = 0;
+            for (int step = kLowestStep; step <= kHighestStep; ++step) {
+                const int count = letters[static_cast<size_t>(step)];
+                const int position = step - offset;
+                if (count == 0 || position < 0 || position >= kGabcStaffPositions)
+                    continue;
+                fitting += count;
+                ledger += count * (std::max(0, 2 - position) + std::max(0, position - 10));
+            }
+            const std::tuple<int, int, int> rank{-fitting, ledger, preference++};
+            if (rank < bestRank || preference == 1) {
+                bestRank = rank;
+                best = clef;
+            }
+        }
+    }
+    return best;
 }
 
 }  // namespace chant

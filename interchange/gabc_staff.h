@@ -69,4 +69,9 @@ struct StaffPlan {
 // letters, to the middle line. No place leaves the staff's thirteen positions.
 StaffPlan planStaff(const Chant& chant);
 
+// The clef that planStaff would rank first by the lettered notes alone (most letters on
+// the staff, fewest ledger lines, the more usual clef), found without placing the notes
+// that have none: what a format with pitch names but no hollow notes (MEI) needs.
+GabcClef clefForLetters(const Chant& chant);
+
 }  // namespace chant
