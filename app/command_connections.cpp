@@ -1,13 +1,15 @@
 // The data-entry window's commands that other windows carry out: the details dialog,
 // the display and print commands, Copy neumes and Enter Notes. Every one that changes the
-// chant store runs through Form1::runCommand, so that it is one step of the edit history.
-#include "app/chant0.h"
+// chant store runs through DataEntryWindow::runCommand, so that it is one step of the
+// edit history.
+#include "app/main_frame.h"
 #include "app/qt_prompter.h"
 #include "app/startup.h"
-#include "details/ui/form2.h"
-#include "entry/ui/form1.h"
+#include "details/ui/neume_details_dialog.h"
+#include "entry/copy_neumes.h"
+#include "entry/ui/data_entry_window.h"
 #include "noteentry/ui/note_entry.h"
-#include "noteentry/ui/report2.h"
+#include "noteentry/ui/note_entry_window.h"
 #include "render/displayed_neumes.h"
 #include "render/ui/chant_output.h"
 
@@ -25,13 +27,13 @@ QPagedPaintDevice& Program::printer() {
 }
 
 void Program::connectCommands() {
-    Form1* form = form1_;
-    Chant0* frame = frame_.get();
+    DataEntryWindow* form = dataEntry_;
+    MainFrame* frame = frame_.get();
     const auto commit = [form] { form->commitEdits(); };
 
     // Details(k): the details dialog for the neume shown in neume column k.
-    form2_ = std::make_unique<Form2>();
-    QObject::connect(form, &Form1::detailsRequested, form, [this, form](int k) {
+    detailsDialog_ = std::make_unique<NeumeDetailsDialog>();
+    QObject::connect(form, &DataEntryWindow::detailsRequested, form, [this, form](int k) {
         form->runCommand(QStringLiteral("Details"), [this, k](EditContext& ctx) {
             CommandResult result;
             Chant* chant = ctx.store.current();
@@ -46,7 +48,7 @@ void Program::connectCommands() {
             if (!syllable.hasNeume(n))
                 return result;
             result.changed =
-                runDetailsDialog(*form2_, syllable.neume(n), ctx.catalogue, ctx.prompter);
+                runDetailsDialog(*detailsDialog_, syllable.neume(n), ctx.catalogue, ctx.prompter);
             return result;
         });
     });
@@ -54,19 +56,21 @@ void Program::connectCommands() {
     // Display, print and copy.
     output_ = new ChantOutput(store, catalogue, prompter, frame->mdiArea(), frame);
     output_->setCommitEdits(commit);
-    output_->setPlaceWindow([frame](ReportWindow* window) { return frame->addChild(window, true); });
-    QObject::connect(form, &Form1::displayNeumesRequested, form, [this, form] {
+    output_->setPlaceWindow(
+        [frame](ChantDisplayWindow* window) { return frame->addChild(window, true); });
+    QObject::connect(form, &DataEntryWindow::displayNeumesRequested, form, [this, form] {
         if (output_->displayNeumes())
             form->setNeumesDisplayed();
     });
-    QObject::connect(form, &Form1::displayNotesRequested, form,
+    QObject::connect(form, &DataEntryWindow::displayNotesRequested, form,
                      [this] { output_->displayNotes(); });
-    QObject::connect(form, &Form1::printNeumesRequested, form,
+    QObject::connect(form, &DataEntryWindow::printNeumesRequested, form,
                      [this] { output_->printNeumes(printer()); });
-    QObject::connect(form, &Form1::printNotesRequested, form,
+    QObject::connect(form, &DataEntryWindow::printNotesRequested, form,
                      [this] { output_->printNotes(printer()); });
-    QObject::connect(form, &Form1::printSetupRequested, form, [this] { output_->printSetup(); });
-    QObject::connect(form, &Form1::copyNeumesRequested, form, [this, form] {
+    QObject::connect(form, &DataEntryWindow::printSetupRequested, form,
+                     [this] { output_->printSetup(); });
+    QObject::connect(form, &DataEntryWindow::copyNeumesRequested, form, [this, form] {
         form->runCommand(QStringLiteral("Copy neumes"), [this, form](EditContext& ctx) {
             return copyNeumes(ctx, output_->table(), form->neumesDisplayed());
         });
@@ -75,7 +79,7 @@ void Program::connectCommands() {
     // Enter Notes: a letter stored from a letter box is a step of its own.
     noteEntry_ = new NoteEntry(store, catalogue, prompter, frame->mdiArea(), frame);
     noteEntry_->setCommitEdits(commit);
-    noteEntry_->setPlaceWindow([frame](Report2* window) { frame->addChild(window, true); });
+    noteEntry_->setPlaceWindow([frame](NoteEntryWindow* window) { frame->addChild(window, true); });
     noteEntry_->setStoreMark([form](int c, int s, int n, int m, qint16 mark) {
         form->runCommand(QStringLiteral("Letter"), [c, s, n, m, mark](EditContext& ctx) {
             CommandResult result;
@@ -91,7 +95,8 @@ void Program::connectCommands() {
             return result;
         });
     });
-    QObject::connect(form, &Form1::enterNotesRequested, form, [this] { noteEntry_->enterNotes(); });
+    QObject::connect(form, &DataEntryWindow::enterNotesRequested, form,
+                     [this] { noteEntry_->enterNotes(); });
 }
 
 }  // namespace chant

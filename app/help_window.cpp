@@ -1,6 +1,6 @@
 #include "app/help_window.h"
 
-#include "app/twips.h"
+#include "model/twips.h"
 
 #include <QTextBrowser>
 #include <QUrl>
@@ -25,7 +25,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
     browser_->setSource(QUrl(QString::fromLatin1(kPageUrl)));
-    resize(twips::toPixelsX(10500), twips::toPixelsY(9000));
+    resize(twips::toPixelsX(*this, 10500), twips::toPixelsY(*this, 9000));
 }
 
 }  // namespace chant

@@ -1,5 +1,5 @@
 // chant-entry: the data-entry program for chants in St. Gall neumes.
-#include "app/chant0.h"
+#include "app/main_frame.h"
 #include "app/qt_prompter.h"
 #include "app/startup.h"
 
@@ -18,6 +18,6 @@ int main(int argc, char* argv[]) {
         chant::startProgram(chant::AppPaths::fromSystem(), prompter);
     if (!program)
         return 1;
-    QObject::connect(program->frame(), &chant::Chant0::closed, &app, &QApplication::quit);
+    QObject::connect(program->frame(), &chant::MainFrame::closed, &app, &QApplication::quit);
     return QApplication::exec();
 }

@@ -1,15 +1,15 @@
 #include "app/startup.h"
 
-#include "app/chant0.h"
-#include "details/ui/form2.h"
+#include "app/main_frame.h"
+#include "details/ui/neume_details_dialog.h"
 #include "noteentry/ui/note_entry.h"
-#include "noteentry/ui/report2.h"
+#include "noteentry/ui/note_entry_window.h"
 #include "render/ui/chant_output.h"
 
 #include <QPrinter>
 #include "catalogue/catalogue_loader.h"
 #include "catalogue/font_registry.h"
-#include "entry/ui/form1.h"
+#include "entry/ui/data_entry_window.h"
 #include "model/prompter.h"
 
 #include <QDir>
@@ -23,15 +23,15 @@ Program::Program(const AppPaths& startPaths, Prompter& prompterIn)
 Program::~Program() {
     // The windows go first: they refer to the state below.
     frame_.reset();
-    form2_.reset();
+    detailsDialog_.reset();
 }
 
 void Program::buildWindows() {
-    frame_ = std::make_unique<Chant0>();
-    form1_ = new Form1(store, catalogue, paths, prompter);
-    form1_->loadSamples();
-    frame_->addChild(form1_, true);
-    frame_->setCloseGuard([form = form1_] { return form->queryUnload(); });
+    frame_ = std::make_unique<MainFrame>();
+    dataEntry_ = new DataEntryWindow(store, catalogue, paths, prompter);
+    dataEntry_->loadSamples();
+    frame_->addChild(dataEntry_, true);
+    frame_->setCloseGuard([form = dataEntry_] { return form->queryUnload(); });
     connectCommands();
 }
 
@@ -56,7 +56,7 @@ std::unique_ptr<Program> startProgram(const AppPaths& paths, Prompter& prompter)
     program->store.currentChant = 0;
     program->buildWindows();
     program->frame()->show();
-    program->form1()->show();
+    program->dataEntryWindow()->show();
     return program;
 }
 

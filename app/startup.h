@@ -14,10 +14,10 @@ class QPrinter;
 
 namespace chant {
 
-class Chant0;
+class MainFrame;
 class ChantOutput;
-class Form1;
-class Form2;
+class DataEntryWindow;
+class NeumeDetailsDialog;
 class NoteEntry;
 class Prompter;
 
@@ -33,9 +33,9 @@ public:
     ChantStore store;
     Prompter& prompter;
 
-    Chant0* frame() const { return frame_.get(); }
-    Form1* form1() const { return form1_; }
-    Form2* form2() const { return form2_.get(); }
+    MainFrame* frame() const { return frame_.get(); }
+    DataEntryWindow* dataEntryWindow() const { return dataEntry_; }
+    NeumeDetailsDialog* detailsDialog() const { return detailsDialog_.get(); }
     ChantOutput* output() const { return output_; }
     NoteEntry* noteEntry() const { return noteEntry_; }
 
@@ -48,9 +48,9 @@ private:
     QPagedPaintDevice& printer();
 
     // Declared last: the windows go before the state they show.
-    std::unique_ptr<Chant0> frame_;
-    Form1* form1_ = nullptr;
-    std::unique_ptr<Form2> form2_;
+    std::unique_ptr<MainFrame> frame_;
+    DataEntryWindow* dataEntry_ = nullptr;
+    std::unique_ptr<NeumeDetailsDialog> detailsDialog_;
     ChantOutput* output_ = nullptr;    // owned by the frame
     NoteEntry* noteEntry_ = nullptr;   // owned by the frame
     std::unique_ptr<QPrinter> ownPrinter_;

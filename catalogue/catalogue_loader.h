@@ -2,7 +2,7 @@
 #pragma once
 
 #include "catalogue/neume_catalogue.h"
-#include "files/read_error.h"
+#include "syntax/read_error.h"
 
 #include <QByteArray>
 #include <QString>

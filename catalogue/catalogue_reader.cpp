@@ -1,7 +1,7 @@
 // Reading the catalogue file: the item layout of "neumes.dat" into the catalogue tables.
 #include "catalogue/catalogue_loader.h"
 
-#include "files/item_reader.h"
+#include "syntax/item_reader.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 // Reading and writing ".cht" chant collections.
 #pragma once
 
-#include "files/read_error.h"
+#include "syntax/read_error.h"
 #include "model/records.h"
 
 #include <QByteArray>

@@ -8,7 +8,7 @@
 #include "files/chant_file.h"
 
 #include "catalogue/neume_catalogue.h"
-#include "files/item_reader.h"
+#include "syntax/item_reader.h"
 #include "model/vocabularies.h"
 
 #include <QFile>

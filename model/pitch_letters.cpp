@@ -41,6 +41,15 @@ bool isHalfStepAbove(int lowerStep) {
            (lower->pitchName == 'b' || lower->pitchName == 'e');
 }
 
+std::optional<int> semitonesAboveLowest(int step) {
+    if (!letterAtStep(step))
+        return std::nullopt;
+    int semitones = 0;
+    for (int s = 0; s < step; ++s)
+        semitones += isHalfStepAbove(s) ? 1 : 2;
+    return semitones;
+}
+
 namespace {
 constexpr int kAny = INT_MAX;
 }

@@ -35,6 +35,9 @@ std::optional<int> pitchStep(qint16 mark);
 std::optional<PitchLetter> letterAtStep(int step);
 // True when the step from `lowerStep` to the step above it is a half step (B-C, E-F).
 bool isHalfStepAbove(int lowerStep);
+// Half steps from the lowest letter (a) up to step 0..14, counting B-C and E-F as half
+// steps and every other step as a whole one; nothing outside 0..14.
+std::optional<int> semitonesAboveLowest(int step);
 
 // What a relative position allows between the previous note's step and this note's.
 struct ContourRule {

@@ -5,7 +5,6 @@
 #include "render/draw_neume.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace chant {
 
@@ -21,8 +20,6 @@ constexpr float kRightMargin = 1000;
 // The surface grows when a row starts less than this above its bottom.
 constexpr float kRoomBelow = 1000;
 constexpr float kGrowth = 5000;
-// A note's letter box lies this far below the top of the neume's row.
-constexpr float kBoxBelowRow = 1000;
 
 void printAt(DrawingSurface& surface, float x, float y, std::initializer_list<PrintItem> items) {
     surface.CurrentX = x;
@@ -105,24 +102,6 @@ NotePageLayout drawNotePage(const Chant& chant, const NeumeCatalogue& catalogue,
         }
     }
     return layout;
-}
-
-BoxTarget traceBox(const NotePageLayout& layout, float left, float top) {
-    const std::vector<PageNeume>& neumes = layout.neumes;
-    size_t k = 0;  // 0-based index of the first neume right of the box or in a later row
-    while (k < neumes.size()) {
-        const PageNeume& n = neumes[k];
-        if ((n.x > left && top - n.y == kBoxBelowRow) || top < n.y)
-            break;
-        ++k;
-    }
-    if (k == 0)
-        return {};
-    const PageNeume& owner = neumes[k - 1];
-    const int note = static_cast<int>(std::lround((left - owner.x) / kLetterBoxWidth)) + 1;
-    if (note < 1 || note > owner.noteCount)
-        return {};
-    return {true, owner.syllable, owner.number, note};
 }
 
 }  // namespace chant

@@ -100,17 +100,4 @@ NotePageLayout drawNotePage(const Chant& chant, const NeumeCatalogue& catalogue,
     return drawNotePage(chant, catalogue, page, surface, surface);
 }
 
-// The note a letter box belongs to, found from its placed position alone: the box
-// belongs to the last neume before the first neume that lies right of the box in the
-// box's row or in a later row, and to the note whose column is nearest the box. Valid
-// only when the note number lies within that neume's notes, which fails for the boxes
-// of a neume whose notes the drawing split across two rows.
-struct BoxTarget {
-    bool valid = false;
-    int syllable = 0;
-    int neume = 0;
-    int note = 0;
-};
-BoxTarget traceBox(const NotePageLayout& layout, float left, float top);
-
 }  // namespace chant

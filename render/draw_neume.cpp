@@ -34,7 +34,6 @@ void drawFlagLetter(DrawingSurface& surface, const QString& glyphFace, float x, 
     useLabelFont(surface);
     surface.CurrentX = x + 100;
     surface.CurrentY = y - 100;
-    surface.setTransparentMode();
     surface.print(letter, false);
     surface.setFontName(glyphFace);
     surface.setFontItalic(false);
@@ -55,7 +54,6 @@ void drawNeume(const Neume& neume, DrawingSurface& surface, const NeumeCatalogue
     const int t = neume.typeIndex;
     const QString enteringFace = surface.font().name;
     const QString glyphFace = catalogue.glyphFontName;
-    surface.setTransparentMode();
 
     // Row break, then room for the glyph: a window grows the way it does before a note,
     // so that a neume pushed into a new row is never drawn below the drawing area; the
@@ -72,11 +70,9 @@ void drawNeume(const Neume& neume, DrawingSurface& surface, const NeumeCatalogue
     }
 
     surface.setFontName(glyphFace);
-    surface.setFontTransparent(true);
     surface.setFontSize(kGlyphSize);
     surface.CurrentX = x;
     surface.CurrentY = y;
-    surface.setTransparentMode();
 
     // The glyph: the quilisma glyph, else the liquescent glyph, else the glyph of a plain
     // detail, else the plain glyph.
@@ -119,33 +115,27 @@ void drawNeume(const Neume& neume, DrawingSurface& surface, const NeumeCatalogue
             surface.CurrentY = y - 140;
             surface.CurrentX = x + 200;
             surface.setFontSize(kEpisemaSize);
-            surface.setTransparentMode();
             surface.print(QStringLiteral("d"), false);
         } else if (d == QLatin1String("joined")) {
             useLabelFont(surface);
             surface.CurrentX = x + 110;
             surface.CurrentY = y - 100;
-            surface.setFontTransparent(true);
-            surface.setTransparentMode();
             surface.print(QStringLiteral("j"), false);
         } else if (!d.isEmpty()) {
             useLabelFont(surface);
             if (!neume.liquescent && !neume.quilisma)
                 surface.CurrentX = x + 110;
             surface.CurrentY = y - 100;
-            surface.setTransparentMode();
             surface.print(d, false);
         }
     }
     if (!labels.intervals.isEmpty()) {
         useLabelFont(surface);
         surface.CurrentY = y - 100;
-        surface.setTransparentMode();
         surface.print(labels.intervals, false);
     }
 
     surface.resetFont(enteringFace);
-    surface.setTransparentMode();
 
     if (drawNotes) {
         y += 500;

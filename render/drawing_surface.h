@@ -54,10 +54,6 @@ public:
     void setFontItalic(bool italic);
     // Face as set by the drawing code, upright, default size (0).
     void resetFont(const QString& name);
-    void setFontTransparent(bool transparent) { fontTransparent_ = transparent; }
-    bool fontTransparent() const { return fontTransparent_; }
-    // Sets the transparent background mode for the text drawn next.
-    virtual void setTransparentMode() {}
 
     // Draws the items at the current position; see the comment at the top of the file.
     void print(std::initializer_list<PrintItem> items, bool endLine);
@@ -101,7 +97,6 @@ protected:
 
 private:
     SurfaceFont font_;
-    bool fontTransparent_ = false;
 };
 
 }  // namespace chant

@@ -1,5 +1,7 @@
 #include "render/recording_surface.h"
 
+#include "model/twips.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -91,7 +93,7 @@ const QImage& metricsDevice() {
 }
 
 float pixelsToTwips(qreal pixels) {
-    return static_cast<float>(pixels * 1440.0 / metricsDevice().logicalDpiX());
+    return static_cast<float>(twips::fromPixels(pixels, metricsDevice().logicalDpiX()));
 }
 
 }  // namespace

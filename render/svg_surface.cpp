@@ -1,8 +1,17 @@
 #include "render/svg_surface.h"
 
+#include "model/twips.h"
+
 namespace chant {
 
 namespace {
+
+// The picture's size in pixels: 96 dots per inch, 15 twips to a pixel.
+constexpr double kPictureDpi = 96;
+
+QString pixelsOf(float length) {
+    return formatTwips(static_cast<float>(twips::toPixels(length, kPictureDpi)));
+}
 
 // Text as XML character data: the markup characters escaped, and the characters XML does
 // not allow (control characters below the blank) left out.
@@ -44,7 +53,7 @@ QByteArray SvgSurface::toSvg() const {
                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" "
                "viewBox=\"0 0 %3 %4\">\n")
-               .arg(formatTwips(width() / 15), formatTwips(height() / 15),
+               .arg(pixelsOf(width()), pixelsOf(height()),
                     formatTwips(width()), formatTwips(height()));
     if (!caption.isEmpty())
         svg += QStringLiteral("<title>%1</title>\n").arg(xmlText(caption));

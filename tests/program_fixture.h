@@ -1,7 +1,7 @@
 // A started program over temporary folders holding the small test catalogue.
 #pragma once
 
-#include "app/chant0.h"
+#include "app/main_frame.h"
 #include "app/startup.h"
 #include "ui_fixtures.h"
 
@@ -32,8 +32,8 @@ struct Started : WindowState {
                 qWarning("the frame did not become active");
         }
     }
-    chant::Chant0* frame() const { return program->frame(); }
-    chant::Form1* form() const { return program->form1(); }
+    chant::MainFrame* frame() const { return program->frame(); }
+    chant::DataEntryWindow* form() const { return program->dataEntryWindow(); }
 };
 
 }  // namespace chanttest

@@ -3,6 +3,7 @@
 #include "render/displayed_neumes.h"
 
 #include "catalogue/neume_catalogue.h"
+#include "entry/copy_neumes.h"
 #include "render_fixtures.h"
 #include "support/scripted_prompter.h"
 

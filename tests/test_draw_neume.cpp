@@ -207,7 +207,6 @@ void TestDrawNeume::fontRestoredAfterwards() {
     drawNeume(withDetails(flagged(1, 1, true, true), 2, TaggedValue::text("xy"), "3"),
               surface, catalogue, x, y, false, 600, false, false);
     QCOMPARE(surface.font(), (SurfaceFont{"Fixed Face", 0, false}));
-    QVERIFY(surface.fontTransparent());
 }
 
 void TestDrawNeume::notesUnderTheGlyph() {

@@ -3,6 +3,7 @@
 #include "catalogue/neume_catalogue.h"
 #include "details/details_form.h"
 #include "entry/commands.h"
+#include "entry/copy_neumes.h"
 #include "entry/edit_history.h"
 #include "model/vocabularies.h"
 #include "render/displayed_neumes.h"

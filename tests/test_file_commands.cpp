@@ -3,7 +3,7 @@
 // a file cannot be read or written.
 #include "catalogue/neume_catalogue.h"
 #include "files/chant_file.h"
-#include "files/file_commands.h"
+#include "entry/file_commands.h"
 #include "model/app_paths.h"
 #include "model/vocabularies.h"
 #include "support/scripted_prompter.h"

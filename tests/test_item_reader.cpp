@@ -1,7 +1,7 @@
 // The item syntax shared by the catalogue and chant files: separators, quoting, line
 // numbers, encodings, and the errors for missing or wrong items.
-#include "files/item_reader.h"
-#include "files/text_encoding.h"
+#include "syntax/item_reader.h"
+#include "syntax/text_encoding.h"
 
 #include <QtTest>
 

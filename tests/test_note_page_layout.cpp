@@ -52,7 +52,7 @@ QStringList marginLabels(const RecordingSurface& surface) {
 class TestNotePageLayout : public QObject {
     Q_OBJECT
 private slots:
-    void boxesTracedToTheirNotes();
+    void boxesBelongToTheirNotes();
     void splitNeumeKeepsItsNotes();
     void boxesSitUnderTheirNotes();
     void labelsVersesAndPhrases();
@@ -63,7 +63,7 @@ private slots:
 };
 
 // Rows of neumes of two notes: nine fit in a row of the window (at 400, 1300, ... 7600).
-void TestNotePageLayout::boxesTracedToTheirNotes() {
+void TestNotePageLayout::boxesBelongToTheirNotes() {
     const Chant c = chantOfNotes({{2, 2, 2}, {2, 2, 2, 2, 2, 2}, {2, 2, 2}});
     const NeumeCatalogue cat = smallCatalogue();
     PageSurface surface(kWidth, kHeight);
@@ -76,27 +76,24 @@ void TestNotePageLayout::boxesTracedToTheirNotes() {
     QCOMPARE(layout.neumes[9].x, 400.0f);  // the second row
     QCOMPARE(layout.neumes[9].y, layout.neumes[8].y + kNotePageRowHeight);
 
-    // Every box is traced by position to the note it was made for.
-    for (const PageLetterBox& box : layout.boxes) {
-        const BoxTarget t = traceBox(layout, box.left, box.top);
-        QVERIFY(t.valid);
-        QCOMPARE(t.syllable, box.syllable);
-        QCOMPARE(t.neume, box.neume);
-        QCOMPARE(t.note, box.note);
+    // The boxes follow the neumes in drawing order, one a note, each under its note.
+    size_t b = 0;
+    for (const PageNeume& neume : layout.neumes) {
+        for (int note = 1; note <= neume.noteCount; ++note, ++b) {
+            const PageLetterBox& box = layout.boxes.at(b);
+            QCOMPARE((std::array{box.syllable, box.neume, box.note}),
+                     (std::array{neume.syllable, neume.number, note}));
+            QCOMPARE(box.left, neume.x + (note - 1) * kLetterBoxWidth);
+            QCOMPARE(box.top, neume.y + 1000);
+        }
     }
     // The second note of the middle neume of the first syllable.
     const PageLetterBox& middle = layout.boxes[3];
     QCOMPARE((std::array{middle.syllable, middle.neume, middle.note}), (std::array{1, 2, 2}));
     QCOMPARE(middle.left, 1300.0f + 250.0f);
-    // The last neume of the first row: traced through the first neume of the next row.
+    // The last neume of the first row.
     const PageLetterBox& rowEnd = layout.boxes[17];
     QCOMPARE((std::array{rowEnd.syllable, rowEnd.neume, rowEnd.note}), (std::array{2, 6, 2}));
-    // The page's last neume, with none after it.
-    const PageLetterBox& lastBox = layout.boxes.back();
-    const BoxTarget t = traceBox(layout, lastBox.left, lastBox.top);
-    QCOMPARE((std::array{t.syllable, t.neume, t.note}), (std::array{3, 3, 2}));
-    // A position left of the page's first neume belongs to no note.
-    QVERIFY(!traceBox(layout, 100, layout.boxes[0].top).valid);
 }
 
 // Neume 9 starts at 7850 with four notes: its notes 3 and 4 pass the right edge and go
@@ -124,18 +121,6 @@ void TestNotePageLayout::splitNeumeKeepsItsNotes() {
     // The next neume continues in the new row.
     QCOMPARE(layout.neumes[9].x, 1300.0f);
     QCOMPARE(layout.neumes[9].y, row + kNotePageRowHeight);
-
-    // By position alone the moved boxes give no note of their neume; the others agree.
-    QVERIFY(!traceBox(layout, split[2].left, split[2].top).valid);
-    QVERIFY(!traceBox(layout, split[3].left, split[3].top).valid);
-    for (const PageLetterBox& box : layout.boxes) {
-        if (box.neume == 9 && box.note > 2)
-            continue;
-        const BoxTarget t = traceBox(layout, box.left, box.top);
-        QVERIFY(t.valid);
-        QCOMPARE(t.neume, box.neume);
-        QCOMPARE(t.note, box.note);
-    }
 }
 
 // The boxes recorded by the surface are the page's boxes, in order, with their letters.

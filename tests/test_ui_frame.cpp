@@ -2,10 +2,10 @@
 // that follow the active child window, Cascade, the window list, Help, the scroll bars and
 // the ways out.
 #include "support/quiet_messages.h"
-#include "app/chant0.h"
+#include "app/main_frame.h"
 #include "app/help_window.h"
 #include "app/startup.h"
-#include "files/file_commands.h"
+#include "entry/file_commands.h"
 #include "program_fixture.h"
 #include "ui_fixtures.h"
 
@@ -193,7 +193,7 @@ void TestUiFrame::exitAsksOnceAndEnds() {
     s.program->store.chants.push_back(chanttest::chantOf(2));
     s.program->store.currentChant = 1;
     s.form()->showChant(1);
-    QSignalSpy closed(s.frame(), &Chant0::closed);
+    QSignalSpy closed(s.frame(), &MainFrame::closed);
     s.prompter.answers << Answer::No;
     s.form()->menuItem(QStringLiteral("mnuExitItem"))->trigger();
     QCOMPARE(closed.count(), 1);
@@ -205,7 +205,7 @@ void TestUiFrame::exitStaysWhenSavingFails() {
     Started s;
     s.program->store.chants.push_back(chanttest::chantOf(2));
     s.program->store.currentChant = 1;
-    QSignalSpy closed(s.frame(), &Chant0::closed);
+    QSignalSpy closed(s.frame(), &MainFrame::closed);
     s.prompter.answers << Answer::Yes;
     s.prompter.savePaths.enqueue(s.path(QStringLiteral("missing/folder/x.cht")));
     // The frame's own File > Exit.
@@ -216,7 +216,7 @@ void TestUiFrame::exitStaysWhenSavingFails() {
 
 void TestUiFrame::closingTheDataEntryWindowClosesTheFrame() {
     Started s;
-    QSignalSpy closed(s.frame(), &Chant0::closed);
+    QSignalSpy closed(s.frame(), &MainFrame::closed);
     s.frame()->mdiArea()->subWindowList().first()->close();
     QTRY_COMPARE(closed.count(), 1);
     QVERIFY(s.prompter.log.isEmpty());  // no chants: nothing to ask

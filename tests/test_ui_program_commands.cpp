@@ -2,9 +2,9 @@
 // connects them: Display Neumes, Copy neumes, Enter Notes and the no-chant message; and
 // that what they change in the chants can be undone.
 #include "support/quiet_messages.h"
-#include "entry/ui/form1.h"
+#include "entry/ui/data_entry_window.h"
 #include "noteentry/ui/note_entry.h"
-#include "noteentry/ui/report2.h"
+#include "noteentry/ui/note_entry_window.h"
 #include "program_fixture.h"
 #include "render/ui/chant_output.h"
 

@@ -3,7 +3,7 @@
 
 #include "catalogue/catalogue_loader.h"
 #include "catalogue/neume_catalogue.h"
-#include "entry/ui/form1.h"
+#include "entry/ui/data_entry_window.h"
 #include "model/app_paths.h"
 #include "model/records.h"
 #include "model/vocabularies.h"
@@ -70,10 +70,10 @@ struct WindowState {
 
 // A shown and active data-entry window with its palette.
 struct FormFixture : WindowState {
-    std::unique_ptr<chant::Form1> form;
+    std::unique_ptr<chant::DataEntryWindow> form;
 
     FormFixture() {
-        form = std::make_unique<chant::Form1>(store, catalogue, paths, prompter);
+        form = std::make_unique<chant::DataEntryWindow>(store, catalogue, paths, prompter);
         form->loadSamples();
         form->show();
         form->activateWindow();

@@ -1,4 +1,6 @@
-// chant-tool check FILE.cht: reads a chant file and sums up what it holds.
+// chant-tool check FILE.cht [--letters [--strict]]: reads a chant file and sums up what it
+// holds; with --letters also checks the letters against the contour (check_letters.h).
+#include "tools/check_letters.h"
 #include "tools/tool_command.h"
 
 #include "catalogue/neume_catalogue.h"
@@ -8,7 +10,8 @@ namespace chant::tool {
 namespace {
 
 int runCheck(ToolInvocation& call) {
-    if (!call.takesFiles(1))
+    LetterOptions letters;
+    if (!takeLetterOptions(call, letters) || !call.takesFiles(1))
         return kExitUsage;
     NeumeCatalogue catalogue;
     if (!call.loadCatalogue(catalogue))
@@ -45,12 +48,14 @@ int runCheck(ToolInvocation& call) {
                  .arg(neumes)
                  .arg(notes)
                  .arg(messages));
-    return kExitSuccess;
+    return letters.letters ? reportLetters(call, path, store, letters) : kExitSuccess;
 }
 
 const ToolRegistrar registrar{
-    {"check", "check FILE.cht",
-     "reads a chant file and prints one line: chants, syllables, neumes, notes, messages",
+    {"check", "check FILE.cht [--letters [--strict]]",
+     "reads a chant file and prints one line: chants, syllables, neumes, notes, messages;\n"
+     "      --letters: then the lettered count and each letter that disagrees with its\n"
+     "      note's relative position (--strict: exit status 3 when there is one)",
      runCheck, ToolApplication::Core}};
 
 }  // namespace

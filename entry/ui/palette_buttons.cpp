@@ -1,15 +1,15 @@
 // The palette of glyph buttons on the right of the data-entry window.
-#include "app/twips.h"
+#include "model/twips.h"
 #include "catalogue/neume_catalogue.h"
 #include "entry/ui/button_marking.h"
-#include "entry/ui/form1.h"
+#include "entry/ui/data_entry_window.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 namespace chant {
 
-void Form1::loadSamples() {
+void DataEntryWindow::loadSamples() {
     palette_ = buildPalette(catalogue_);
 
     // The glyphs come from the neume font alone: a glyph it lacks shows as missing rather
@@ -22,7 +22,7 @@ void Form1::loadSamples() {
     for (const PaletteLabel& place : palette_.labels) {
         auto* l = new QLabel(place.caption, this);
         l->setObjectName(QStringLiteral("Label8(%1)").arg(place.type));
-        l->setGeometry(twips::toPixels(place.left, place.top, palette::kLabelWidth,
+        l->setGeometry(twips::toPixels(*l, place.left, place.top, palette::kLabelWidth,
                                        palette::kLabelHeight));
         l->show();
         label8_.push_back(l);
@@ -37,7 +37,7 @@ void Form1::loadSamples() {
         b->setAutoDefault(false);
         b->setEnabled(false);
         b->setToolTip(catalogue_.neumeName(place.type));
-        b->setGeometry(twips::toPixels(place.left, place.top, palette::kButtonSize,
+        b->setGeometry(twips::toPixels(*b, place.left, place.top, palette::kButtonSize,
                                        palette::kButtonSize));
         marking::setBackground(b, marking::buttonFace());
         connect(b, &QPushButton::clicked, this, [this, j] { paletteClicked(j); });
@@ -45,15 +45,15 @@ void Form1::loadSamples() {
         charac_.push_back(b);
     }
     // Tall enough for the palette and for the columns.
-    setFixedHeight(std::max(height(), twips::toPixelsY(palette_.windowHeight)));
+    setFixedHeight(std::max(height(), twips::toPixelsY(*this, palette_.windowHeight)));
 }
 
-QPushButton* Form1::paletteButton(int j) const {
+QPushButton* DataEntryWindow::paletteButton(int j) const {
     return (j >= 1 && j < static_cast<int>(charac_.size())) ? charac_[static_cast<size_t>(j)]
                                                             : nullptr;
 }
 
-void Form1::markPaletteButtons(int highlighted) {
+void DataEntryWindow::markPaletteButtons(int highlighted) {
     for (int j = 1; j < static_cast<int>(charac_.size()); ++j) {
         marking::setBackground(charac_[static_cast<size_t>(j)],
                                j == highlighted ? marking::highlight() : marking::menuBar());

@@ -5,7 +5,7 @@
 #include "model/records.h"
 #include "noteentry/enter_notes.h"
 #include "noteentry/letter_rules.h"
-#include "noteentry/ui/report2.h"
+#include "noteentry/ui/note_entry_window.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -44,15 +44,15 @@ NoteEntry::~NoteEntry() {
         delete window_;
 }
 
-Report2* NoteEntry::ensureWindow() {
+NoteEntryWindow* NoteEntry::ensureWindow() {
     if (window_)
         return window_;
-    auto* window = new Report2;
+    auto* window = new NoteEntryWindow;
     window->surface().setUnmergedFaces({catalogue_.glyphFontName});
-    connect(window, &Report2::buttonClicked, this, &NoteEntry::pressButton);
-    connect(window, &Report2::letterBoxEntered, this, &NoteEntry::boxEntered);
-    connect(window, &Report2::letterBoxLeft, this, &NoteEntry::storeLetter);
-    connect(window, &Report2::letterBoxKeyReleased, this, &NoteEntry::boxKeyReleased);
+    connect(window, &NoteEntryWindow::buttonClicked, this, &NoteEntry::pressButton);
+    connect(window, &NoteEntryWindow::letterBoxEntered, this, &NoteEntry::boxEntered);
+    connect(window, &NoteEntryWindow::letterBoxLeft, this, &NoteEntry::storeLetter);
+    connect(window, &NoteEntryWindow::letterBoxKeyReleased, this, &NoteEntry::boxKeyReleased);
     if (placeWindow_) {
         placeWindow_(window);
     } else if (area_) {
@@ -90,7 +90,7 @@ void NoteEntry::showNotePage() {
     const Chant* chant = store_.current();
     if (!chant)
         return;
-    Report2* window = ensureWindow();
+    NoteEntryWindow* window = ensureWindow();
     window->reopen();
     pageChant_ = store_.currentChant;
     NotePageLayout layout = drawNotePage(*chant, catalogue_, page_, window->surface());

@@ -1,6 +1,6 @@
-// Note entry in the program: Form1's Enter Notes command, the paging buttons of the
-// note-entry window report2 and the letter boxes' focus and key events. Owns the state
-// that outlives the window: the page window and the current letter.
+// Note entry in the program: the data-entry window's Enter Notes command, the paging
+// buttons of the note-entry window (report2) and the letter boxes' focus and key events.
+// Owns the state that outlives the window: the page window and the current letter.
 #pragma once
 
 #include "noteentry/note_page_layout.h"
@@ -18,7 +18,7 @@ namespace chant {
 struct ChantStore;
 struct NeumeCatalogue;
 class Prompter;
-class Report2;
+class NoteEntryWindow;
 class LetterBox;
 
 class NoteEntry : public QObject {
@@ -30,7 +30,7 @@ public:
         std::function<void(int chant, int syllable, int neume, int note, qint16 mark)>;
     // Puts a newly made report2 into the frame; the default adds it to the multiple-
     // document area given to the constructor (or leaves it a window of its own).
-    using PlaceWindow = std::function<void(Report2* window)>;
+    using PlaceWindow = std::function<void(NoteEntryWindow* window)>;
 
     NoteEntry(ChantStore& store, const NeumeCatalogue& catalogue, Prompter& prompter,
               QMdiArea* area = nullptr, QObject* parent = nullptr);
@@ -41,19 +41,19 @@ public:
     void setStoreMark(StoreMark store) { storeMark_ = std::move(store); }
     void setPlaceWindow(PlaceWindow place) { placeWindow_ = std::move(place); }
 
-    // Form1's Enter Notes button.
+    // DataEntryWindow's Enter Notes button.
     void enterNotes();
     // A paging button of report2 (also reached by clicking it).
     void pressButton(PageButton which);
 
     // The window, once made (nullptr before Enter Notes and after the user closed it).
-    Report2* window() const { return window_; }
+    NoteEntryWindow* window() const { return window_; }
     int currentLetter() const { return currentLetter_; }
     const NotePageState& page() const { return page_; }
     const NotePageLayout& layout() const { return layout_; }
 
 private:
-    Report2* ensureWindow();
+    NoteEntryWindow* ensureWindow();
     void showNotePage();
     void storeFocusedBox();
     void storeLetter(const LetterBox* box);
@@ -64,7 +64,7 @@ private:
     const NeumeCatalogue& catalogue_;
     Prompter& prompter_;
     QPointer<QMdiArea> area_;
-    QPointer<Report2> window_;
+    QPointer<NoteEntryWindow> window_;
     std::function<void()> commitEdits_;
     StoreMark storeMark_;
     PlaceWindow placeWindow_;

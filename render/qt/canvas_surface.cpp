@@ -29,8 +29,8 @@ CanvasSurface::CanvasSurface(float widthTwips, float heightTwips, qreal dpi)
 
 CanvasSurface::~CanvasSurface() { endPainting(); }
 
-int CanvasSurface::pixelsFor(float twips) const {
-    return qMax(1, static_cast<int>(std::ceil(twips * dpi_ / 1440.0)));
+int CanvasSurface::pixelsFor(float length) const {
+    return qMax(1, static_cast<int>(std::ceil(twips::toPixels(length, dpi_))));
 }
 
 QPainter& CanvasSurface::painterOf(int index) {

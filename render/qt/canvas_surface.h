@@ -76,7 +76,7 @@ private:
         std::unique_ptr<QPainter> painter;
         bool drawn = false;  // something was drawn since the last clearing
     };
-    int pixelsFor(float twips) const;
+    int pixelsFor(float length) const;
     QPainter& painterOf(int band);
     void endPainting();
 

@@ -16,6 +16,7 @@
 // which may borrow the glyph from another font.
 #pragma once
 
+#include "model/twips.h"
 #include "render/drawing_surface.h"
 
 #include <QFont>
@@ -49,10 +50,14 @@ public:
     float lineHeight() const override;
 
     // Twips to device pixels and back, with the device's logical resolution.
-    qreal toPixelsX(float twips) const { return twips * dpiX_ / 1440.0; }
-    qreal toPixelsY(float twips) const { return twips * dpiY_ / 1440.0; }
-    float toTwipsX(qreal pixels) const { return static_cast<float>(pixels * 1440.0 / dpiX_); }
-    float toTwipsY(qreal pixels) const { return static_cast<float>(pixels * 1440.0 / dpiY_); }
+    qreal toPixelsX(float x) const { return twips::toPixels(x, dpiX_); }
+    qreal toPixelsY(float y) const { return twips::toPixels(y, dpiY_); }
+    float toTwipsX(qreal pixels) const {
+        return static_cast<float>(twips::fromPixels(pixels, dpiX_));
+    }
+    float toTwipsY(qreal pixels) const {
+        return static_cast<float>(twips::fromPixels(pixels, dpiY_));
+    }
 
 protected:
     PainterSurface(const QString& defaultFace, float defaultSize);

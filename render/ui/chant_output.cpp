@@ -32,11 +32,11 @@ void ChantOutput::commitEdits() {
         commitEdits_();
 }
 
-bool ChantOutput::displayNeumes() { return display(ReportWindow::Kind::Neumes); }
+bool ChantOutput::displayNeumes() { return display(ChantDisplayWindow::Kind::Neumes); }
 
-bool ChantOutput::displayNotes() { return display(ReportWindow::Kind::Notes); }
+bool ChantOutput::displayNotes() { return display(ChantDisplayWindow::Kind::Notes); }
 
-bool ChantOutput::display(ReportWindow::Kind kind) {
+bool ChantOutput::display(ChantDisplayWindow::Kind kind) {
     if (!store_.current()) {
         prompter_.message(kNoChant, Buttons::Ok);
         return false;
@@ -45,11 +45,11 @@ bool ChantOutput::display(ReportWindow::Kind kind) {
     const Chant* chant = store_.current();
     if (!chant)
         return false;
-    ReportWindow* window = ensureWindow(kind);
+    ChantDisplayWindow* window = ensureWindow(kind);
     window->surface().setUnmergedFaces({catalogue_.glyphFontName});
     float y = 0;
-    layoutChant(window->surface(), catalogue_, *chant, y, kind == ReportWindow::Kind::Notes,
-                &table_);
+    layoutChant(window->surface(), catalogue_, *chant, y,
+                kind == ChantDisplayWindow::Kind::Notes, &table_);
     window->pictureChanged();
     return true;
 }
@@ -78,15 +78,15 @@ bool ChantOutput::print(QPagedPaintDevice& printer, bool drawNotes) {
 
 void ChantOutput::printSetup() { prompter_.showPrinter(); }
 
-ReportWindow* ChantOutput::ensureWindow(ReportWindow::Kind kind) {
-    QPointer<ReportWindow>& slot =
-        kind == ReportWindow::Kind::Neumes ? neumeWindow_ : notesWindow_;
+ChantDisplayWindow* ChantOutput::ensureWindow(ChantDisplayWindow::Kind kind) {
+    QPointer<ChantDisplayWindow>& slot =
+        kind == ChantDisplayWindow::Kind::Neumes ? neumeWindow_ : notesWindow_;
     if (slot)
         return slot;
-    auto* window = new ReportWindow(kind, &table_);
+    auto* window = new ChantDisplayWindow(kind, &table_);
     slot = window;
     QMdiSubWindow* child = placeWindow_ ? placeWindow_(window) : placeInArea(window);
-    connect(window, &ReportWindow::showRequested, window, [window, child] {
+    connect(window, &ChantDisplayWindow::showRequested, window, [window, child] {
         if (child) {
             child->show();
             window->show();
@@ -101,8 +101,8 @@ ReportWindow* ChantOutput::ensureWindow(ReportWindow::Kind kind) {
     return window;
 }
 
-QMdiSubWindow* ChantOutput::placeInArea(ReportWindow* window) {
-    const QRectF initial = ReportWindow::initialTwips(window->kind());
+QMdiSubWindow* ChantOutput::placeInArea(ChantDisplayWindow* window) {
+    const QRectF initial = ChantDisplayWindow::initialTwips(window->kind());
     const QPoint position(qRound(window->surface().toPixelsX(static_cast<float>(initial.x()))),
                           qRound(window->surface().toPixelsY(static_cast<float>(initial.y()))));
     if (!area_) {

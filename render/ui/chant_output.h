@@ -11,7 +11,7 @@
 #pragma once
 
 #include "render/displayed_neumes.h"
-#include "render/ui/report_window.h"
+#include "render/ui/chant_display_window.h"
 
 #include <QObject>
 #include <QPointer>
@@ -35,7 +35,7 @@ public:
     // default adds it to the multiple-document area given to the constructor, with a
     // fixed border and no minimise or maximise box, at its initial position (or leaves it
     // a window of its own when there is no area).
-    using PlaceWindow = std::function<QMdiSubWindow*(ReportWindow* window)>;
+    using PlaceWindow = std::function<QMdiSubWindow*(ChantDisplayWindow* window)>;
 
     ChantOutput(const ChantStore& store, const NeumeCatalogue& catalogue, Prompter& prompter,
                 QMdiArea* area = nullptr, QObject* parent = nullptr);
@@ -66,14 +66,14 @@ public:
 
     // The windows, once made (nullptr before the first display and after the user closed
     // one).
-    ReportWindow* neumeWindow() const { return neumeWindow_; }
-    ReportWindow* notesWindow() const { return notesWindow_; }
+    ChantDisplayWindow* neumeWindow() const { return neumeWindow_; }
+    ChantDisplayWindow* notesWindow() const { return notesWindow_; }
 
 private:
-    bool display(ReportWindow::Kind kind);
+    bool display(ChantDisplayWindow::Kind kind);
     bool print(QPagedPaintDevice& printer, bool drawNotes);
-    ReportWindow* ensureWindow(ReportWindow::Kind kind);
-    QMdiSubWindow* placeInArea(ReportWindow* window);
+    ChantDisplayWindow* ensureWindow(ChantDisplayWindow::Kind kind);
+    QMdiSubWindow* placeInArea(ChantDisplayWindow* window);
     void commitEdits();
 
     const ChantStore& store_;
@@ -83,8 +83,8 @@ private:
     std::function<void()> commitEdits_;
     PlaceWindow placeWindow_;
     DisplayedNeumeTable table_;
-    QPointer<ReportWindow> neumeWindow_;
-    QPointer<ReportWindow> notesWindow_;
+    QPointer<ChantDisplayWindow> neumeWindow_;
+    QPointer<ChantDisplayWindow> notesWindow_;
 };
 
 }  // namespace chant

@@ -1,0 +1,279 @@
+#include "details/ui/neume_details_dialog.h"
+
+#include "model/twips.h"
+#include "model/prompter.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace chant {
+
+namespace {
+
+constexpr int kColumns = DetailsForm::kColumns;
+
+// The option buttons of a note column, top to bottom, with their object-name stems.
+struct MarkRow {
+    NoteMark mark;
+    const char* name;
+};
+constexpr MarkRow kMarkRows[] = {{NoteMark::C, "c"},
+                                 {NoteMark::T, "t"},
+                                 {NoteMark::Epi, "epi"},
+                                 {NoteMark::Long, "longo"},
+                                 {NoteMark::Blank, "blank"}};
+
+QString indexed(const char* stem, int i) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(stem)).arg(i);
+}
+
+// Twips of the layout.
+constexpr int kFrameTop = 2280;
+constexpr int kRowTop = 480;  // first option row inside a frame
+constexpr int kRowStep = 360;
+constexpr int kListTop = 480;
+constexpr int kListStep = 900;
+
+void clearSelection(QListWidget* list) {
+    list->clearSelection();
+    list->setCurrentRow(-1, QItemSelectionModel::Clear);
+}
+
+QString selectedText(const QListWidget* list) {
+    const auto items = list->selectedItems();
+    return items.isEmpty() ? QString() : items.first()->text();
+}
+
+}  // namespace
+
+NeumeDetailsDialog::NeumeDetailsDialog(QWidget* parent) : QDialog(parent) {
+    // The object names stay "Form2", "detlist"...: tests, help and scripts find them so.
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Neume Details"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setModal(true);
+    buildControls();
+    setFixedSize(twips::toPixelsX(*this, 8925), twips::toPixelsY(*this, 8460));
+}
+
+void NeumeDetailsDialog::buildControls() {
+    auto place = [](QWidget* w, int x, int y, int width, int height) {
+        w->setGeometry(twips::toPixels(*w, x, y, width, height));
+    };
+    auto label = [&](QWidget* parent, const QString& name, const QString& text, int x, int y,
+                     int width) {
+        auto* l = new QLabel(text, parent);
+        l->setObjectName(name);
+        place(l, x, y, width, 255);
+        return l;
+    };
+
+    detlist_ = new QListWidget(this);
+    detlist_->setObjectName(QStringLiteral("detlist"));
+    detlist_->setFont(QFont(QStringLiteral("Fixedsys"), 9));
+    detlist_->setSelectionMode(QAbstractItemView::SingleSelection);
+    place(detlist_, 120, 120, 3600, 1815);
+    connect(detlist_, &QListWidget::itemDoubleClicked, this, [this] { okPressed(); });
+
+    label(this, QStringLiteral("Label1"), QStringLiteral("Notes"), 60, 2040, 600);
+    const char* rowLabelNames[] = {"clab", "tlab", "epilab", "longlab", "blanklab"};
+    const char* rowLabelTexts[] = {"c", "t", "epi", "long", " "};
+    for (int r = 0; r < 5; ++r)
+        label(this, QLatin1String(rowLabelNames[r]), QLatin1String(rowLabelTexts[r]), 60,
+              kFrameTop + kRowTop + r * kRowStep, 540);
+
+    for (int i = 1; i <= kColumns; ++i) {
+        auto* frame = new QGroupBox(this);
+        frame->setObjectName(indexed("Frame1", i));
+        place(frame, 600 * i, kFrameTop, 600, kRowTop + 5 * kRowStep + 120);
+        frames_[static_cast<size_t>(i)] = frame;
+        label(frame, indexed("nlab", i), QString::number(i), 200, 120, 300);
+
+        auto* group = new QButtonGroup(this);
+        group->setExclusive(true);
+        markGroups_[static_cast<size_t>(i)] = group;
+        for (int r = 0; r < 5; ++r) {
+            auto* button = new QRadioButton(frame);
+            button->setObjectName(indexed(kMarkRows[r].name, i));
+            place(button, 180, kRowTop + r * kRowStep, 300, 300);
+            group->addButton(button, static_cast<int>(kMarkRows[r].mark));
+            markButtons_[static_cast<size_t>(i)][static_cast<size_t>(kMarkRows[r].mark)] =
+                button;
+            if (kMarkRows[r].mark != NoteMark::Blank)
+                button->installEventFilter(this);
+        }
+    }
+
+    const int belowColumns = kFrameTop + kRowTop + 5 * kRowStep + 360;
+    label(this, QStringLiteral("Other"), QStringLiteral("Other Length"), 120, belowColumns + 60,
+          1400);
+    otherText_ = new QLineEdit(this);
+    otherText_->setObjectName(QStringLiteral("Othertext"));
+    place(otherText_, 1560, belowColumns, 3240, 375);
+    otherText_->installEventFilter(this);
+
+    noteLimit_ = new QLabel(this);
+    noteLimit_->setObjectName(QStringLiteral("NoteLimit"));
+    noteLimit_->setWordWrap(true);
+    place(noteLimit_, 120, belowColumns + 540, 4680, 495);
+    noteLimit_->hide();
+
+    label(this, QStringLiteral("Interval"), QStringLiteral("Note/end of interval"), 5040, 120,
+          2400);
+    for (int i = 1; i <= kColumns; ++i) {
+        const int top = kListTop + (i - 1) * kListStep;
+        label(this, QStringLiteral("Int%1").arg(i), QString::number(i), 5040, top + 300, 300);
+        auto* list = new QListWidget(this);
+        list->setObjectName(indexed("Intlist", i));
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        // The items are put in in their sorted order: the blank item, then the codes.
+        list->addItems(intervalListItems(i));
+        place(list, 5400, top, 1800, 855);
+        intervalLists_[static_cast<size_t>(i)] = list;
+    }
+    label(this, QStringLiteral("OthInt"), QStringLiteral("Other Interval"), 4920, 7260, 1420);
+    otherIntervalText_ = new QLineEdit(this);
+    otherIntervalText_->setObjectName(QStringLiteral("OthIntText"));
+    place(otherIntervalText_, 6380, 7200, 2300, 375);
+    otherIntervalText_->installEventFilter(this);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setAutoDefault(false);
+    place(ok, 7560, 120, 1215, 375);
+    connect(ok, &QPushButton::clicked, this, [this] { okPressed(); });
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("Command2"));
+    cancel->setAutoDefault(false);
+    place(cancel, 7560, 600, 1215, 375);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void NeumeDetailsDialog::showDetailSelection(int index) {
+    if (index >= 0 && index < detlist_->count())
+        detlist_->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    else
+        clearSelection(detlist_);
+}
+
+void NeumeDetailsDialog::showMarks(const DetailsForm& form) {
+    for (int i = 1; i <= kColumns; ++i) {
+        QButtonGroup* group = markGroups_[static_cast<size_t>(i)];
+        // An exclusive group cannot uncheck its last button: lift that while writing.
+        group->setExclusive(false);
+        for (const MarkRow& row : kMarkRows)
+            markButtons_[static_cast<size_t>(i)][static_cast<size_t>(row.mark)]->setChecked(
+                form.marks[static_cast<size_t>(i)] == row.mark);
+        group->setExclusive(true);
+    }
+}
+
+void NeumeDetailsDialog::showIntervalCodes(const DetailsForm& form) {
+    for (int i = 1; i <= kColumns; ++i) {
+        QListWidget* list = intervalLists_[static_cast<size_t>(i)];
+        const QString& code = form.intervalCodes[static_cast<size_t>(i)];
+        int row = -1;
+        for (int r = 0; r < list->count() && !code.isEmpty(); ++r) {
+            if (list->item(r)->text() == code) {
+                row = r;
+                break;
+            }
+        }
+        if (row >= 0)
+            list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+        else
+            clearSelection(list);
+    }
+}
+
+void NeumeDetailsDialog::showForm(const DetailsForm& form) {
+    detlist_->clear();
+    detlist_->addItems(form.detailItems);
+    showDetailSelection(form.selectedDetail);
+    showMarks(form);
+    for (int i = 1; i <= kColumns; ++i) {
+        const bool visible = form.columnVisible[static_cast<size_t>(i)];
+        for (const MarkRow& row : kMarkRows)
+            markButtons_[static_cast<size_t>(i)][static_cast<size_t>(row.mark)]->setVisible(
+                visible);
+        intervalLists_[static_cast<size_t>(i)]->setVisible(visible);
+    }
+    showIntervalCodes(form);
+    otherText_->setText(form.otherText);
+    otherIntervalText_->setText(form.otherIntervalText);
+    noteLimit_->setText(form.noteLimitNotice);
+    noteLimit_->setVisible(!form.noteLimitNotice.isEmpty());
+}
+
+DetailsForm NeumeDetailsDialog::readForm() const {
+    DetailsForm form;
+    for (int r = 0; r < detlist_->count(); ++r)
+        form.detailItems << detlist_->item(r)->text();
+    const auto selected = detlist_->selectedItems();
+    form.selectedDetail = selected.isEmpty() ? -1 : detlist_->row(selected.first());
+    for (int i = 1; i <= kColumns; ++i) {
+        const auto column = static_cast<size_t>(i);
+        const int checked = markGroups_[column]->checkedId();
+        form.marks[column] = checked > 0 ? static_cast<NoteMark>(checked) : NoteMark::None;
+        form.columnVisible[column] = !markButtons_[column][1]->isHidden();
+        form.intervalCodes[column] = selectedText(intervalLists_[column]);
+    }
+    form.otherText = otherText_->text();
+    form.otherIntervalText = otherIntervalText_->text();
+    form.noteLimitNotice = noteLimit_->text();
+    return form;
+}
+
+void NeumeDetailsDialog::okPressed() {
+    const QString message = checkDetailsForm(readForm());
+    if (!message.isEmpty()) {
+        if (prompter_)
+            prompter_->message(message, Buttons::Ok);
+        return;
+    }
+    acceptedForm_ = readForm();
+    accept();
+}
+
+bool NeumeDetailsDialog::eventFilter(QObject* watched, QEvent* event) {
+    // The rules answer the user moving the focus into a control, not the window
+    // system handing the focus back when the window is activated.
+    if (event->type() == QEvent::FocusIn && isVisible() &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
+        DetailsForm form = readForm();
+        if (watched == otherText_) {
+            onOtherTextFocus(form);
+            showDetailSelection(form.selectedDetail);
+            showMarks(form);
+        } else if (watched == otherIntervalText_) {
+            onOtherIntervalFocus(form);
+            showIntervalCodes(form);
+        } else {
+            onMarkFocus(form);  // a c, t, epi or long button
+            showDetailSelection(form.selectedDetail);
+            otherText_->setText(form.otherText);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool runDetailsDialog(NeumeDetailsDialog& dialog, Neume& neume,
+                      const NeumeCatalogue& catalogue, Prompter& prompter) {
+    dialog.setPrompter(&prompter);
+    dialog.showForm(fillDetailsForm(neume, catalogue));
+    if (auto* list = dialog.findChild<QListWidget*>(QStringLiteral("detlist")))
+        list->setFocus();
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    return applyDetailsForm(dialog.acceptedForm(), neume, catalogue);
+}
+
+}  // namespace chant

@@ -1,0 +1,524 @@
+#include "entry/ui/data_entry_window.h"
+
+#include "catalogue/neume_catalogue.h"
+#include "entry/commands.h"
+#include "entry/ui/button_marking.h"
+#include "entry/file_commands.h"
+#include "model/app_paths.h"
+#include "model/prompter.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace chant {
+
+const QString DataEntryWindow::kNeedsInit = QStringLiteral("NeedsInit");
+
+namespace {
+
+// Counts a refresh in progress for as long as it lives.
+class RefreshGuard {
+public:
+    explicit RefreshGuard(int& counter) : counter_(counter) { ++counter_; }
+    ~RefreshGuard() { --counter_; }
+    RefreshGuard(const RefreshGuard&) = delete;
+    RefreshGuard& operator=(const RefreshGuard&) = delete;
+
+private:
+    int& counter_;
+};
+
+QColor markColour(ColumnMark mark) {
+    return mark == ColumnMark::Selected ? marking::magenta() : marking::buttonFace();
+}
+
+void writeColumnButton(QPushButton* button, const ColumnButtonView& view) {
+    button->setText(view.caption);
+    button->setEnabled(view.enabled);
+    marking::setBackground(button, markColour(view.mark));
+}
+
+void showListRow(QListWidget* list, int row) {
+    if (row >= 0 && row < list->count()) {
+        list->setCurrentRow(row);
+        list->scrollToItem(list->item(row));
+    } else {
+        list->clearSelection();
+        list->setCurrentRow(-1);
+        list->scrollToTop();
+    }
+}
+
+bool inColumns(int k) { return k >= 1 && k <= 5; }
+
+}  // namespace
+
+DataEntryWindow::DataEntryWindow(ChantStore& store, const NeumeCatalogue& catalogue,
+                                 AppPaths& paths, Prompter& prompter, QWidget* parent)
+    : QWidget(parent), store_(store), catalogue_(catalogue), paths_(paths), prompter_(prompter) {
+    // The window and its controls keep the object names they have always had ("Form1",
+    // "SylText(3)", "Text1(4)"...), whatever the classes are called: tests, the help page
+    // and scripts find them by these names.
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Data entry"));
+    buildControls();
+    fillLists();
+    buildMenus();
+    connectControls();
+}
+
+DataEntryWindow::~DataEntryWindow() = default;
+
+// ---------------------------------------------------------------------------------------
+// Refresh
+
+void DataEntryWindow::showChant(int n) {
+    RefreshGuard guard(refreshing_);
+    view_ = computeFormView(store_, n, columns_, catalogue_);
+    writeView(view_);
+}
+
+void DataEntryWindow::writeView(const FormView& v) {
+    text1_->setText(v.fullName);
+    text2_->setText(v.shortName);
+    for (QWidget* w : {static_cast<QWidget*>(text1_), static_cast<QWidget*>(text2_),
+                       static_cast<QWidget*>(dispNotes_), static_cast<QWidget*>(enterNotes_),
+                       static_cast<QWidget*>(displayy_)})
+        w->setEnabled(true);
+    for (size_t j = 1; j < charac_.size(); ++j)
+        charac_[j]->setEnabled(true);
+
+    for (int k = 1; k <= ColumnState::syllableSlots; ++k) {
+        const auto i = static_cast<size_t>(k);
+        const SyllableColumnView& col = v.syllables[i];
+        writeColumnButton(syllable_[i], col.button);
+        sylText_[i]->setText(col.text);
+        sylText_[i]->setEnabled(col.textEnabled);
+        verse_[i]->setChecked(col.verse);
+        phrase_[i]->setChecked(col.phrase);
+        verse_[i]->setEnabled(col.flagsEnabled);
+        phrase_[i]->setEnabled(col.flagsEnabled);
+    }
+    for (QPushButton* b : {forward_, sEnd_, fastForward_})
+        b->setEnabled(v.syllablesForward);
+    for (QPushButton* b : {back_, fastBack_, sFirst_})
+        b->setEnabled(v.syllablesBack);
+
+    for (int k = 1; k <= ColumnState::neumeSlots; ++k) {
+        const auto i = static_cast<size_t>(k);
+        const NeumeColumnView& col = v.neumes[i];
+        writeColumnButton(neume_[i], col.button);
+        neumeText1_[i]->setEnabled(col.listEnabled);
+        showListRow(neumeText1_[i], col.listRow);
+        liq_[i]->setChecked(col.liquescent);
+        quil_[i]->setChecked(col.quilisma);
+        liq_[i]->setEnabled(col.flagsEnabled);
+        quil_[i]->setEnabled(col.flagsEnabled);
+        detail_[i]->setEnabled(col.detailEnabled);
+        label6_[i]->setText(col.detailsText);
+    }
+    neumeForward_->setEnabled(v.neumesForward);
+    neumeBack_->setEnabled(v.neumesBack);
+
+    shFirst_->setEnabled(v.chantsBack);
+    shBack_->setEnabled(v.chantsBack);
+    shLast_->setEnabled(v.chantsForward);
+    shForward_->setEnabled(v.chantsForward);
+
+    for (int k = 1; k <= ColumnState::noteSlots; ++k) {
+        const auto i = static_cast<size_t>(k);
+        const NoteColumnView& col = v.notes[i];
+        writeColumnButton(note1_[i], col.button);
+        relPos_[i]->setCurrentIndex(col.relPosRow);
+        length_[i]->setCurrentIndex(col.lengthRow);
+        relPos_[i]->setEnabled(col.fieldsEnabled);
+        length_[i]->setEnabled(col.fieldsEnabled);
+    }
+    noteForward_->setEnabled(v.notesForward);
+    noteBack_->setEnabled(v.notesBack);
+}
+
+void DataEntryWindow::showNoChant() {
+    RefreshGuard guard(refreshing_);
+    columns_.resetSyllableWindow();
+    showChant(0);
+    disableTaggedControls();
+}
+
+void DataEntryWindow::disableTaggedControls() {
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (w->property("tag").toString() == kNeedsInit)
+            w->setEnabled(false);
+    }
+}
+
+void DataEntryWindow::setNeumesDisplayed() {
+    neumesDisplayed_ = true;
+    neumeCopy_->setEnabled(true);
+}
+
+// ---------------------------------------------------------------------------------------
+// Storing edits
+
+void DataEntryWindow::commitEdits() {
+    if (store_.currentChant <= 0)
+        return;
+    // In a window that is not active no focus events arrive: store the edit directly.
+    if (!isActiveWindow()) {
+        if (QWidget* focused = focusWidget())
+            storeField(focused);
+    }
+    text2_->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    text1_->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool DataEntryWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        // The focus going to a message box or a menu and coming back is no leaving.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            fieldLeft(static_cast<QWidget*>(watched));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DataEntryWindow::fieldLeft(QWidget* field) {
+    if (refreshing_ > 0)
+        return;  // the refresh has rewritten the control; nothing of the user's is in it
+    storeField(field);
+}
+
+void DataEntryWindow::storeField(QWidget* field) {
+    if (field == text1_) {
+        const QString text = text1_->text();
+        runCommand(QStringLiteral("Full name"),
+                   [text](EditContext& ctx) { return storeFullName(ctx, text); });
+        return;
+    }
+    if (field == text2_) {
+        const QString text = text2_->text();
+        runCommand(QStringLiteral("Short name"),
+                   [text](EditContext& ctx) { return storeShortName(ctx, text); });
+        return;
+    }
+    for (int k = 1; k <= 5; ++k) {
+        if (field == sylText(k)) {
+            const QString text = sylText(k)->text();
+            runCommand(QStringLiteral("Typing"),
+                       [k, text](EditContext& ctx) { return storeSyllableText(ctx, k, text); });
+            return;
+        }
+        if (field == neumeText1(k)) {
+            storeNeumeList(k);
+            return;
+        }
+    }
+}
+
+void DataEntryWindow::storeNeumeList(int k) {
+    const QList<QListWidgetItem*> selected = neumeText1(k)->selectedItems();
+    if (selected.isEmpty())
+        prompter_.message(nothingSelectedWarning(k), Buttons::Ok);
+    const QString name = selected.isEmpty() ? QString() : selected.first()->text();
+    runCommand(QStringLiteral("Neume type"),
+               [k, name](EditContext& ctx) { return chooseNeumeType(ctx, k, name); });
+}
+
+// ---------------------------------------------------------------------------------------
+// Commands
+
+CommandResult DataEntryWindow::runCommand(const QString& stepName, const Command& command,
+                                          Commit commit) {
+    // The pending edit is stored first, as a step of its own, so that it is undone
+    // separately from the command.
+    if (commit == Commit::First)
+        commitEdits();
+    EditContext ctx{store_, columns_, catalogue_, prompter_};
+    // A command that runs inside another (a store while a command moves the focus) is
+    // part of the outer step.
+    const bool record = commandDepth_ == 0 && !stepName.isEmpty();
+    if (record)
+        history_.begin(store_, columns_);
+    ++commandDepth_;
+    const CommandResult result = command(ctx);
+    --commandDepth_;
+    if (record) {
+        history_.end(stepName, store_, columns_);
+        updateUndoActions();
+    }
+    applyResult(result);
+    return result;
+}
+
+void DataEntryWindow::onUndo() {
+    commitEdits();
+    if (history_.undo(store_, columns_))
+        showAfterHistoryMove();
+    else
+        prompter_.beep();
+    updateUndoActions();
+}
+
+void DataEntryWindow::onRedo() {
+    commitEdits();
+    if (history_.redo(store_, columns_))
+        showAfterHistoryMove();
+    else
+        prompter_.beep();
+    updateUndoActions();
+}
+
+void DataEntryWindow::showAfterHistoryMove() {
+    if (store_.current())
+        showChant(store_.currentChant);
+    else
+        showNoChant();
+}
+
+void DataEntryWindow::updateUndoActions() {
+    if (!undoAction_ || !redoAction_)
+        return;
+    undoAction_->setEnabled(history_.canUndo());
+    undoAction_->setText(history_.canUndo() ? QStringLiteral("&Undo ") + history_.undoName()
+                                            : QStringLiteral("&Undo"));
+    redoAction_->setEnabled(history_.canRedo());
+    redoAction_->setText(history_.canRedo() ? QStringLiteral("&Redo ") + history_.redoName()
+                                            : QStringLiteral("&Redo"));
+}
+
+void DataEntryWindow::run(const QString& stepName, CommandResult (*command)(EditContext&),
+                          Commit commit) {
+    runCommand(stepName, command, commit);
+}
+
+void DataEntryWindow::applyResult(const CommandResult& result) {
+    switch (result.refresh) {
+    case Refresh::None:
+        break;
+    case Refresh::ShowChant:
+        showChant(store_.currentChant);
+        break;
+    case Refresh::ShowNoChant:
+        showNoChant();
+        break;
+    }
+    if (inColumns(result.flagsSetColumn)) {
+        RefreshGuard guard(refreshing_);
+        verse_[static_cast<size_t>(result.flagsSetColumn)]->setChecked(true);
+        phrase_[static_cast<size_t>(result.flagsSetColumn)]->setChecked(true);
+    }
+    moveFocus(result.focus, result.focusColumn);
+}
+
+void DataEntryWindow::moveFocus(FocusTarget target, int column) {
+    QWidget* to = nullptr;
+    switch (target) {
+    case FocusTarget::Unchanged:
+        return;
+    case FocusTarget::Text1:
+        to = text1_;
+        break;
+    case FocusTarget::SylText:
+        to = inColumns(column) ? sylText(column) : nullptr;
+        break;
+    case FocusTarget::NeumeText1:
+        to = inColumns(column) ? neumeText1(column) : nullptr;
+        break;
+    case FocusTarget::RelPos:
+        to = inColumns(column) ? relPos(column) : nullptr;
+        break;
+    }
+    if (to && to->isEnabled())
+        to->setFocus(Qt::OtherFocusReason);
+}
+
+void DataEntryWindow::connectControls() {
+    for (QWidget* field : {static_cast<QWidget*>(text1_), static_cast<QWidget*>(text2_)})
+        field->installEventFilter(this);
+
+    const auto onClick = [this](QPushButton* b, const char* step,
+                                CommandResult (*command)(EditContext&),
+                                Commit commit = Commit::None) {
+        const QString name = QString::fromLatin1(step);
+        connect(b, &QPushButton::clicked, this,
+                [this, name, command, commit] { run(name, command, commit); });
+    };
+    onClick(shFirst_, "First chant", &firstChant);
+    onClick(shBack_, "Previous chant", &previousChant);
+    onClick(shForward_, "Next chant", &nextChant);
+    onClick(shLast_, "Last chant", &lastChant);
+    onClick(sFirst_, "First syllables", &syllablesFirst);
+    onClick(sEnd_, "Last syllables", &syllablesLast);
+    onClick(back_, "Syllables back", &syllablesBack);
+    onClick(forward_, "Syllables forward", &syllablesForward);
+    onClick(fastBack_, "Fast backward", &fastBackward, Commit::First);
+    onClick(fastForward_, "Fast forward", &fastForward, Commit::First);
+    onClick(neumeBack_, "Neumes back", &neumesBack);
+    onClick(neumeForward_, "Neumes forward", &neumesForward);
+    onClick(noteBack_, "Notes back", &notesBack);
+    onClick(noteForward_, "Notes forward", &notesForward);
+
+    connect(displayy_, &QPushButton::clicked, this, &DataEntryWindow::onDisplayNeumes);
+    connect(dispNotes_, &QPushButton::clicked, this, &DataEntryWindow::onDisplayNotes);
+    connect(enterNotes_, &QPushButton::clicked, this, &DataEntryWindow::onEnterNotes);
+    connect(neumeCopy_, &QPushButton::clicked, this, &DataEntryWindow::onCopyNeumes);
+
+    for (int k = 1; k <= 5; ++k) {
+        const auto i = static_cast<size_t>(k);
+        connect(syllable_[i], &QPushButton::clicked, this, [this, k] {
+            runCommand(QStringLiteral("Select syllable"),
+                       [k](EditContext& ctx) { return selectSyllableColumn(ctx, k); });
+        });
+        connect(neume_[i], &QPushButton::clicked, this, [this, k] {
+            runCommand(QStringLiteral("Select neume"),
+                       [k](EditContext& ctx) { return selectNeumeColumn(ctx, k); });
+        });
+        connect(note1_[i], &QPushButton::clicked, this, [this, k] {
+            runCommand(QStringLiteral("Select note"),
+                       [k](EditContext& ctx) { return selectNoteColumn(ctx, k); });
+        });
+        connect(detail_[i], &QPushButton::clicked, this, [this, k] { onDetails(k); });
+
+        sylText_[i]->installEventFilter(this);
+        neumeText1_[i]->installEventFilter(this);
+        connect(neumeText1_[i], &QListWidget::itemDoubleClicked, this,
+                [this, k](QListWidgetItem* item) {
+                    const QString name = item ? item->text() : QString();
+                    runCommand(QStringLiteral("Neume type"), [k, name](EditContext& ctx) {
+                        return chooseNeumeType(ctx, k, name);
+                    });
+                });
+
+        // Check boxes and drop-down lists store as soon as the user changes them.
+        connect(verse_[i], &QCheckBox::clicked, this, [this, k](bool checked) {
+            runCommand(QStringLiteral("Verse"),
+                       [k, checked](EditContext& ctx) { return storeVerse(ctx, k, checked); });
+        });
+        connect(phrase_[i], &QCheckBox::clicked, this, [this, k](bool checked) {
+            runCommand(QStringLiteral("Phrase"),
+                       [k, checked](EditContext& ctx) { return storePhrase(ctx, k, checked); });
+        });
+        connect(liq_[i], &QCheckBox::clicked, this, [this, k](bool checked) {
+            runCommand(QStringLiteral("Liquescent"), [k, checked](EditContext& ctx) {
+                return storeLiquescent(ctx, k, checked);
+            });
+        });
+        connect(quil_[i], &QCheckBox::clicked, this, [this, k](bool checked) {
+            runCommand(QStringLiteral("Quilisma"), [k, checked](EditContext& ctx) {
+                return storeQuilisma(ctx, k, checked);
+            });
+        });
+        connect(relPos_[i], &QComboBox::activated, this, [this, k](int index) {
+            const QString item = relPos(k)->itemText(index);
+            runCommand(QStringLiteral("Relative position"),
+                       [k, item](EditContext& ctx) { return storeRelPos(ctx, k, item); });
+        });
+        connect(length_[i], &QComboBox::activated, this, [this, k](int index) {
+            const QString item = length(k)->itemText(index);
+            runCommand(QStringLiteral("Length"),
+                       [k, item](EditContext& ctx) { return storeLength(ctx, k, item); });
+        });
+    }
+}
+
+void DataEntryWindow::paletteClicked(int j) {
+    markPaletteButtons(j);
+    const qint16 type = palette_.paletteType(j);
+    const qint16 variant = palette_.paletteVariant(j);
+    runCommand(QStringLiteral("Palette neume"),
+               [type, variant](EditContext& ctx) { return paletteClick(ctx, type, variant); });
+}
+
+void DataEntryWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        backgroundClicked();
+    QWidget::mousePressEvent(event);
+}
+
+void DataEntryWindow::backgroundClicked() {
+    runCommand(QString(), [](EditContext& ctx) {
+        CommandResult result;
+        if (ctx.store.currentChant > 0)
+            result.refresh = Refresh::ShowChant;
+        return result;
+    }, Commit::First);
+    markPaletteButtons(0);
+}
+
+// ---------------------------------------------------------------------------------------
+// File menu and exit
+
+void DataEntryWindow::onOpen() {
+    // Reading a file is no step of the history; giving up the chants loaded before makes
+    // the steps recorded on them meaningless.
+    bool dropped = false;
+    runCommand(QString(), [this, &dropped](EditContext& ctx) {
+        FileCommandContext files{ctx.store, ctx.columns, ctx.catalogue, ctx.prompter, paths_};
+        const CommandResult result = openChants(files);
+        dropped = files.chantsDropped;
+        return result;
+    }, Commit::First);
+    if (dropped) {
+        history_.clear();
+        updateUndoActions();
+    }
+}
+
+void DataEntryWindow::onSave() {
+    runCommand(QStringLiteral("Save"), [this](EditContext& ctx) {
+        FileCommandContext files{ctx.store, ctx.columns, ctx.catalogue, ctx.prompter, paths_};
+        saveChants(files);
+        return CommandResult{};
+    }, Commit::First);
+}
+
+void DataEntryWindow::onSaveAs() {
+    runCommand(QStringLiteral("Save As"), [this](EditContext& ctx) {
+        FileCommandContext files{ctx.store, ctx.columns, ctx.catalogue, ctx.prompter, paths_};
+        saveChantsAs(files);
+        return CommandResult{};
+    }, Commit::First);
+}
+
+void DataEntryWindow::onExit() { window()->close(); }
+
+bool DataEntryWindow::queryUnload() {
+    commitEdits();
+    FileCommandContext files{store_, columns_, catalogue_, prompter_, paths_};
+    return chant::queryUnload(files);
+}
+
+void DataEntryWindow::closeEvent(QCloseEvent* event) {
+    if (window() != this) {
+        // Inside the frame, closing this window closes the program: the frame asks.
+        event->ignore();
+        QMetaObject::invokeMethod(window(), &QWidget::close, Qt::QueuedConnection);
+        return;
+    }
+    event->setAccepted(queryUnload());
+}
+
+// ---------------------------------------------------------------------------------------
+// Commands carried out by other windows
+
+void DataEntryWindow::onDisplayNeumes() { emit displayNeumesRequested(); }
+void DataEntryWindow::onDisplayNotes() { emit displayNotesRequested(); }
+void DataEntryWindow::onEnterNotes() { emit enterNotesRequested(); }
+void DataEntryWindow::onPrintNeumes() { emit printNeumesRequested(); }
+void DataEntryWindow::onPrintNotes() { emit printNotesRequested(); }
+void DataEntryWindow::onPrintSetup() { emit printSetupRequested(); }
+void DataEntryWindow::onDetails(int column) { emit detailsRequested(column); }
+void DataEntryWindow::onCopyNeumes() { emit copyNeumesRequested(); }
+
+}  // namespace chant

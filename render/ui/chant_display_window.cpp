@@ -1,0 +1,103 @@
+#include "render/ui/chant_display_window.h"
+
+#include "render/displayed_neumes.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollArea>
+
+namespace chant {
+
+// ---- Picture: paints the surface's picture and forwards the mouse ----
+
+class ChantDisplayWindow::Picture : public QWidget {
+public:
+    Picture(ChantDisplayWindow& window, QWidget* parent) : QWidget(parent), window_(window) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        window_.surface().paintPicture(painter, event->rect());
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        const QPointF at = twipsOf(event);
+        window_.pressAtTwips(static_cast<float>(at.x()), static_cast<float>(at.y()));
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        const QPointF at = twipsOf(event);
+        window_.releaseAtTwips(static_cast<float>(at.x()), static_cast<float>(at.y()));
+    }
+
+private:
+    QPointF twipsOf(QMouseEvent* event) const {
+        const QPointF p = event->position();
+        return QPointF(window_.surface().toTwipsX(p.x()), window_.surface().toTwipsY(p.y()));
+    }
+
+    ChantDisplayWindow& window_;
+};
+
+// ---- ChantDisplayWindow ----
+
+QRectF ChantDisplayWindow::initialTwips(Kind kind) {
+    return kind == Kind::Neumes ? QRectF(45, 330, 9930, 19650) : QRectF(30, 300, 9930, 9630);
+}
+
+ChantDisplayWindow::ChantDisplayWindow(Kind kind, DisplayedNeumeTable* table, QWidget* parent)
+    : QWidget(parent), kind_(kind), table_(kind == Kind::Neumes ? table : nullptr) {
+    // The object names stay "report" and "report1": tests, help and scripts find them so.
+    setObjectName(kind == Kind::Neumes ? QStringLiteral("report") : QStringLiteral("report1"));
+    const QRectF initial = initialTwips(kind);
+    // The picture is drawn at the window's own resolution.
+    surface_ = std::make_unique<CanvasSurface>(static_cast<float>(initial.width()),
+                                               static_cast<float>(initial.height()),
+                                               logicalDpiX());
+    surface_->onResized = [this] { fitPicture(); };
+    surface_->onCaption = [this](const QString& caption) { setWindowTitle(caption); };
+    surface_->onShow = [this] { emit showRequested(); };
+
+    const QSize size = surface_->pixelSize();
+    setFixedSize(size);
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setGeometry(0, 0, size.width(), size.height());
+    picture_ = new Picture(*this, nullptr);
+    picture_->setFixedSize(size);
+    scroll_->setWidget(picture_);
+}
+
+ChantDisplayWindow::~ChantDisplayWindow() = default;
+
+void ChantDisplayWindow::fitPicture() {
+    picture_->setFixedSize(surface_->pixelSize());
+    picture_->update();
+}
+
+void ChantDisplayWindow::pictureChanged() { picture_->update(); }
+
+void ChantDisplayWindow::pressAtTwips(float x, float y) {
+    if (table_)
+        drawMarks(pressAt(*table_, x, y));
+}
+
+void ChantDisplayWindow::releaseAtTwips(float x, float y) {
+    if (table_)
+        drawMarks(releaseAt(*table_, x, y));
+}
+
+void ChantDisplayWindow::drawMarks(const std::vector<int>& positions) {
+    for (const int p : positions) {
+        const QRectF mark = selectionMarkRect(*table_, p);
+        surface_->drawInvertSquare(static_cast<float>(mark.x()), static_cast<float>(mark.y()),
+                                   static_cast<float>(mark.width()),
+                                   static_cast<float>(mark.height()));
+    }
+    if (!positions.empty())
+        picture_->update();
+}
+
+}  // namespace chant
