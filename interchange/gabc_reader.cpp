@@ -1,7 +1,7 @@
 #include "interchange/gabc_reader.h"
 
 #include "catalogue/neume_catalogue.h"
-#include "files/text_encoding.h"
+#include "syntax/text_encoding.h"
 #include "interchange/gabc_import_rules.h"
 #include "interchange/gabc_kept_data.h"
 #include "interchange/gabc_staff.h"

@@ -11,7 +11,7 @@
 // what was expected; nothing is imported then.
 #pragma once
 
-#include "files/read_error.h"
+#include "syntax/read_error.h"
 #include "model/records.h"
 
 #include <QByteArray>

@@ -2,7 +2,7 @@
 // half-written file, and finding the NABC table that goes with a catalogue.
 #pragma once
 
-#include "files/read_error.h"
+#include "syntax/read_error.h"
 
 #include <QByteArray>
 #include <QString>

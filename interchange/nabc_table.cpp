@@ -1,6 +1,6 @@
 #include "interchange/nabc_table.h"
 
-#include "files/text_encoding.h"
+#include "syntax/text_encoding.h"
 #include "interchange/nabc_descriptor.h"
 
 #include <QFile>

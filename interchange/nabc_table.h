@@ -13,7 +13,7 @@
 // table serves a catalogue whatever the order of its types.
 #pragma once
 
-#include "files/read_error.h"
+#include "syntax/read_error.h"
 
 #include <QByteArray>
 #include <QHash>
