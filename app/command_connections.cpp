@@ -1,7 +1,8 @@
 // The data-entry window's commands that other windows carry out: the details dialog,
-// the display and print commands, Copy neumes and Enter Notes. Every one that changes the
+// the display and print commands, Copy neumes, Enter Notes, Import and Export. Every one that changes the
 // chant store runs through DataEntryWindow::runCommand, so that it is one step of the
 // edit history.
+#include "app/interchange_menu.h"
 #include "app/main_frame.h"
 #include "app/qt_prompter.h"
 #include "app/startup.h"
@@ -97,6 +98,9 @@ void Program::connectCommands() {
     });
     QObject::connect(form, &DataEntryWindow::enterNotesRequested, form,
                      [this] { noteEntry_->enterNotes(); });
+
+    // File > Import GABC and File > Export.
+    interchange_ = new InterchangeMenu(*this, form, cataloguePath);
 }
 
 }  // namespace chant

@@ -1,5 +1,7 @@
 #include "app/qt_prompter.h"
 
+#include "app/list_dialog.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -92,8 +94,10 @@ bool QtPrompter::input(const QString& prompt, QString& answer) {
 
 bool QtPrompter::showFileDialog(bool save) {
     FileDialogSettings& settings = dialog();
-    QFileDialog fileDialog(dialogParent(), save ? QStringLiteral("Save As")
-                                                : QStringLiteral("Open"));
+    const QString title = !settings.title.isEmpty() ? settings.title
+                          : save                    ? QStringLiteral("Save As")
+                                                    : QStringLiteral("Open");
+    QFileDialog fileDialog(dialogParent(), title);
     fileDialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     fileDialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!settings.filter.isEmpty()) {
@@ -128,6 +132,11 @@ QPrinter& QtPrompter::printer() {
 bool QtPrompter::showPrinter() {
     QPrintDialog printDialog(&printer(), dialogParent());
     return printDialog.exec() == QDialog::Accepted;
+}
+
+void QtPrompter::showList(const QString& heading, const QStringList& items) {
+    ListDialog dialog(caption(), heading, items, dialogParent());
+    dialog.exec();
 }
 
 void QtPrompter::beep() { QApplication::beep(); }

@@ -22,6 +22,7 @@ public:
     bool showOpen() override;
     bool showSave() override;
     bool showPrinter() override;
+    void showList(const QString& heading, const QStringList& items) override;
     void beep() override;
 
     // The printer that the printer dialog sets up and the print commands print on.

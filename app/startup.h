@@ -16,6 +16,7 @@ namespace chant {
 
 class MainFrame;
 class ChantOutput;
+class InterchangeMenu;
 class DataEntryWindow;
 class NeumeDetailsDialog;
 class NoteEntry;
@@ -30,6 +31,7 @@ public:
 
     AppPaths paths;
     NeumeCatalogue catalogue;
+    QString cataloguePath;  // the file the catalogue was read from
     ChantStore store;
     Prompter& prompter;
 
@@ -38,12 +40,13 @@ public:
     NeumeDetailsDialog* detailsDialog() const { return detailsDialog_.get(); }
     ChantOutput* output() const { return output_; }
     NoteEntry* noteEntry() const { return noteEntry_; }
+    InterchangeMenu* interchangeMenu() const { return interchange_; }
 
 private:
     friend std::unique_ptr<Program> startProgram(const AppPaths&, Prompter&);
     void buildWindows();
     // Connects the data-entry window's Details, Display, Print, Copy neumes and Enter
-    // Notes commands to the windows that carry them out.
+    // Notes commands to the windows that carry them out, and adds Import and Export.
     void connectCommands();
     QPagedPaintDevice& printer();
 
@@ -53,6 +56,7 @@ private:
     std::unique_ptr<NeumeDetailsDialog> detailsDialog_;
     ChantOutput* output_ = nullptr;    // owned by the frame
     NoteEntry* noteEntry_ = nullptr;   // owned by the frame
+    InterchangeMenu* interchange_ = nullptr;  // owned by the data-entry window
     std::unique_ptr<QPrinter> ownPrinter_;
 };
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace chant {
 
@@ -22,6 +23,7 @@ struct FileDialogSettings {
     QString fileName;
     QString initialDir;
     QString filter;
+    QString title;  // the dialog's caption; "" for "Open" or "Save As"
 };
 
 class Prompter {
@@ -38,6 +40,11 @@ public:
     virtual bool showSave() = 0;
     // The printer dialog; false when the user cancels.
     virtual bool showPrinter() = 0;
+    // A list of lines under a heading, with an OK button: many findings shown at once
+    // rather than one box each. By default one message box holding them all.
+    virtual void showList(const QString& heading, const QStringList& items) {
+        message(heading + QStringLiteral("\n\n") + items.join(QLatin1Char('\n')), Buttons::Ok);
+    }
     // The system beep.
     virtual void beep() = 0;
 

@@ -22,6 +22,7 @@ bool ScriptedPrompter::input(const QString& prompt, QString& answer) {
 
 bool ScriptedPrompter::showOpen() {
     log.append(QStringLiteral("open"));
+    dialogsShown.append(dialog());
     const QString path = openPaths.isEmpty() ? QString() : openPaths.dequeue();
     if (path.isEmpty())
         return false;
@@ -31,6 +32,7 @@ bool ScriptedPrompter::showOpen() {
 
 bool ScriptedPrompter::showSave() {
     log.append(QStringLiteral("save"));
+    dialogsShown.append(dialog());
     const QString path = savePaths.isEmpty() ? QString() : savePaths.dequeue();
     if (path.isEmpty())
         return false;

@@ -3,6 +3,7 @@
 
 #include "model/prompter.h"
 
+#include <QList>
 #include <QQueue>
 #include <QString>
 #include <QStringList>
@@ -26,6 +27,8 @@ public:
     // "printer", "beep".
     QStringList log;
     QStringList messages;  // the texts of the message boxes alone
+    // The dialog's settings each time the open or save dialog was shown.
+    QList<chant::FileDialogSettings> dialogsShown;
     int beeps = 0;
 
     chant::Answer message(const QString& text, chant::Buttons buttons) override;
