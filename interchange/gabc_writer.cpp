@@ -128,7 +128,7 @@ void appendHeaderField(QString& out, const char* name, const QString& value,
 }  // namespace
 
 GabcExport exportGabc(const Chant& chant, const NeumeCatalogue& catalogue,
-                      const NabcTable& table) {
+                      const NabcTable& table, const QString& tableFile) {
     GabcExport result;
     const StaffPlan plan = planStaff(chant);
     QString out;
@@ -209,8 +209,9 @@ GabcExport exportGabc(const Chant& chant, const NeumeCatalogue& catalogue,
     out += QStringLiteral("(::)\n");
 
     if (table.isEmpty())
-        result.warnings.append(QStringLiteral("there is no NABC table: no neume has a glyph "
-                                              "above its notes"));
+        result.warnings.append(
+            QStringLiteral("there is no NABC table%1: no neume has a glyph above its notes")
+                .arg(tableFile.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(tableFile)));
     for (const auto& [name, count] : table.isEmpty() ? std::map<QString, int>() : typesWithoutGlyph) {
         result.warnings.append(
             QStringLiteral("neume type \"%1\" has no NABC glyph in the table: %2 neume%3 written "

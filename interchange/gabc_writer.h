@@ -27,7 +27,8 @@ struct GabcExport {
     QStringList warnings;  // what a reader of the score should know: types without a glyph, ...
 };
 
+// `tableFile` names the table where a warning says that there is none.
 GabcExport exportGabc(const Chant& chant, const NeumeCatalogue& catalogue,
-                      const NabcTable& table);
+                      const NabcTable& table, const QString& tableFile = QString());
 
 }  // namespace chant

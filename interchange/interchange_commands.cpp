@@ -112,16 +112,14 @@ bool exportChants(ExportFormat format, const ChantStore& store, const NeumeCatal
     switch (format) {
     case ExportFormat::Gabc: {
         NabcTable table;
-        bool found = false;
         ReadError tableError;
-        if (!loadNabcTableFor(settings.cataloguePath, table, &found, &tableError)) {
+        if (!loadNabcTableFor(settings.cataloguePath, table, nullptr, &tableError)) {
             prompter.message(tableError.toString(), Buttons::Ok);
             return false;
         }
-        if (!found)
-            warnings.append(QStringLiteral("no NABC table %1 beside the catalogue")
-                                .arg(QDir::toNativeSeparators(nabcTablePathFor(settings.cataloguePath))));
-        const GabcExport gabc = exportGabc(*chant, catalogue, table);
+        const GabcExport gabc =
+            exportGabc(*chant, catalogue, table,
+                       QDir::toNativeSeparators(nabcTablePathFor(settings.cataloguePath)));
         warnings += gabc.warnings;
         written = writeFileAtomically(path, gabc.text, &error);
         break;

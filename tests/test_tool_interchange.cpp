@@ -102,10 +102,8 @@ void TestToolInterchange::catalogueWithoutTable() {
                                  path("own.gabc"), "--chant", "1"});
     QCOMPARE(run.exitCode, 0);
     const QString err = QString::fromUtf8(run.err);
-    QVERIFY2(err.contains(path("own.gabc") + QStringLiteral(": warning: no NABC table ") +
-                          path("own.nabc")),
-             qPrintable(err));
-    QVERIFY(err.contains(QStringLiteral("there is no NABC table")));
+    QCOMPARE(err.trimmed(), path("own.gabc") + QStringLiteral(": warning: there is no NABC table (") +
+                                path("own.nabc") + QStringLiteral("): no neume has a glyph above its notes"));
 
     // Its own table beside it is read; a malformed one stops the export.
     QVERIFY(writeFile(path("own.nabc"), "type virga vi\ntype pes\n"));

@@ -111,16 +111,13 @@ int runExport(ToolInvocation& call) {
 
     if (!o.gabc.isEmpty()) {
         NabcTable table;
-        bool found = false;
         ReadError error;
-        if (!loadNabcTableFor(call.cataloguePath, table, &found, &error)) {
+        if (!loadNabcTableFor(call.cataloguePath, table, nullptr, &error)) {
             call.err(error.toString());
             return kExitReadFailure;
         }
-        const GabcExport gabc = exportGabc(store.chant(o.chant), catalogue, table);
-        if (!found)
-            call.err(QStringLiteral("%1: warning: no NABC table %2 beside the catalogue")
-                         .arg(o.gabc, nabcTablePathFor(call.cataloguePath)));
+        const GabcExport gabc = exportGabc(store.chant(o.chant), catalogue, table,
+                                           nabcTablePathFor(call.cataloguePath));
         printWarnings(call, o.gabc, gabc.warnings);
         return write(call, o.gabc, gabc.text);
     }
