@@ -91,6 +91,10 @@ private:
         return false;
     }
     void warn(int line, const QString& what) {
+        if (warnings_.size() >= kMaxWarnings) {
+            ++moreWarnings_;
+            return;
+        }
         warnings_.append(QStringLiteral("line %1: %2").arg(line).arg(what));
     }
     // A warning given once for its kind, at the first line it concerns.
@@ -115,7 +119,11 @@ private:
     const NeumeCatalogue& catalogue_;
     const NabcTable& table_;
     ReadError error_;
+    // A score written badly throughout would bury the reader in warnings: the first
+    // ones are listed and the rest counted.
+    static constexpr qsizetype kMaxWarnings = 200;
     QStringList warnings_;
+    int moreWarnings_ = 0;
     std::set<QString> warnedKinds_;
 
     QString name_;
@@ -179,6 +187,10 @@ bool GabcReader::read(const QByteArray& data, GabcImport& result, ReadError* err
     }
     result.chant = std::move(chant);
     result.warnings = warnings_;
+    if (moreWarnings_ > 0)
+        result.warnings.append(QStringLiteral("and %1 more warning%2 like these")
+                                   .arg(moreWarnings_)
+                                   .arg(moreWarnings_ == 1 ? QString() : QStringLiteral("s")));
     return true;
 }
 

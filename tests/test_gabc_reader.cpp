@@ -313,6 +313,16 @@ void TestGabcReader::largeInput() {
     QVERIFY2(r.error.what.contains(QStringLiteral("more than 32767 syllables")),
              qPrintable(r.error.what));
 
+    // A score that is wrong everywhere: the first warnings, then how many more.
+    QByteArray noisy = "name: x;\n%%\n(c4)\n";
+    for (int i = 0; i < 500; ++i)
+        noisy += "a(f&)\n";
+    r = readScore(noisy);
+    QVERIFY(r.ok);
+    // 500 groups with a letter not understood, and one note on the missing NABC.
+    QCOMPARE(r.result.warnings.size(), 201);
+    QCOMPARE(r.result.warnings.last(), QStringLiteral("and 301 more warnings like these"));
+
     QByteArray huge(kMaxGabcBytes + 1, 'a');
     r = readScore(huge);
     QVERIFY(!r.ok);
