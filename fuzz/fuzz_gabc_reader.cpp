@@ -3,11 +3,14 @@
 // back to the same chant.
 #include "catalogue/catalogue_loader.h"
 #include "interchange/gabc_reader.h"
+#include "interchange/gabc_text.h"
 #include "interchange/gabc_writer.h"
 #include "interchange/mei_writer.h"
 #include "interchange/nabc_table.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 using namespace chant;
@@ -40,6 +43,27 @@ const Tables& tables() {
     return instance;
 }
 
+// Names as a GABC header gives them back: a name that cannot be written as it is comes
+// with a warning.
+QString headerName(const QString& name) {
+    return gabcHeaderLineValue(gabcHeaderValue(name) + QLatin1Char(';')).value_or(QString());
+}
+
+// Says on standard error where the chants differ, then stops.
+[[noreturn]] void differ(const Chant& a, const Chant& b) {
+    std::fprintf(stderr, "names \"%s\"/\"%s\" against \"%s\"/\"%s\"\n", qPrintable(a.fullName),
+                 qPrintable(a.shortName), qPrintable(b.fullName), qPrintable(b.shortName));
+    for (int s = 1; s <= std::min(a.syllableCount(), b.syllableCount()); ++s) {
+        if (!(a.syllable(s) == b.syllable(s))) {
+            std::fprintf(stderr, "syllable %d: \"%s\" %d%d against \"%s\" %d%d\n", s,
+                         qPrintable(a.syllable(s).text), a.syllable(s).verse, a.syllable(s).phrase,
+                         qPrintable(b.syllable(s).text), b.syllable(s).verse, b.syllable(s).phrase);
+            break;
+        }
+    }
+    std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -58,7 +82,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!importGabc(exported.text, QStringLiteral("again.gabc"), t.catalogue, t.table, again,
                     &error))
         std::abort();
-    if (!(again.chant == imported.chant))
-        std::abort();
+    Chant expected = imported.chant;
+    expected.fullName = headerName(expected.fullName);
+    expected.shortName = headerName(expected.shortName);
+    if (!(again.chant == expected))
+        differ(expected, again.chant);
     return 0;
 }

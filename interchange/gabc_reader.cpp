@@ -220,15 +220,11 @@ bool GabcReader::readHeader(const QStringList& lines, int& bodyLine) {
                                              "or the line \"%%\" that ends the header"));
         // The value ends at ";" at the end of its line (a comment may follow), or at ";;"
         // on a later line.
-        QString value = lines[i].mid(colon + 1);
-        static const QRegularExpression end(QStringLiteral(";\\s*(%.*)?$"));
-        QRegularExpressionMatch m = end.match(value);
-        if (m.hasMatch() && !value.trimmed().endsWith(QLatin1String(";;"))) {
-            value = value.left(m.capturedStart());
-        } else if (value.trimmed().endsWith(QLatin1String(";;"))) {
-            value = value.trimmed();
-            value.chop(2);
+        QString value;
+        if (const std::optional<QString> one = gabcHeaderLineValue(lines[i].mid(colon + 1))) {
+            value = *one;
         } else {
+            value = lines[i].mid(colon + 1);
             qsizetype j = i + 1;
             for (; j < lines.size(); ++j) {
                 value += QLatin1Char('\n') + lines[j];

@@ -1,5 +1,7 @@
 #include "interchange/gabc_text.h"
 
+#include <QRegularExpression>
+
 #include <array>
 
 namespace chant {
@@ -86,19 +88,27 @@ std::optional<QString> gabcTaggedText(QStringView tag, QStringView content) {
 
 QString gabcHeaderValue(const QString& value, bool* changed) {
     QString out = value;
-    bool any = out != out.trimmed();
     for (QChar& c : out) {
-        if (isControl(c)) {
+        if (isControl(c))
             c = QLatin1Char(' ');
-            any = true;
-        }
     }
     // "name: x;;" would end a value of several lines; a space keeps the last ";".
     if (out.endsWith(QLatin1Char(';')))
         out += QLatin1Char(' ');
     if (changed)
-        *changed = any;
+        *changed = gabcHeaderLineValue(out + QLatin1Char(';')) != std::optional<QString>(value);
     return out;
+}
+
+std::optional<QString> gabcHeaderLineValue(const QString& rest) {
+    static const QRegularExpression end(QStringLiteral(";\\s*(%.*)?$"));
+    const QString trimmed = rest.trimmed();
+    if (trimmed.endsWith(QLatin1String(";;")))
+        return trimmed.left(trimmed.size() - 2).trimmed();
+    const QRegularExpressionMatch m = end.match(rest);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return rest.left(m.capturedStart()).trimmed();
 }
 
 }  // namespace chant

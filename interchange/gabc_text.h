@@ -33,7 +33,12 @@ std::optional<QString> gabcTaggedText(QStringView tag, QStringView content);
 
 // A header value on one line: control characters (line ends) become spaces, and a value
 // ending in ";" gets a space after it. `changed` tells whether import will read back
-// something else (it also trims spaces at both ends).
+// something else (see gabcHeaderLineValue).
 QString gabcHeaderValue(const QString& value, bool* changed = nullptr);
+
+// The value a header line gives, from what follows its "name:": up to the last ";" that
+// only spaces or a comment ("% ...") follow, or up to a final ";;", trimmed. Nothing when
+// the line does not end the value (it goes on to a line ending in ";;").
+std::optional<QString> gabcHeaderLineValue(const QString& rest);
 
 }  // namespace chant
