@@ -19,11 +19,11 @@ qint16 rel(const char* symbol) { return tablookup(relPosNames(), QLatin1String(s
 Neume neume(const char* type, const QStringList& notes) {
     Neume n = blankNeume();
     n.typeIndex = shippedInterchange().catalogue.findType(QLatin1String(type));
-    for (const QString& spec : notes) {
+    for (const QString& text : notes) {
         Note note;
-        QString symbol = spec;
-        if (!spec.isEmpty() && spec.back().isLetter()) {
-            note.mark = static_cast<qint16>(spec.back().unicode());
+        QString symbol = text;
+        if (!text.isEmpty() && text.back().isLetter()) {
+            note.mark = static_cast<qint16>(text.back().unicode());
             symbol.chop(1);
         }
         note.relPos = rel(symbol.isEmpty() ? "?" : symbol.toLatin1().constData());
