@@ -1,10 +1,10 @@
 // The data-entry window's commands that other windows carry out: the details dialog,
 // the display and print commands, Copy neumes, Enter Notes, Import and Export. Every one that changes the
 // chant store runs through DataEntryWindow::runCommand, so that it is one step of the
-// edit history.
+// edit history; and every change of the chants reaches the windows that show them.
 #include "app/interchange_menu.h"
 #include "app/main_frame.h"
-#include "app/qt_prompter.h"
+#include "app/print_jobs.h"
 #include "app/startup.h"
 #include "details/ui/neume_details_dialog.h"
 #include "entry/copy_neumes.h"
@@ -13,19 +13,25 @@
 #include "noteentry/ui/note_entry_window.h"
 #include "render/displayed_neumes.h"
 #include "render/ui/chant_output.h"
+#include "model/twips.h"
 
-#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPrinter>
 
 namespace chant {
 
-QPagedPaintDevice& Program::printer() {
-    if (auto* qtPrompter = dynamic_cast<QtPrompter*>(&prompter))
-        return qtPrompter->printer();
-    if (!ownPrinter_)
-        ownPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *ownPrinter_;
+namespace {
+
+// Where the note-entry window opens, in twips (a little below and right of the display
+// windows, which open at (45, 330) and (30, 300)).
+constexpr int kNoteEntryLeft = 60;
+constexpr int kNoteEntryTop = 360;
+
+QPoint pixelsAt(const QWidget& window, qreal left, qreal top) {
+    return QPoint(twips::toPixelsX(window, left), twips::toPixelsY(window, top));
 }
+
+}  // namespace
 
 void Program::connectCommands() {
     DataEntryWindow* form = dataEntry_;
@@ -54,34 +60,43 @@ void Program::connectCommands() {
         });
     });
 
-    // Display, print and copy.
-    output_ = new ChantOutput(store, catalogue, prompter, frame->mdiArea(), frame);
+    // Display, print and copy. The display windows open at their own places and close
+    // like any document window.
+    output_ = new ChantOutput(store, catalogue, prompter, [frame](ChantDisplayWindow* window) {
+        const QRectF initial = ChantDisplayWindow::initialTwips(window->kind());
+        return frame->addChild(window, true, true,
+                               pixelsAt(*window, initial.x(), initial.y()));
+    }, frame);
     output_->setCommitEdits(commit);
-    output_->setPlaceWindow(
-        [frame](ChantDisplayWindow* window) { return frame->addChild(window, true); });
     QObject::connect(form, &DataEntryWindow::displayNeumesRequested, form, [this, form] {
         if (output_->displayNeumes())
             form->setNeumesDisplayed();
     });
     QObject::connect(form, &DataEntryWindow::displayNotesRequested, form,
                      [this] { output_->displayNotes(); });
+    // Each print job gets a printer of its own; without a printer it goes to a PDF file.
+    printJobs_ = std::make_unique<PrintJobs>(prompter, paths);
+    const ChantOutput::OpenPrinter openPrinter = [jobs = printJobs_.get()] {
+        return std::unique_ptr<QPagedPaintDevice>(jobs->startJob());
+    };
     QObject::connect(form, &DataEntryWindow::printNeumesRequested, form,
-                     [this] { output_->printNeumes(printer()); });
+                     [this, openPrinter] { output_->printNeumes(openPrinter); });
     QObject::connect(form, &DataEntryWindow::printNotesRequested, form,
-                     [this] { output_->printNotes(printer()); });
+                     [this, openPrinter] { output_->printNotes(openPrinter); });
     QObject::connect(form, &DataEntryWindow::printSetupRequested, form,
-                     [this] { output_->printSetup(); });
+                     [this] { printJobs_->setup(); });
     QObject::connect(form, &DataEntryWindow::copyNeumesRequested, form, [this, form] {
         form->runCommand(QStringLiteral("Copy neumes"), [this, form](EditContext& ctx) {
             return copyNeumes(ctx, output_->table(), form->neumesDisplayed());
         });
     });
 
-    // Enter Notes: a letter stored from a letter box is a step of its own.
-    noteEntry_ = new NoteEntry(store, catalogue, prompter, frame->mdiArea(), frame);
-    noteEntry_->setCommitEdits(commit);
-    noteEntry_->setPlaceWindow([frame](NoteEntryWindow* window) { frame->addChild(window, true); });
-    noteEntry_->setStoreMark([form](int c, int s, int n, int m, qint16 mark) {
+    // Enter Notes: a letter stored from a letter box is a step of its own, in the chant of
+    // the page.
+    const NoteEntry::PlaceWindow placeNoteEntry = [frame](NoteEntryWindow* window) {
+        frame->addChild(window, true, true, pixelsAt(*window, kNoteEntryLeft, kNoteEntryTop));
+    };
+    const NoteEntry::StoreMark storeMark = [form](int c, int s, int n, int m, qint16 mark) {
         form->runCommand(QStringLiteral("Letter"), [c, s, n, m, mark](EditContext& ctx) {
             CommandResult result;
             if (!ctx.store.hasChant(c))
@@ -94,10 +109,20 @@ void Program::connectCommands() {
             result.changed = note.mark != mark;
             note.mark = mark;
             return result;
-        });
-    });
+        }, DataEntryWindow::Commit::None, c);
+    };
+    noteEntry_ = new NoteEntry(store, catalogue, prompter, placeNoteEntry, storeMark, frame);
+    noteEntry_->setCommitEdits(commit);
     QObject::connect(form, &DataEntryWindow::enterNotesRequested, form,
                      [this] { noteEntry_->enterNotes(); });
+    // A letter typed in note entry is stored before any command of the data-entry window.
+    form->addPendingEditStore([entry = noteEntry_] { entry->storePendingLetter(); });
+
+    // The windows that show chants follow every change of the chants.
+    QObject::connect(form, &DataEntryWindow::storeChanged, form, [this] {
+        output_->followStore();
+        noteEntry_->followStore();
+    });
 
     // File > Import GABC and File > Export.
     interchange_ = new InterchangeMenu(*this, form, cataloguePath);

@@ -1,11 +1,15 @@
 #include "app/interchange_menu.h"
 
+#include "app/print_jobs.h"
 #include "app/startup.h"
 #include "entry/ui/data_entry_window.h"
+#include "render/qt/pdf_document.h"
 #include "render/ui/chant_display_window.h"
+#include "render/ui/chant_output.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QPdfWriter>
 
 namespace chant {
 
@@ -15,6 +19,16 @@ InterchangeMenu::InterchangeMenu(Program& program, DataEntryWindow* form,
     settings_.cataloguePath = cataloguePath;
     settings_.neumeWindowTwips = ChantDisplayWindow::initialTwips(ChantDisplayWindow::Kind::Neumes).size();
     settings_.notesWindowTwips = ChantDisplayWindow::initialTwips(ChantDisplayWindow::Kind::Notes).size();
+    // A PDF is printed as PrintNeumes and PrintNotes print, on Print Setup's pages.
+    settings_.printPdf = [&program](QBuffer& buffer, bool notes) {
+        const Chant* chant = program.store.current();
+        const ChantOutput::OpenPrinter open = [&]() -> std::unique_ptr<QPagedPaintDevice> {
+            return openPdfDocument(buffer, chant ? chant->fullName : QString(),
+                                   QStringLiteral("chant-entry"),
+                                   program.printJobs()->pageLayout());
+        };
+        return notes ? program.output()->printNotes(open) : program.output()->printNeumes(open);
+    };
 
     QAction* fileMenuAction = form->menuItem(QStringLiteral("mnuFileMenu"));
     QMenu* file = fileMenuAction ? fileMenuAction->menu() : nullptr;

@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
+#include <QScreen>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -29,13 +31,12 @@ MenuProvider* menusOf(QMdiSubWindow* window) {
 MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent) {
     // The object name stays "Chant0": tests, help and scripts find the frame by it.
     setObjectName(QStringLiteral("Chant0"));
-    setWindowTitle(QStringLiteral("Chant data entry"));
+    showDocument(QString(), false);
     mdiArea_ = new QMdiArea(this);
     mdiArea_->setObjectName(QStringLiteral("MdiArea"));
     mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea_);
-    buildOwnMenus();
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainFrame::showMenusFor);
     resize(twips::toPixelsX(*this, 14325), twips::toPixelsY(*this, 9360));
 }
@@ -46,38 +47,37 @@ MainFrame::~MainFrame() {
     disconnect(mdiArea_, nullptr, this, nullptr);
 }
 
-void MainFrame::buildOwnMenus() {
-    fileMenu_ = new QMenu(QStringLiteral("File"), this);
-    fileMenu_->setObjectName(QStringLiteral("MnuChantFIle"));
-    QAction* exit = fileMenu_->addAction(QStringLiteral("Exit"));
-    exit->setObjectName(QStringLiteral("Exit"));
-    connect(exit, &QAction::triggered, this, &QWidget::close);
-
-    windowMenu_ = new QMenu(QStringLiteral("Window"), this);
-    windowMenu_->setObjectName(QStringLiteral("Window"));
-    QAction* cascadeItem = windowMenu_->addAction(QStringLiteral("Cascade"));
-    cascadeItem->setObjectName(QStringLiteral("MnuWCascade"));
-    connect(cascadeItem, &QAction::triggered, this, &MainFrame::cascade);
-    connect(windowMenu_, &QMenu::aboutToShow, this, [this] { fillWindowList(windowMenu_); });
-
-    showMenusFor(nullptr);
-}
-
-QMdiSubWindow* MainFrame::addChild(QWidget* child, bool fixedSize) {
+QMdiSubWindow* MainFrame::addChild(QWidget* child, bool fixedSize, bool closable, QPoint at) {
     Qt::WindowFlags flags = Qt::SubWindow;
-    if (fixedSize)
+    if (fixedSize || closable)
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (closable)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     QMdiSubWindow* window = mdiArea_->addSubWindow(child, flags);
     window->setObjectName(child->objectName() + QStringLiteral("Window"));
+    if (closable) {
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        // Ctrl+F4 and Ctrl+W belong to Window > Close Window, which closes whichever child
+        // is in front; the system menu's own Close keeps its place without them.
+        if (QMenu* system = window->systemMenu()) {
+            const QList<QKeySequence> ours{QKeySequence(QStringLiteral("Ctrl+F4")),
+                                           QKeySequence(QStringLiteral("Ctrl+W"))};
+            for (QAction* action : system->actions()) {
+                for (const QKeySequence& key : action->shortcuts())
+                    if (ours.contains(key))
+                        action->setShortcuts({});
+            }
+        }
+    }
     if (fixedSize) {
         // The child's size plus the frame and title bar that the window draws around it.
         window->setFixedSize(window->minimumSizeHint().expandedTo(
             child->size() + QSize(window->width() - window->contentsRect().width(),
                                   window->height() - window->contentsRect().height())));
-        // At the top left corner: the area would otherwise pull a child wider than itself
-        // to the left, out of reach of the scroll bars.
-        window->move(0, 0);
     }
+    // At its own place: the area would otherwise pull a child wider than itself to the
+    // left, out of reach of the scroll bars.
+    window->move(at);
     if (MenuProvider* menus = menusOf(window)) {
         QMenu* list = menus->windowMenu();
         if (list && !list->property(kWindowListFilled).toBool()) {
@@ -89,8 +89,58 @@ QMdiSubWindow* MainFrame::addChild(QWidget* child, bool fixedSize) {
                     Qt::UniqueConnection);
         if (QAction* help = menus->helpAction())
             connect(help, &QAction::triggered, this, &MainFrame::showHelp, Qt::UniqueConnection);
+        if (QAction* close = menus->closeWindowAction())
+            connect(close, &QAction::triggered, this, &MainFrame::closeActiveChild,
+                    Qt::UniqueConnection);
     }
     return window;
+}
+
+void MainFrame::setSharedMenus(QWidget* child) {
+    sharedMenus_ = child;
+    showMenusFor(mdiArea_->activeSubWindow());
+}
+
+void MainFrame::showDocument(const QString& path, bool unsaved) {
+    const QString program = QStringLiteral("Chant data entry");
+    setWindowTitle(path.isEmpty()
+                       ? program + QStringLiteral("[*]")
+                       : QFileInfo(path).fileName() + QStringLiteral("[*] - ") + program);
+    setWindowModified(unsaved);
+}
+
+void MainFrame::showToFit(QWidget* child) {
+    QMdiSubWindow* window = nullptr;
+    for (QMdiSubWindow* w : mdiArea_->subWindowList())
+        if (w->widget() == child)
+            window = w;
+    QScreen* screen = this->screen();
+    if (!window || !screen) {
+        show();
+        return;
+    }
+    ensurePolished();
+    // The child's window with a margin, inside the area's frame, below the menu bar.
+    constexpr int kMargin = 8;
+    const int border = 2 * mdiArea_->frameWidth();
+    const QSize wanted(window->x() + window->width() + kMargin + border,
+                       window->y() + window->height() + kMargin + border +
+                           menuBar()->sizeHint().height());
+    // Room for the title bar and borders the window manager adds.
+    const QRect available = screen->availableGeometry();
+    if (wanted.width() > available.width() - 16 || wanted.height() > available.height() - 48) {
+        setGeometry(available);
+        showMaximized();
+        return;
+    }
+    resize(wanted);
+    show();
+}
+
+void MainFrame::closeActiveChild() {
+    QMdiSubWindow* active = mdiArea_->activeSubWindow();
+    if (active && (active->windowFlags() & Qt::WindowCloseButtonHint))
+        active->close();
 }
 
 void MainFrame::showMenusFor(QMdiSubWindow* window) {
@@ -104,8 +154,8 @@ void MainFrame::showMenusFor(QMdiSubWindow* window) {
         bar->addActions(menus->menuBarActions());
         return;
     }
-    bar->addMenu(fileMenu_);
-    bar->addMenu(windowMenu_);
+    if (auto* shared = dynamic_cast<MenuProvider*>(sharedMenus_))
+        bar->addActions(shared->sharedMenuBarActions());
 }
 
 void MainFrame::fillWindowList(QMenu* menu) {

@@ -1,7 +1,10 @@
 // The frame "Chant data entry" (object name "Chant0"): holds the program's windows as child
 // windows of a multiple-document area that scrolls when a child is larger than the frame.
-// Its menu bar shows the menus of the active child when that child has menus, and otherwise
-// the frame's own File and Window menus.
+// Its menu bar shows the menus of the active child when that child has menus; while a
+// child without menus is in front, the menus the main child shares (File, Edit, Window
+// and Help, with their shortcuts), so that the menus and their shortcuts work whichever
+// window is in front. Its title names the file the chants are saved to and marks unsaved
+// changes.
 #pragma once
 
 #include "app/help_window.h"
@@ -25,17 +28,28 @@ public:
 
     QMdiArea* mdiArea() const { return mdiArea_; }
 
-    // Puts `child` into the frame as a child window. A fixed-size child gets a plain
-    // title bar without minimise and maximise buttons and cannot be resized.
-    QMdiSubWindow* addChild(QWidget* child, bool fixedSize);
+    // Puts `child` into the frame as a child window with its top left corner at `at`
+    // (pixels in the area). A fixed-size child gets a title bar without minimise and
+    // maximise buttons and cannot be resized; a closable one has a close button and a
+    // system menu, closes with Window > Close Window (Ctrl+F4, Ctrl+W), and is deleted
+    // when closed.
+    QMdiSubWindow* addChild(QWidget* child, bool fixedSize, bool closable = false,
+                            QPoint at = QPoint(0, 0));
+
+    // The child whose menus stay in the menu bar while a child without menus is active.
+    void setSharedMenus(QWidget* child);
+
+    // The title: the name of the file the chants are saved to, and the mark of unsaved
+    // changes.
+    void showDocument(const QString& path, bool unsaved);
+
+    // Large enough to show `child` whole, without scroll bars; maximized when the screen
+    // is too small for that.
+    void showToFit(QWidget* child);
 
     // Asked before the frame closes (by its close box or an Exit command); false keeps
     // the program running.
     void setCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
-
-    // The frame's own menus (shown while no child with menus is active).
-    QMenu* fileMenu() const { return fileMenu_; }
-    QMenu* windowMenu() const { return windowMenu_; }
 
     // The help window, once opened.
     HelpWindow* helpWindow() const { return help_; }
@@ -46,6 +60,8 @@ public slots:
     void cascade();
     // Help: opens the program's help page.
     void showHelp();
+    // Window > Close Window: closes the active child window when it can be closed.
+    void closeActiveChild();
 
 signals:
     // The frame was closed: the program ends.
@@ -55,15 +71,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildOwnMenus();
     void showMenusFor(QMdiSubWindow* window);
     void fillWindowList(QMenu* menu);
 
     QMdiArea* mdiArea_ = nullptr;
-    QMenu* fileMenu_ = nullptr;
-    QMenu* windowMenu_ = nullptr;
     QPointer<HelpWindow> help_;
     std::function<bool()> closeGuard_;
+    QWidget* sharedMenus_ = nullptr;
 };
 
 }  // namespace chant

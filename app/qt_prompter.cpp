@@ -1,8 +1,10 @@
 #include "app/qt_prompter.h"
 
-#include "app/list_dialog.h"
-
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -123,22 +125,51 @@ bool QtPrompter::showOpen() { return showFileDialog(false); }
 
 bool QtPrompter::showSave() { return showFileDialog(true); }
 
-QPrinter& QtPrompter::printer() {
-    if (!printer_)
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *printer_;
-}
-
-bool QtPrompter::showPrinter() {
-    QPrintDialog printDialog(&printer(), dialogParent());
+bool QtPrompter::showPrinter(QPrinter& printer) {
+    QPrintDialog printDialog(&printer, dialogParent());
     return printDialog.exec() == QDialog::Accepted;
 }
 
-void QtPrompter::showList(const QString& heading, const QStringList& items) {
-    ListDialog dialog(caption(), heading, items, dialogParent());
+void QtPrompter::beep() { QApplication::beep(); }
+
+void QtPrompter::messageList(const QString& heading, const std::vector<ListedMessage>& messages,
+                             qint64 total) {
+    QDialog dialog(dialogParent());
+    dialog.setObjectName(QStringLiteral("messageList"));
+    dialog.setWindowTitle(caption());
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* label = new QLabel(heading, &dialog);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    layout->addWidget(label);
+
+    // Each message on its own line, its place beside it; the list scrolls.
+    auto* list = new QTreeWidget(&dialog);
+    list->setObjectName(QStringLiteral("messages"));
+    list->setColumnCount(2);
+    list->setHeaderLabels({QStringLiteral("Message"), QStringLiteral("Where")});
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(messages.size()));
+    for (const ListedMessage& message : messages)
+        items.append(new QTreeWidgetItem(QStringList{message.text, message.place}));
+    list->addTopLevelItems(items);
+    list->resizeColumnToContents(0);
+    layout->addWidget(list);
+
+    const qint64 notListed = total - static_cast<qint64>(messages.size());
+    if (notListed > 0) {
+        auto* more = new QLabel(QStringLiteral("and %1 more, not listed").arg(notListed), &dialog);
+        more->setObjectName(QStringLiteral("notListed"));
+        layout->addWidget(more);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    layout->addWidget(buttons);
+    dialog.resize(560, 420);
     dialog.exec();
 }
-
-void QtPrompter::beep() { QApplication::beep(); }
 
 }  // namespace chant

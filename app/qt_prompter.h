@@ -1,13 +1,11 @@
 // The program's questions and dialogs, answered through Qt: message boxes, the input box,
 // the shared open and save dialog (which remembers the file chosen last), the printer
-// dialog and the beep.
+// dialog (Qt's, which offers printing to a PDF file beside the printers), the beep, and the
+// dialog that lists messages.
 #pragma once
 
 #include "model/prompter.h"
 
-#include <memory>
-
-class QPrinter;
 class QWidget;
 
 namespace chant {
@@ -21,12 +19,10 @@ public:
     bool input(const QString& prompt, QString& answer) override;
     bool showOpen() override;
     bool showSave() override;
-    bool showPrinter() override;
-    void showList(const QString& heading, const QStringList& items) override;
+    bool showPrinter(QPrinter& printer) override;
     void beep() override;
-
-    // The printer that the printer dialog sets up and the print commands print on.
-    QPrinter& printer();
+    void messageList(const QString& heading, const std::vector<ListedMessage>& messages,
+                     qint64 total) override;
 
     // The window the dialogs stand over; by default the active window.
     void setParentWidget(QWidget* parent) { parent_ = parent; }
@@ -39,7 +35,6 @@ private:
     bool showFileDialog(bool save);
 
     QWidget* parent_ = nullptr;
-    std::unique_ptr<QPrinter> printer_;
 };
 
 }  // namespace chant

@@ -1,12 +1,12 @@
 #include "app/startup.h"
 
+#include "app/analysis_windows.h"
 #include "app/main_frame.h"
 #include "details/ui/neume_details_dialog.h"
 #include "noteentry/ui/note_entry.h"
 #include "noteentry/ui/note_entry_window.h"
 #include "render/ui/chant_output.h"
-
-#include <QPrinter>
+#include "app/print_jobs.h"
 #include "catalogue/catalogue_loader.h"
 #include "catalogue/font_registry.h"
 #include "entry/ui/data_entry_window.h"
@@ -31,8 +31,14 @@ void Program::buildWindows() {
     dataEntry_ = new DataEntryWindow(store, catalogue, paths, prompter);
     dataEntry_->loadSamples();
     frame_->addChild(dataEntry_, true);
+    frame_->setSharedMenus(dataEntry_);
     frame_->setCloseGuard([form = dataEntry_] { return form->queryUnload(); });
+    QObject::connect(dataEntry_, &DataEntryWindow::documentChanged, frame_.get(),
+                     [frame = frame_.get(), form = dataEntry_] {
+                         frame->showDocument(form->documentPath(), form->isUnsaved());
+                     });
     connectCommands();
+    analysis_ = new AnalysisWindows(store, catalogue, prompter, paths, frame_.get(), dataEntry_);
 }
 
 QString noCatalogueMessage(const QString& failure) {
@@ -42,7 +48,8 @@ QString noCatalogueMessage(const QString& failure) {
     return text;
 }
 
-std::unique_ptr<Program> startProgram(const AppPaths& paths, Prompter& prompter) {
+std::unique_ptr<Program> startProgram(const AppPaths& paths, Prompter& prompter,
+                                      const QStringList& files) {
     if (!paths.appPath.isEmpty())
         QDir::setCurrent(paths.appPath);
     registerNeumeFonts(paths.appPath);
@@ -56,8 +63,9 @@ std::unique_ptr<Program> startProgram(const AppPaths& paths, Prompter& prompter)
     }
     program->store.currentChant = 0;
     program->buildWindows();
-    program->frame()->show();
     program->dataEntryWindow()->show();
+    program->frame()->showToFit(program->dataEntryWindow());
+    program->dataEntryWindow()->openFiles(files);
     return program;
 }
 

@@ -7,19 +7,20 @@
 #include "model/app_paths.h"
 #include "model/records.h"
 
-#include <memory>
+#include <QStringList>
 
-class QPagedPaintDevice;
-class QPrinter;
+#include <memory>
 
 namespace chant {
 
+class AnalysisWindows;
 class MainFrame;
 class ChantOutput;
 class InterchangeMenu;
 class DataEntryWindow;
 class NeumeDetailsDialog;
 class NoteEntry;
+class PrintJobs;
 class Prompter;
 
 class Program {
@@ -40,15 +41,17 @@ public:
     NeumeDetailsDialog* detailsDialog() const { return detailsDialog_.get(); }
     ChantOutput* output() const { return output_; }
     NoteEntry* noteEntry() const { return noteEntry_; }
+    AnalysisWindows* analysisWindows() const { return analysis_; }
+    PrintJobs* printJobs() const { return printJobs_.get(); }
     InterchangeMenu* interchangeMenu() const { return interchange_; }
 
 private:
-    friend std::unique_ptr<Program> startProgram(const AppPaths&, Prompter&);
+    friend std::unique_ptr<Program> startProgram(const AppPaths&, Prompter&, const QStringList&);
     void buildWindows();
     // Connects the data-entry window's Details, Display, Print, Copy neumes and Enter
-    // Notes commands to the windows that carry them out, and adds Import and Export.
+    // Notes commands to the windows that carry them out, the windows that show the
+    // chants to the changes of the chants, and adds Import and Export.
     void connectCommands();
-    QPagedPaintDevice& printer();
 
     // Declared last: the windows go before the state they show.
     std::unique_ptr<MainFrame> frame_;
@@ -56,8 +59,9 @@ private:
     std::unique_ptr<NeumeDetailsDialog> detailsDialog_;
     ChantOutput* output_ = nullptr;    // owned by the frame
     NoteEntry* noteEntry_ = nullptr;   // owned by the frame
+    AnalysisWindows* analysis_ = nullptr;  // owned by the frame
+    std::unique_ptr<PrintJobs> printJobs_;
     InterchangeMenu* interchange_ = nullptr;  // owned by the data-entry window
-    std::unique_ptr<QPrinter> ownPrinter_;
 };
 
 // The message shown when the program ends for want of a catalogue.
@@ -65,9 +69,13 @@ QString noCatalogueMessage(const QString& failure);
 
 // Runs the start-up: the working directory becomes the application folder, the neume
 // fonts are registered, the catalogue is loaded (asking for a file when "neumes.dat" is
-// missing or unreadable), the frame and the data-entry window are built and shown with no
-// chant current. Returns null when no catalogue could be loaded; the user has then been
-// told why, and the program should end.
-std::unique_ptr<Program> startProgram(const AppPaths& paths, Prompter& prompter);
+// missing or unreadable), the frame and the data-entry window are built and shown, the
+// frame large enough to show the data-entry window whole (maximized on a smaller
+// screen), and the chant files named in `files` (absolute paths) are read as Open reads
+// a file whose chants are added to those loaded; with none, no chant is current.
+// Returns null when no catalogue could be loaded; the user has then been told why, and
+// the program should end.
+std::unique_ptr<Program> startProgram(const AppPaths& paths, Prompter& prompter,
+                                      const QStringList& files = {});
 
 }  // namespace chant

@@ -19,7 +19,7 @@ public:
     bool input(const QString&, QString&) override { return false; }
     bool showOpen() override { return false; }
     bool showSave() override { return false; }
-    bool showPrinter() override { return false; }
+    bool showPrinter(QPrinter&) override { return false; }
     void beep() override {}
 };
 

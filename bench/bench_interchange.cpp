@@ -15,9 +15,9 @@
 #include "bench/step_timer.h"
 #include "bench/synthetic_collection.h"
 #include "catalogue/catalogue_loader.h"
+#include "files/file_saver.h"
 #include "interchange/gabc_reader.h"
 #include "interchange/gabc_writer.h"
-#include "interchange/interchange_files.h"
 #include "interchange/mei_writer.h"
 #include "interchange/nabc_table.h"
 
@@ -84,7 +84,7 @@ int main(int argc, char* argv[]) {
         meiBytes = mei.text.size();
         timer.restart();
         QString writeError;
-        if (!writeFileAtomically(dir.filePath(QStringLiteral("bench.mei")), mei.text, &writeError)) {
+        if (!saveFile(dir.filePath(QStringLiteral("bench.mei")), mei.text, &writeError)) {
             std::fprintf(stderr, "%s\n", qPrintable(writeError));
             return 1;
         }

@@ -1,10 +1,11 @@
 // Reading the catalogue file: the item layout of "neumes.dat" into the catalogue tables.
 #include "catalogue/catalogue_loader.h"
 
+#include "syntax/file_bytes.h"
 #include "syntax/item_reader.h"
+#include "syntax/message_text.h"
 
-#include <QFile>
-
+#include <algorithm>
 #include <vector>
 
 namespace chant {
@@ -39,13 +40,13 @@ qint16 relPosOfPatternChar(QChar c) {
 QString describeChar(QChar c) {
     if (c == QLatin1Char(' '))
         return QStringLiteral("a space");
-    return QStringLiteral("\"%1\"").arg(c);
+    return QStringLiteral("\"%1\"").arg(shownText(QStringView(&c, 1)));
 }
 
 TypeEntry readType(ItemReader& in, int t) {
     TypeEntry type;
     type.name = in.readText(QLatin1String("type name"));
-    in.setContext([t, name = type.name] {
+    in.setContext([t, name = shownText(type.name)] {
         return QStringLiteral("type %1 \"%2\"").arg(t).arg(name);
     });
     type.detailCount = in.readInteger(QLatin1String("number of named details"), 0,
@@ -56,11 +57,17 @@ TypeEntry readType(ItemReader& in, int t) {
                              NeumeCatalogue::kMaxPatternNotes)
             : in.readInteger(QLatin1String("number of notes"), 1, kMaxTypeNotes);
 
+    // The plain glyph must have a code from 0 to 255; a code below 0 for any other variant
+    // means, like 0, that the type has no glyph for it.
     const int glyphs = type.detailCount + 7;  // variants -2 .. D + 4
     type.glyphCodes.reserve(static_cast<size_t>(glyphs));
-    for (int v = 0; v < glyphs; ++v)
-        type.glyphCodes.push_back(static_cast<qint16>(
-            in.readInteger(QLatin1String("glyph code"), 0, kMaxGlyphCode)));
+    for (int v = NeumeCatalogue::kMinVariant; v < NeumeCatalogue::kMinVariant + glyphs; ++v) {
+        const int code =
+            v == 0 ? in.readInteger(QLatin1String("glyph code of the plain glyph"), 0,
+                                    kMaxGlyphCode)
+                   : in.readInteger(QLatin1String("glyph code"), -32768, kMaxGlyphCode);
+        type.glyphCodes.push_back(static_cast<qint16>(std::max(code, 0)));
+    }
 
     const QString relPos = patternBuffer(in.readText(QLatin1String("relative-position pattern")));
     type.relPos.reserve(static_cast<size_t>(type.noteCount));
@@ -82,7 +89,7 @@ TypeEntry readType(ItemReader& in, int t) {
                 in.fail(item.line,
                         QStringLiteral("expected a digit for note %1 of the pattern of detail "
                                        "\"%2\" (at character %3), found %4")
-                            .arg(QString::number(j), type.detailNames.back(),
+                            .arg(QString::number(j), shownText(type.detailNames.back()),
                                  QString::number(2 * j - 1), describeChar(c)));
             lengths[static_cast<size_t>(j - 1)] = static_cast<qint16>(c.unicode() - '0');
         }
@@ -95,9 +102,11 @@ TypeEntry readType(ItemReader& in, int t) {
 }  // namespace
 
 bool parseCatalogue(const QByteArray& data, const QString& fileName, NeumeCatalogue& catalogue,
-                    ReadError* error) {
+                    ReadError* error, TextDecoding* decoding) {
     try {
         ItemReader in(data, fileName);
+        if (decoding)
+            *decoding = in.decoding();
         const int n = in.readInteger(QLatin1String("number of neume types"), 1, kMaxCount);
         const QString fontName = in.readText(QLatin1String("name of the neume font"));
 
@@ -136,23 +145,12 @@ bool parseCatalogue(const QByteArray& data, const QString& fileName, NeumeCatalo
     }
 }
 
-bool readCatalogueFile(const QString& path, NeumeCatalogue& catalogue, ReadError* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = ReadError{path, 0,
-                               QStringLiteral("cannot be opened: %1").arg(file.errorString())};
+bool readCatalogueFile(const QString& path, NeumeCatalogue& catalogue, ReadError* error,
+                       TextDecoding* decoding) {
+    QByteArray data;
+    if (!readFileBytes(path, data, error))
         return false;
-    }
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = ReadError{path, 0,
-                               QStringLiteral("cannot be read: %1").arg(file.errorString())};
-        return false;
-    }
-    file.close();
-    return parseCatalogue(data, path, catalogue, error);
+    return parseCatalogue(data, path, catalogue, error, decoding);
 }
 
 }  // namespace chant

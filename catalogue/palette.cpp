@@ -2,6 +2,8 @@
 
 #include "catalogue/neume_catalogue.h"
 
+#include <algorithm>
+
 namespace chant {
 
 QString PaletteButton::caption() const {
@@ -26,22 +28,25 @@ PaletteLayout buildPalette(const NeumeCatalogue& catalogue) {
     for (int t = 1; t <= catalogue.neumeTypeCount; ++t) {
         const auto type = static_cast<qint16>(t);
         int x = kFirstButtonLeft;
-        layout.labels.push_back({type, catalogue.neumeName(t), kLabelLeft, top});
+        int onRow = 1;
+        layout.labels.push_back({type, catalogue.neumeName(t), 0, top});
         layout.buttons.push_back({type, 0, catalogue.glyphCode(0, t), x, top});
         for (int v = NeumeCatalogue::kMinVariant; v <= NeumeCatalogue::kMaxVariant; ++v) {
             const qint16 code = catalogue.glyphCode(v, t);
             if (v == 0 || code <= 0)
                 continue;
-            if (x == kLastButtonLeft) {
-                x = kFirstButtonLeft;
-                top += kRowStep;
-            } else {
-                x += kButtonStep;
-            }
+            x += kButtonStep;
+            ++onRow;
             layout.buttons.push_back({type, static_cast<qint16>(v), code, x, top});
         }
+        layout.rowButtons = std::max(layout.rowButtons, onRow);
         top += kRowStep;
     }
+    layout.labelLeft = kFirstButtonLeft + (layout.rowButtons - 1) * kButtonStep + kButtonSize +
+                       kLabelGap;
+    for (PaletteLabel& label : layout.labels)
+        label.left = layout.labelLeft;
+    layout.right = layout.labelLeft + kLabelWidth;
     layout.windowHeight = kWindowHeightMargin + top;
     return layout;
 }

@@ -1,8 +1,9 @@
 // The palette of glyph buttons on the right of the data-entry window: one row group per
 // neume type, each starting with the type's plain glyph, followed by its liquescent and
 // quilisma glyphs, its four plain details and its named details, wherever the catalogue
-// gives a glyph code above 0. A row holds at most five buttons and goes on below; the
-// type's name stands to the right of its first row.
+// gives a glyph code above 0. All of a type's buttons stand on its one row, so that no
+// glyph lands on a line without a name; the rows are as long as the longest type needs
+// (at least five buttons), and the names stand in one column to their right.
 //
 // This is the arithmetic alone (positions in twips, what each button stands for); the
 // window makes the buttons and labels from it.
@@ -19,8 +20,9 @@ struct NeumeCatalogue;
 namespace palette {
 inline constexpr int kFirstButtonLeft = 12000;  // left edge of the first button of a row
 inline constexpr int kButtonStep = 400;         // between buttons of a row
-inline constexpr int kLastButtonLeft = 13600;   // left edge of the fifth button of a row
-inline constexpr int kLabelLeft = 14100;        // left edge of every name label
+inline constexpr int kMinRowButtons = 5;        // rows are at least this long
+inline constexpr int kLabelGap = 100;           // between a row's last place and the names
+inline constexpr int kLabelLeft = 14100;        // left edge of the names with five-button rows
 inline constexpr int kFirstRowTop = 100;
 inline constexpr int kRowStep = 400;
 inline constexpr int kButtonSize = 400;   // buttons are square
@@ -55,6 +57,9 @@ struct PaletteLayout {
     std::vector<PaletteButton> buttons;
     std::vector<PaletteLabel> labels;
     int windowHeight = 0;  // twips: the data-entry window's height with this palette
+    int rowButtons = palette::kMinRowButtons;  // places on a row: the longest type's buttons
+    int labelLeft = palette::kLabelLeft;       // twips: left edge of every name label
+    int right = palette::kLabelLeft + palette::kLabelWidth;  // twips: right edge of the names
 
     int buttonCount() const { return static_cast<int>(buttons.size()); }
     // The neume type and glyph variant of button j (1-based); 0 outside 1..buttonCount().

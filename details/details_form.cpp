@@ -39,6 +39,59 @@ bool isLengthMark(NoteMark mark) {
            mark == NoteMark::Long;
 }
 
+// The length marks (c, t, epi, long) of columns 1..shownNotes; a blank mark counts as none.
+std::array<NoteMark, kColumns + 1> shownLengthMarks(const std::array<NoteMark, kColumns + 1>& marks,
+                                                    int shownNotes) {
+    std::array<NoteMark, kColumns + 1> out{};
+    for (int i = 1; i <= shownNotes; ++i) {
+        const NoteMark mark = marks[static_cast<size_t>(i)];
+        out[static_cast<size_t>(i)] = isLengthMark(mark) ? mark : NoteMark::None;
+    }
+    return out;
+}
+
+// The four digit groups (c, t, e, l) of a per-note detail string, as marksFromDetailString
+// reads them.
+std::array<QString, 4> detailStringGroups(const QString& text) {
+    std::array<QString, 4> groups;
+    const int pt = static_cast<int>(text.indexOf(QLatin1Char('t'))) + 1;
+    const int pe = static_cast<int>(text.indexOf(QLatin1Char('e'))) + 1;
+    const int pl = static_cast<int>(text.indexOf(QLatin1Char('l'))) + 1;
+    const int end = static_cast<int>(text.trimmed().size());
+    auto take = [&](int from, int to, QString& group) {
+        for (int p = maxOf(from, 1); p <= to && p <= text.size(); ++p) {
+            if (text.at(p - 1).isDigit())
+                group += text.at(p - 1);
+        }
+    };
+    take(2, pt - 1, groups[0]);
+    take(pt + 1, pe - 1, groups[1]);
+    take(pe + 1, pl - 1, groups[2]);
+    if (pl > 0)
+        take(pl + 1, end, groups[3]);
+    return groups;
+}
+
+// The per-note detail string of the form's marks, keeping the marks that `oldText` gives
+// notes the dialog does not show (beyond `shownNotes`).
+QString mergedDetailString(const std::array<NoteMark, kColumns + 1>& marks, const QString& oldText,
+                           int shownNotes) {
+    const QString fromForm = perNoteDetailString(marks);
+    const std::array<QString, 4> formGroups = detailStringGroups(fromForm);
+    const std::array<QString, 4> oldGroups = detailStringGroups(oldText);
+    const char letters[4] = {'c', 't', 'e', 'l'};
+    QString out;
+    for (size_t g = 0; g < 4; ++g) {
+        out += QLatin1Char(letters[g]) + formGroups[g];
+        for (const QChar digit : oldGroups[g]) {
+            const int note = digit.unicode() - u'0';
+            if (note < 1 || note > shownNotes)
+                out += digit;
+        }
+    }
+    return out;
+}
+
 qint16 lengthOfDetail(int d) {
     return tablookup(lengthNames(), detailLengthNames().value(d));
 }
@@ -200,13 +253,26 @@ bool applyDetailsForm(const DetailsForm& form, Neume& neume, const NeumeCatalogu
     bool anyMark = false;
     for (int i = 1; i <= kColumns; ++i)
         anyMark = anyMark || isLengthMark(form.marks[static_cast<size_t>(i)]);
+    // A per-note string whose shown marks the user left as they were stays as it was
+    // stored, with the marks of notes the dialog does not show.
+    const QString oldDetailText = old.details.toText();
+    const bool perNoteAsStored =
+        old.detailKind == 1 &&
+        shownLengthMarks(form.marks, shownNotes) ==
+            shownLengthMarks(marksFromDetailString(oldDetailText), shownNotes);
+    const bool oldHasHiddenMarks =
+        old.detailKind == 1 &&
+        mergedDetailString({}, oldDetailText, shownNotes) != perNoteDetailString({});
     if (form.selectedDetail >= 1) {
         details = TaggedValue::integer(static_cast<qint16>(form.selectedDetail));
     } else if (!form.otherText.trimmed().isEmpty()) {
         details = TaggedValue::text(form.otherText.trimmed());
         detailKind = 2;
-    } else if (anyMark) {
-        details = TaggedValue::text(perNoteDetailString(form.marks));
+    } else if (perNoteAsStored) {
+        details = old.details;
+        detailKind = 1;
+    } else if (anyMark || oldHasHiddenMarks) {
+        details = TaggedValue::text(mergedDetailString(form.marks, oldDetailText, shownNotes));
         detailKind = 1;
     } else if (form.selectedDetail < 0 && old.detailKind == 0) {
         // No item selected at all (a stored code the list lacks is shown that way): the
@@ -225,10 +291,24 @@ bool applyDetailsForm(const DetailsForm& form, Neume& neume, const NeumeCatalogu
     if (intervals.isEmpty() && !form.otherIntervalText.trimmed().isEmpty()) {
         intervals = form.otherIntervalText.trimmed();
         intervalKind = 2;
-    } else if (old.intervalKind == 0 && old.noteCount() > kColumns) {
-        for (const auto& [code, j] : intervalTokens(old.intervals)) {
-            if (j > kColumns && j <= old.noteCount())
-                intervals += code + QString::number(j);
+    } else if (old.intervalKind == 0) {
+        // Codes the user left as the dialog showed them: the stored string stays, with
+        // whatever it holds for notes the dialog does not show.
+        const std::vector<QString> oldCodes = codesFromIntervalString(old.intervals, shownNotes);
+        bool asStored = true;
+        for (int j = 1; j <= kColumns; ++j) {
+            const QString shown = j <= shownNotes && intervalCodes().contains(oldCodes[static_cast<size_t>(j)])
+                                      ? oldCodes[static_cast<size_t>(j)]
+                                      : QString();
+            asStored = asStored && form.intervalCodes[static_cast<size_t>(j)].trimmed() == shown;
+        }
+        if (asStored) {
+            intervals = old.intervals;
+        } else {
+            for (const auto& [code, j] : intervalTokens(old.intervals)) {
+                if (j > shownNotes)
+                    intervals += code + QString::number(j);
+            }
         }
     }
 

@@ -76,10 +76,9 @@ CommandResult selectNoteColumn(EditContext& ctx, int k);
 // paletteClick does not need commitEdits. Neither moves the focus.
 // The type named `typeName` (the entry selected in NeumeText1(k), "" when none) chosen in
 // neume column k. Asks "Did you mean to replace neume number N" before replacing a typed
-// neume; applies the first-note adjustment.
+// neume; applies the first-note adjustment. Nothing chosen changes nothing, in the Add
+// column too (no blank neume is appended).
 CommandResult chooseNeumeType(EditContext& ctx, int k, const QString& typeName);
-// The warning shown when the focus leaves NeumeText1(k) with nothing selected.
-QString nothingSelectedWarning(int k);
 // A palette button of neume type `type` and glyph variant `variant`: appends a neume of
 // that type and variant to the selected syllable.
 CommandResult paletteClick(EditContext& ctx, int type, int variant);
@@ -91,10 +90,10 @@ int firstNoteAdjustment(const QString& typeName, const QString& previousTypeName
 
 // ---- Field editing (stored when a control loses the focus) ----
 // These are the lost-focus handlers. Only storeSyllableText on the Add column refreshes
-// (it appends the syllable and asks for the focus back in the new syllable's text box);
-// the others return Refresh::None. storeSyllableText sets flagsSetColumn when it set the
-// verse and phrase flags. storeQuilisma raises note 1 only when the flag goes from false
-// to true.
+// (it appends the syllable and asks for the focus back in the new syllable's text box),
+// and storeQuilisma when it raised note 1 (so that the note column shows it); the others
+// return Refresh::None. storeSyllableText sets flagsSetColumn when it set the verse and
+// phrase flags. storeQuilisma raises note 1 only when the flag goes from false to true.
 CommandResult storeFullName(EditContext& ctx, const QString& text);
 CommandResult storeShortName(EditContext& ctx, const QString& text);
 CommandResult storeSyllableText(EditContext& ctx, int k, const QString& text);

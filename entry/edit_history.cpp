@@ -37,12 +37,13 @@ void EditHistory::setFields(Chant& chant, const ChantFields& fields) {
     chant.notesPrepared = fields.notesPrepared;
 }
 
-void EditHistory::begin(const ChantStore& store, const ColumnState& columns) {
+void EditHistory::begin(const ChantStore& store, const ColumnState& columns, int chant) {
     Pending p;
     p.chantCount = store.chantCount();
     p.currentChant = store.currentChant;
-    if (const Chant* current = store.current())
-        p.chant = *current;
+    p.editedChant = chant > 0 ? chant : store.currentChant;
+    if (store.hasChant(p.editedChant))
+        p.chant = store.chant(p.editedChant);
     p.columns = columns;
     pending_ = std::move(p);
 }
@@ -63,10 +64,10 @@ bool EditHistory::end(const QString& name, const ChantStore& store, const Column
     const int countBefore = before.chantCount;
     const int countAfter = store.chantCount();
     if (countAfter == countBefore) {
-        if (!before.chant || !store.hasChant(before.currentChant))
+        if (!before.chant || !store.hasChant(before.editedChant))
             return false;
         const Chant& old = *before.chant;
-        const Chant& now = store.chant(before.currentChant);
+        const Chant& now = store.chant(before.editedChant);
         const auto& a = old.syllables;
         const auto& b = now.syllables;
         const size_t shorter = std::min(a.size(), b.size());
@@ -81,7 +82,7 @@ bool EditHistory::end(const QString& name, const ChantStore& store, const Column
         if (prefix == a.size() && prefix == b.size() && fieldsBefore == fieldsAfter)
             return false;  // nothing changed
         step.kind = Kind::EditChant;
-        step.chantIndex = before.currentChant;
+        step.chantIndex = before.editedChant;
         step.first = static_cast<int>(prefix);
         step.before.assign(a.begin() + static_cast<std::ptrdiff_t>(prefix),
                            a.end() - static_cast<std::ptrdiff_t>(suffix));
@@ -95,7 +96,7 @@ bool EditHistory::end(const QString& name, const ChantStore& store, const Column
         step.chant = store.chant(countAfter);
     } else if (countAfter == countBefore - 1 && countAfter > 0 && before.chant) {
         step.kind = Kind::RemoveChant;
-        step.chantIndex = before.currentChant;
+        step.chantIndex = before.editedChant;
         step.chant = *before.chant;
     } else {
         // The collection was replaced or emptied: the steps recorded so far no longer fit.

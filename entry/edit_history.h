@@ -24,7 +24,9 @@ public:
     static constexpr int kMaxSteps = 500;
 
     // Call before a command runs. A begin() without end() is replaced by the next begin().
-    void begin(const ChantStore& store, const ColumnState& columns);
+    // The command may edit chant `chant` (1-based; 0: the current chant) or add or delete
+    // chants.
+    void begin(const ChantStore& store, const ColumnState& columns, int chant = 0);
     // Call after the command ran; records a step named `name` ("Delete syllable") when the
     // store changed. Returns true when a step was recorded. Recording a step drops the
     // steps that could have been redone.
@@ -82,7 +84,8 @@ private:
     struct Pending {
         qint16 chantCount = 0;
         qint16 currentChant = 0;
-        std::optional<Chant> chant;  // copy of the current chant, if any
+        int editedChant = 0;         // the chant the command may edit
+        std::optional<Chant> chant;  // copy of that chant, if any
         ColumnState columns;
     };
 

@@ -137,7 +137,10 @@ CommandResult storeQuilisma(EditContext& ctx, int k, bool checked) {
         neume->note(1).relPos = rising;
     }
     const CommandResult r = storeValue(neume->quilisma, checked);
-    return unchanged(changed || r.changed);
+    // The note column shows the risen first note at once.
+    if (changed)
+        return shown(FocusTarget::Unchanged, 0, true);
+    return unchanged(r.changed);
 }
 
 CommandResult storeRelPos(EditContext& ctx, int k, const QString& shownItem) {

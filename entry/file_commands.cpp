@@ -1,10 +1,12 @@
 #include "entry/file_commands.h"
 
 #include "files/chant_file.h"
+#include "files/file_saver.h"
 #include "model/app_paths.h"
 #include "model/prompter.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace chant {
 
@@ -27,35 +29,74 @@ private:
 
 enum class ReadOutcome { Read, Cancelled, Failed };
 
-// Shows the open dialog and reads the chosen file into the store. `retain` false: the
-// file's chants replace those loaded; a failed read leaves the store as it was.
+// Asked before a file read as Windows-1252 changes anything; OK goes on.
+QString encodingNotice(const QString& path, const TextDecoding& decoding) {
+    return QStringLiteral("%1 is not UTF-8 text: line %2 is the first line that is not. It was "
+                          "read as Windows-1252, the encoding of older collections; if its "
+                          "accented letters look wrong, it is in another encoding. Saving "
+                          "writes it as UTF-8.\n\nOpen it?")
+        .arg(path)
+        .arg(decoding.firstNonUtf8Line);
+}
+
+// The reader's messages about a file, in one list.
+void showReaderMessages(Prompter& prompter, const QString& path, const ReaderMessages& messages) {
+    const QString fileName = QFileInfo(path).fileName();
+    std::vector<ListedMessage> listed;
+    listed.reserve(messages.kept().size());
+    for (const ReaderMessage& message : messages.kept())
+        listed.push_back(
+            {message.text, QStringLiteral("%1, line %2").arg(fileName).arg(message.line)});
+    const QString heading =
+        messages.count() == 1
+            ? QStringLiteral("%1 was read with 1 message:").arg(path)
+            : QStringLiteral("%1 was read with %2 messages:").arg(path).arg(messages.count());
+    prompter.messageList(heading, listed, messages.count());
+}
+
+// Reads the chant file `path` into the store, after the chants loaded when `retain`,
+// in their place otherwise. A failed read is reported and leaves the store as it was. A
+// file read as Windows-1252 is announced, and the reader's messages are listed, before the
+// store changes.
+ReadOutcome readChantsFrom(FileCommandContext& ctx, const QString& path, bool retain) {
+    Prompter& prompter = ctx.prompter;
+    const bool hadChants = ctx.store.chantCount() > 0;
+    ReaderMessages messages;
+    ReadError error;
+    TextDecoding decoding;
+    std::vector<Chant> read;
+    const size_t loaded = retain ? ctx.store.chants.size() : 0;
+    if (!readChantFile(path, ctx.catalogue, loaded, read, messages.sink(), &error, &decoding)) {
+        prompter.message(QStringLiteral("The chants could not be read.\n%1").arg(error.toString()),
+                         Buttons::Ok);
+        return ReadOutcome::Failed;
+    }
+    if (decoding.windows1252 &&
+        prompter.message(encodingNotice(path, decoding), Buttons::OkCancel) != Answer::Ok)
+        return ReadOutcome::Cancelled;
+    if (!messages.isEmpty())
+        showReaderMessages(prompter, path, messages);
+
+    if (!retain)
+        ctx.store = ChantStore{};
+    ctx.store.chants.reserve(ctx.store.chants.size() + read.size());
+    std::move(read.begin(), read.end(), std::back_inserter(ctx.store.chants));
+    if (ctx.store.chantCount() > 0)
+        ctx.store.currentChant = 1;
+    ctx.paths.chantFilePath = path;
+    prompter.dialog().fileName = path;  // as if chosen in the dialog (a file named at start)
+    // The file holds what was read; chants kept from before are in no file with them.
+    ctx.unsaved = retain && hadChants;
+    return ReadOutcome::Read;
+}
+
+// Shows the open dialog and reads the chosen file into the store.
 ReadOutcome readChosenFile(FileCommandContext& ctx, bool retain) {
     Prompter& prompter = ctx.prompter;
     prompter.dialog().filter = kChantFileFilter;
     if (!prompter.showOpen())
         return ReadOutcome::Cancelled;
-    const QString path = prompter.dialog().fileName;
-
-    const ReaderMessageSink messages = [&prompter](const QString& message) {
-        prompter.message(message, Buttons::Ok);
-    };
-    ReadError error;
-    bool read = false;
-    if (retain) {
-        read = readChantFile(path, ctx.catalogue, ctx.store, messages, &error);
-    } else {
-        ChantStore fresh;
-        read = readChantFile(path, ctx.catalogue, fresh, messages, &error);
-        if (read)
-            ctx.store = std::move(fresh);
-    }
-    if (!read) {
-        prompter.message(QStringLiteral("The chants could not be read.\n%1").arg(error.toString()),
-                         Buttons::Ok);
-        return ReadOutcome::Failed;
-    }
-    ctx.paths.chantFilePath = path;
-    return ReadOutcome::Read;
+    return readChantsFrom(ctx, prompter.dialog().fileName, retain);
 }
 
 SaveOutcome writeChants(FileCommandContext& ctx, bool saveAs) {
@@ -66,7 +107,7 @@ SaveOutcome writeChants(FileCommandContext& ctx, bool saveAs) {
         return SaveOutcome::NothingToSave;
     }
     FileDialogSettings& dialog = prompter.dialog();
-    if (!saveAs && !dialog.fileName.isEmpty() && !ctx.paths.chantFilePath.isEmpty()) {
+    if (!saveAs && !ctx.paths.chantFilePath.isEmpty()) {
         dialog.fileName = ctx.paths.chantFilePath;
     } else {
         dialog.initialDir = ctx.paths.documentsPath;
@@ -74,14 +115,21 @@ SaveOutcome writeChants(FileCommandContext& ctx, bool saveAs) {
         if (!prompter.showSave())
             return SaveOutcome::Cancelled;
     }
-    QString error;
-    if (!writeChantFile(dialog.fileName, ctx.store.chants, ctx.catalogue, &error)) {
-        prompter.message(QStringLiteral("The chants could not be saved.\n%1\n"
-                                        "The file keeps what it held before.")
-                             .arg(error),
-                         Buttons::Ok);
+    FileSaver saver(dialog.fileName);
+    if (!writeChantFile(saver, ctx.store.chants, ctx.catalogue)) {
+        // Only a failed sync of the folder comes after the new file took the old one's place.
+        const QString text =
+            saver.replaced()
+                ? QStringLiteral("The chants were written, but not yet safely.\n%1\n"
+                                 "Save again to be sure.")
+                : QStringLiteral("The chants could not be saved.\n%1\n"
+                                 "The file keeps what it held before.");
+        prompter.message(text.arg(saver.errorString()), Buttons::Ok);
         return SaveOutcome::Failed;
     }
+    // The next Save writes here again: to the copy just made, not to a file opened before.
+    ctx.paths.chantFilePath = dialog.fileName;
+    ctx.unsaved = false;
     return SaveOutcome::Saved;
 }
 
@@ -90,10 +138,13 @@ SaveOutcome writeChants(FileCommandContext& ctx, bool saveAs) {
 CommandResult openChants(FileCommandContext& ctx) {
     WorkingDirectoryReset reset(ctx.paths);
     CommandResult result;
-    if (ctx.store.chantCount() > 0 &&
-        ctx.prompter.message(filetext::kSaveFirst, Buttons::YesNo) == Answer::Yes) {
-        // A failed save stops the Open, so that no unsaved chant can be dropped by it.
-        if (writeChants(ctx, false) == SaveOutcome::Failed)
+    if (ctx.unsaved && ctx.store.chantCount() > 0) {
+        const Answer answer = ctx.prompter.message(filetext::kSaveFirst, Buttons::YesNoCancel);
+        if (answer == Answer::Cancel)
+            return result;
+        // A save that does not happen stops the Open, so that no unsaved chant can be
+        // dropped by it.
+        if (answer == Answer::Yes && writeChants(ctx, false) != SaveOutcome::Saved)
             return result;
     }
 
@@ -117,6 +168,7 @@ CommandResult openChants(FileCommandContext& ctx) {
             result.changed = ctx.store.chantCount() > 0;
             ctx.store.chants.clear();
             ctx.store.currentChant = 0;
+            ctx.unsaved = false;
         }
         break;
     case ReadOutcome::Failed:
@@ -127,17 +179,39 @@ CommandResult openChants(FileCommandContext& ctx) {
     return result;
 }
 
+CommandResult openChantFiles(FileCommandContext& ctx, const QStringList& files) {
+    WorkingDirectoryReset reset(ctx.paths);
+    CommandResult result;
+    for (const QString& file : files) {
+        writeLog(ctx.paths, QStringLiteral("open ") + ctx.paths.documentsPath);
+        if (readChantsFrom(ctx, QFileInfo(file).absoluteFilePath(), true) == ReadOutcome::Read)
+            result.changed = true;
+    }
+    if (result.changed) {
+        ctx.columns.resetSyllableWindow();
+        if (!ctx.store.hasChant(ctx.store.currentChant))
+            ctx.store.currentChant = 0;
+    }
+    result.refresh = ctx.store.current() ? Refresh::ShowChant : Refresh::ShowNoChant;
+    return result;
+}
+
 SaveOutcome saveChants(FileCommandContext& ctx) { return writeChants(ctx, false); }
 
 SaveOutcome saveChantsAs(FileCommandContext& ctx) { return writeChants(ctx, true); }
 
 bool queryUnload(FileCommandContext& ctx) {
     WorkingDirectoryReset reset(ctx.paths);
-    if (ctx.store.chantCount() == 0)
+    if (!ctx.unsaved || ctx.store.chantCount() == 0)
         return true;
-    if (ctx.prompter.message(filetext::kSaveAtExit, Buttons::YesNo) != Answer::Yes)
+    switch (ctx.prompter.message(filetext::kSaveAtExit, Buttons::YesNoCancel)) {
+    case Answer::No:
         return true;
-    return saveChants(ctx) != SaveOutcome::Failed;
+    case Answer::Yes:
+        return saveChants(ctx) == SaveOutcome::Saved;
+    default:
+        return false;
+    }
 }
 
 }  // namespace chant

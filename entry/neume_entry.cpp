@@ -77,15 +77,15 @@ int firstNoteAdjustment(const QString& typeName, const QString& previousTypeName
     return -1;
 }
 
-QString nothingSelectedWarning(int k) {
-    return QStringLiteral("Warning : you have not yet selected anything for neume number ") +
-           QString::number(k);
-}
-
 CommandResult chooseNeumeType(EditContext& ctx, int k, const QString& typeName) {
     Chant* chant = ctx.store.current();
     Syllable* syllable = selectedSyllable(ctx);
     if (!chant || !syllable || !validColumn(k, ColumnState::neumeSlots))
+        return unchanged();
+    // Nothing chosen (or a name the catalogue lacks): nothing changes, not even in the
+    // Add column.
+    const qint16 t = typeName.isEmpty() ? qint16(0) : ctx.catalogue.findType(typeName);
+    if (t == 0)
         return unchanged();
     ColumnState& cs = ctx.columns;
     const int s = cs.selectedSyllable();
@@ -104,10 +104,9 @@ CommandResult chooseNeumeType(EditContext& ctx, int k, const QString& typeName) 
         j = syllable->neumeCount();
     }
 
-    const qint16 t = typeName.isEmpty() ? qint16(0) : ctx.catalogue.findType(typeName);
     Neume& neume = syllable->neume(j);
-    if (t == 0 || neume.typeIndex == t)
-        return unchanged(appended);  // nothing chosen, or nothing to change: no refresh
+    if (neume.typeIndex == t)
+        return unchanged();  // nothing to change: no refresh
 
     if (neume.typeIndex != 0) {
         const Answer answer = ctx.prompter.message(

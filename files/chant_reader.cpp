@@ -8,10 +8,9 @@
 #include "files/chant_file.h"
 
 #include "catalogue/neume_catalogue.h"
+#include "syntax/file_bytes.h"
 #include "syntax/item_reader.h"
 #include "model/vocabularies.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <array>
@@ -180,14 +179,9 @@ public:
             readChant(chants.back());
         }
         chant_ = 0;
-        // Blank lines may follow; any other item means the count was wrong.
-        while (!in_.atEnd()) {
-            const ItemReader::Item item = in_.next(QLatin1String("end of the file"));
-            if (!item.isEmpty())
-                in_.fail(item.line, QStringLiteral("expected the end of the file after its %1 "
-                                                   "chants, found %2")
-                                        .arg(QString::number(count), ItemReader::describe(item)));
-        }
+        // Blank lines may follow; anything else means the count was wrong.
+        in_.expectEnd(
+            QStringLiteral("expected the end of the file after its %1 chants").arg(count));
         return chants;
     }
 
@@ -205,9 +199,9 @@ private:
         return parts.join(QStringLiteral(", "));
     }
 
-    void message(const char* text) {
+    void message(const char* text, int line) {
         if (sink_)
-            sink_(QString::fromLatin1(text));
+            sink_(ReaderMessage{QString::fromLatin1(text), line});
     }
 
     void readChant(Chant& chant) {
@@ -237,16 +231,17 @@ private:
     }
 
     void readNeume(Neume& neume) {
-        neume.typeIndex = names_.type(in_.next(QLatin1String("neume type name")).text);
+        const ItemReader::Item name = in_.next(QLatin1String("neume type name"));
+        neume.typeIndex = names_.type(name.text);
         if (neume.typeIndex == 0)
-            message("Bad neume name");
+            message("Bad neume name", name.line);
         neume.liquescent = in_.readFlag(QLatin1String("liquescent flag"));
         neume.quilisma = in_.readFlag(QLatin1String("quilisma flag"));
         neume.detailKind =
             static_cast<qint16>(in_.readInteger(QLatin1String("detail kind"), -32768, 32767));
         const ItemReader::Item details = in_.next(QLatin1String("details"));
         if (neume.detailKind < 1)
-            neume.details = detailCode(details.text, neume.typeIndex);
+            neume.details = detailCode(details, neume.typeIndex);
         else
             neume.details = taggedValue(details);
         neume.intervalKind =
@@ -263,8 +258,9 @@ private:
 
     // A detail code written as a text: a plain-detail letter (spaces around it do not
     // count) or the name of a named detail of the neume's type (spaces count).
-    TaggedValue detailCode(std::string_view text, int typeIndex) {
+    TaggedValue detailCode(const ItemReader::Item& item, int typeIndex) {
         static constexpr std::array<std::string_view, 5> kPlain{"", "c", "t", "e", "l"};
+        const std::string_view text = item.text;
         const std::string_view trimmed = trimSpaces(text);
         for (size_t code = 0; code < kPlain.size(); ++code) {
             if (trimmed == kPlain[code])
@@ -273,7 +269,7 @@ private:
         const qint16 named = names_.namedDetail(text, typeIndex);
         if (named > 0)
             return TaggedValue::integer(named);
-        message("Bad details");
+        message("Bad details", item.line);
         return TaggedValue();
     }
 
@@ -292,18 +288,20 @@ private:
     }
 
     void readNote(Note& note) {
-        const int relPos = names_.relPos(in_.next(QLatin1String("relative position")).text);
+        const ItemReader::Item symbol = in_.next(QLatin1String("relative position"));
+        const int relPos = names_.relPos(symbol.text);
         if (relPos < 0)
-            message("Bad relpos");
+            message("Bad relpos", symbol.line);
         note.relPos = static_cast<qint16>(std::max(relPos, 0));
 
         // The length word, then after the first space the mark character, if any.
-        const std::string_view line = in_.next(QLatin1String("length")).text;
+        const ItemReader::Item lengthItem = in_.next(QLatin1String("length"));
+        const std::string_view line = lengthItem.text;
         const size_t space = line.find(' ');
         const std::string_view word = space == std::string_view::npos ? line : line.substr(0, space);
         const int length = names_.length(word);
         if (length < 0)
-            message("Bad long");
+            message("Bad long", lengthItem.line);
         note.length = static_cast<qint16>(std::max(length, 0));
         note.mark = space == std::string_view::npos ? qint16(0)
                                                     : firstCharacterCode(line.substr(space + 1));
@@ -321,13 +319,18 @@ private:
 
 }  // namespace
 
-bool parseChants(const QByteArray& data, const QString& fileName,
-                 const NeumeCatalogue& catalogue, std::vector<Chant>& chants,
-                 const ReaderMessageSink& messages, ReadError* error) {
+namespace {
+
+// The chants of `data`, appended to `chants` only when all were read.
+bool parseInto(const QByteArray& data, const QString& fileName, const NeumeCatalogue& catalogue,
+               size_t alreadyLoaded, std::vector<Chant>& chants,
+               const ReaderMessageSink& messages, ReadError* error, TextDecoding* decoding) {
     try {
         ItemReader in(data, fileName);
+        if (decoding)
+            *decoding = in.decoding();
         ChantParser parser(in, catalogue, messages);
-        std::vector<Chant> read = parser.readAll(chants.size());
+        std::vector<Chant> read = parser.readAll(alreadyLoaded);
         in.setContext({});
         chants.reserve(chants.size() + read.size());
         std::move(read.begin(), read.end(), std::back_inserter(chants));
@@ -339,27 +342,31 @@ bool parseChants(const QByteArray& data, const QString& fileName,
     }
 }
 
-bool readChantFile(const QString& path, const NeumeCatalogue& catalogue, ChantStore& store,
-                   const ReaderMessageSink& messages, ReadError* error) {
+}  // namespace
+
+bool parseChants(const QByteArray& data, const QString& fileName,
+                 const NeumeCatalogue& catalogue, std::vector<Chant>& chants,
+                 const ReaderMessageSink& messages, ReadError* error, TextDecoding* decoding) {
+    return parseInto(data, fileName, catalogue, chants.size(), chants, messages, error,
+                     decoding);
+}
+
+bool readChantFile(const QString& path, const NeumeCatalogue& catalogue, size_t alreadyLoaded,
+                   std::vector<Chant>& chants, const ReaderMessageSink& messages,
+                   ReadError* error, TextDecoding* decoding) {
     QByteArray data;
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            if (error)
-                *error = ReadError{path, 0, QStringLiteral("cannot be opened: %1")
-                                                .arg(file.errorString())};
-            return false;
-        }
-        data = file.readAll();
-        if (file.error() != QFileDevice::NoError) {
-            if (error)
-                *error = ReadError{path, 0, QStringLiteral("cannot be read: %1")
-                                                .arg(file.errorString())};
-            return false;
-        }
-    }  // the file is released before the chants are parsed
-    if (!parseChants(data, path, catalogue, store.chants, messages, error))
+    if (!readFileBytes(path, data, error))
         return false;
+    return parseInto(data, path, catalogue, alreadyLoaded, chants, messages, error, decoding);
+}
+
+bool readChantFile(const QString& path, const NeumeCatalogue& catalogue, ChantStore& store,
+                   const ReaderMessageSink& messages, ReadError* error, TextDecoding* decoding) {
+    std::vector<Chant> read;
+    if (!readChantFile(path, catalogue, store.chants.size(), read, messages, error, decoding))
+        return false;
+    store.chants.reserve(store.chants.size() + read.size());
+    std::move(read.begin(), read.end(), std::back_inserter(store.chants));
     if (store.chantCount() > 0)
         store.currentChant = 1;
     return true;

@@ -3,9 +3,9 @@
 #include "files/chant_file.h"
 
 #include "catalogue/neume_catalogue.h"
+#include "files/file_saver.h"
 #include "model/vocabularies.h"
 
-#include <QSaveFile>
 
 #include <functional>
 
@@ -162,8 +162,7 @@ private:
             text(chant.shortName);
             integer(chant.syllableCount());
             for (const Syllable& syllable : chant.syllables) {
-                writeSyllable(syllable);
-                if (!flushFullChunk())
+                if (!writeSyllable(syllable) || !flushFullChunk())
                     return false;
             }
         }
@@ -191,14 +190,19 @@ private:
         return size + size / 8;
     }
 
-    void writeSyllable(const Syllable& syllable) {
+    // A syllable may hold thousands of neumes: the bytes go out between neumes too.
+    bool writeSyllable(const Syllable& syllable) {
         text(syllable.text);
         out_->ensure(32);
         flag(syllable.verse);
         flag(syllable.phrase);
         integer(syllable.neumeCount());
-        for (const Neume& neume : syllable.neumes)
+        for (const Neume& neume : syllable.neumes) {
             writeNeume(neume);
+            if (!flushFullChunk())
+                return false;
+        }
+        return true;
     }
 
     void writeNeume(const Neume& neume) {
@@ -252,24 +256,25 @@ private:
         }
     }
 
+    // A relative position or length outside the vocabularies (a catalogue pattern
+    // character outside the map gives relative position -1; a detail pattern digit above
+    // 2 gives such a length) has no word in the file. It is written as index 0, "?" and
+    // "Normal", which is also what reading it back would make of it: the file then reads
+    // cleanly.
     void writeNote(const Note& note) {
         out_->ensure(longestFixedLine_ * 2);
-        if (note.relPos >= 0 && static_cast<size_t>(note.relPos) < relPosLines_.size())
-            out_->put(relPosLines_[static_cast<size_t>(note.relPos)]);
-        else
-            out_->put("\"\"\r\n", 4);
+        const bool knownRelPos =
+            note.relPos >= 0 && static_cast<size_t>(note.relPos) < relPosLines_.size();
+        out_->put(relPosLines_[knownRelPos ? static_cast<size_t>(note.relPos) : 0]);
         const bool knownLength =
             note.length >= 0 && static_cast<size_t>(note.length) < lengthLines_.size();
+        const size_t length = knownLength ? static_cast<size_t>(note.length) : 0;
         if (note.mark == 0) {
-            if (knownLength)
-                out_->put(lengthLines_[static_cast<size_t>(note.length)]);
-            else
-                out_->put("\"\"\r\n", 4);
+            out_->put(lengthLines_[length]);
             return;
         }
         out_->put('"');
-        if (knownLength)
-            out_->put(lengthWords_[static_cast<size_t>(note.length)]);
+        out_->put(lengthWords_[length]);
         out_->put(' ');
         char16_t mark = static_cast<char16_t>(static_cast<quint16>(note.mark));
         if (QChar::isSurrogate(mark))
@@ -327,32 +332,25 @@ QByteArray serializeChants(const std::vector<Chant>& chants, const NeumeCatalogu
     return ChantWriter(catalogue).write(chants);
 }
 
+bool writeChantFile(FileSaver& saver, const std::vector<Chant>& chants,
+                    const NeumeCatalogue& catalogue) {
+    constexpr qsizetype kPieceSize = 64 * 1024;
+    if (!saver.open())
+        return false;
+    const bool written = ChantWriter(catalogue).write(
+        chants, [&saver](QByteArrayView bytes) { return saver.write(bytes); }, kPieceSize);
+    // Only now does the new file replace the old one.
+    return written && saver.commit();
+}
+
 bool writeChantFile(const QString& path, const std::vector<Chant>& chants,
                     const NeumeCatalogue& catalogue, QString* error) {
-    constexpr qsizetype kChunkSize = 1 << 20;
-    QSaveFile file(path);
-    auto fail = [&] {
-        if (error)
-            *error = QStringLiteral("%1: cannot be written: %2").arg(path, file.errorString());
-        return false;
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        return fail();
-    const bool written = ChantWriter(catalogue).write(
-        chants,
-        [&file](QByteArrayView bytes) {
-            return file.write(bytes.data(), bytes.size()) == bytes.size();
-        },
-        kChunkSize);
-    if (!written) {
-        fail();
-        file.cancelWriting();
-        return false;
-    }
-    // Only now does the new file replace the old one.
-    if (!file.commit())
-        return fail();
-    return true;
+    FileSaver saver(path);
+    if (writeChantFile(saver, chants, catalogue))
+        return true;
+    if (error)
+        *error = saver.errorString();
+    return false;
 }
 
 }  // namespace chant

@@ -75,11 +75,8 @@ void writeNeume(JsonWriter& json, const Neume& neume, const NeumeCatalogue& cata
     json.endObject();
 }
 
-}  // namespace
-
-QByteArray chantsJson(const std::vector<Chant>& chants, const NeumeCatalogue& catalogue,
-                      const QStringList& messages) {
-    JsonWriter json;
+void writeChants(JsonWriter& json, const std::vector<Chant>& chants,
+                 const NeumeCatalogue& catalogue, const ReaderMessages& messages) {
     json.beginObject();
     json.key(QLatin1String("chantCount")).value(static_cast<int>(chants.size()));
     json.key(QLatin1String("chants")).beginArray();
@@ -104,11 +101,29 @@ QByteArray chantsJson(const std::vector<Chant>& chants, const NeumeCatalogue& ca
     }
     json.endArray();
     json.key(QLatin1String("messages")).beginArray();
-    for (const QString& message : messages)
-        json.value(message);
+    for (const ReaderMessage& message : messages.kept())
+        json.value(message.text);
     json.endArray();
+    if (messages.notKept() > 0)
+        json.key(QLatin1String("messageCount")).value(messages.count());
     json.endObject();
+}
+
+}  // namespace
+
+QByteArray chantsJson(const std::vector<Chant>& chants, const NeumeCatalogue& catalogue,
+                      const ReaderMessages& messages) {
+    JsonWriter json;
+    writeChants(json, chants, catalogue, messages);
     return json.bytes();
+}
+
+void chantsJson(const std::vector<Chant>& chants, const NeumeCatalogue& catalogue,
+                const ReaderMessages& messages, const JsonWriter::Sink& sink) {
+    constexpr qsizetype kPieceSize = 1 << 20;
+    JsonWriter json(sink, kPieceSize);
+    writeChants(json, chants, catalogue, messages);
+    json.finish();
 }
 
 }  // namespace chant

@@ -2,10 +2,11 @@
 // keys in a fixed order.
 #pragma once
 
+#include "files/json_writer.h"
+#include "files/reader_messages.h"
 #include "model/records.h"
 
 #include <QByteArray>
-#include <QStringList>
 
 #include <vector>
 
@@ -22,8 +23,13 @@ QByteArray catalogueJson(const NeumeCatalogue& catalogue);
 //  "phrase","neumes":[{"typeIndex","typeName","liquescent","quilisma","detailKind",
 //  "details","intervalKind","intervals","notes":[{"relPos","length","mark"}]}]}]}],
 //  "messages":[...]}
-// `details` is null when empty, a number for an integer, a string for a text.
+// `details` is null when empty, a number for an integer, a string for a text. "messages"
+// lists the kept messages; when some were only counted, "messageCount":N follows with the
+// number of all.
 QByteArray chantsJson(const std::vector<Chant>& chants, const NeumeCatalogue& catalogue,
-                      const QStringList& messages);
+                      const ReaderMessages& messages);
+// The same handed to `sink` a piece at a time.
+void chantsJson(const std::vector<Chant>& chants, const NeumeCatalogue& catalogue,
+                const ReaderMessages& messages, const JsonWriter::Sink& sink);
 
 }  // namespace chant

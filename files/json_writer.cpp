@@ -2,7 +2,24 @@
 
 namespace chant {
 
+JsonWriter::JsonWriter(Sink sink, qsizetype pieceSize)
+    : sink_(std::move(sink)), pieceSize_(pieceSize) {
+    out_.reserve(pieceSize + pieceSize / 4);
+}
+
+void JsonWriter::handOver() {
+    sink_(out_);
+    out_.resize(0);  // keeps the room
+}
+
+void JsonWriter::finish() {
+    if (sink_ && !out_.isEmpty())
+        handOver();
+}
+
 void JsonWriter::beforeValue() {
+    if (sink_ && out_.size() >= pieceSize_)
+        handOver();
     if (afterKey_) {
         afterKey_ = false;
         return;
@@ -42,15 +59,28 @@ JsonWriter& JsonWriter::endArray() {
 
 JsonWriter& JsonWriter::key(QLatin1String name) {
     beforeValue();
-    appendString(QString(name));
-    out_.append(':');
+    // Keys are plain ASCII names: nothing to escape, nothing to convert.
+    out_.append('"');
+    out_.append(name.data(), name.size());
+    out_.append("\":", 2);
     afterKey_ = true;
     return *this;
 }
 
 JsonWriter& JsonWriter::value(qint64 number) {
     beforeValue();
-    out_.append(QByteArray::number(number));
+    char digits[24];
+    char* end = digits + sizeof digits;
+    char* p = end;
+    quint64 magnitude =
+        number < 0 ? 0 - static_cast<quint64>(number) : static_cast<quint64>(number);
+    do {
+        *--p = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (number < 0)
+        *--p = '-';
+    out_.append(p, end - p);
     return *this;
 }
 

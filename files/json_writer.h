@@ -9,15 +9,25 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QLatin1String>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace chant {
 
 class JsonWriter {
 public:
+    // Receives the bytes written so far; the writer then starts its buffer afresh.
+    using Sink = std::function<void(QByteArrayView bytes)>;
+
+    JsonWriter() = default;
+    // Hands the bytes to `sink` whenever about `pieceSize` bytes were written, and the rest
+    // at finish(), so that a large document never lies in memory whole.
+    JsonWriter(Sink sink, qsizetype pieceSize);
+
     JsonWriter& beginObject();
     JsonWriter& endObject();
     JsonWriter& beginArray();
@@ -29,13 +39,19 @@ public:
     JsonWriter& value(const QString& text);
     JsonWriter& null();
 
+    // All the bytes (without a sink).
     const QByteArray& bytes() const { return out_; }
+    // Hands the last bytes to the sink.
+    void finish();
 
 private:
     void beforeValue();
     void appendString(QStringView text);
+    void handOver();
 
     QByteArray out_;
+    Sink sink_;
+    qsizetype pieceSize_ = 0;
     std::vector<bool> firstInContainer_;
     bool afterKey_ = false;
 };

@@ -2,6 +2,7 @@
 // ReadError, leaving the catalogue untouched, or read into tables that keep their bounds.
 #include "catalogue/catalogue_loader.h"
 #include "files/json_dump.h"
+#include "fuzz/safe_message.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -14,6 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ReadError error;
     if (!parseCatalogue(bytes, QStringLiteral("fuzz.dat"), catalogue, &error)) {
         if (catalogue.neumeTypeCount != 0 || error.line < 1 || error.what.isEmpty())
+            std::abort();
+        if (!safeToPrint(error.what))
             std::abort();
         return 0;
     }

@@ -3,6 +3,7 @@
 #include "catalogue/catalogue_loader.h"
 #include "files/chant_file.h"
 #include "files/json_dump.h"
+#include "fuzz/safe_message.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -33,13 +34,21 @@ const NeumeCatalogue& catalogue() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     std::vector<Chant> chants;
-    QStringList messages;
+    ReaderMessages messages;
     ReadError error;
-    if (!parseChants(bytes, QStringLiteral("fuzz.cht"), catalogue(), chants,
-                     [&](const QString& m) { messages << m; }, &error)) {
+    if (!parseChants(bytes, QStringLiteral("fuzz.cht"), catalogue(), chants, messages.sink(),
+                     &error)) {
         if (!chants.empty() || error.line < 1 || error.what.isEmpty())
             std::abort();
+        if (!safeToPrint(error.what))
+            std::abort();
         return 0;
+    }
+    if (messages.kept().size() > static_cast<size_t>(kKeptReaderMessages))
+        std::abort();
+    for (const ReaderMessage& message : messages.kept()) {
+        if (message.line < 1)
+            std::abort();
     }
     chantsJson(chants, catalogue(), messages);
     const QByteArray written = serializeChants(chants, catalogue());

@@ -1,6 +1,7 @@
 #include "interchange/gabc_reader.h"
 
 #include "catalogue/neume_catalogue.h"
+#include "syntax/file_bytes.h"
 #include "syntax/text_encoding.h"
 #include "interchange/gabc_import_rules.h"
 #include "interchange/gabc_kept_data.h"
@@ -8,7 +9,6 @@
 #include "interchange/gabc_text.h"
 #include "model/vocabularies.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -90,13 +90,7 @@ private:
         error_ = ReadError{fileName_, line, what};
         return false;
     }
-    void warn(int line, const QString& what) {
-        if (warnings_.size() >= kMaxWarnings) {
-            ++moreWarnings_;
-            return;
-        }
-        warnings_.append(QStringLiteral("line %1: %2").arg(line).arg(what));
-    }
+    void warn(int line, const QString& what) { warnings_.add({what, line}); }
     // A warning given once for its kind, at the first line it concerns.
     void warnOnce(const QString& kind, int line, const QString& what) {
         if (warnedKinds_.insert(kind).second)
@@ -120,10 +114,8 @@ private:
     const NabcTable& table_;
     ReadError error_;
     // A score written badly throughout would bury the reader in warnings: the first
-    // ones are listed and the rest counted.
-    static constexpr qsizetype kMaxWarnings = 200;
-    QStringList warnings_;
-    int moreWarnings_ = 0;
+    // ones are kept and the rest counted.
+    ReaderMessages warnings_;
     std::set<QString> warnedKinds_;
 
     QString name_;
@@ -186,11 +178,7 @@ bool GabcReader::read(const QByteArray& data, GabcImport& result, ReadError* err
         return false;
     }
     result.chant = std::move(chant);
-    result.warnings = warnings_;
-    if (moreWarnings_ > 0)
-        result.warnings.append(QStringLiteral("and %1 more warning%2 like these")
-                                   .arg(moreWarnings_)
-                                   .arg(moreWarnings_ == 1 ? QString() : QStringLiteral("s")));
+    result.warnings = std::move(warnings_);
     return true;
 }
 
@@ -760,18 +748,9 @@ bool importGabc(const QByteArray& data, const QString& fileName,
 
 bool readGabcFile(const QString& path, const NeumeCatalogue& catalogue, const NabcTable& table,
                   GabcImport& result, ReadError* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = ReadError{path, 0, QStringLiteral("cannot be read: %1").arg(file.errorString())};
+    QByteArray data;
+    if (!readFileBytes(path, data, error, kMaxGabcBytes))
         return false;
-    }
-    const QByteArray data = file.read(kMaxGabcBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = ReadError{path, 0, QStringLiteral("cannot be read: %1").arg(file.errorString())};
-        return false;
-    }
     return importGabc(data, path, catalogue, table, result, error);
 }
 

@@ -11,11 +11,11 @@
 // what was expected; nothing is imported then.
 #pragma once
 
+#include "files/reader_messages.h"
 #include "syntax/read_error.h"
 #include "model/records.h"
 
 #include <QByteArray>
-#include <QStringList>
 
 namespace chant {
 
@@ -24,7 +24,7 @@ class NabcTable;
 
 struct GabcImport {
     Chant chant;
-    QStringList warnings;  // "line 12: ..."
+    ReaderMessages warnings;  // each with its line; the first few hundred kept
 };
 
 // The largest score read (a chant of thousands of syllables takes well under a megabyte).

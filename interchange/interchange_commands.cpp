@@ -1,15 +1,16 @@
 #include "interchange/interchange_commands.h"
 
 #include "catalogue/neume_catalogue.h"
-#include "interchange/chant_pictures.h"
 #include "interchange/gabc_reader.h"
 #include "interchange/gabc_writer.h"
-#include "interchange/interchange_files.h"
 #include "interchange/mei_writer.h"
 #include "interchange/nabc_table.h"
+#include "files/file_saver.h"
 #include "model/app_paths.h"
 #include "model/prompter.h"
+#include "render/qt/chant_pictures.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 
@@ -63,9 +64,47 @@ bool chooseFile(Prompter& prompter, bool save, const QString& title, const QStri
     return true;
 }
 
-void showWarnings(Prompter& prompter, const QString& heading, const QStringList& warnings) {
-    if (!warnings.isEmpty())
-        prompter.showList(heading, warnings);
+// What an export could not hold, in one list; each warning names the file written.
+void showWarnings(Prompter& prompter, const QString& path, const QStringList& warnings) {
+    if (warnings.isEmpty())
+        return;
+    const QString place = QFileInfo(path).fileName();
+    std::vector<ListedMessage> listed;
+    listed.reserve(static_cast<size_t>(warnings.size()));
+    for (const QString& warning : warnings)
+        listed.push_back({warning, place});
+    prompter.messageList(QStringLiteral("%1 was written; it could not hold everything:")
+                             .arg(QDir::toNativeSeparators(path)),
+                         listed, static_cast<qint64>(listed.size()));
+}
+
+// What an import left out, in one list, each with its line of the score; `table` is the
+// NABC table's path when there was none to read the glyphs with.
+void showImportWarnings(Prompter& prompter, const QString& path, const ReaderMessages& warnings,
+                        const QString& missingTable) {
+    if (warnings.isEmpty() && missingTable.isEmpty())
+        return;
+    std::vector<ListedMessage> listed;
+    listed.reserve(warnings.kept().size() + 1);
+    if (!missingTable.isEmpty())
+        listed.push_back({QStringLiteral("no NABC table beside the catalogue: NABC glyphs cannot "
+                                         "be read"),
+                          QDir::toNativeSeparators(missingTable)});
+    const QString fileName = QFileInfo(path).fileName();
+    for (const ReaderMessage& warning : warnings.kept())
+        listed.push_back({warning.text, QStringLiteral("%1, line %2").arg(fileName).arg(warning.line)});
+    prompter.messageList(QStringLiteral("%1 was imported; what the chant could not take:")
+                             .arg(QDir::toNativeSeparators(path)),
+                         listed, warnings.count() + (missingTable.isEmpty() ? 0 : 1));
+}
+
+// Saves `bytes` as `path`, all or nothing; false after telling the user why not.
+bool save(Prompter& prompter, const QString& path, const QByteArray& bytes) {
+    QString error;
+    if (saveFile(path, bytes, &error))
+        return true;
+    prompter.message(error, Buttons::Ok);
+    return false;
 }
 
 }  // namespace
@@ -76,7 +115,7 @@ QString exportFilter(ExportFormat format) {
     case ExportFormat::MeiAll:
     case ExportFormat::MeiCurrent: return QStringLiteral("MEI files (*.mei);;Any files (*)");
     case ExportFormat::PdfNeumes:
-    case ExportFormat::PdfNotes: return QStringLiteral("PDF documents (*.pdf);;Any files (*)");
+    case ExportFormat::PdfNotes: return kPdfFileFilter;
     case ExportFormat::SvgNeumes:
     case ExportFormat::SvgNotes: return QStringLiteral("SVG pictures (*.svg);;Any files (*)");
     case ExportFormat::PngNeumes:
@@ -107,8 +146,7 @@ bool exportChants(ExportFormat format, const ChantStore& store, const NeumeCatal
         return false;
 
     QStringList warnings;
-    QString error;
-    bool written = false;
+    QByteArray bytes;
     switch (format) {
     case ExportFormat::Gabc: {
         NabcTable table;
@@ -117,11 +155,11 @@ bool exportChants(ExportFormat format, const ChantStore& store, const NeumeCatal
             prompter.message(tableError.toString(), Buttons::Ok);
             return false;
         }
-        const GabcExport gabc =
+        GabcExport gabc =
             exportGabc(*chant, catalogue, table,
                        QDir::toNativeSeparators(nabcTablePathFor(settings.cataloguePath)));
-        warnings += gabc.warnings;
-        written = writeFileAtomically(path, gabc.text, &error);
+        warnings = std::move(gabc.warnings);
+        bytes = std::move(gabc.text);
         break;
     }
     case ExportFormat::MeiAll:
@@ -134,40 +172,43 @@ bool exportChants(ExportFormat format, const ChantStore& store, const NeumeCatal
             chants.push_back({store.currentChant, chant});
         }
         const QString title = all ? QFileInfo(path).completeBaseName() : chant->fullName;
-        const MeiExport mei = exportMei(chants, catalogue, title);
-        warnings = mei.warnings;
-        written = writeFileAtomically(path, mei.text, &error);
+        MeiExport mei = exportMei(chants, catalogue, title);
+        warnings = std::move(mei.warnings);
+        bytes = std::move(mei.text);
         break;
     }
     case ExportFormat::PdfNeumes:
-    case ExportFormat::PdfNotes:
-        written = writeChantPdf(path, *chant, catalogue, format == ExportFormat::PdfNotes, &error);
+    case ExportFormat::PdfNotes: {
+        // Printed as Print prints, into memory.
+        QBuffer buffer(&bytes);
+        if (!settings.printPdf || !settings.printPdf(buffer, format == ExportFormat::PdfNotes))
+            return false;
         break;
+    }
     case ExportFormat::SvgNeumes:
     case ExportFormat::SvgNotes: {
         const bool notes = format == ExportFormat::SvgNotes;
-        written = writeChantSvg(path, *chant, catalogue, notes,
-                                notes ? settings.notesWindowTwips : settings.neumeWindowTwips,
-                                &error);
+        bytes = chantSvg(*chant, catalogue, notes,
+                         notes ? settings.notesWindowTwips : settings.neumeWindowTwips);
         break;
     }
     case ExportFormat::PngNeumes:
     case ExportFormat::PngNotes: {
         const bool notes = format == ExportFormat::PngNotes;
-        written = writeChantPng(path, *chant, catalogue, notes,
-                                notes ? settings.notesWindowTwips : settings.neumeWindowTwips,
-                                &error);
+        bytes = chantPng(*chant, catalogue, notes,
+                         notes ? settings.notesWindowTwips : settings.neumeWindowTwips);
+        if (bytes.isEmpty()) {
+            prompter.message(QStringLiteral("%1: cannot be written: the PNG image could not be "
+                                            "made").arg(path),
+                             Buttons::Ok);
+            return false;
+        }
         break;
     }
     }
-    if (!written) {
-        prompter.message(error, Buttons::Ok);
+    if (!save(prompter, path, bytes))
         return false;
-    }
-    showWarnings(prompter,
-                 QStringLiteral("%1 was written; it could not hold everything:")
-                     .arg(QDir::toNativeSeparators(path)),
-                 warnings);
+    showWarnings(prompter, path, warnings);
     return true;
 }
 
@@ -197,13 +238,8 @@ CommandResult importGabcChant(EditContext& ctx, const AppPaths& paths,
     ctx.store.chants.push_back(std::move(imported.chant));
     ctx.store.currentChant = ctx.store.chantCount();
     ctx.columns.resetSyllableWindow();
-    if (!found)
-        imported.warnings.prepend(QStringLiteral("no NABC table %1 beside the catalogue")
-                                      .arg(QDir::toNativeSeparators(nabcTablePathFor(settings.cataloguePath))));
-    showWarnings(ctx.prompter,
-                 QStringLiteral("%1 was imported; what the chant could not take:")
-                     .arg(QDir::toNativeSeparators(path)),
-                 imported.warnings);
+    showImportWarnings(ctx.prompter, path, imported.warnings,
+                       found ? QString() : nabcTablePathFor(settings.cataloguePath));
     result.refresh = Refresh::ShowChant;
     result.focus = FocusTarget::Text1;
     result.changed = true;

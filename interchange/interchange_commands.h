@@ -9,6 +9,10 @@
 #include <QSizeF>
 #include <QString>
 
+#include <functional>
+
+class QBuffer;
+
 namespace chant {
 
 struct AppPaths;
@@ -33,6 +37,10 @@ struct InterchangeSettings {
     QString lastFolder;     // the folder last chosen; "" at first (the documents folder)
     QSizeF neumeWindowTwips;  // the display windows' sizes, for SVG and PNG
     QSizeF notesWindowTwips;
+    // Prints the current chant's pages into `buffer` as a PDF, as Print Neumes (with
+    // `notes`, Print Notes) prints them; false when nothing was printed, after telling
+    // the user why. The program prints through its own print path.
+    std::function<bool(QBuffer& buffer, bool notes)> printPdf;
 };
 
 // The dialog's filter and caption of each format.

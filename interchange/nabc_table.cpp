@@ -1,9 +1,9 @@
 #include "interchange/nabc_table.h"
 
+#include "syntax/file_bytes.h"
 #include "syntax/text_encoding.h"
 #include "interchange/nabc_descriptor.h"
 
-#include <QFile>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -317,24 +317,23 @@ bool parseNabcTable(const QByteArray& data, const QString& fileName, NabcTable& 
 }
 
 bool readNabcTableFile(const QString& path, NabcTable& table, ReadError* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = ReadError{path, 0, QStringLiteral("cannot be read: %1").arg(file.errorString())};
+    QByteArray data;
+    if (!readFileBytes(path, data, error, kMaxTableBytes))
         return false;
-    }
-    if (file.size() > kMaxTableBytes) {
-        if (error)
-            *error = ReadError{path, 0, QStringLiteral("is too large for an NABC table")};
-        return false;
-    }
-    const QByteArray data = file.read(kMaxTableBytes + 1);
-    if (data.size() > kMaxTableBytes) {
-        if (error)
-            *error = ReadError{path, 0, QStringLiteral("is too large for an NABC table")};
-        return false;
-    }
     return parseNabcTable(data, path, table, error);
+}
+
+bool loadNabcTableFor(const QString& cataloguePath, NabcTable& table, bool* found,
+                      ReadError* error) {
+    const QString path = nabcTablePathFor(cataloguePath);
+    const bool exists = QFileInfo::exists(path);
+    if (found)
+        *found = exists;
+    if (!exists) {
+        table = NabcTable();
+        return true;
+    }
+    return readNabcTableFile(path, table, error);
 }
 
 QString nabcTablePathFor(const QString& cataloguePath) {

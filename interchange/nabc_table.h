@@ -101,4 +101,10 @@ bool readNabcTableFile(const QString& path, NabcTable& table, ReadError* error);
 // extension, in the same folder ("/x/neumes.dat" -> "/x/neumes.nabc").
 QString nabcTablePathFor(const QString& cataloguePath);
 
+// The NABC table beside the catalogue at `cataloguePath`. When there is no such file,
+// `table` is empty, `found` false and the result true; a table that cannot be read or is
+// malformed gives false and `error` (file, line, what).
+bool loadNabcTableFor(const QString& cataloguePath, NabcTable& table, bool* found,
+                      ReadError* error);
+
 }  // namespace chant

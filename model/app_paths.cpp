@@ -37,6 +37,12 @@ bool writeLog(const AppPaths& paths, const QString& line, QString* error) {
             *error = QStringLiteral("no documents folder for the log");
         return false;
     }
+    // A documents folder that does not exist yet (a new account) is made.
+    if (!QDir().mkpath(paths.documentsPath)) {
+        if (error)
+            *error = QStringLiteral("%1: the folder cannot be made").arg(paths.documentsPath);
+        return false;
+    }
     QFile log(paths.logPath());
     if (!log.open(QIODevice::WriteOnly | QIODevice::Append)) {
         if (error)

@@ -19,7 +19,8 @@ struct AppPaths {
     QString logPath() const;
 };
 
-// Appends `line` and a CR LF to the log in the documents folder, creating it when absent.
+// Appends `line` and a CR LF to the log in the documents folder, creating the log, and
+// the folder, when absent.
 // Returns false (with the reason in `error`) when the log cannot be written.
 bool writeLog(const AppPaths& paths, const QString& line, QString* error = nullptr);
 

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
+
+#include <vector>
+class QPrinter;
 
 namespace chant {
 
@@ -15,6 +17,7 @@ enum class Answer { Ok, Yes, No, Cancel };
 // File-dialog filters, in Qt's notation.
 inline const QString kChantFileFilter = QStringLiteral("Chant files (*.cht);;Any files (*)");
 inline const QString kNeumeFileFilter = QStringLiteral("Neume files (*.dat);;Any files (*)");
+inline const QString kPdfFileFilter = QStringLiteral("PDF files (*.pdf);;Any files (*)");
 
 // The settings of the program's one shared file dialog. They persist between uses: the
 // file name chosen last (in any use) is remembered until another is chosen or the
@@ -24,6 +27,13 @@ struct FileDialogSettings {
     QString initialDir;
     QString filter;
     QString title;  // the dialog's caption; "" for "Open" or "Save As"
+};
+
+// One entry of a list of messages: the message itself, and where it arose
+// ("kyrie.cht, line 12").
+struct ListedMessage {
+    QString text;
+    QString place;
 };
 
 class Prompter {
@@ -38,15 +48,16 @@ public:
     // dialog().fileName and return true; false when the user cancels.
     virtual bool showOpen() = 0;
     virtual bool showSave() = 0;
-    // The printer dialog; false when the user cancels.
-    virtual bool showPrinter() = 0;
-    // A list of lines under a heading, with an OK button: many findings shown at once
-    // rather than one box each. By default one message box holding them all.
-    virtual void showList(const QString& heading, const QStringList& items) {
-        message(heading + QStringLiteral("\n\n") + items.join(QLatin1Char('\n')), Buttons::Ok);
-    }
+    // The printer dialog over `printer`, whose settings it shows and changes; false when
+    // the user cancels.
+    virtual bool showPrinter(QPrinter& printer) = 0;
     // The system beep.
     virtual void beep() = 0;
+    // One modal dialog with an OK button that lists `messages` under `heading`, each with
+    // its place; `total` counts the messages not listed too. The list scrolls when long.
+    // By default it is one message box of the heading and the first few messages.
+    virtual void messageList(const QString& heading, const std::vector<ListedMessage>& messages,
+                             qint64 total);
 
     FileDialogSettings& dialog() { return dialog_; }
     const FileDialogSettings& dialog() const { return dialog_; }

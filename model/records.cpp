@@ -1,6 +1,22 @@
 #include "model/records.h"
 
+#include <atomic>
+
 namespace chant {
+
+namespace {
+std::atomic<quint64> lastChantKey{0};
+}  // namespace
+
+ChantKey::ChantKey() : value_(++lastChantKey) {}
+
+int ChantStore::indexOf(const ChantKey& key) const {
+    for (int c = 1; c <= chantCount(); ++c) {
+        if (chant(c).key.sameAs(key))
+            return c;
+    }
+    return 0;
+}
 
 TaggedValue TaggedValue::integer(qint16 value) {
     TaggedValue v;

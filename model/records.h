@@ -93,6 +93,22 @@ struct Syllable {
     bool operator==(const Syllable&) const = default;
 };
 
+// Tells one chant from another for as long as the program runs, wherever the chant stands
+// in the store: a window that shows a chant finds it again by its key after chants were
+// added, deleted, undone or read. Every chant made gets a new key; a copy of a chant keeps
+// the key of its original (the edit history restores a deleted chant with its key). The
+// key is no part of what a chant holds: it takes no part in comparing chants.
+class ChantKey {
+public:
+    ChantKey();
+    quint64 value() const { return value_; }
+    bool sameAs(const ChantKey& other) const { return value_ == other.value_; }
+    bool operator==(const ChantKey&) const { return true; }
+
+private:
+    quint64 value_;
+};
+
 // One chant.
 struct Chant {
     QString fullName;
@@ -102,6 +118,7 @@ struct Chant {
     // total of syllables up to the end of verse v. Empty until prepared.
     std::vector<qint16> verseSyllableStarts;
     bool notesPrepared = false;
+    ChantKey key;
 
     qint16 syllableCount() const { return static_cast<qint16>(syllables.size()); }
     Syllable& syllable(int s) { return syllables[static_cast<size_t>(s - 1)]; }
@@ -126,6 +143,8 @@ struct ChantStore {
     const Chant* current() const {
         return hasChant(currentChant) ? &chant(currentChant) : nullptr;
     }
+    // The number of the chant whose key is `key`, or 0 when no chant has it any more.
+    int indexOf(const ChantKey& key) const;
 
     bool operator==(const ChantStore&) const = default;
 };

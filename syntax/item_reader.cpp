@@ -1,7 +1,8 @@
 #include "syntax/item_reader.h"
 
-#include "syntax/text_encoding.h"
+#include "syntax/message_text.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -9,27 +10,42 @@ namespace chant {
 
 namespace {
 
-constexpr int kMaxShownChars = 40;
-
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-// A piece of the file as it is shown in a message, cut short when long.
+// A piece of the file as it is shown in a message: cut short when long, control
+// characters escaped. Only the first characters are decoded, however long the piece.
 QString shown(std::string_view utf8) {
-    QString text = ItemReader::toQString(utf8);
-    if (text.size() > kMaxShownChars)
-        text = text.left(kMaxShownChars) + QStringLiteral("...");
-    text.replace(QLatin1Char('\r'), QLatin1String("\\r"));
-    text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
-    return text;
+    const size_t enough = 4 * (kMaxShownCharacters + 1);
+    return shownText(ItemReader::toQString(utf8.substr(0, std::min(utf8.size(), enough))));
 }
 
 }  // namespace
 
 ItemReader::ItemReader(const QByteArray& data, QString fileName)
     : fileName_(std::move(fileName)) {
-    data_ = textFileAsUtf8(data, &windows1252_);
+    TextRefusal refusal;
+    if (!textFileAsUtf8(data, data_, decoding_, refusal))
+        fail(refusal.line, refusal.what);
     bytes_ = data_.constData();
     size_ = data_.size();
+}
+
+void ItemReader::expectEnd(const QString& expected) {
+    itemAfterComma_ = false;
+    while (pos_ < size_) {
+        const char c = bytes_[pos_];
+        if (c == '\n' || (c == '\r' && (pos_ + 1 >= size_ || bytes_[pos_ + 1] != '\n')))
+            ++line_;
+        else if (c != '\r' && !isBlank(c))
+            break;
+        ++pos_;
+    }
+    if (pos_ >= size_)
+        return;
+    if (bytes_[pos_] == ',')
+        fail(line_, QStringLiteral("%1, found \",\"").arg(expected));
+    const Item item = next(QLatin1String("end of the file"));
+    fail(item.line, QStringLiteral("%1, found %2").arg(expected, describe(item)));
 }
 
 void ItemReader::skipBlanks() {
@@ -214,6 +230,9 @@ void ItemReader::fail(int line, const QString& message) const {
 QString ItemReader::toQString(std::string_view utf8) {
     if (utf8.empty())
         return QString();
+    // QString::fromUtf8 would drop a byte-order mark at the start of the text.
+    if (utf8.starts_with("\xEF\xBB\xBF"))
+        return QChar(0xFEFF) + toQString(utf8.substr(3));
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 

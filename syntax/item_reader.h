@@ -11,14 +11,17 @@
 // A comma always announces a further item (empty when nothing follows); after the last
 // line end of the file there are no more items.
 //
-// The bytes are read as UTF-8; a file that is not valid UTF-8 is read as Windows-1252.
-// Every item knows the line it begins on. When an item is missing or of the wrong kind
+// The bytes are read as UTF-8; a file that is not valid UTF-8 is read as Windows-1252
+// (see files/text_encoding.h; a UTF-16 file is refused). Every item knows the line it
+// begins on. Texts from the file appear in messages cut short and with control
+// characters escaped (files/message_text.h). When an item is missing or of the wrong kind
 // the reader throws ReadFailure carrying a ReadError (file, line, what was expected);
 // the parsers built on it catch that and hand the ReadError to their callers, so no
 // exception leaves the files/ and catalogue/ code.
 #pragma once
 
 #include "syntax/read_error.h"
+#include "syntax/text_encoding.h"
 
 #include <QByteArray>
 #include <QLatin1String>
@@ -47,10 +50,12 @@ public:
         bool isEmpty() const { return !quoted && text.empty(); }
     };
 
+    // Throws a ReadFailure when the bytes are no text the reader takes (UTF-16).
     ItemReader(const QByteArray& data, QString fileName);
 
     const QString& fileName() const { return fileName_; }
-    bool readAsWindows1252() const { return windows1252_; }
+    const TextDecoding& decoding() const { return decoding_; }
+    bool readAsWindows1252() const { return decoding_.windows1252; }
 
     // True when no item is left.
     bool atEnd() const { return pos_ >= size_ && !itemAfterComma_; }
@@ -71,6 +76,9 @@ public:
     bool readFlag(QLatin1String what);
     // Any item, as text.
     QString readText(QLatin1String what);
+    // Throws a ReadFailure unless only blanks and line ends are left, with the message
+    // "<expected>, found <what is there>".
+    void expectEnd(const QString& expected);
 
     // Throws a ReadFailure for `line` with `message` (the context is prefixed).
     [[noreturn]] void fail(int line, const QString& message) const;
@@ -93,7 +101,7 @@ private:
     qsizetype pos_ = 0;
     int line_ = 1;
     bool itemAfterComma_ = false;
-    bool windows1252_ = false;
+    TextDecoding decoding_;
     QString fileName_;
     std::string scratch_;  // the text of a quoted item with doubled quotes
     std::function<QString()> context_;

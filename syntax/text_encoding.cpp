@@ -45,9 +45,22 @@ constexpr char16_t kWindows1252High[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+// The line, from 1, that holds the byte at `offset`: line ends are LF, CR LF or a lone CR.
+int lineAt(QByteArrayView bytes, qsizetype offset) {
+    int line = 1;
+    for (qsizetype i = 0; i < offset; ++i) {
+        const bool loneCr = bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n');
+        if (bytes[i] == '\n' || loneCr)
+            ++line;
+    }
+    return line;
+}
+
 }  // namespace
 
-bool isValidUtf8(QByteArrayView bytes) {
+bool isValidUtf8(QByteArrayView bytes) { return firstInvalidUtf8(bytes) < 0; }
+
+qsizetype firstInvalidUtf8(QByteArrayView bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype size = bytes.size();
     qsizetype i = 0;
@@ -64,10 +77,10 @@ bool isValidUtf8(QByteArrayView bytes) {
             break;
         const int n = utf8SequenceLength(p + i, size - i);
         if (n == 0)
-            return false;
+            return i;
         i += n;
     }
-    return true;
+    return -1;
 }
 
 QString decodeWindows1252(QByteArrayView bytes) {
@@ -80,14 +93,34 @@ QString decodeWindows1252(QByteArrayView bytes) {
     return text;
 }
 
-QByteArray textFileAsUtf8(const QByteArray& data, bool* wasWindows1252) {
+bool textFileAsUtf8(const QByteArray& data, QByteArray& utf8, TextDecoding& decoding,
+                    TextRefusal& refusal) {
+    static const QByteArray kUtf8Mark("\xEF\xBB\xBF");
+    decoding = TextDecoding{};
+    if (data.startsWith("\xFF\xFE") || data.startsWith("\xFE\xFF")) {
+        refusal = TextRefusal{1, QStringLiteral("the file is UTF-16 text (it begins with a UTF-16 "
+                                                "byte-order mark); only UTF-8 and Windows-1252 "
+                                                "files are read")};
+        return false;
+    }
     QByteArray bytes = data;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
+    if (bytes.startsWith(kUtf8Mark)) {
         bytes = bytes.sliced(3);
-    const bool utf8 = isValidUtf8(bytes);
-    if (wasWindows1252)
-        *wasWindows1252 = !utf8;
-    return utf8 ? bytes : decodeWindows1252(bytes).toUtf8();
+        if (bytes.startsWith(kUtf8Mark)) {
+            refusal = TextRefusal{1, QStringLiteral("a second UTF-8 byte-order mark (the bytes "
+                                                    "EF BB BF) follows the first")};
+            return false;
+        }
+    }
+    const qsizetype invalid = firstInvalidUtf8(bytes);
+    if (invalid < 0) {
+        utf8 = std::move(bytes);
+        return true;
+    }
+    decoding.windows1252 = true;
+    decoding.firstNonUtf8Line = lineAt(bytes, invalid);
+    utf8 = decodeWindows1252(bytes).toUtf8();
+    return true;
 }
 
 }  // namespace chant

@@ -4,6 +4,8 @@
 
 #include "catalogue/catalogue_loader.h"
 #include "catalogue/neume_catalogue.h"
+#include "files/chant_file.h"
+#include "files/reader_messages.h"
 #include "interchange/nabc_table.h"
 #include "model/records.h"
 #include "model/vocabularies.h"
@@ -30,6 +32,16 @@ inline const Interchange& shippedInterchange() {
         return s;
     }();
     return shipped;
+}
+
+// The sample chant resources/samples/kyrie.cht, read with the shipped catalogue.
+inline chant::Chant sampleChant() {
+    chant::ChantStore store;
+    chant::ReadError error;
+    if (!chant::readChantFile(QStringLiteral(CHANT_SOURCE_DIR "/resources/samples/kyrie.cht"),
+                              shippedInterchange().catalogue, store, {}, &error))
+        qFatal("%s", qPrintable(error.toString()));
+    return store.chant(1);
 }
 
 // A small generator, so that every run makes the same chants.
@@ -117,6 +129,14 @@ inline chant::Chant generatedChant(quint32 seed, int syllables,
         chant.syllables.push_back(syllable);
     }
     return chant;
+}
+
+// An import's kept warnings as "line N: what", one a line, to search and to print.
+inline QString warningLines(const chant::ReaderMessages& warnings) {
+    QStringList lines;
+    for (const chant::ReaderMessage& w : warnings.kept())
+        lines.append(QStringLiteral("line %1: %2").arg(w.line).arg(w.text));
+    return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace chanttest

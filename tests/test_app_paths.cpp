@@ -51,14 +51,24 @@ void TestAppPaths::logAppendsLines() {
     QVERIFY(writeLog(paths, QString::fromUtf8("Kyri\u00e9"), &error));
     QCOMPARE(fileBytes(paths.logPath()),
              "/app\r\nopen " + docs.path().toUtf8() + "\r\nKyri\xC3\xA9\r\n");
+    // A documents folder that does not exist yet is made.
+    const AppPaths fresh = AppPaths::at(docs.filePath("new/Documents"), QStringLiteral("/app"));
+    QVERIFY2(writeLog(fresh, QStringLiteral("/app"), &error), qPrintable(error));
+    QCOMPARE(fileBytes(fresh.logPath()), QByteArray("/app\r\n"));
 }
 
 void TestAppPaths::logFailures() {
     QTemporaryDir docs;
     QString error;
-    const AppPaths missing = AppPaths::at(docs.filePath("no/such/folder"), QStringLiteral("/app"));
-    QVERIFY(!writeLog(missing, QStringLiteral("line"), &error));
-    QVERIFY(error.startsWith(missing.logPath()));
+    // A file stands where the documents folder should be made.
+    QFile blocker(docs.filePath("blocker"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const AppPaths blocked =
+        AppPaths::at(docs.filePath("blocker/Documents"), QStringLiteral("/app"));
+    QVERIFY(!writeLog(blocked, QStringLiteral("line"), &error));
+    QVERIFY2(error.startsWith(blocked.documentsPath), qPrintable(error));
+    QVERIFY(!QFile::exists(blocked.logPath()));
     // Without a documents folder nothing is written anywhere, not in the root folder.
     const bool rootLogBefore = QFile::exists(QStringLiteral("/Logfile1.log"));
     const AppPaths none = AppPaths::at(QString(), QStringLiteral("/app"));

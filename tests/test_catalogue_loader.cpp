@@ -1,6 +1,7 @@
 // The catalogue file: its item layout into the tables, the pattern buffer, the failures
 // that send the program to the open dialog, and the start-up load with its fallback.
 #include "catalogue/catalogue_loader.h"
+#include "catalogue/palette.h"
 #include "model/app_paths.h"
 #include "support/scripted_prompter.h"
 #include "support/support.h"
@@ -54,6 +55,7 @@ class TestCatalogueLoader : public QObject {
     Q_OBJECT
 private slots:
     void typesWithAndWithoutDetails();
+    void negativeGlyphCodesMeanNoGlyph();
     void headerOnOneOrTwoLines();
     void relPosPatterns_data();
     void relPosPatterns();
@@ -105,6 +107,21 @@ void TestCatalogueLoader::typesWithAndWithoutDetails() {
     QCOMPARE(pes.note(2).length, qint16(0));
     QCOMPARE(pes.note(2).mark, qint16(0));
     QVERIFY(!pes.liquescent && !pes.quilisma && pes.intervals.isEmpty());
+}
+
+void TestCatalogueLoader::negativeGlyphCodesMeanNoGlyph() {
+    // Below 0 for a variant other than the plain one: no glyph, as 0, and so no palette
+    // button; the catalogue loads.
+    const NeumeCatalogue c =
+        parsed("1,\"F\"\r\n\"t\",1,1,-5,-1,33,-32768,7,0,0,-2,\"+\"\r\n\"d\",\"1\"\r\n");
+    QCOMPARE(c.neumeTypeCount, qint16(1));
+    QList<qint16> glyphs;
+    for (int v = -2; v <= 5; ++v)
+        glyphs << c.glyphCode(v, 1);
+    QCOMPARE(glyphs, (QList<qint16>{0, 0, 33, 0, 7, 0, 0, 0}));
+    const PaletteLayout palette = buildPalette(c);
+    QCOMPARE(palette.buttonCount(), 2);
+    QCOMPARE(palette.paletteVariant(2), qint16(2));
 }
 
 void TestCatalogueLoader::headerOnOneOrTwoLines() {
@@ -187,12 +204,30 @@ void TestCatalogueLoader::failures_data() {
                               << "type 1 \"t\": expected an integer from 1 to 99 (number of notes), found 0";
     QTest::newRow("100 notes") << QByteArray(head + "\"t\",0,100\r\n") << 2
                                << "type 1 \"t\": expected an integer from 1 to 99 (number of notes), found 100";
-    QTest::newRow("glyph code above 255")
+    QTest::newRow("plain glyph code above 255")
         << QByteArray(head + "\"t\",0,1,0,0,256,0,0,0,0,\"+\"\r\n") << 2
-        << "type 1 \"t\": expected an integer from 0 to 255 (glyph code), found 256";
-    QTest::newRow("negative glyph code")
-        << QByteArray(head + "\"t\",0,1,0,-1,0,0,0,0,0,\"+\"\r\n") << 2
-        << "type 1 \"t\": expected an integer from 0 to 255 (glyph code), found -1";
+        << "type 1 \"t\": expected an integer from 0 to 255 (glyph code of the plain glyph), "
+           "found 256";
+    QTest::newRow("negative plain glyph code")
+        << QByteArray(head + "\"t\",0,1,0,0,-1,0,0,0,0,\"+\"\r\n") << 2
+        << "type 1 \"t\": expected an integer from 0 to 255 (glyph code of the plain glyph), "
+           "found -1";
+    QTest::newRow("glyph code above 255")
+        << QByteArray(head + "\"t\",0,1,0,0,1,0,300,0,0,\"+\"\r\n") << 2
+        << "type 1 \"t\": expected an integer from -32768 to 255 (glyph code), found 300";
+    QTest::newRow("a type name of ten megabytes and a line break")
+        << QByteArray(head + "\"t\r\n" + QByteArray(10 << 20, 'x') + "\",0,1,0,0,x") << 3
+        << QStringLiteral("type 1 \"t\\r\\n%1\u2026\": expected an integer (glyph code of the "
+                          "plain glyph), found \"x\"")
+               .arg(QString(37, QLatin1Char('x')));
+    QTest::newRow("escape sequence in a detail name")
+        << QByteArray(head + "\"t\",1,1,0,0,1,0,0,0,0,0,\"+\"\r\n\"\x1B[2J\",\"x\"\r\n") << 3
+        << "type 1 \"t\": expected a digit for note 1 of the pattern of detail \"\\x1B[2J\" (at "
+           "character 1), found \"x\"";
+    QTest::newRow("control character in a detail pattern")
+        << QByteArray(head + "\"t\",1,1,0,0,1,0,0,0,0,0,\"+\"\r\n\"d\",\"\x07\"\r\n") << 3
+        << "type 1 \"t\": expected a digit for note 1 of the pattern of detail \"d\" (at "
+           "character 1), found \"\\x07\"";
     QTest::newRow("digits side by side")
         << QByteArray(head + "\"t\",1,3,0,0,1,0,0,0,0,0,\"+ + +\"\r\n\"d\",\"012\"\r\n") << 3
         << "type 1 \"t\": expected a digit for note 3 of the pattern of detail \"d\" (at "
@@ -315,8 +350,9 @@ void TestCatalogueLoader::chosenFileNoCatalogue() {
 void TestCatalogueLoader::unwritableLogDoesNotForceFallback() {
     QTemporaryDir app;
     writeFile(app.filePath("neumes.dat"), kGoodCatalogue);
-    // The documents folder does not exist, so the log cannot be written.
-    const AppPaths paths = AppPaths::at(app.filePath("missing/folder"), app.path());
+    // A file stands where the documents folder should be, so the log cannot be written.
+    writeFile(app.filePath("blocker"), "");
+    const AppPaths paths = AppPaths::at(app.filePath("blocker/folder"), app.path());
     chanttest::ScriptedPrompter prompter;
     NeumeCatalogue catalogue;
     QString failure;

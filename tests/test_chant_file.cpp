@@ -2,7 +2,10 @@
 // that are malformed, truncated or claim more than they hold.
 #include "catalogue/catalogue_loader.h"
 #include "files/chant_file.h"
+#include "syntax/file_bytes.h"
+#include "files/file_saver.h"
 #include "model/vocabularies.h"
+#include "support/failing_save_calls.h"
 #include "support/support.h"
 
 #include <QtTest>
@@ -10,9 +13,12 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #endif
 
 using namespace chant;
+
+Q_DECLARE_METATYPE(chanttest::FailingSaveCalls::Step)
 
 namespace {
 
@@ -55,13 +61,20 @@ struct ReadResult {
     bool ok = false;
     std::vector<Chant> chants;
     QStringList messages;
+    QList<int> messageLines;
     ReadError error;
+    TextDecoding decoding;
 };
 
 ReadResult readBytes(const QByteArray& data, const NeumeCatalogue& catalogue) {
     ReadResult result;
-    result.ok = parseChants(data, QStringLiteral("t.cht"), catalogue, result.chants,
-                            [&](const QString& m) { result.messages << m; }, &result.error);
+    result.ok = parseChants(
+        data, QStringLiteral("t.cht"), catalogue, result.chants,
+        [&](const ReaderMessage& m) {
+            result.messages << m.text;
+            result.messageLines << m.line;
+        },
+        &result.error, &result.decoding);
     return result;
 }
 
@@ -103,9 +116,17 @@ private slots:
     void fileWithoutChants();
     void windows1252File();
     void missingFile();
+    void valuesOutsideTheVocabulariesReadBackCleanly();
+    void onlyRegularFilesOfBoundedSizeAreRead_data();
+    void onlyRegularFilesOfBoundedSizeAreRead();
     void saveReplacesWholeFile();
     void largeSaveMatchesSerializedBytes();
     void failedSaveKeepsOldFile();
+    void saveCallsInOrder();
+    void injectedSaveFailures_data();
+    void injectedSaveFailures();
+    void folderSyncFailureIsReported();
+    void writeFailingMidwayKeepsOldFile_data();
     void writeFailingMidwayKeepsOldFile();
 
 private:
@@ -331,6 +352,7 @@ void TestChantFile::fourMessagesInOrder() {
     QVERIFY(back.ok);
     QCOMPARE(back.messages,
              (QStringList{"Bad neume name", "Bad details", "Bad relpos", "Bad long"}));
+    QCOMPARE(back.messageLines, (QList<int>{9, 13, 27, 30}));
     const Syllable& syllable = back.chants[0].syllable(1);
     QCOMPARE(syllable.neume(1).typeIndex, qint16(0));
     QVERIFY(syllable.neume(1).details.isEmpty());
@@ -386,6 +408,24 @@ void TestChantFile::malformed_data() {
                  "\"Normal\""})
         << "t.cht:18: chant 1, syllable 1, neume 1, note 2: the file ends early: expected the "
            "relative position";
+    QTest::newRow("commas after the last chant")
+        << QByteArray("0\r\n\r\n") + QByteArray(100000, ',')
+        << "t.cht:3: expected the end of the file after its 0 chants, found \",\"";
+    QTest::newRow("text after blank lines")
+        << smallest + "\r\n \r\n\x1B[31m" << "t.cht:21: expected the end of the file after its 1 "
+                                             "chants, found \"\\x1B[31m\"";
+    QTest::newRow("UTF-16 file")
+        << QByteArray("\xFF\xFE" "1\0\r\0\n\0", 8)
+        << "t.cht:1: the file is UTF-16 text (it begins with a UTF-16 byte-order mark); only "
+           "UTF-8 and Windows-1252 files are read";
+    QTest::newRow("10 MB name where a count belongs")
+        << QByteArray("1\r\n\"F\"\r\n\"S\"\r\n\"") + QByteArray(10 << 20, 'n') + "\"\r\n"
+        << QStringLiteral("t.cht:4: chant 1: expected an integer (number of syllables), found "
+                          "the quoted text \"%1\u2026\"").arg(QString(40, QLatin1Char('n')));
+    QTest::newRow("line break and escape in a flag")
+        << replaced(5, "\"yes\r\n\x1B]0;x\x07\"")
+        << "t.cht:6: chant 1, syllable 1: expected #TRUE# or #FALSE# (verse flag), found the "
+           "quoted text \"yes\\r\\n\\x1B]0;x\\x07\"";
     QTest::newRow("32767 chants claimed")
         << QByteArray("32000\r\n\"F\"\r\n")
         << "t.cht:2: chant 1: the file ends early: expected the short name of the chant";
@@ -473,6 +513,9 @@ void TestChantFile::windows1252File() {
     lines[1] = "\"Kyri\xE9 \x93" "eleison\x94\"";
     const ReadResult back = readBytes(crlf(lines), mini_);
     QVERIFY(back.ok);
+    QVERIFY(back.decoding.windows1252);
+    QCOMPARE(back.decoding.firstNonUtf8Line, 2);
+    QVERIFY(!readBytes(crlf(kSmallestLines), mini_).decoding.windows1252);
     QCOMPARE(back.chants[0].fullName, QString::fromUtf8("Kyri\u00e9 \u201celeison\u201d"));
     // Written back, the file is UTF-8.
     QVERIFY(serializeChants(back.chants, mini_)
@@ -490,6 +533,72 @@ void TestChantFile::missingFile() {
     QCOMPARE(error.line, 0);
     QVERIFY(error.toString().startsWith(dir.filePath("absent.cht") + ": cannot be opened"));
     QCOMPARE(store, before);
+}
+
+void TestChantFile::valuesOutsideTheVocabulariesReadBackCleanly() {
+    // A catalogue pattern character outside the map gives relative position -1; a detail
+    // pattern digit above 2 gives length 3 or more. Neither has a word in the file: they
+    // are written as "?" and "Normal", what reading would make of them anyway.
+    Chant chant = smallestChant();
+    chant.syllable(1).neume(1).notes = {Note{-1, 7, 0}, Note{10, -2, 'a'}};
+    const QByteArray bytes = serializeChants({chant}, mini_);
+    QVERIFY(bytes.endsWith("\r\n2\r\n\"?\"\r\n\"Normal\"\r\n\"?\"\r\n\"Normal a\"\r\n"));
+    const ReadResult back = readBytes(bytes, mini_);
+    QVERIFY(back.ok);
+    QCOMPARE(back.messages, QStringList{});
+    QCOMPARE(back.chants[0].syllable(1).neume(1).notes,
+             (std::vector<Note>{Note{0, 0, 0}, Note{0, 0, 'a'}}));
+}
+
+void TestChantFile::onlyRegularFilesOfBoundedSizeAreRead_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("what");
+    QTest::newRow("folder") << "folder" << "is a folder, not a file";
+    QTest::newRow("endless device") << "/dev/zero" << "is a device, not a file";
+    QTest::newRow("pipe with no writer") << "pipe" << "is a pipe or a socket, not a file";
+    QTest::newRow("larger than 1 GiB")
+        << "large"
+        << "is 1073741825 bytes long or more; files larger than 1 GiB (1073741824 bytes) are "
+           "not read";
+}
+
+void TestChantFile::onlyRegularFilesOfBoundedSizeAreRead() {
+    QFETCH(QString, kind);
+    QFETCH(QString, what);
+    QTemporaryDir dir;
+    QString path = kind;
+    if (kind == QLatin1String("folder")) {
+        path = dir.filePath("folder.cht");
+        QVERIFY(QDir().mkdir(path));
+    } else if (kind == QLatin1String("pipe")) {
+#ifdef Q_OS_UNIX
+        path = dir.filePath("pipe.cht");
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#else
+        QSKIP("no named pipes");
+#endif
+    } else if (kind == QLatin1String("large")) {
+        // A sparse file: it takes no room on the disk and is refused before it is read.
+        path = dir.filePath("large.cht");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(kMaxFileBytes + 1));
+    }
+    ChantStore store;
+    store.chants = {smallestChant()};
+    store.currentChant = 1;
+    const ChantStore before = store;
+    QElapsedTimer timer;
+    timer.start();
+    ReadError error;
+    QVERIFY(!readChantFile(path, mini_, store, {}, &error));
+    QVERIFY(timer.elapsed() < 5000);
+    QCOMPARE(error.toString(), path + ": " + what);
+    QCOMPARE(store, before);
+    // The catalogue reader takes the same care.
+    NeumeCatalogue catalogue;
+    QVERIFY(!readCatalogueFile(path, catalogue, &error));
+    QCOMPARE(error.toString(), path + ": " + what);
 }
 
 void TestChantFile::saveReplacesWholeFile() {
@@ -552,18 +661,125 @@ void TestChantFile::failedSaveKeepsOldFile() {
               "checked");
 }
 
-void TestChantFile::writeFailingMidwayKeepsOldFile() {
-#ifdef Q_OS_UNIX
-    // A file-size limit makes the write fail part way, as a full disk would.
+namespace {
+
+using chanttest::FailingSaveCalls;
+using Step = FailingSaveCalls::Step;
+
+// Chants that take about 300 KB: five pieces for the writer.
+std::vector<Chant> severalPieces() {
+    Chant chant = smallestChant();
+    chant.syllables.assign(700, chant.syllable(1));
+    return std::vector<Chant>(5, chant);
+}
+
+// Everything in a folder, hidden files too.
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+}  // namespace
+
+void TestChantFile::saveCallsInOrder() {
+    // Every byte is on the disk before the new file takes the old one's place, and the
+    // folder is synced after that.
     QTemporaryDir dir;
     const QString path = dir.filePath("c.cht");
     writeFile(path, "old contents\r\n");
-    const std::vector<Chant> many(400, smallestChant());
-    QVERIFY(serializeChants(many, mini_).size() > 20000);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    auto record = std::make_shared<FailingSaveCalls::Record>();
+    FileSaver saver(path, std::make_unique<FailingSaveCalls>(Step::None, 0, record));
+    QVERIFY2(writeChantFile(saver, severalPieces(), mini_), qPrintable(saver.errorString()));
+    QCOMPARE(record->calls, (QStringList{"create", "permissions", "write", "flush", "sync",
+                                         "close", "rename", "syncFolder"}));
+    QVERIFY(record->writes >= 4);
+    QCOMPARE(fileBytes(path), serializeChants(severalPieces(), mini_));
+    QCOMPARE(filesIn(dir.path()), QStringList{"c.cht"});
+    // The new file keeps the old one's permissions.
+    QCOMPARE(QFile::permissions(path) & 0x7077,  // owner, group and others
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+void TestChantFile::injectedSaveFailures_data() {
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<int>("piece");  // for Step::Write: 1 the first, -1 the last, 0 the middle
+    QTest::newRow("creating the temporary file") << Step::Create << 0;
+    QTest::newRow("first piece") << Step::Write << 1;
+    QTest::newRow("piece in the middle") << Step::Write << 0;
+    QTest::newRow("last piece") << Step::Write << -1;
+    QTest::newRow("flush") << Step::Flush << 0;
+    QTest::newRow("sync") << Step::Sync << 0;
+    QTest::newRow("close") << Step::Close << 0;
+    QTest::newRow("rename") << Step::Rename << 0;
+}
+
+void TestChantFile::injectedSaveFailures() {
+    QFETCH(Step, step);
+    QFETCH(int, piece);
+    const std::vector<Chant> chants = severalPieces();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("c.cht");
+    // How many pieces a whole save writes.
+    auto counted = std::make_shared<FailingSaveCalls::Record>();
+    {
+        FileSaver saver(dir.filePath("count.cht"),
+                        std::make_unique<FailingSaveCalls>(Step::None, 0, counted));
+        QVERIFY(writeChantFile(saver, chants, mini_));
+        QVERIFY(QFile::remove(dir.filePath("count.cht")));
+    }
+    const int nth = piece == 1 ? 1 : piece == -1 ? counted->writes : counted->writes / 2 + 1;
+
+    writeFile(path, "old contents\r\n");
+    auto record = std::make_shared<FailingSaveCalls::Record>();
+    FileSaver saver(path, std::make_unique<FailingSaveCalls>(step, nth, record));
+    QVERIFY(!writeChantFile(saver, chants, mini_));
+    QCOMPARE(saver.errorString(), path + ": cannot be written: No space left on device");
+    QVERIFY(!saver.replaced());
+    QCOMPARE(fileBytes(path), QByteArray("old contents\r\n"));
+    QCOMPARE(filesIn(dir.path()), QStringList{"c.cht"});
+    if (step == Step::Write)
+        QCOMPARE(record->writes, nth);  // nothing written after the failure
+}
+
+void TestChantFile::folderSyncFailureIsReported() {
+    // The new file has taken the old one's place; the save still says that a crash now
+    // might lose it.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("c.cht");
+    writeFile(path, "old contents\r\n");
+    auto record = std::make_shared<FailingSaveCalls::Record>();
+    FileSaver saver(path, std::make_unique<FailingSaveCalls>(Step::SyncFolder, 0, record, EIO));
+    QVERIFY(!writeChantFile(saver, {smallestChant()}, mini_));
+    QVERIFY(saver.replaced());
+    QCOMPARE(saver.errorString(),
+             path + ": was written, but its folder could not be synced to the disk: "
+                    "Input/output error");
+    QCOMPARE(fileBytes(path), crlf(kSmallestLines));
+    QCOMPARE(filesIn(dir.path()), QStringList{"c.cht"});
+}
+
+void TestChantFile::writeFailingMidwayKeepsOldFile_data() {
+    QTest::addColumn<int>("chants");
+    QTest::addColumn<qint64>("limit");  // most bytes a file may take
+    // The smallest chant takes 84 bytes: 400 take 33 KB, 12600 take 1 MB and 9 KB.
+    QTest::newRow("in the first piece") << 400 << qint64(4096);
+    QTest::newRow("in the last piece, under 16 KB") << 12600 << qint64((1 << 20) + 4096);
+}
+
+void TestChantFile::writeFailingMidwayKeepsOldFile() {
+#ifdef Q_OS_UNIX
+    // A file-size limit makes the write fail part way, as a full disk would.
+    QFETCH(int, chants);
+    QFETCH(qint64, limit);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("c.cht");
+    writeFile(path, "old contents\r\n");
+    const std::vector<Chant> many(static_cast<size_t>(chants), smallestChant());
+    QVERIFY(serializeChants(many, mini_).size() > limit);
     rlimit previous{};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
     rlimit small = previous;
-    small.rlim_cur = 4096;
+    small.rlim_cur = static_cast<rlim_t>(limit);
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
     QString error;
@@ -571,9 +787,9 @@ void TestChantFile::writeFailingMidwayKeepsOldFile() {
     setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
     QVERIFY(!written);
-    QVERIFY(error.startsWith(path + ": cannot be written"));
+    QCOMPARE(error, path + ": cannot be written: File too large");
     QCOMPARE(fileBytes(path), QByteArray("old contents\r\n"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"c.cht"});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"c.cht"});
 #else
     QSKIP("needs a file-size limit");
 #endif

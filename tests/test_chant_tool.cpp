@@ -5,6 +5,11 @@
 
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
 namespace {
 
 struct ToolRun {
@@ -13,8 +18,21 @@ struct ToolRun {
     QByteArray err;
 };
 
-ToolRun runTool(const QStringList& args) {
+ToolRun runTool(const QStringList& args, qint64 fileSizeLimit = 0) {
     QProcess process;
+#ifdef Q_OS_UNIX
+    // A limit on the size of the files it writes makes a write fail as on a full disk.
+    if (fileSizeLimit > 0)
+        process.setChildProcessModifier([fileSizeLimit] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = static_cast<rlim_t>(fileSizeLimit);
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+#else
+    Q_UNUSED(fileSizeLimit);
+#endif
     process.start(QStringLiteral(CHANT_BIN_DIR "/chant-tool"), args);
     ToolRun run;
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
@@ -32,6 +50,26 @@ QByteArray fileBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// One chant of one syllable with `neumes` punctums whose one note has neither a relative
+// position nor a length: two reader messages a neume.
+QByteArray floodOfMessages(int neumes) {
+    QByteArray bytes = "1\r\nF,S,1\r\nT,#TRUE#,#TRUE#," + QByteArray::number(neumes) + "\r\n";
+    for (int i = 0; i < neumes; ++i)
+        bytes += "punctum,#FALSE#,#FALSE#,0,,0,,1,,\r\n";
+    return bytes;
+}
+
+// Everything in a folder, hidden files too.
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
 }  // namespace
 
 class TestChantTool : public QObject {
@@ -44,6 +82,14 @@ private slots:
     void defaultCatalogueBesideTheTool();
     void convertWritesTheProgramsBytes();
     void convertLeavesOutputOnFailure();
+    void floodOfMessagesIsCapped_data();
+    void floodOfMessagesIsCapped();
+    void encodingsSaidOutLoud_data();
+    void encodingsSaidOutLoud();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
+    void convertOnAFullDiskKeepsOutput_data();
+    void convertOnAFullDiskKeepsOutput();
     void usageErrors_data();
     void usageErrors();
 };
@@ -178,6 +224,159 @@ void TestChantTool::convertLeavesOutputOnFailure() {
     QVERIFY(run.err.startsWith(data("truncated.cht").toUtf8() + ":9: "));
     QCOMPARE(fileBytes(out), QByteArray("precious\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"out.cht"});
+}
+
+void TestChantTool::floodOfMessagesIsCapped_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("check") << "check";
+    QTest::newRow("dump") << "dump";
+    QTest::newRow("convert") << "convert";
+}
+
+void TestChantTool::floodOfMessagesIsCapped() {
+    // 40000 messages: the first 200 are printed, the rest counted.
+    QFETCH(QString, command);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("flood.cht");
+    writeFile(path, floodOfMessages(20000));
+    QStringList args{"--catalogue", data("mini.dat"), command, path};
+    if (command == QLatin1String("convert"))
+        args << dir.filePath("out.cht");
+    QElapsedTimer timer;
+    timer.start();
+    const ToolRun run = runTool(args);
+    QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(run.exitCode, 0);
+
+    const QByteArray relPos = path.toUtf8() + ": Bad relpos\n";
+    const QByteArray length = path.toUtf8() + ": Bad long\n";
+    QByteArray listed = (relPos + length).repeated(100);
+    listed += path.toUtf8() + ": and 39800 more\n";
+    if (command == QLatin1String("dump")) {
+        QCOMPARE(run.err, QByteArray());
+        const QByteArray messages = "\"Bad relpos\",\"Bad long\"";
+        QVERIFY(run.out.endsWith(",\"messages\":[" + (messages + ',').repeated(99) + messages +
+                                 "],\"messageCount\":40000}\n"));
+        const QJsonDocument json = QJsonDocument::fromJson(run.out);
+        QCOMPARE(json["messages"].toArray().size(), 200);
+        QCOMPARE(json["messageCount"].toInt(), 40000);
+        QCOMPARE(json["chants"][0]["syllables"][0]["neumes"].toArray().size(), 20000);
+    } else {
+        QCOMPARE(run.err, listed);
+        if (command == QLatin1String("check"))
+            QCOMPARE(run.out, QByteArray("chants 1, syllables 1, neumes 20000, notes 20000, "
+                                         "messages 40000\n"));
+        else
+            QVERIFY(fileBytes(dir.filePath("out.cht")).size() > 20000 * 30);
+    }
+}
+
+void TestChantTool::encodingsSaidOutLoud_data() {
+    QTest::addColumn<QStringList>("args");  // FILE stands for the file, CAT for the catalogue
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");   // FILE stands for the file's path
+    const QByteArray kyrie =
+        "1\r\n\"Kyri\xE9\"\r\n\"K\"\r\n1\r\n\"Ky\"\r\n#TRUE#\r\n#TRUE#\r\n0\r\n";
+    const QByteArray summary = "chants 1, syllables 1, neumes 0, notes 0, messages 0\n";
+    QTest::newRow("Windows-1252 chant file")
+        << QStringList{"--catalogue", data("mini.dat"), "check", "FILE"} << kyrie << 0 << summary
+        << QByteArray("FILE:2: not UTF-8; the file was read as Windows-1252\n");
+    QTest::newRow("UTF-8 with a byte-order mark")
+        << QStringList{"--catalogue", data("mini.dat"), "check", "FILE"}
+        << "\xEF\xBB\xBF" + QByteArray(kyrie).replace("\xE9", "\xC3\xA9") << 0 << summary
+        << QByteArray();
+    QTest::newRow("UTF-16 chant file")
+        << QStringList{"--catalogue", data("mini.dat"), "dump", "FILE"}
+        << QByteArray("\xFF\xFE" "1\0\r\0\n\0", 8) << 1 << QByteArray()
+        << QByteArray("FILE:1: the file is UTF-16 text (it begins with a UTF-16 byte-order mark); "
+                      "only UTF-8 and Windows-1252 files are read\n");
+    QTest::newRow("two byte-order marks")
+        << QStringList{"--catalogue", data("mini.dat"), "check", "FILE"}
+        << "\xEF\xBB\xBF\xEF\xBB\xBF" + kyrie << 1 << QByteArray()
+        << QByteArray("FILE:1: a second UTF-8 byte-order mark (the bytes EF BB BF) follows the "
+                      "first\n");
+    QByteArray catalogue = fileBytes(data("mini.dat"));
+    catalogue.replace("\"pes\"", "\"p\xE9s\"");
+    QTest::newRow("Windows-1252 catalogue")
+        << QStringList{"--catalogue", "FILE", "check", data("small.cht")} << catalogue << 0
+        << QByteArray("chants 1, syllables 2, neumes 3, notes 4, messages 2\n")
+        << "FILE:3: not UTF-8; the file was read as Windows-1252\n" + data("small.cht").toUtf8() +
+               ": Bad neume name\n" + data("small.cht").toUtf8() + ": Bad details\n";
+}
+
+void TestChantTool::encodingsSaidOutLoud() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, file);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("f");
+    writeFile(path, file);
+    args.replaceInStrings(QStringLiteral("FILE"), path);
+    const ToolRun run = runTool(args);
+    QCOMPARE(run.err, err.replace("FILE", path.toUtf8()));
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.out, out);
+}
+
+void TestChantTool::onlyRegularFilesAreRead_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("err");
+    QTest::newRow("endless device")
+        << QStringList{"--catalogue", data("mini.dat"), "check", "/dev/zero"}
+        << QByteArray("/dev/zero: is a device, not a file\n");
+    QTest::newRow("endless device as the catalogue")
+        << QStringList{"--catalogue", "/dev/zero", "check", data("small.cht")}
+        << QByteArray("/dev/zero: is a device, not a file\n");
+    QTest::newRow("folder")
+        << QStringList{"--catalogue", data("mini.dat"), "dump", CHANT_TEST_DATA_DIR}
+        << QByteArray(CHANT_TEST_DATA_DIR ": is a folder, not a file\n");
+}
+
+void TestChantTool::onlyRegularFilesAreRead() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, err);
+    QElapsedTimer timer;
+    timer.start();
+    const ToolRun run = runTool(args);
+    QVERIFY(timer.elapsed() < 10000);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.err, err);
+}
+
+void TestChantTool::convertOnAFullDiskKeepsOutput_data() {
+    QTest::addColumn<int>("size");      // about as many bytes to write
+    QTest::addColumn<qint64>("limit");  // most bytes a file may take
+    // The writer hands pieces of 64 KB to the file.
+    QTest::newRow("first piece") << 30000 << qint64(4096);
+    QTest::newRow("last piece, under 16 KB") << 65536 + 10000 << qint64(65536 + 4096);
+    QTest::newRow("no room at all") << 100 << qint64(1);
+}
+
+void TestChantTool::convertOnAFullDiskKeepsOutput() {
+#ifdef Q_OS_UNIX
+    QFETCH(int, size);
+    QFETCH(qint64, limit);
+    QTemporaryDir dir;
+    QByteArray chant = fileBytes(data("small.cht"));
+    chant.remove(0, chant.indexOf('\n') + 1);  // its chant count
+    const int chants = size / int(chant.size()) + 1;
+    const QString in = dir.filePath("in.cht");
+    writeFile(in, QByteArray::number(chants) + "\r\n" + chant.repeated(chants));
+    const QString out = dir.filePath("out.cht");
+    writeFile(out, "precious\r\n");
+    const ToolRun run = runTool({"--catalogue", data("mini.dat"), "convert", in, out}, limit);
+    QCOMPARE(run.err, out.toUtf8() + ": cannot be written: File too large\n");
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(fileBytes(out), QByteArray("precious\r\n"));
+    QCOMPARE(filesIn(dir.path()), (QStringList{"in.cht", "out.cht"}));
+#else
+    QSKIP("needs a file-size limit");
+#endif
 }
 
 void TestChantTool::usageErrors_data() {

@@ -36,6 +36,7 @@ private slots:
     void secondOkChangesNothing();
     void codesAreAppliedOnlyWhenTheyChange();
     void notesBeyondTheSeventhKeepTheirValues();
+    void changesKeepMarksOfNotesNotShown();
     void freeTextsAreTrimmed();
     void focusRules();
 };
@@ -364,6 +365,11 @@ void TestDetailsForm::secondOkChangesNothing_data() {
     QTest::newRow("empty details") << 0 << "" << 0 << "";
     // A code the detail list lacks is shown with nothing selected, and kept.
     QTest::newRow("index beyond the list") << 0 << "12" << 0 << "";
+    // Marks and codes of notes the dialog does not show (the neume has three notes), and a
+    // string written otherwise than the dialog writes it: all kept as they were.
+    QTest::newRow("marks of notes not shown") << 1 << "c15tel" << 0 << "a2i5";
+    QTest::newRow("only marks of notes not shown") << 1 << "ct5el" << 0 << "";
+    QTest::newRow("a short per-note string") << 1 << "c1" << 0 << "zz3";
 }
 
 void TestDetailsForm::secondOkChangesNothing() {
@@ -414,6 +420,21 @@ void TestDetailsForm::notesBeyondTheSeventhKeepTheirValues() {
     QCOMPARE(relPosSymbol(n.note(9).relPos), QString("="));
     // The codes of notes 8 and 9 stay in the interval string.
     QCOMPARE(n.intervals, QString("a1x8i9"));
+}
+
+void TestDetailsForm::changesKeepMarksOfNotesNotShown() {
+    const NeumeCatalogue cat = entryCatalogue();
+    Neume n = plainNeume(Torculus, 3);
+    n.detailKind = 1;
+    n.details = TaggedValue::text("c5tel");
+    n.intervals = "i5";
+    DetailsForm form = fillDetailsForm(n, cat);
+    form.marks[2] = NoteMark::T;
+    form.intervalCodes[1] = "a";
+    QVERIFY(applyDetailsForm(form, n, cat));
+    QCOMPARE(n.details.toText(), QString("c5t2el"));
+    QCOMPARE(n.intervals, QString("a1i5"));
+    QCOMPARE(lengthWord(n.note(2).length), QString("Long"));  // what t gives
 }
 
 void TestDetailsForm::freeTextsAreTrimmed() {

@@ -125,9 +125,12 @@ void TestFieldEditing::quilisma() {
     Chant c = chantOf(1);
     c.syllable(1).neumes = {neumeOf(Punctum, {"?"}), n};
     Editing e(c);
-    storeQuilisma(e.ctx, 2, checked);
+    const CommandResult result = storeQuilisma(e.ctx, 2, checked);
     const Neume& after = e.syllable(1).neume(2);
     QCOMPARE(after.quilisma, checked);
+    // A risen first note is shown at once: the window is refreshed exactly then.
+    const bool rose = checked && !before && notes > 0;
+    QCOMPARE(result.refresh == Refresh::ShowChant, rose);
     QCOMPARE(int(after.noteCount()), notes);
     if (notes > 0) {
         QCOMPARE(relPosSymbol(after.note(1).relPos), firstNote);

@@ -10,6 +10,11 @@
 
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
 using namespace chant;
 using chanttest::ScriptedPrompter;
 
@@ -83,11 +88,13 @@ struct Fixture {
             out << c.shortName;
         return out;
     }
+    // Chants typed in and not yet saved.
     void load(const QStringList& names, int current) {
         store.chants.clear();
         for (const QString& s : names)
             store.chants.push_back(chantNamed(s));
         store.currentChant = static_cast<qint16>(current);
+        ctx.unsaved = true;
     }
     QStringList readBack(const QString& file) const {
         ChantStore back;
@@ -112,21 +119,28 @@ private slots:
     void openWithNoChantsAsksNothingFirst();
     void openWithChantsLoaded_data();
     void openWithChantsLoaded();
+    void openAsksToSaveOnlyUnsavedChanges_data();
+    void openAsksToSaveOnlyUnsavedChanges();
     void openSaveFirstWritesTheFileLastOpened();
-    void openStopsWhenSavingFirstFails();
+    void openStopsWhenSavingFirstDoesNotSave_data();
+    void openStopsWhenSavingFirstDoesNotSave();
+    void filesNamedAtStart();
     void unreadableFileKeepsTheChants_data();
     void unreadableFileKeepsTheChants();
-    void readerMessagesBecomeMessageBoxes();
+    void readerMessagesAreListedOnce();
+    void windows1252FileIsAnnouncedFirst_data();
+    void windows1252FileIsAnnouncedFirst();
     void openWithoutALogStillOpens();
-    void saveAfterSaveAsWritesTheFileLastOpened();
-    void saveWithoutAnOpenedFileAsksEveryTime();
+    void saveAfterSaveAsWritesTheCopy();
+    void saveWithoutAFileAsksOnce();
     void nothingToSave();
     void chantsLoadedButNoneCurrentAreStillSaved();
     void cancelledSaveWritesNothing();
     void failedSaveIsReported();
+    void saveOnAFullDiskKeepsFileAndChants();
     void exitQuestion_data();
     void exitQuestion();
-    void exitWithNoChantsAsksNothing();
+    void exitWithoutUnsavedChangesAsksNothing();
 };
 
 void TestFileCommands::openWithNoChantsAsksNothingFirst() {
@@ -195,7 +209,44 @@ void TestFileCommands::openWithChantsLoaded() {
     QCOMPARE(int(result.refresh), refresh);
     QCOMPARE(f.columns, ColumnState{});  // shown from its first columns
     QCOMPARE(f.paths.chantFilePath, chooseFile ? file : QString());
+    // Chants kept beside the file's are in no file together; those read alone are.
+    const bool kept = retain != Answer::No;
+    QCOMPARE(f.ctx.unsaved, kept);
     QVERIFY(f.inAppFolder());
+}
+
+void TestFileCommands::openAsksToSaveOnlyUnsavedChanges_data() {
+    QTest::addColumn<bool>("unsaved");
+    QTest::addColumn<Answer>("answer");  // to "Do you want to save these chants first?"
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QStringList>("chants");
+    QTest::newRow("saved chants: only the retain question")
+        << false << Answer::No << QStringList{kRetainQ, "open"} << QStringList{"Ky"};
+    QTest::newRow("unsaved, no") << true << Answer::No
+                                 << QStringList{kSaveFirstQ, kRetainQ, "open"}
+                                 << QStringList{"Ky"};
+    QTest::newRow("unsaved, cancel: nothing else happens")
+        << true << Answer::Cancel << QStringList{kSaveFirstQ} << QStringList{"Al"};
+}
+
+void TestFileCommands::openAsksToSaveOnlyUnsavedChanges() {
+    QFETCH(bool, unsaved);
+    QFETCH(Answer, answer);
+    QFETCH(QStringList, asked);
+    QFETCH(QStringList, chants);
+    Fixture f;
+    const QString file = f.chantFile(QStringLiteral("a.cht"), {"Ky"});
+    f.load({"Al"}, 1);
+    f.ctx.unsaved = unsaved;
+    f.prompter.answers << answer;
+    if (answer != Answer::Cancel)
+        f.prompter.answers << Answer::No;  // do not keep the chants loaded
+    f.prompter.openPaths.enqueue(file);
+    const CommandResult result = openChants(f.ctx);
+    QCOMPARE(f.prompter.log, asked);
+    QCOMPARE(f.shortNames(), chants);
+    QCOMPARE(result.refresh == Refresh::None, answer == Answer::Cancel);
+    QVERIFY(!QFile::exists(f.paths.logPath()) || answer != Answer::Cancel);
 }
 
 void TestFileCommands::openSaveFirstWritesTheFileLastOpened() {
@@ -205,6 +256,7 @@ void TestFileCommands::openSaveFirstWritesTheFileLastOpened() {
     f.prompter.openPaths.enqueue(a);
     openChants(f.ctx);
     f.store.chant(1).shortName = QStringLiteral("Ky2");
+    f.ctx.unsaved = true;
 
     f.prompter.log.clear();
     f.prompter.answers << Answer::Yes << Answer::No;
@@ -217,21 +269,64 @@ void TestFileCommands::openSaveFirstWritesTheFileLastOpened() {
     QCOMPARE(f.paths.chantFilePath, b);
 }
 
-void TestFileCommands::openStopsWhenSavingFirstFails() {
+void TestFileCommands::openStopsWhenSavingFirstDoesNotSave_data() {
+    QTest::addColumn<QString>("savePath");  // "" cancels the save dialog
+    QTest::addColumn<int>("asked");
+    QTest::newRow("save fails") << "missing/folder/x.cht" << 3;
+    QTest::newRow("save dialog cancelled") << "" << 2;
+}
+
+void TestFileCommands::openStopsWhenSavingFirstDoesNotSave() {
+    QFETCH(QString, savePath);
+    QFETCH(int, asked);
     Fixture f;
     f.load({"Al"}, 1);
     f.prompter.answers << Answer::Yes;
-    f.prompter.savePaths.enqueue(f.path(QStringLiteral("missing/folder/x.cht")));
+    f.prompter.savePaths.enqueue(savePath.isEmpty() ? QString() : f.path(savePath));
     f.prompter.openPaths.enqueue(f.chantFile(QStringLiteral("a.cht"), {"Ky"}));
 
     const CommandResult result = openChants(f.ctx);
-    QCOMPARE(f.prompter.log.size(), 3);
+    QCOMPARE(f.prompter.log.size(), asked);
     QCOMPARE(f.prompter.log.at(0), kSaveFirstQ);
     QCOMPARE(f.prompter.log.at(1), QStringLiteral("save"));
-    QVERIFY(f.prompter.log.at(2).startsWith(QStringLiteral("message:The chants could not be saved.")));
+    if (asked == 3)
+        QVERIFY(f.prompter.log.at(2).startsWith(QStringLiteral("message:The chants could not be saved.")));
     QCOMPARE(f.shortNames(), QStringList{"Al"});
+    QVERIFY(f.ctx.unsaved);
     QCOMPARE(result.refresh, Refresh::None);
     QVERIFY(f.inAppFolder());
+}
+
+void TestFileCommands::filesNamedAtStart() {
+    Fixture f;
+    const QString a = f.chantFile(QStringLiteral("a.cht"), {"Ky", "Gl"});
+    const QString b = f.chantFile(QStringLiteral("b.cht"), {"Cr"});
+    const QString missing = f.path(QStringLiteral("chants/missing.cht"));
+
+    CommandResult result = openChantFiles(f.ctx, {a});
+    QVERIFY(f.prompter.log.isEmpty());  // no questions
+    QCOMPARE(f.shortNames(), (QStringList{"Ky", "Gl"}));
+    QCOMPARE(f.store.currentChant, 1);
+    QCOMPARE(result.refresh, Refresh::ShowChant);
+    QCOMPARE(f.paths.chantFilePath, a);
+    QVERIFY(!f.ctx.unsaved);  // what is loaded is what a.cht holds
+
+    f.store = ChantStore{};
+    result = openChantFiles(f.ctx, {a, missing, b});
+    QCOMPARE(f.shortNames(), (QStringList{"Ky", "Gl", "Cr"}));
+    QCOMPARE(f.prompter.messages.size(), 1);  // as Open reports an unreadable file
+    QVERIFY(f.prompter.messages.first().startsWith(QStringLiteral("The chants could not be read.")));
+    QVERIFY(f.prompter.messages.first().contains(missing));
+    QCOMPARE(f.paths.chantFilePath, b);
+    QVERIFY(f.ctx.unsaved);  // no file holds all three
+    QVERIFY(f.inAppFolder());
+
+    f.store = ChantStore{};
+    f.prompter.messages.clear();
+    result = openChantFiles(f.ctx, {missing});
+    QCOMPARE(f.store.chantCount(), 0);
+    QCOMPARE(result.refresh, Refresh::ShowNoChant);
+    QCOMPARE(f.prompter.messages.size(), 1);
 }
 
 void TestFileCommands::unreadableFileKeepsTheChants_data() {
@@ -251,6 +346,7 @@ void TestFileCommands::unreadableFileKeepsTheChants() {
     f.prompter.openPaths.enqueue(opened);
     openChants(f.ctx);
     f.store.currentChant = 2;
+    f.ctx.unsaved = true;
 
     QString bad = f.path(QStringLiteral("chants/missing.cht"));
     if (!missing) {
@@ -276,31 +372,89 @@ void TestFileCommands::unreadableFileKeepsTheChants() {
     QVERIFY(f.inAppFolder());
 }
 
-void TestFileCommands::readerMessagesBecomeMessageBoxes() {
+void TestFileCommands::readerMessagesAreListedOnce() {
+    // 300 neumes of a type the catalogue lacks: one list of the first 200 messages, each
+    // with its line, and the count of all; no message box.
     Fixture f;
-    // Written with a catalogue whose type 1 has a name the loaded catalogue lacks.
+    Chant chant = chantNamed(QStringLiteral("Ky"));
+    chant.syllable(1).neumes.assign(300, chant.syllable(1).neume(1));
     const QString file = f.path(QStringLiteral("chants/odd.cht"));
     QString error;
-    QVERIFY(writeChantFile(file, {chantNamed(QStringLiteral("Ky"))},
-                           twoTypes(QStringLiteral("oddname")), &error));
+    QVERIFY(writeChantFile(file, {chant}, twoTypes(QStringLiteral("oddname")), &error));
+    f.load({"Al"}, 1);
+    f.prompter.answers << Answer::No << Answer::Yes;  // no saving first; keep the chants
     f.prompter.openPaths.enqueue(file);
     openChants(f.ctx);
-    QVERIFY(!f.prompter.messages.isEmpty());
-    QVERIFY2(f.prompter.messages.first().startsWith(QStringLiteral("Bad neume name")),
-             qPrintable(f.prompter.messages.first()));
-    QCOMPARE(f.shortNames(), QStringList{"Ky"});
+
+    QCOMPARE(f.prompter.log.mid(2),
+             (QStringList{"open", "list:" + file + " was read with 300 messages:"}));
+    QCOMPARE(f.prompter.lists.size(), 1);
+    const auto& list = f.prompter.lists.first();
+    QCOMPARE(list.total, 300);
+    QCOMPARE(list.messages.size(), size_t(200));
+    // The type names stand on lines 9, 19, 29, ... of the file.
+    QCOMPARE(list.messages.front().text, QStringLiteral("Bad neume name"));
+    QCOMPARE(list.messages.front().place, QStringLiteral("odd.cht, line 9"));
+    QCOMPARE(list.messages.back().place, QStringLiteral("odd.cht, line 1999"));
+    QCOMPARE(f.shortNames(), (QStringList{"Al", "Ky"}));
+}
+
+void TestFileCommands::windows1252FileIsAnnouncedFirst_data() {
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("OK reads it") << Answer::Ok;
+    QTest::newRow("Cancel leaves everything as it was") << Answer::Cancel;
+}
+
+void TestFileCommands::windows1252FileIsAnnouncedFirst() {
+    QFETCH(Answer, answer);
+    Fixture f;
+    const QString opened = f.chantFile(QStringLiteral("first.cht"), {"Al"});
+    f.prompter.openPaths.enqueue(opened);
+    openChants(f.ctx);
+    // A chant whose full name holds "é" as Windows-1252 writes it, on line 2.
+    const QString file = f.chantFile(QStringLiteral("old.cht"), {"Ky"});
+    QFile old(file);
+    QVERIFY(old.open(QIODevice::ReadWrite));
+    QByteArray bytes = old.readAll();
+    bytes.replace("\"Chant Ky\"", "\"Kyri\xE9\"");
+    old.resize(0);
+    old.write(bytes);
+    old.close();
+
+    f.prompter.log.clear();
+    // Nothing is unsaved: Open asks only whether to keep the chants, then the notice.
+    f.prompter.answers << Answer::Yes << answer;
+    f.prompter.openPaths.enqueue(file);
+    openChants(f.ctx);
+    QCOMPARE(f.prompter.log.size(), 3);
+    const QString notice = f.prompter.log.at(2);
+    QVERIFY2(notice.startsWith("message:" + file + " is not UTF-8 text: line 2 is the first line "
+                               "that is not. It was read as Windows-1252"),
+             qPrintable(notice));
+    if (answer == Answer::Ok) {
+        QCOMPARE(f.shortNames(), (QStringList{"Al", "Ky"}));
+        QCOMPARE(f.store.chant(2).fullName, QString::fromUtf8("Kyri\u00e9"));
+        QCOMPARE(f.paths.chantFilePath, file);
+    } else {
+        QCOMPARE(f.shortNames(), QStringList{"Al"});
+        QCOMPARE(f.paths.chantFilePath, opened);
+    }
 }
 
 void TestFileCommands::openWithoutALogStillOpens() {
     Fixture f;
-    f.paths.documentsPath = f.path(QStringLiteral("no/such/folder"));
+    // A file stands where the documents folder should be: no log can be written.
+    QFile(f.path(QStringLiteral("blocker"))).open(QIODevice::WriteOnly);
+    f.paths.documentsPath = f.path(QStringLiteral("blocker/docs"));
     f.prompter.openPaths.enqueue(f.chantFile(QStringLiteral("a.cht"), {"Ky"}));
     openChants(f.ctx);
     QCOMPARE(f.shortNames(), QStringList{"Ky"});
     QVERIFY(f.prompter.messages.isEmpty());
 }
 
-void TestFileCommands::saveAfterSaveAsWritesTheFileLastOpened() {
+void TestFileCommands::saveAfterSaveAsWritesTheCopy() {
+    // A user who keeps the file opened as a backup and goes on in a copy made with Save
+    // As: the next Save writes the copy, and the backup stays as it was.
     Fixture f;
     const QString a = f.chantFile(QStringLiteral("a.cht"), {"Ky"});
     const QString b = f.path(QStringLiteral("chants/b.cht"));
@@ -308,32 +462,35 @@ void TestFileCommands::saveAfterSaveAsWritesTheFileLastOpened() {
     openChants(f.ctx);
 
     f.store.chant(1).shortName = QStringLiteral("AsB");
+    f.ctx.unsaved = true;
     f.prompter.savePaths.enqueue(b);
     QCOMPARE(saveChantsAs(f.ctx), SaveOutcome::Saved);
+    QVERIFY(!f.ctx.unsaved);
+    QCOMPARE(f.paths.chantFilePath, b);
     QVERIFY(f.inAppFolder());
-    f.store.chant(1).shortName = QStringLiteral("AsA");
+    f.store.chant(1).shortName = QStringLiteral("Later");
     QDir::setCurrent(f.path(QStringLiteral("chants")));
     QCOMPARE(saveChants(f.ctx), SaveOutcome::Saved);
     QVERIFY(f.inAppFolder());
 
     QCOMPARE(f.prompter.log, (QStringList{"open", "save"}));  // no dialog for Save
-    QCOMPARE(f.readBack(b), QStringList{"AsB"});
-    QCOMPARE(f.readBack(a), QStringList{"AsA"});
-    QCOMPARE(f.paths.chantFilePath, a);
+    QCOMPARE(f.readBack(b), QStringList{"Later"});
+    QCOMPARE(f.readBack(a), QStringList{"Ky"});
+    QCOMPARE(f.paths.chantFilePath, b);
     QCOMPARE(f.prompter.dialog().filter, kChantFileFilter);
 }
 
-void TestFileCommands::saveWithoutAnOpenedFileAsksEveryTime() {
+void TestFileCommands::saveWithoutAFileAsksOnce() {
     Fixture f;
     f.load({"New"}, 1);
     const QString file = f.path(QStringLiteral("chants/new.cht"));
-    f.prompter.savePaths << file << file;
+    f.prompter.savePaths << file;
     QCOMPARE(saveChants(f.ctx), SaveOutcome::Saved);
     QCOMPARE(saveChants(f.ctx), SaveOutcome::Saved);
-    QCOMPARE(f.prompter.log, (QStringList{"save", "save"}));
+    QCOMPARE(f.prompter.log, (QStringList{"save"}));
     QCOMPARE(f.prompter.dialog().initialDir, f.paths.documentsPath);
     QCOMPARE(f.readBack(file), QStringList{"New"});
-    QCOMPARE(f.paths.chantFilePath, QString());
+    QCOMPARE(f.paths.chantFilePath, file);
 }
 
 void TestFileCommands::nothingToSave() {
@@ -378,6 +535,47 @@ void TestFileCommands::failedSaveIsReported() {
     QVERIFY(f.inAppFolder());
 }
 
+void TestFileCommands::saveOnAFullDiskKeepsFileAndChants() {
+#ifdef Q_OS_UNIX
+    Fixture f;
+    const QString file = f.chantFile(QStringLiteral("a.cht"), {"Ky"});
+    f.prompter.openPaths.enqueue(file);
+    openChants(f.ctx);
+    const QByteArray before = [&] {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }();
+    Chant big = chantNamed(QStringLiteral("Gl"));
+    big.syllables.assign(3000, big.syllable(1));
+    f.store.chants.push_back(big);
+    const ChantStore loaded = f.store;
+
+    // A limit on the size of files makes the write fail as a full disk does.
+    rlimit previous{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit small = previous;
+    small.rlim_cur = 8192;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const SaveOutcome outcome = saveChants(f.ctx);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QCOMPARE(outcome, SaveOutcome::Failed);
+    QCOMPARE(f.prompter.messages.last(),
+             "The chants could not be saved.\n" + file +
+                 ": cannot be written: File too large\nThe file keeps what it held before.");
+    QVERIFY(f.store == loaded);
+    QFile after(file);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), before);
+    QCOMPARE(QDir(f.path(QStringLiteral("chants"))).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"a.cht"});
+#else
+    QSKIP("needs a file-size limit");
+#endif
+}
+
 void TestFileCommands::exitQuestion_data() {
     QTest::addColumn<Answer>("answer");
     QTest::addColumn<QString>("savePath");  // "" cancels the dialog; "fail" cannot be written
@@ -385,8 +583,10 @@ void TestFileCommands::exitQuestion_data() {
     QTest::addColumn<bool>("written");
     QTest::newRow("no") << Answer::No << "" << true << false;
     QTest::newRow("yes, saved") << Answer::Yes << "ok" << true << true;
-    QTest::newRow("yes, dialog cancelled") << Answer::Yes << "" << true << false;
+    // The user wanted the chants kept but they were not saved: the program goes on.
+    QTest::newRow("yes, dialog cancelled") << Answer::Yes << "" << false << false;
     QTest::newRow("yes, save failed") << Answer::Yes << "fail" << false << false;
+    QTest::newRow("cancel") << Answer::Cancel << "ok" << false << false;
 }
 
 void TestFileCommands::exitQuestion() {
@@ -410,10 +610,18 @@ void TestFileCommands::exitQuestion() {
     QVERIFY(f.inAppFolder());
 }
 
-void TestFileCommands::exitWithNoChantsAsksNothing() {
+void TestFileCommands::exitWithoutUnsavedChangesAsksNothing() {
     Fixture f;
     QVERIFY(queryUnload(f.ctx));
-    QVERIFY(f.prompter.log.isEmpty());
+    const QString file = f.chantFile(QStringLiteral("a.cht"), {"Ky"});
+    f.prompter.openPaths.enqueue(file);
+    openChants(f.ctx);
+    QVERIFY(queryUnload(f.ctx));  // just opened
+    f.store.chant(1).shortName = QStringLiteral("Ky2");
+    f.ctx.unsaved = true;
+    QCOMPARE(saveChants(f.ctx), SaveOutcome::Saved);
+    QVERIFY(queryUnload(f.ctx));  // just saved
+    QCOMPARE(f.prompter.log, QStringList{"open"});
 }
 
 QTEST_GUILESS_MAIN(TestFileCommands)

@@ -194,7 +194,7 @@ void TestGabcReader::header() {
     QVERIFY(unnamed.ok);
     QCOMPARE(unnamed.result.chant.fullName, QStringLiteral("score"));
     QCOMPARE(unnamed.result.chant.shortName, QStringLiteral("score"));
-    QVERIFY(unnamed.result.warnings.join(QString()).contains(QStringLiteral("no name")));
+    QVERIFY(chanttest::warningLines(unnamed.result.warnings).contains(QStringLiteral("no name")));
 }
 
 void TestGabcReader::warnings_data() {
@@ -227,8 +227,8 @@ void TestGabcReader::warnings() {
     QFETCH(QString, warning);
     const Read r = readScore(text);
     QVERIFY2(r.ok, qPrintable(r.error.toString()));
-    QVERIFY2(r.result.warnings.join(QLatin1Char('\n')).contains(warning),
-             qPrintable(r.result.warnings.join(QLatin1Char('\n'))));
+    QVERIFY2(chanttest::warningLines(r.result.warnings).contains(warning),
+             qPrintable(chanttest::warningLines(r.result.warnings)));
 }
 
 void TestGabcReader::notGabc_data() {
@@ -296,10 +296,10 @@ void TestGabcReader::keptComments() {
     QVERIFY2(r.ok, qPrintable(r.error.toString()));
     QCOMPARE(::summary(r.result.chant.syllable(1)), summary);
     if (warning.isEmpty())
-        QVERIFY2(r.result.warnings.isEmpty(), qPrintable(r.result.warnings.join(QLatin1Char('\n'))));
+        QVERIFY2(r.result.warnings.isEmpty(), qPrintable(chanttest::warningLines(r.result.warnings)));
     else
-        QVERIFY2(r.result.warnings.join(QLatin1Char('\n')).contains(warning),
-                 qPrintable(r.result.warnings.join(QLatin1Char('\n'))));
+        QVERIFY2(chanttest::warningLines(r.result.warnings).contains(warning),
+                 qPrintable(chanttest::warningLines(r.result.warnings)));
 }
 
 void TestGabcReader::largeInput() {
@@ -320,8 +320,8 @@ void TestGabcReader::largeInput() {
     r = readScore(noisy);
     QVERIFY(r.ok);
     // 500 groups with a letter not understood, and one note on the missing NABC.
-    QCOMPARE(r.result.warnings.size(), 201);
-    QCOMPARE(r.result.warnings.last(), QStringLiteral("and 301 more warnings like these"));
+    QCOMPARE(r.result.warnings.kept().size(), size_t(200));
+    QCOMPARE(r.result.warnings.count(), qint64(501));
 
     QByteArray huge(kMaxGabcBytes + 1, 'a');
     r = readScore(huge);

@@ -12,18 +12,10 @@
 
 using namespace chant;
 using chanttest::Interchange;
+using chanttest::sampleChant;
 using chanttest::shippedInterchange;
 
 namespace {
-
-Chant sampleChant() {
-    ChantStore store;
-    ReadError error;
-    if (!readChantFile(QStringLiteral(CHANT_SOURCE_DIR "/resources/samples/kyrie.cht"),
-                       shippedInterchange().catalogue, store, {}, &error))
-        qFatal("%s", qPrintable(error.toString()));
-    return store.chant(1);
-}
 
 // Where two chants first differ, for a readable failure.
 QString firstDifference(const Chant& a, const Chant& b) {
@@ -85,7 +77,7 @@ void TestGabcRoundTrip::sample() {
     const Chant chant = sampleChant();
     const GabcImport back = roundTrip(chant);
     QVERIFY2(back.chant == chant, qPrintable(firstDifference(chant, back.chant)));
-    QVERIFY2(back.warnings.isEmpty(), qPrintable(back.warnings.join(QLatin1Char('\n'))));
+    QVERIFY2(back.warnings.isEmpty(), qPrintable(chanttest::warningLines(back.warnings)));
 }
 
 void TestGabcRoundTrip::generated_data() {
@@ -104,7 +96,7 @@ void TestGabcRoundTrip::generated() {
     QVERIFY2(back.chant == chant,
              qPrintable(firstDifference(chant, back.chant) + QLatin1Char('\n') +
                         QString::fromUtf8(score)));
-    QVERIFY2(back.warnings.isEmpty(), qPrintable(back.warnings.join(QLatin1Char('\n'))));
+    QVERIFY2(back.warnings.isEmpty(), qPrintable(chanttest::warningLines(back.warnings)));
 }
 
 void TestGabcRoundTrip::withoutTheComments() {

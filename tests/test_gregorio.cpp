@@ -35,12 +35,7 @@ void TestGregorio::initTestCase() {
 void TestGregorio::accepts_data() {
     QTest::addColumn<Chant>("chant");
     const Interchange& shipped = shippedInterchange();
-    ChantStore store;
-    ReadError error;
-    if (!readChantFile(QStringLiteral(CHANT_SOURCE_DIR "/resources/samples/kyrie.cht"),
-                       shipped.catalogue, store, {}, &error))
-        qFatal("%s", qPrintable(error.toString()));
-    QTest::newRow("sample") << store.chant(1);
+    QTest::newRow("sample") << chanttest::sampleChant();
     for (quint32 seed = 1; seed <= 12; ++seed)
         QTest::addRow("generated %u", seed)
             << chanttest::generatedChant(seed, 40, shipped.catalogue);

@@ -26,8 +26,8 @@ QStringList allItems(const QByteArray& data) {
 // Runs reads given as letters (i integer 0..32767, f flag, t text) and returns the error
 // of the first that fails, or a ReadError with line -1 when none fails.
 ReadError firstError(const QByteArray& data, const QString& reads) {
-    ItemReader in(data, QStringLiteral("items.txt"));
     try {
+        ItemReader in(data, QStringLiteral("items.txt"));
         for (const QChar op : reads) {
             if (op == QLatin1Char('i'))
                 in.readInteger(QLatin1String("number"), 0, 32767);
@@ -52,9 +52,15 @@ private slots:
     void integersAndFlags();
     void errors_data();
     void errors();
+    void hostileTextsInMessages_data();
+    void hostileTextsInMessages();
     void errorCarriesContext();
+    void endOfFile_data();
+    void endOfFile();
     void encodings_data();
     void encodings();
+    void firstLineThatIsNotUtf8_data();
+    void firstLineThatIsNotUtf8();
     void utf8Validation_data();
     void utf8Validation();
 };
@@ -146,7 +152,21 @@ void TestItemReader::errors_data() {
         << "expected a comma or a line end after the closing quote, found \"x\"";
     QTest::newRow("long item is cut in the message")
         << QByteArray(60, 'z') << "i" << 1
-        << QStringLiteral("expected an integer (number), found \"%1...\"").arg(QString(40, 'z'));
+        << QStringLiteral("expected an integer (number), found \"%1\u2026\"").arg(QString(40, 'z'));
+    QTest::newRow("UTF-16 little-endian")
+        << QByteArray("\xFF\xFE" "1\0\r\0\n\0", 8) << "i" << 1
+        << "the file is UTF-16 text (it begins with a UTF-16 byte-order mark); only UTF-8 and "
+           "Windows-1252 files are read";
+    QTest::newRow("UTF-16 big-endian")
+        << QByteArray("\xFE\xFF\0" "1", 4) << "i" << 1
+        << "the file is UTF-16 text (it begins with a UTF-16 byte-order mark); only UTF-8 and "
+           "Windows-1252 files are read";
+    QTest::newRow("second byte-order mark")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "1\r\n") << "i" << 1
+        << "a second UTF-8 byte-order mark (the bytes EF BB BF) follows the first";
+    QTest::newRow("byte-order mark of a file joined on")
+        << QByteArray("1\r\n\xEF\xBB\xBF" "2\r\n") << "ii" << 2
+        << "expected an integer (number), found \"\\u{FEFF}2\"";
 }
 
 void TestItemReader::errors() {
@@ -159,6 +179,35 @@ void TestItemReader::errors() {
     QCOMPARE(error.line, line);
     QCOMPARE(error.what, what);
     QCOMPARE(error.toString(), QStringLiteral("items.txt:%1: %2").arg(line).arg(what));
+}
+
+void TestItemReader::hostileTextsInMessages_data() {
+    QTest::addColumn<QByteArray>("item");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("ten megabytes")
+        << QByteArray(10 << 20, 'k') << QString(40, QLatin1Char('k')) + QChar(0x2026);
+    QTest::newRow("line breaks")
+        << QByteArray("\"Ky\r\nri\ne\"") << "the quoted text \"Ky\\r\\nri\\ne\"";
+    QTest::newRow("terminal escape") << QByteArray("\x1B[2J\x1B]0;owned\x07")
+                                     << "\\x1B[2J\\x1B]0;owned\\x07";
+    QTest::newRow("C1 control and DEL") << QByteArray("a\xC2\x9B" "31m\x7F")
+                                        << "a\\x9B31m\\x7F";
+    QTest::newRow("right-to-left override")
+        << QByteArray("abc\xE2\x80\xAE" "fed") << "abc\\u{202E}fed";
+    QTest::newRow("a cut never splits a character")
+        << QByteArray(39, 'a') + "\xF0\x9F\x8E\xB5"
+        << QString(39, QLatin1Char('a')) + QChar(0x2026);
+}
+
+void TestItemReader::hostileTextsInMessages() {
+    // Whatever an item holds, the message stays one short line that is safe to print.
+    QFETCH(QByteArray, item);
+    QFETCH(QString, shown);
+    const ReadError error = firstError(item + "\r\n", QStringLiteral("i"));
+    QCOMPARE(error.line, 1);
+    QString expected = QStringLiteral("expected an integer (number), found ");
+    expected += shown.startsWith(QLatin1String("the quoted")) ? shown : '"' + shown + '"';
+    QCOMPARE(error.what, expected);
 }
 
 void TestItemReader::errorCarriesContext() {
@@ -186,6 +235,8 @@ void TestItemReader::encodings_data() {
         << QByteArray("\"\xC3\xA9\xFF\"") << QString::fromUtf8("\u00c3\u00a9\u00ff") << true;
     QTest::newRow("undefined byte becomes its control character")
         << QByteArray("\"\x81\"") << QString(QChar(0x81)) << true;
+    QTest::newRow("UTF-8 byte-order mark is skipped")
+        << QByteArray("\xEF\xBB\xBF\"Kyri\xC3\xA9\"") << QString::fromUtf8("Kyri\u00e9") << false;
 }
 
 void TestItemReader::encodings() {
@@ -194,7 +245,54 @@ void TestItemReader::encodings() {
     QFETCH(bool, windows1252);
     ItemReader in(data, QStringLiteral("e.txt"));
     QCOMPARE(in.readAsWindows1252(), windows1252);
+    QCOMPARE(in.decoding().firstNonUtf8Line, windows1252 ? 1 : 0);
     QCOMPARE(in.readText(QLatin1String("text")), text);
+}
+
+void TestItemReader::firstLineThatIsNotUtf8_data() {
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("line");
+    QTest::newRow("CR LF") << QByteArray("1\r\n\"a\"\r\n\"Kyri\xE9\"\r\n") << 3;
+    QTest::newRow("LF") << QByteArray("1\n\n\n\"\xC3\xA9\"\n\"\xE9\"\n") << 5;
+    QTest::newRow("lone CR") << QByteArray("1\r\"\xE9\"\r") << 2;
+    QTest::newRow("inside a quoted text of two lines")
+        << QByteArray("1\r\n\"a\r\nb\x93\"\r\n") << 3;
+    QTest::newRow("after a byte-order mark") << QByteArray("\xEF\xBB\xBF\xE9") << 1;
+}
+
+void TestItemReader::firstLineThatIsNotUtf8() {
+    QFETCH(QByteArray, data);
+    QFETCH(int, line);
+    ItemReader in(data, QStringLiteral("e.txt"));
+    QVERIFY(in.readAsWindows1252());
+    QCOMPARE(in.decoding().firstNonUtf8Line, line);
+}
+
+void TestItemReader::endOfFile_data() {
+    QTest::addColumn<QByteArray>("rest");  // what follows the item "0"
+    QTest::addColumn<QString>("error");    // "" for none
+    QTest::newRow("nothing") << QByteArray() << "";
+    QTest::newRow("blank lines and spaces") << QByteArray("\r\n \t\r\n\n\r") << "";
+    QTest::newRow("one comma ending the item") << QByteArray(",") << "";
+    QTest::newRow("commas") << QByteArray(",,,,,,") << "1: expected the end, found \",\"";
+    QTest::newRow("a comma on a later line")
+        << QByteArray("\r\n\r\n ,") << "3: expected the end, found \",\"";
+    QTest::newRow("text") << QByteArray("\r\n\r\n\"more\"\r\n")
+                          << "3: expected the end, found the quoted text \"more\"";
+    QTest::newRow("a character") << QByteArray("\n\x1B") << "2: expected the end, found \"\\x1B\"";
+}
+
+void TestItemReader::endOfFile() {
+    QFETCH(QByteArray, rest);
+    QFETCH(QString, error);
+    ItemReader in("0" + rest, QStringLiteral("e.txt"));
+    QCOMPARE(in.readInteger(QLatin1String("n"), 0, 1), 0);
+    try {
+        in.expectEnd(QStringLiteral("expected the end"));
+        QCOMPARE(QString(), error);
+    } catch (const ReadFailure& failure) {
+        QCOMPARE(QStringLiteral("%1: %2").arg(failure.error.line).arg(failure.error.what), error);
+    }
 }
 
 void TestItemReader::utf8Validation_data() {

@@ -132,12 +132,7 @@ private slots:
 void TestMeiWriter::collection_data() {
     QTest::addColumn<QList<Chant>>("chants");
     const Interchange& s = shippedInterchange();
-    ChantStore store;
-    ReadError error;
-    if (!readChantFile(QStringLiteral(CHANT_SOURCE_DIR "/resources/samples/kyrie.cht"),
-                       s.catalogue, store, {}, &error))
-        qFatal("%s", qPrintable(error.toString()));
-    QTest::newRow("sample") << QList<Chant>{store.chant(1)};
+    QTest::newRow("sample") << QList<Chant>{chanttest::sampleChant()};
     QList<Chant> generated;
     for (quint32 seed = 1; seed <= 6; ++seed)
         generated.append(chanttest::generatedChant(seed, 30, s.catalogue));

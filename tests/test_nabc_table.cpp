@@ -1,7 +1,6 @@
 // NABC glyph descriptors and the NABC table: reading descriptors into canonical keys, the
 // table's format and its errors (file, line, what), the order in which shared glyphs are
 // read back, and the shipped table against the shipped catalogue.
-#include "interchange/interchange_files.h"
 #include "interchange/nabc_descriptor.h"
 #include "interchange/nabc_table.h"
 #include "interchange_fixtures.h"

@@ -21,8 +21,7 @@ private slots:
     void replaceQuestion();
     void sameTypeDoesNothing();
     void chooseInAddColumn();
-    void nothingChosenInAddColumnAppendsBlank();
-    void warningText();
+    void nothingChosenInAddColumnAddsNothing();
     void palette_data();
     void palette();
     void paletteAppendsWhicheverColumnIsSelected();
@@ -209,18 +208,20 @@ void TestNeumeEntry::chooseInAddColumn() {
     QCOMPARE(r.refresh, Refresh::ShowChant);
 }
 
-void TestNeumeEntry::nothingChosenInAddColumnAppendsBlank() {
+void TestNeumeEntry::nothingChosenInAddColumnAddsNothing() {
+    // Leaving the Add column's list without choosing a type changes nothing: no blank
+    // neume, nothing to refresh.
     Editing e(chantOf(1));
-    const CommandResult r = chooseNeumeType(e.ctx, 1, QString());
-    QCOMPARE(int(e.syllable(1).neumeCount()), 1);
-    QCOMPARE(e.syllable(1).neume(1), blankNeume());
-    QCOMPARE(r.refresh, Refresh::None);
-    QVERIFY(r.changed);
-}
-
-void TestNeumeEntry::warningText() {
-    QCOMPARE(nothingSelectedWarning(4),
-             QString("Warning : you have not yet selected anything for neume number 4"));
+    const Chant before = e.chant();
+    const ColumnState columnsBefore = e.columns;
+    for (const QString& name : {QString(), QStringLiteral("no such type")}) {
+        const CommandResult r = chooseNeumeType(e.ctx, 1, name);
+        QCOMPARE(e.chant(), before);
+        QCOMPARE(e.columns, columnsBefore);
+        QCOMPARE(r.refresh, Refresh::None);
+        QVERIFY(!r.changed);
+    }
+    QVERIFY(e.prompter.log.isEmpty());
 }
 
 void TestNeumeEntry::palette_data() {

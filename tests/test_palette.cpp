@@ -54,36 +54,41 @@ void TestPalette::layout_data() {
     QTest::addColumn<QList<QList<int>>>("variants");
     QTest::addColumn<QStringList>("buttons");
     QTest::addColumn<int>("height");
+    QTest::addColumn<int>("labelLeft");
 
     QTest::newRow("plain glyph only: one button on one row")
-        << QList<QList<int>>{{0}} << QStringList{"1:0@12000,100"} << 1000 + 500;
-    QTest::newRow("seven buttons wrap after the fifth")
+        << QList<QList<int>>{{0}} << QStringList{"1:0@12000,100"} << 1000 + 500 << 14100;
+    QTest::newRow("seven buttons stand on one row, the type's only row")
         << QList<QList<int>>{{-2, -1, 0, 1, 2, 5, 6}}
         << QStringList{"1:0@12000,100",  "1:-2@12400,100", "1:-1@12800,100",
-                       "1:1@13200,100",  "1:2@13600,100",  "1:5@12000,500",
-                       "1:6@12400,500"}
-        << 1000 + 900;
+                       "1:1@13200,100",  "1:2@13600,100",  "1:5@14000,100",
+                       "1:6@14400,100"}
+        << 1000 + 500 << 14900;
     QTest::newRow("three one-row types")
         << QList<QList<int>>{{0}, {0}, {0}}
-        << QStringList{"1:0@12000,100", "2:0@12000,500", "3:0@12000,900"} << 1000 + 1300;
+        << QStringList{"1:0@12000,100", "2:0@12000,500", "3:0@12000,900"} << 1000 + 1300
+        << 14100;
     QTest::newRow("zero and negative codes make no button; the plain one is always made")
         << QList<QList<int>>{{100, 101, 202, 4}}
-        << QStringList{"1:0@12000,100", "1:4@12400,100"} << 1000 + 500;
+        << QStringList{"1:0@12000,100", "1:4@12400,100"} << 1000 + 500 << 14100;
     QTest::newRow("exactly five buttons stay on one row")
         << QList<QList<int>>{{0, 1, 2, 3, 4}, {0}}
         << QStringList{"1:0@12000,100",  "1:1@12400,100", "1:2@12800,100",
                        "1:3@13200,100",  "1:4@13600,100", "2:0@12000,500"}
-        << 1000 + 900;
-    QTest::newRow("no types") << QList<QList<int>>{} << QStringList{} << 1000 + 100;
+        << 1000 + 900 << 14100;
+    QTest::newRow("no types") << QList<QList<int>>{} << QStringList{} << 1000 + 100 << 14100;
 }
 
 void TestPalette::layout() {
     QFETCH(QList<QList<int>>, variants);
     QFETCH(QStringList, buttons);
     QFETCH(int, height);
+    QFETCH(int, labelLeft);
     const PaletteLayout layout = buildPalette(catalogueWith(variants));
     QCOMPARE(describe(layout), buttons);
     QCOMPARE(layout.windowHeight, height);
+    QCOMPARE(layout.labelLeft, labelLeft);
+    QCOMPARE(layout.right, labelLeft + 2535);
     for (int j = 1; j <= layout.buttonCount(); ++j) {
         QCOMPARE(layout.paletteType(j), layout.buttons[static_cast<size_t>(j - 1)].type);
         QCOMPARE(layout.paletteVariant(j), layout.buttons[static_cast<size_t>(j - 1)].variant);
@@ -94,12 +99,15 @@ void TestPalette::labelsStandRightOfEachTypesFirstRow() {
     const PaletteLayout layout =
         buildPalette(catalogueWith({{-2, -1, 0, 1, 2, 5, 6}, {0}, {0, 1}}));
     QCOMPARE(layout.labels.size(), size_t(3));
-    const int tops[] = {100, 900, 1300};
+    QCOMPARE(layout.rowButtons, 7);
+    const int tops[] = {100, 500, 900};
     for (int t = 1; t <= 3; ++t) {
         const PaletteLabel& label = layout.labels[static_cast<size_t>(t - 1)];
         QCOMPARE(label.type, t);
         QCOMPARE(label.caption, QStringLiteral("type%1").arg(t));
-        QCOMPARE(label.left, 14100);
+        // One column of names, right of the longest row's last button (12000 + 6 * 400,
+        // 400 wide) with a gap of 100.
+        QCOMPARE(label.left, 14900);
         QCOMPARE(label.top, tops[t - 1]);
     }
 }
@@ -123,17 +131,19 @@ void TestPalette::captionIsTheGlyphCharacter() {
 }
 
 void TestPalette::manyVariantsAreAllBuilt() {
-    // Every variant from -2 to 20: 23 buttons in five rows, none left out.
+    // Every variant from -2 to 20: 23 buttons on one row, none left out.
     QList<int> all;
     for (int v = -2; v <= 20; ++v)
         all << v;
     const PaletteLayout layout = buildPalette(catalogueWith({all, {0}}));
     QCOMPARE(layout.buttonCount(), 24);
     QCOMPARE(layout.paletteVariant(23), 20);
-    QCOMPARE(layout.buttons[22].top, 100 + 4 * 400);
-    QCOMPARE(layout.buttons[22].left, 12800);
-    QCOMPARE(layout.buttons[23].top, 100 + 5 * 400);  // type 2 starts a new row
-    QCOMPARE(layout.windowHeight, 1000 + 100 + 6 * 400);
+    QCOMPARE(layout.buttons[22].top, 100);
+    QCOMPARE(layout.buttons[22].left, 12000 + 22 * 400);
+    QCOMPARE(layout.buttons[23].top, 100 + 400);  // type 2 starts a new row
+    QCOMPARE(layout.rowButtons, 23);
+    QCOMPARE(layout.labelLeft, 12000 + 23 * 400 + 100);
+    QCOMPARE(layout.windowHeight, 1000 + 100 + 2 * 400);
 }
 
 QTEST_APPLESS_MAIN(TestPalette)

@@ -126,6 +126,22 @@ void TestToolInterchange::warningsOnStandardError() {
         QVERIFY2(line.startsWith(path("w.gabc") + QStringLiteral(": warning: line 4: ")),
                  qPrintable(line));
     QVERIFY(QFileInfo::exists(path("w.cht")));
+
+    // A score wrong on every line: the first 200 warnings, then how many more.
+    QByteArray noisy = "name: N;\nnabc-lines: 1;\n%%\n(c4)\n";
+    for (int i = 0; i < 250; ++i)
+        noisy += "a(f&|pu)\n";
+    QVERIFY(writeFile(path("n.gabc"), noisy));
+    const ToolRun many = runTool({"import", path("n.gabc"), path("n.cht")});
+    QCOMPARE(many.exitCode, 0);
+    const QStringList manyLines =
+        QString::fromUtf8(many.err).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(manyLines.size(), 201);
+    QCOMPARE(manyLines.first(),
+             path("n.gabc") + QStringLiteral(": warning: line 5: \"&\" in the notes is not "
+                                             "understood and left out"));
+    QCOMPARE(manyLines.last(),
+             path("n.gabc") + QStringLiteral(": warning: and 50 more warnings like these"));
 }
 
 void TestToolInterchange::failures_data() {
@@ -153,6 +169,8 @@ void TestToolInterchange::failures_data() {
     QTest::newRow("import of no score")
         << QStringList{"import", kSample, "x.cht"} << 1
         << kSample + QStringLiteral(":1: expected a header field");
+    QTest::newRow("import of a folder")
+        << QStringList{"import", dir_.path(), "x.cht"} << 1 << "is a folder, not a file";
     QTest::newRow("output cannot be written")
         << QStringList{"export", kSample, "--mei", "/nonexistent/folder/x.mei"} << 1
         << "cannot be written";

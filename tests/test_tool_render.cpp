@@ -165,8 +165,12 @@ void TestToolRender::errors_data() {
     QTest::newRow("no such chant") << QStringList{"FILE", "--chant", "3", "--ops"} << 2
                                    << "there is no chant 3 (the file holds 2)";
     QTest::newRow("file missing") << QStringList{"MISSING", "--chant", "1", "--ops"} << 1 << "";
-    QTest::newRow("output not writable")
-        << QStringList{"FILE", "--chant", "1", "--pdf", "NOWHERE"} << 1 << "cannot write";
+    QTest::newRow("PDF not writable")
+        << QStringList{"FILE", "--chant", "1", "--pdf", "NOWHERE"} << 1
+        << "x.pdf: cannot be written: No such file or directory";
+    QTest::newRow("PNG not writable")
+        << QStringList{"FILE", "--chant", "1", "--png", "NOWHERE"} << 1
+        << "x.pdf: cannot be written: No such file or directory";
 }
 
 void TestToolRender::errors() {

@@ -1,14 +1,15 @@
-// The display windows as the user meets them: Display Neumes and Display Notes in the
-// frame's area, selecting drawn neumes with the mouse, closing and reopening a window,
-// printing, and the message without a chant.
+// The display windows as the user meets them in the started program: Display Neumes and
+// Display Notes open them at their places, neumes are selected with the mouse, a closed
+// window opens again at its initial size, and each window keeps its own table of the
+// neumes it shows.
+#include "support/quiet_messages.h"
+#include "entry/ui/data_entry_window.h"
+#include "program_fixture.h"
 #include "render/ui/chant_output.h"
-
-#include "render_fixtures.h"
-#include "support/scripted_prompter.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPdfWriter>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QtTest>
 
@@ -16,25 +17,6 @@ using namespace chant;
 using namespace chanttest;
 
 namespace {
-
-struct Fixture {
-    NeumeCatalogue catalogue = renderCatalogue();
-    ChantStore store;
-    ScriptedPrompter prompter;
-    QMdiArea area;
-    ChantOutput output{store, catalogue, prompter, &area};
-    int commits = 0;
-
-    Fixture() {
-        store.chants.push_back(
-            chantOf("Puer natus", {syllable("Pu", {neumeWithNotes(1, 1), neumeWithNotes(2, 2)}, true),
-                                   syllable("er", {neumeWithNotes(3, 2)})}));
-        store.currentChant = 1;
-        output.setCommitEdits([this] { ++commits; });
-        area.resize(1200, 1000);
-        area.show();
-    }
-};
 
 QWidget* pictureOf(ChantDisplayWindow* window) {
     return window->findChild<QScrollArea*>()->widget();
@@ -44,66 +26,78 @@ QPoint pixelsOf(ChantDisplayWindow* window, float x, float y) {
     return QPoint(qRound(window->surface().toPixelsX(x)), qRound(window->surface().toPixelsY(y)));
 }
 
+void click(Started& s, const char* button) {
+    auto* b = s.form()->findChild<QPushButton*>(QLatin1String(button));
+    QVERIFY(b && b->isEnabled());
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// "Puer natus": syllable 1 with a punctum and a virga, syllable 2 with a clivis.
+Chant puer() {
+    Chant c = chantWithTypes(QStringLiteral("Pu"), {{1, 2}, {3}});
+    c.fullName = QStringLiteral("Puer natus");
+    c.syllable(1).verse = true;
+    return c;
+}
+
 }  // namespace
 
 class TestUiChantDisplayWindow : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { installQuietMessageHandler(); }
     void noChantToDisplay();
     void displayNeumesOpensReport();
     void selectingWithTheMouse();
     void closedWindowReopensAtItsInitialSize();
-    void displayNotesRefillsTheTable();
-    void printingWritesADocument();
+    void eachWindowKeepsItsOwnTable();
 };
 
 void TestUiChantDisplayWindow::noChantToDisplay() {
-    Fixture f;
-    f.store.currentChant = 0;
-    QVERIFY(!f.output.displayNeumes());
-    QVERIFY(!f.output.displayNotes());
-    QCOMPARE(f.prompter.messages, (QStringList{"No chant to display", "No chant to display"}));
-    QCOMPARE(f.commits, 0);  // the displays check before they store the edits
-    QVERIFY(!f.output.neumeWindow());
-    QTemporaryDir dir;
-    QPdfWriter writer(dir.filePath("x.pdf"));
-    QVERIFY(!f.output.printNeumes(writer));
-    QCOMPARE(f.commits, 1);  // printing stores the edits first
-    QCOMPARE(f.prompter.messages.size(), 3);
+    Started s;
+    // Without a chant the display buttons are off; the print commands say so.
+    QVERIFY(!s.form()->findChild<QPushButton*>(QStringLiteral("displayy"))->isEnabled());
+    QVERIFY(chooseWithMouse(s.frame(), QStringLiteral("File"), QStringLiteral("PrintNeumes")));
+    QTRY_COMPARE(s.prompter.log, QStringList{"message:No chant to display"});
+    QVERIFY(!s.program->output()->neumeWindow());
 }
 
 void TestUiChantDisplayWindow::displayNeumesOpensReport() {
-    Fixture f;
-    QVERIFY(f.output.displayNeumes());
-    QCOMPARE(f.commits, 1);
-    ChantDisplayWindow* window = f.output.neumeWindow();
+    Started s({puer()});
+    click(s, "displayy");
+    ChantDisplayWindow* window = s.program->output()->neumeWindow();
     QVERIFY(window);
     QCOMPARE(window->objectName(), QStringLiteral("report"));
-    QCOMPARE(window->windowTitle(), QStringLiteral("Puer natus"));
-    QCOMPARE(window->size(), QSize(662, 1310));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Puer natus (neumes)"));
+    QCOMPARE(window->size(), QSize(662, 1310));  // 9930 x 19650 twips at 96 dpi
     auto* child = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     QVERIFY(child);
     QVERIFY(child->isVisible());
-    QCOMPARE(f.area.activeSubWindow(), child);
+    QCOMPARE(s.frame()->mdiArea()->activeSubWindow(), child);
+    QCOMPARE(child->pos(), QPoint(3, 22));  // (45, 330) twips
     QVERIFY(!(child->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(!(child->windowFlags() & Qt::WindowMinimizeButtonHint));
-    QCOMPARE(f.output.table().count(), 3);
+    QVERIFY(child->windowFlags() & Qt::WindowCloseButtonHint);
+    QCOMPARE(s.program->output()->table().count(), 3);
+    QVERIFY(s.form()->neumeCopyButton()->isEnabled());
 
     // A second display draws in the same window.
-    QVERIFY(f.output.displayNeumes());
-    QCOMPARE(f.output.neumeWindow(), window);
-    QCOMPARE(f.area.subWindowList().size(), 1);
+    QMdiArea* area = s.frame()->mdiArea();
+    area->setActiveSubWindow(area->subWindowList().first());
+    click(s, "displayy");
+    QCOMPARE(s.program->output()->neumeWindow(), window);
+    QCOMPARE(area->subWindowList().size(), 2);
 }
 
 void TestUiChantDisplayWindow::selectingWithTheMouse() {
-    Fixture f;
-    QVERIFY(f.output.displayNeumes());
-    ChantDisplayWindow* window = f.output.neumeWindow();
+    Started s({puer()});
+    click(s, "displayy");
+    ChantDisplayWindow* window = s.program->output()->neumeWindow();
     QWidget* picture = pictureOf(window);
     const QImage before = window->surface().image();
 
     // Press on neume 1, release on neume 3: all three are selected and marked.
-    const DisplayedNeumeTable& table = f.output.table();
+    const DisplayedNeumeTable& table = s.program->output()->table();
     QTest::mousePress(picture, Qt::LeftButton, {}, pixelsOf(window, table.at(1).x + 50, table.at(1).y + 100));
     QVERIFY(table.at(1).selected);
     QTest::mouseRelease(picture, Qt::LeftButton, {}, pixelsOf(window, table.at(3).x + 50, table.at(3).y + 100));
@@ -122,66 +116,61 @@ void TestUiChantDisplayWindow::selectingWithTheMouse() {
 }
 
 void TestUiChantDisplayWindow::closedWindowReopensAtItsInitialSize() {
-    Fixture f;
     // A chant long enough to grow the window.
-    Chant& chant = f.store.chant(1);
-    for (int i = 0; i < 40; ++i)
-        chant.syllables.push_back(syllable("la", {neumeWithNotes(1, 1)}, true));
-    QVERIFY(f.output.displayNeumes());
-    QPointer<ChantDisplayWindow> window = f.output.neumeWindow();
+    Chant chant = puer();
+    for (int i = 0; i < 40; ++i) {
+        Syllable la = chant.syllable(2);
+        la.verse = true;
+        chant.syllables.push_back(la);
+    }
+    Started s({chant, puer()});
+    click(s, "displayy");
+    QPointer<ChantDisplayWindow> window = s.program->output()->neumeWindow();
     QVERIFY(window->surface().height() > 19650);
     auto* scroll = window->findChild<QScrollArea*>();
     QVERIFY(scroll->widget()->height() > window->height());  // the picture scrolls
 
-    qobject_cast<QMdiSubWindow*>(window->parentWidget())->close();
+    press(Qt::Key_W, Qt::ControlModifier);
     QTRY_VERIFY(!window);
-    QVERIFY(!f.output.neumeWindow());
+    QVERIFY(!s.program->output()->neumeWindow());
 
-    f.store.chant(1).syllables.resize(2);
-    QVERIFY(f.output.displayNeumes());
-    QVERIFY(f.output.neumeWindow());
-    QCOMPARE(f.output.neumeWindow()->surface().height(), 19650.0f);
+    click(s, "SHForward");  // the short chant
+    click(s, "displayy");
+    QVERIFY(s.program->output()->neumeWindow());
+    QCOMPARE(s.program->output()->neumeWindow()->surface().height(), 19650.0f);
+    auto* child = qobject_cast<QMdiSubWindow*>(s.program->output()->neumeWindow()->parentWidget());
+    QCOMPARE(child->pos(), QPoint(3, 22));
 }
 
-void TestUiChantDisplayWindow::displayNotesRefillsTheTable() {
-    Fixture f;
-    QVERIFY(f.output.displayNeumes());
-    const float neumeX = f.output.table().at(3).x;
-    QVERIFY(f.output.displayNotes());
-    ChantDisplayWindow* notes = f.output.notesWindow();
+// After Display Notes, a press on the neume display still selects by the neume display's
+// own layout: Copy neumes copies the neume that was clicked.
+void TestUiChantDisplayWindow::eachWindowKeepsItsOwnTable() {
+    Started s({puer()});
+    click(s, "displayy");
+    const DisplayedNeume clivis = s.program->output()->table().at(3);
+    QCOMPARE(int(clivis.neume.typeIndex), 3);
+    QMdiArea* area = s.frame()->mdiArea();
+    area->setActiveSubWindow(area->subWindowList().first());
+    click(s, "DispNotes");
+    ChantDisplayWindow* notes = s.program->output()->notesWindow();
     QVERIFY(notes);
     QCOMPARE(notes->objectName(), QStringLiteral("report1"));
+    QCOMPARE(notes->windowTitle(), QStringLiteral("Puer natus (notes)"));
     QCOMPARE(notes->size(), QSize(662, 642));
-    // The table now holds the notes layout's positions (wider: 250 a note).
-    QVERIFY(f.output.table().at(3).x > neumeX);
+    QCOMPARE(notes->parentWidget()->pos(), QPoint(2, 20));  // (30, 300) twips
     // The notes display takes no selection.
-    ChantDisplayWindow* report = f.output.neumeWindow();
-    const DisplayedNeumeTable& table = f.output.table();
-    QTest::mousePress(pictureOf(notes), Qt::LeftButton, {},
-                      pixelsOf(notes, table.at(1).x, table.at(1).y));
-    QVERIFY(!table.at(1).selected);
-    // Presses on report use those positions.
-    QTest::mousePress(pictureOf(report), Qt::LeftButton, {},
-                      pixelsOf(report, table.at(3).x, table.at(3).y));
-    QVERIFY(table.at(3).selected);
-}
+    QTest::mousePress(pictureOf(notes), Qt::LeftButton, {}, pixelsOf(notes, clivis.x, clivis.y));
+    QVERIFY(!s.program->output()->table().at(3).selected);
 
-void TestUiChantDisplayWindow::printingWritesADocument() {
-    Fixture f;
-    QTemporaryDir dir;
-    const QString path = dir.filePath("neumes.pdf");
-    {
-        QPdfWriter writer(path);
-        QVERIFY(f.output.printNotes(writer));
-    }
-    QVERIFY(QFileInfo(path).size() > 0);
-    QCOMPARE(f.output.table().count(), 0);  // printing leaves the table alone
-    QVERIFY(!f.output.neumeWindow());
-
-    QPdfWriter bad(dir.filePath("no/such/folder/x.pdf"));
-    QVERIFY(!f.output.printNeumes(bad));
-    QCOMPARE(f.prompter.messages,
-             QStringList{"The printer could not be started; nothing was printed."});
+    ChantDisplayWindow* report = s.program->output()->neumeWindow();
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(report->parentWidget()));
+    QTest::mouseClick(pictureOf(report), Qt::LeftButton, {}, pixelsOf(report, clivis.x, clivis.y));
+    QVERIFY(s.program->output()->table().at(3).selected);
+    area->setActiveSubWindow(area->subWindowList().first());
+    click(s, "NeumeCopy");  // into syllable 1, the selected one
+    const Syllable& first = s.chants().chant(1).syllable(1);
+    QCOMPARE(int(first.neumeCount()), 3);
+    QCOMPARE(int(first.neume(3).typeIndex), 3);
 }
 
 QTEST_MAIN(TestUiChantDisplayWindow)

@@ -68,18 +68,19 @@ private slots:
     void tabGoesToTheNextSyllable();
     void clickingAButtonStoresThePendingEdit();
     void checkBoxesAndListsStoreWhenChanged();
-    void leavingAnEmptyNeumeListWarns();
+    void quilismaShowsTheRisenNote();
+    void leavingAnEmptyNeumeListChangesNothing();
     void doubleClickChoosesTheType();
     void paletteClickAppendsAndMarks();
     void backgroundClickStoresAndClearsTheMarking();
 
     void openAsksInOrderAndShowsChantOne();
     void openDroppingChantsThenCancellingShowsNoChant();
-    void saveAfterSaveAsWritesTheFileOpened();
+    void saveAfterSaveAsWritesTheCopy();
     void nothingToSave();
     void workingDirectoryAfterFileCommands_data();
     void workingDirectoryAfterFileCommands();
-    void closingAsksAndStaysWhenSavingFails();
+    void closingAsksAndStaysUnlessSaved();
 };
 
 void TestUiDataEntryWindow::initTestCase() { chanttest::installQuietMessageHandler(); }
@@ -129,7 +130,7 @@ void TestUiDataEntryWindow::controlsHaveTheirNamesTagsAndStates() {
         {"Back", "Back", true},                  {"Forward", "Forward", true},
         {"FastForward", "Fast forward", true},   {"Line3", "", false},
         {"Label4", "Neumes", false},             {"NeumeCopy", "Copy neumes", false},
-        {"NeumeBack", "Bac k", true},            {"NeumeForward", "Forward", true},
+        {"NeumeBack", "Back", true},            {"NeumeForward", "Forward", true},
         {"Line1", "", false},                    {"Label5", "Note", false},
         {"NoteBack", "Back", true},              {"NoteForward", "Forward", true},
         {"charac(0)", "", true},                 {"Label8(0)", "", false},
@@ -218,7 +219,7 @@ void TestUiDataEntryWindow::menusHaveTheirNamesAndCaptions() {
 
 void TestUiDataEntryWindow::paletteButtonsStandWhereTheyBelong() {
     FormFixture f;
-    // punctum: one button; virga: plain, -2, -1, 1, 2, then 5 and 6 on a second row;
+    // punctum: one button; virga: plain, -2, -1, 1, 2, 5 and 6, all seven on its row;
     // clivis: one button.
     const struct {
         int type, variant, left, top;
@@ -226,7 +227,7 @@ void TestUiDataEntryWindow::paletteButtonsStandWhereTheyBelong() {
     } expected[] = {
         {1, 0, 12000, 100, 72},  {2, 0, 12000, 500, 65},  {2, -2, 12400, 500, 66},
         {2, -1, 12800, 500, 67}, {2, 1, 13200, 500, 68},  {2, 2, 13600, 500, 69},
-        {2, 5, 12000, 900, 70},  {2, 6, 12400, 900, 71},  {3, 0, 12000, 1300, 73},
+        {2, 5, 14000, 500, 70},  {2, 6, 14400, 500, 71},  {3, 0, 12000, 900, 73},
     };
     QCOMPARE(f.form->palette().buttonCount(), 9);
     QVERIFY(!f.form->paletteButton(10));
@@ -245,17 +246,18 @@ void TestUiDataEntryWindow::paletteButtonsStandWhereTheyBelong() {
         QVERIFY(!b->isEnabled());
         QVERIFY(b->isVisible());
     }
-    const int labelTops[] = {100, 500, 1300};
+    const int labelTops[] = {100, 500, 900};
     for (int t = 1; t <= 3; ++t) {
         QLabel* l = f.control<QLabel>(indexed("Label8", t));
         QCOMPARE(l->text(), f.catalogue.neumeName(t));
-        QCOMPARE(l->geometry(), twips::toPixels(*l, 14100, labelTops[t - 1], 2535, 375));
+        // The names stand right of the longest row, seven buttons long.
+        QCOMPARE(l->geometry(), twips::toPixels(*l, 14900, labelTops[t - 1], 2535, 375));
         QVERIFY(l->isVisible());
     }
-    // The palette ends at 1000 + 1700 twips, above the note columns: the window keeps
-    // room for those.
+    // The palette ends at 1000 + 1300 twips, above the note columns: the window keeps
+    // room for those, and is wide enough for the names.
     QVERIFY(f.form->height() >= twips::toPixelsY(*f.form, 8040));
-    QVERIFY(f.form->width() >= twips::toPixelsX(*f.form, 14100 + 2535));
+    QVERIFY(f.form->width() >= twips::toPixelsX(*f.form, 14900 + 2535));
 }
 
 void TestUiDataEntryWindow::showChantWritesTheControls() {
@@ -446,15 +448,27 @@ void TestUiDataEntryWindow::checkBoxesAndListsStoreWhenChanged() {
     QCOMPARE(f.store.chant(1).syllable(2).neume(1).note(1).relPos, 2);
 }
 
-void TestUiDataEntryWindow::leavingAnEmptyNeumeListWarns() {
+void TestUiDataEntryWindow::quilismaShowsTheRisenNote() {
+    FormFixture f;
+    Chant c = chantOf(2);
+    c.syllable(1).neumes.push_back(f.catalogue.neumeTemplate(1));  // a punctum, note 1 "-"
+    f.show({c}, 1);
+    QCOMPARE(f.form->relPos(1)->currentText(), QStringLiteral("-"));
+    QTest::mouseClick(f.control<QCheckBox>("Quil(1)"), Qt::LeftButton);
+    QCOMPARE(f.store.chant(1).syllable(1).neume(1).note(1).relPos, qint16(1));
+    QCOMPARE(f.form->relPos(1)->currentText(), QStringLiteral("+"));
+    QVERIFY(f.control<QCheckBox>("Quil(1)")->isChecked());
+}
+
+void TestUiDataEntryWindow::leavingAnEmptyNeumeListChangesNothing() {
     FormFixture f;
     f.show({chantWithNeumes(f.catalogue)}, 1);
+    const Chant before = f.store.chant(1);
     f.form->neumeText1(2)->setFocus();  // syllable 1 has no neumes: column 1 adds
     f.form->neumeText1(1)->setFocus(Qt::TabFocusReason);
     f.form->text1()->setFocus(Qt::TabFocusReason);
-    QCOMPARE(f.prompter.messages,
-             QStringList{QStringLiteral("Warning : you have not yet selected anything for "
-                                        "neume number 1")});
+    QVERIFY(f.prompter.messages.isEmpty());
+    QCOMPARE(f.store.chant(1), before);
 }
 
 void TestUiDataEntryWindow::doubleClickChoosesTheType() {
@@ -531,7 +545,7 @@ void TestUiDataEntryWindow::openDroppingChantsThenCancellingShowsNoChant() {
     QCOMPARE(f.form->text2()->text(), QString());
 }
 
-void TestUiDataEntryWindow::saveAfterSaveAsWritesTheFileOpened() {
+void TestUiDataEntryWindow::saveAfterSaveAsWritesTheCopy() {
     FormFixture f;
     const QString a = f.path("chants/a.cht");
     const QString b = f.path("chants/b.cht");
@@ -542,16 +556,17 @@ void TestUiDataEntryWindow::saveAfterSaveAsWritesTheFileOpened() {
     typeInto(f.form->text2(), QStringLiteral("B"));
     f.prompter.savePaths.enqueue(b);
     f.form->menuItem("MnuSaveAs")->trigger();  // stores "B" first
-    typeInto(f.form->text2(), QStringLiteral("A2"));
+    typeInto(f.form->text2(), QStringLiteral("B2"));
     f.form->menuItem("mnuSaveItem")->trigger();
 
     QCOMPARE(f.prompter.log, (QStringList{"open", "save"}));
     ChantStore back;
     QVERIFY(readChantFile(b, f.catalogue, back, {}, nullptr));
-    QCOMPARE(back.chant(1).shortName, QStringLiteral("B"));
+    QCOMPARE(back.chant(1).shortName, QStringLiteral("B2"));
     back = ChantStore{};
     QVERIFY(readChantFile(a, f.catalogue, back, {}, nullptr));
-    QCOMPARE(back.chant(1).shortName, QStringLiteral("A2"));
+    QCOMPARE(back.chant(1).shortName, QStringLiteral("A"));  // the original stays
+    QCOMPARE(f.form->documentPath(), b);
 }
 
 void TestUiDataEntryWindow::nothingToSave() {
@@ -579,9 +594,10 @@ void TestUiDataEntryWindow::workingDirectoryAfterFileCommands() {
     QCOMPARE(QDir::currentPath(), QDir(f.paths.appPath).canonicalPath());
 }
 
-void TestUiDataEntryWindow::closingAsksAndStaysWhenSavingFails() {
+void TestUiDataEntryWindow::closingAsksAndStaysUnlessSaved() {
     FormFixture f;
     f.show({chantOf(1)}, 1);
+    typeInto(f.form->text2(), QStringLiteral("Changed"));
     f.prompter.answers << Answer::Yes;
     f.prompter.savePaths.enqueue(f.path("missing/folder/x.cht"));
     f.form->menuItem("mnuExitItem")->trigger();
@@ -590,10 +606,16 @@ void TestUiDataEntryWindow::closingAsksAndStaysWhenSavingFails() {
     QVERIFY(f.prompter.log.last().startsWith("message:The chants could not be saved."));
 
     f.prompter.log.clear();
-    f.prompter.answers << Answer::Yes;  // Yes, then Cancel in the dialog: the window closes
+    f.prompter.answers << Answer::Yes;  // Yes, then Cancel in the dialog: nothing saved
+    f.form->onExit();
+    QVERIFY(f.form->isVisible());
+    QCOMPARE(f.prompter.log, (QStringList{"message:" + filetext::kSaveAtExit, "save"}));
+
+    f.prompter.log.clear();
+    f.prompter.answers << Answer::No;
     f.form->onExit();
     QVERIFY(!f.form->isVisible());
-    QCOMPARE(f.prompter.log, (QStringList{"message:" + filetext::kSaveAtExit, "save"}));
+    QCOMPARE(f.prompter.log, (QStringList{"message:" + filetext::kSaveAtExit}));
 }
 
 QTEST_MAIN(TestUiDataEntryWindow)

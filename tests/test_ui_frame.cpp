@@ -58,7 +58,8 @@ void TestUiFrame::initTestCase() { chanttest::installQuietMessageHandler(); }
 void TestUiFrame::startUpShowsTheFrameAndTheDataEntryWindow() {
     Started s;
     QVERIFY(s.program);
-    QCOMPARE(s.frame()->windowTitle(), QStringLiteral("Chant data entry"));
+    QCOMPARE(s.frame()->windowTitle(), QStringLiteral("Chant data entry[*]"));
+    QVERIFY(!s.frame()->isWindowModified());
     QVERIFY(s.frame()->isVisible());
     QVERIFY(s.form()->isVisible());
     QCOMPARE(QDir::currentPath(), QDir(s.paths.appPath).canonicalPath());
@@ -83,9 +84,8 @@ void TestUiFrame::startUpShowsTheFrameAndTheDataEntryWindow() {
     QCOMPARE(child->minimumSize(), child->maximumSize());
     QVERIFY(child->width() >= s.form()->width());
     QCOMPARE(child->pos(), QPoint(0, 0));
-    // The window with its palette is wider than the frame: the area scrolls.
+    // A window larger than the frame makes the area scroll.
     QCOMPARE(s.frame()->mdiArea()->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-    QTRY_VERIFY(s.frame()->mdiArea()->horizontalScrollBar()->maximum() > 0);
 
     // The first log line holds the application folder.
     QFile log(s.paths.logPath());
@@ -94,7 +94,7 @@ void TestUiFrame::startUpShowsTheFrameAndTheDataEntryWindow() {
 }
 
 void TestUiFrame::startUpWithoutACatalogueEndsCleanly() {
-    Started s(false);  // no neumes.dat, and the fallback dialog is cancelled
+    Started s(chanttest::Catalogue::None);  // no neumes.dat; the fallback dialog is cancelled
     QVERIFY(!s.program);
     QCOMPARE(s.prompter.log.first(), QStringLiteral("open"));
     QCOMPARE(s.prompter.messages.size(), 1);
@@ -110,18 +110,15 @@ void TestUiFrame::menusFollowTheActiveChild() {
     QCOMPARE(menuBarCaptions(s.frame()),
              (QStringList{"&File", "&Edit", "&Chant", "&Syllable", "&Neume", "&Note", "&Window", "&Help"}));
 
-    // A child window without menus: the frame's own File and Window menus.
+    // A child window without menus: File, Edit, Window and Help of the data-entry window
+    // stay.
     auto* plain = new QWidget;
     plain->setWindowTitle(QStringLiteral("report"));
     QMdiSubWindow* other = s.frame()->addChild(plain, false);
     other->show();
     area->setActiveSubWindow(other);
-    QCOMPARE(menuBarCaptions(s.frame()), (QStringList{"File", "Window"}));
-    QCOMPARE(s.frame()->fileMenu()->objectName(), QStringLiteral("MnuChantFIle"));
-    QCOMPARE(s.frame()->fileMenu()->actions().first()->objectName(), QStringLiteral("Exit"));
-    QCOMPARE(s.frame()->windowMenu()->objectName(), QStringLiteral("Window"));
-    QCOMPARE(s.frame()->windowMenu()->actions().first()->objectName(),
-             QStringLiteral("MnuWCascade"));
+    QCOMPARE(menuBarCaptions(s.frame()), (QStringList{"&File", "&Edit", "&Window", "&Help"}));
+    QCOMPARE(s.frame()->menuBar()->actions().first(), s.form()->menuBarActions().first());
 
     area->setActiveSubWindow(area->subWindowList().first());
     QCOMPARE(menuBarCaptions(s.frame()).first(), QStringLiteral("&File"));
@@ -158,7 +155,8 @@ void TestUiFrame::windowListActivatesAWindow() {
     QStringList entries;
     QAction* reportEntry = nullptr;
     for (QAction* a : list->actions()) {
-        if (a->isSeparator() || a == s.form()->cascadeAction())
+        if (a->isSeparator() || a == s.form()->cascadeAction() ||
+            a == s.form()->closeWindowAction())
             continue;
         entries << a->text();
         if (a->text().endsWith(QLatin1String("report")))
@@ -172,7 +170,10 @@ void TestUiFrame::windowListActivatesAWindow() {
     emit list->aboutToShow();  // rebuilt, not appended
     int count = 0;
     for (QAction* a : list->actions())
-        count += a->isSeparator() || a == s.form()->cascadeAction() ? 0 : 1;
+        count += a->isSeparator() || a == s.form()->cascadeAction() ||
+                         a == s.form()->closeWindowAction()
+                     ? 0
+                     : 1;
     QCOMPARE(count, 2);
 }
 
@@ -189,29 +190,29 @@ void TestUiFrame::helpOpensTheBundledPage() {
 }
 
 void TestUiFrame::exitAsksOnceAndEnds() {
-    Started s;
-    s.program->store.chants.push_back(chanttest::chantOf(2));
-    s.program->store.currentChant = 1;
-    s.form()->showChant(1);
+    Started s({chanttest::chantOf(2)});
+    chanttest::typeInto(s.form()->text2(), QStringLiteral("changed"));
     QSignalSpy closed(s.frame(), &MainFrame::closed);
     s.prompter.answers << Answer::No;
-    s.form()->menuItem(QStringLiteral("mnuExitItem"))->trigger();
-    QCOMPARE(closed.count(), 1);
+    QVERIFY(chanttest::chooseWithMouse(s.frame(), QStringLiteral("File"), QStringLiteral("Exit")));
+    QTRY_COMPARE(closed.count(), 1);
     QVERIFY(!s.frame()->isVisible());
     QCOMPARE(s.prompter.log.count("message:" + filetext::kSaveAtExit), 1);
 }
 
 void TestUiFrame::exitStaysWhenSavingFails() {
     Started s;
-    s.program->store.chants.push_back(chanttest::chantOf(2));
-    s.program->store.currentChant = 1;
+    QVERIFY(chanttest::chooseWithKeys(s.frame(), 'C', 'A'));  // a new chant, in no file
+    QTRY_VERIFY(s.form()->text1()->hasFocus());
+    chanttest::type(QStringLiteral("New"));
     QSignalSpy closed(s.frame(), &MainFrame::closed);
     s.prompter.answers << Answer::Yes;
     s.prompter.savePaths.enqueue(s.path(QStringLiteral("missing/folder/x.cht")));
-    // The frame's own File > Exit.
-    s.frame()->fileMenu()->actions().first()->trigger();
+    QVERIFY(chanttest::chooseWithKeys(s.frame(), 'F', 'X'));
+    QTRY_VERIFY(s.prompter.log.size() >= 3);
     QCOMPARE(closed.count(), 0);
     QVERIFY(s.frame()->isVisible());
+    QCOMPARE(s.chants().chant(1).fullName, QStringLiteral("New"));
 }
 
 void TestUiFrame::closingTheDataEntryWindowClosesTheFrame() {

@@ -10,7 +10,13 @@
 
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrinter>
 #include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
 
 using namespace chant;
 using chanttest::Started;
@@ -84,6 +90,9 @@ private slots:
     void exports();
     void pendingEditIsExported();
     void warningsInOneList();
+    void pdfOnPrintSetupPages();
+    void failedWriteKeepsTheFile_data();
+    void failedWriteKeepsTheFile();
     void nothingToExport();
     void cancelledDialogWritesNothing();
     void importGabcIsOneStep();
@@ -122,7 +131,7 @@ void TestUiInterchangeMenu::exportGabc() {
     QVERIFY2(s.prompter.messages.isEmpty(), qPrintable(s.prompter.messages.join(QLatin1Char('\n'))));
 
     // The save dialog: the format's caption and filter, the short name in the documents folder.
-    const FileDialogSettings shown = s.prompter.dialogsShown.last();
+    const FileDialogSettings shown = s.prompter.saveDialogs.last();
     QCOMPARE(shown.title, QStringLiteral("Export GABC"));
     QCOMPARE(shown.filter, QStringLiteral("GABC scores (*.gabc);;Any files (*)"));
     QCOMPARE(shown.fileName, s.paths.documentsPath + QStringLiteral("/Ky.gabc"));
@@ -133,8 +142,8 @@ void TestUiInterchangeMenu::exportGabc() {
     // The next export starts in the folder chosen last.
     s.prompter.savePaths.enqueue(QString());
     QVERIFY(chooseFromMenuBar(s, {Qt::Key_F, Qt::Key_E, Qt::Key_M}));
-    QTRY_COMPARE(s.prompter.dialogsShown.size(), 2);
-    QCOMPARE(s.prompter.dialogsShown.last().fileName, s.path(QStringLiteral("chants/chants.mei")));
+    QTRY_COMPARE(s.prompter.saveDialogs.size(), 2);
+    QCOMPARE(s.prompter.saveDialogs.last().fileName, s.path(QStringLiteral("chants/chants.mei")));
 }
 
 void TestUiInterchangeMenu::exports_data() {
@@ -163,7 +172,7 @@ void TestUiInterchangeMenu::exports() {
     QTRY_VERIFY(QFileInfo::exists(out));
     const QByteArray bytes = fileBytes(out);
     QVERIFY(bytes.startsWith(start));
-    QCOMPARE(s.prompter.dialogsShown.last().filter.left(3), suffix.toUpper());
+    QCOMPARE(s.prompter.saveDialogs.last().filter.left(3), suffix.toUpper());
     if (suffix == QLatin1String("mei") || suffix == QLatin1String("svg"))
         QVERIFY(bytes.contains("s2"));  // the syllable texts are there
     QVERIFY2(s.prompter.messages.isEmpty(), qPrintable(s.prompter.messages.join(QLatin1Char('\n'))));
@@ -197,13 +206,89 @@ void TestUiInterchangeMenu::warningsInOneList() {
     const QString out = s.path(QStringLiteral("chants/w.gabc"));
     s.prompter.savePaths.enqueue(out);
     QVERIFY(chooseFromMenuBar(s, {Qt::Key_F, Qt::Key_E, Qt::Key_G}));
-    QTRY_COMPARE(s.prompter.messages.size(), 1);
-    const QString list = s.prompter.messages.first();
-    QVERIFY2(list.startsWith(out + QStringLiteral(" was written")), qPrintable(list));
-    QVERIFY2(list.contains(QStringLiteral("\"clivis\" has no NABC glyph")) &&
-                 list.contains(QStringLiteral("more than one staff holds")),
-             qPrintable(list));
+    QTRY_COMPARE(s.prompter.lists.size(), 1);
+    QVERIFY2(s.prompter.messages.isEmpty(), qPrintable(s.prompter.messages.join(QLatin1Char('\n'))));
+    const auto& list = s.prompter.lists.first();
+    QCOMPARE(list.heading, out + QStringLiteral(" was written; it could not hold everything:"));
+    QCOMPARE(list.total, qint64(2));
+    QStringList texts;
+    for (const ListedMessage& m : list.messages) {
+        texts.append(m.text);
+        QCOMPARE(m.place, QStringLiteral("w.gabc"));
+    }
+    QVERIFY2(texts.join(QLatin1Char('\n')).contains(QStringLiteral("\"clivis\" has no NABC glyph")) &&
+                 texts.join(QLatin1Char('\n')).contains(QStringLiteral("more than one staff holds")),
+             qPrintable(texts.join(QLatin1Char('\n'))));
     QVERIFY(QFileInfo::exists(out));
+}
+
+void TestUiInterchangeMenu::pdfOnPrintSetupPages() {
+    // The PDF is printed as Print prints: on the pages Print Setup chose.
+    Started s;
+    showChant(s);
+    s.prompter.printerChoice = [](QPrinter& printer) {
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        printer.setPageOrientation(QPageLayout::Landscape);
+    };
+    QVERIFY(chooseFromMenuBar(s, {Qt::Key_F, Qt::Key_R}));  // Print Setup
+    QTRY_COMPARE(s.prompter.log, QStringList{"printer"});
+    const QString out = s.path(QStringLiteral("chants/letter.pdf"));
+    s.prompter.savePaths.enqueue(out);
+    QVERIFY(chooseFromMenuBar(s, {Qt::Key_F, Qt::Key_E, Qt::Key_P}));
+    QTRY_VERIFY(QFileInfo::exists(out));
+    const QByteArray pdf = fileBytes(out);
+    QVERIFY(pdf.startsWith("%PDF"));
+    QVERIFY2(pdf.contains("/MediaBox [0 0 792.000000 612.000000]"), pdf.mid(pdf.indexOf("/MediaBox"), 60).constData());
+    // Only the export's own save dialog was shown: no printer, no second question.
+    QCOMPARE(s.prompter.log, (QStringList{"printer", "save"}));
+}
+
+void TestUiInterchangeMenu::failedWriteKeepsTheFile_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("GABC") << Qt::Key_G << "big.gabc";
+    QTest::newRow("MEI") << Qt::Key_M << "big.mei";
+    QTest::newRow("PDF of notes") << Qt::Key_N << "big.pdf";
+    QTest::newRow("PNG of neumes") << Qt::Key_U << "big.png";
+}
+
+void TestUiInterchangeMenu::failedWriteKeepsTheFile() {
+#ifdef Q_OS_UNIX
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, name);
+    Started s;
+    writeTable(s);
+    showChant(s);
+    // A chant whose export is larger than the disk can take.
+    Chant& chant = s.program->store.chant(1);
+    for (int i = 0; i < 300; ++i)
+        chant.syllables.push_back(chant.syllable(1));
+    const QString out = s.path(QStringLiteral("chants/") + name);
+    QVERIFY(writeFile(out, "what the file held before"));
+    s.prompter.savePaths.enqueue(out);
+
+    // A limit on the size of files makes the write fail as a full disk does.
+    rlimit previous{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit small = previous;
+    small.rlim_cur = 4096;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool chosen = chooseFromMenuBar(s, {Qt::Key_F, Qt::Key_E, key});
+    const bool told = QTest::qWaitFor([&] { return !s.prompter.messages.isEmpty(); });
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+    QVERIFY(chosen);
+    QVERIFY(told);
+
+    QCOMPARE(s.prompter.messages, QStringList{out + QStringLiteral(": cannot be written: File too large")});
+    QCOMPARE(fileBytes(out), QByteArray("what the file held before"));
+    QCOMPARE(QDir(s.path(QStringLiteral("chants"))).entryList(QDir::Files | QDir::Hidden),
+             QStringList{name});
+    QVERIFY(s.prompter.lists.isEmpty());
+#else
+    QSKIP("needs a file-size limit");
+#endif
 }
 
 void TestUiInterchangeMenu::nothingToExport() {
@@ -212,7 +297,7 @@ void TestUiInterchangeMenu::nothingToExport() {
     QTRY_COMPARE(s.prompter.messages, QStringList{"No chant to export"});
     QVERIFY(chooseFromMenuBar(s, {Qt::Key_F, Qt::Key_E, Qt::Key_M}));
     QTRY_COMPARE(s.prompter.messages.size(), 2);
-    QVERIFY(s.prompter.dialogsShown.isEmpty());
+    QVERIFY(s.prompter.saveDialogs.isEmpty());
 }
 
 void TestUiInterchangeMenu::cancelledDialogWritesNothing() {
@@ -220,7 +305,7 @@ void TestUiInterchangeMenu::cancelledDialogWritesNothing() {
     showChant(s);
     s.prompter.savePaths.enqueue(QString());
     QVERIFY(chooseFromMenuBar(s, {Qt::Key_F, Qt::Key_E, Qt::Key_P}));
-    QTRY_COMPARE(s.prompter.dialogsShown.size(), 1);
+    QTRY_COMPARE(s.prompter.saveDialogs.size(), 1);
     QVERIFY(s.prompter.messages.isEmpty());
     QVERIFY(QDir(s.path(QStringLiteral("chants"))).isEmpty());
 }
@@ -243,10 +328,17 @@ void TestUiInterchangeMenu::importGabcIsOneStep() {
     QCOMPARE(s.form()->findChild<QLineEdit*>(QStringLiteral("Text1"))->text(),
              QStringLiteral("Imported chant"));
     // The open dialog: its caption and filter; the warnings in one list.
-    QCOMPARE(s.prompter.dialogsShown.last().title, QStringLiteral("Import GABC"));
-    QCOMPARE(s.prompter.dialogsShown.last().filter, QStringLiteral("GABC scores (*.gabc);;Any files (*)"));
-    QCOMPARE(s.prompter.messages.size(), 1);
-    QVERIFY(s.prompter.messages.first().contains(QStringLiteral("flats, sharps")));
+    QCOMPARE(s.prompter.openDialogs.last().title, QStringLiteral("Import GABC"));
+    QCOMPARE(s.prompter.openDialogs.last().filter, QStringLiteral("GABC scores (*.gabc);;Any files (*)"));
+    QVERIFY(s.prompter.messages.isEmpty());
+    QCOMPARE(s.prompter.lists.size(), 1);
+    const auto& warnings = s.prompter.lists.first();
+    QCOMPARE(warnings.heading, score + QStringLiteral(" was imported; what the chant could not take:"));
+    QCOMPARE(warnings.total, qint64(1));
+    QCOMPARE(warnings.messages.size(), size_t(1));
+    QVERIFY2(warnings.messages[0].text.startsWith(QStringLiteral("flats, sharps")),
+             qPrintable(warnings.messages[0].text));
+    QCOMPARE(warnings.messages[0].place, QStringLiteral("in.gabc, line 4"));
 
     // Edit > Undo takes the import back.
     QCOMPARE(s.form()->history().undoName(), QStringLiteral("Import GABC"));

@@ -1,11 +1,12 @@
+// The note-entry window in the started program: Enter Notes, the paging buttons, and the
+// letter boxes as a user types into them with the keyboard and the mouse.
+#include "support/quiet_messages.h"
+#include "entry/ui/data_entry_window.h"
 #include "files/chant_file.h"
 #include "noteentry/ui/note_entry.h"
 #include "noteentry/ui/note_entry_window.h"
+#include "program_fixture.h"
 
-#include "note_entry_fixtures.h"
-#include "support/scripted_prompter.h"
-
-#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -17,62 +18,79 @@ using namespace chant;
 
 namespace {
 
-// A chant of `count` syllables, each with one two-note neume of type 2 ("pes").
+// "Test chant": `count` syllables "1", "2", ..., the first starting a verse, each with one
+// neume of type 2 of two notes.
 Chant twoNoteChant(int count) {
-    Chant c = chanttest::chantWithVerses(count, {1}, 1, 2);
-    for (Syllable& s : c.syllables)
-        s.neumes.front().typeIndex = 2;
+    Chant c;
+    c.fullName = QStringLiteral("Test chant");
+    c.shortName = QStringLiteral("test");
+    for (int i = 1; i <= count; ++i) {
+        Syllable s;
+        s.text = QString::number(i);
+        Neume n;
+        n.typeIndex = 2;
+        n.notes.resize(2);
+        s.neumes.push_back(n);
+        c.syllables.push_back(s);
+    }
+    c.syllable(1).verse = true;
     return c;
 }
 
-struct Fixture {
-    ChantStore store;
-    NeumeCatalogue catalogue = chanttest::smallCatalogue();
-    chanttest::ScriptedPrompter prompter;
-    NoteEntry entry{store, catalogue, prompter};
+struct NoteEntryProgram : chanttest::Started {
+    explicit NoteEntryProgram(std::vector<Chant> chants) : Started(std::move(chants)) {}
 
-    explicit Fixture(Chant chant) {
-        store.chants.push_back(std::move(chant));
-        store.currentChant = 1;
-    }
+    NoteEntry& entry() const { return *program->noteEntry(); }
+    NoteEntryWindow* window() const { return entry().window(); }
+    LetterBox* box(int i) const { return window()->letterBoxes().at(static_cast<size_t>(i)); }
     const Note& note(int s, int n, int m) const {
-        return store.chant(1).syllable(s).neume(n).note(m);
+        return chants().chant(1).syllable(s).neume(n).note(m);
+    }
+    // Enter Notes, clicked; true when the page came up.
+    bool enterNotes() const {
+        auto* button = form()->findChild<QPushButton*>(QStringLiteral("EnterNotes"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        return window() != nullptr && window()->isVisible();
+    }
+    void clickBox(int i) const { QTest::mouseClick(box(i), Qt::LeftButton); }
+    void page(PageButton which) const {
+        QTest::mouseClick(window()->button(which), Qt::LeftButton);
     }
 };
-
-// Opens the first page and waits until its window is active.
-bool openFirstPage(Fixture& f) {
-    f.entry.enterNotes();
-    NoteEntryWindow* w = f.entry.window();
-    if (!w)
-        return false;
-    w->activateWindow();
-    return QTest::qWaitForWindowActive(w);
-}
 
 }  // namespace
 
 class TestUiNoteEntryWindow : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { chanttest::installQuietMessageHandler(); }
     void windowAndButtons();
     void typedLettersStoredByPagingClick();
+    void enteringABoxChangesNothing_data();
+    void enteringABoxChangesNothing();
+    void arrowsStepFromTheLetterShown();
+    void rejectedKeysBeepAndKeepTheLetter();
     void pagingFromTheKeyboardStoresToo();
-    void rejectedKeysBeep();
-    void leavingWithoutLetterKeepsMark();
     void splitNeumeBoxWritesItsOwnNote();
     void emptyPageAfterTheLast();
-    void noChant();
     void tallPageScrolls();
     void currentLetterOutlivesWindow();
 };
 
 void TestUiNoteEntryWindow::windowAndButtons() {
-    Fixture f(twoNoteChant(40));
-    QVERIFY(openFirstPage(f));
-    NoteEntryWindow* w = f.entry.window();
-    QCOMPARE(w->windowTitle(), QStringLiteral("Test chant"));
-    QCOMPARE(f.entry.page(), (NotePageState{1, 30}));
+    NoteEntryProgram p({twoNoteChant(40)});
+    QVERIFY(p.enterNotes());
+    NoteEntryWindow* w = p.window();
+    QCOMPARE(w->windowTitle(), QStringLiteral("Test chant (note entry)"));
+    QCOMPARE(p.entry().page(), (NotePageState{1, 30}));
+    auto* child = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    QVERIFY(child);
+    QCOMPARE(p.frame()->mdiArea()->activeSubWindow(), child);
+    QCOMPARE(child->pos(), QPoint(4, 24));  // (60, 360) twips
+    QCOMPARE(w->size(), QSize(596, 646));   // 8940 x 9690 twips
+    QVERIFY(child->windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!(child->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!(child->windowFlags() & Qt::WindowMinimizeButtonHint));
     const struct { PageButton which; const char* name; const char* caption; int left; } buttons[] = {
         {PageButton::First, "First", "<<", 24}, {PageButton::Back, "Back", "<", 80},
         {PageButton::Forward, "Forward", ">", 392}, {PageButton::Last, "Last", ">>", 464}};
@@ -94,109 +112,133 @@ void TestUiNoteEntryWindow::windowAndButtons() {
 // Letters typed into two boxes reach their notes when ">" is clicked, before the page
 // changes, and go into the chant file.
 void TestUiNoteEntryWindow::typedLettersStoredByPagingClick() {
-    Fixture f(twoNoteChant(40));
-    QVector<QString> stores;
-    f.entry.setStoreMark([&](int c, int s, int n, int m, qint16 mark) {
-        stores << QStringLiteral("%1/%2/%3/%4=%5 on page %6")
-                      .arg(c).arg(s).arg(n).arg(m).arg(QChar(mark))
-                      .arg(f.entry.page().pageFirstSyllable);
-        f.store.chant(c).syllable(s).neume(n).note(m).mark = mark;
-    });
-    QVERIFY(openFirstPage(f));
-    NoteEntryWindow* w = f.entry.window();
-    LetterBox* box1 = w->letterBoxes()[0];
-    LetterBox* box2 = w->letterBoxes()[1];
+    NoteEntryProgram p({twoNoteChant(40)});
+    QVERIFY(p.enterNotes());
+    p.clickBox(0);
+    chanttest::press(Qt::Key_C);
+    QCOMPARE(p.box(0)->text(), QStringLiteral("c"));
+    QCOMPARE(p.entry().currentLetter(), int('c'));
 
-    box1->setFocus();
-    QVERIFY(box1->hasFocus());
-    QTest::keyClick(box1, Qt::Key_C);
-    QCOMPARE(box1->text(), QStringLiteral("c"));
-    QCOMPARE(f.entry.currentLetter(), int('c'));
+    chanttest::press(Qt::Key_Tab);  // into the next box, which stays empty
+    QVERIFY(p.box(1)->hasFocus());
+    QCOMPARE(p.box(1)->text(), QString());
+    QCOMPARE(p.note(1, 1, 1).mark, qint16('c'));  // stored when the box was left
+    chanttest::press(Qt::Key_Up);  // from the current letter, as the box shows none
+    QCOMPARE(p.box(1)->text(), QStringLiteral("d"));
+    QCOMPARE(p.prompter.beeps, 0);
 
-    QTest::keyClick(box1, Qt::Key_Tab);  // into the next box, which takes the letter
-    QVERIFY(box2->hasFocus());
-    QCOMPARE(box2->text(), QStringLiteral("c"));
-    QTest::keyClick(box2, Qt::Key_Up);
-    QCOMPARE(box2->text(), QStringLiteral("d"));
-    QCOMPARE(f.prompter.beeps, 0);
+    p.page(PageButton::Forward);
+    QCOMPARE(p.entry().page(), (NotePageState{31, 40}));
+    QCOMPARE(p.window()->letterBoxes().size(), size_t(20));
+    QCOMPARE(p.note(1, 1, 2).mark, qint16('d'));
 
-    QTest::mouseClick(w->button(PageButton::Forward), Qt::LeftButton);
-    QVERIFY(w->button(PageButton::Forward)->hasFocus());
-    QCOMPARE(f.entry.page(), (NotePageState{31, 40}));
-    QCOMPARE(w->letterBoxes().size(), size_t(20));
-    QCOMPARE(stores, (QVector<QString>{"1/1/1/1=c on page 1", "1/1/1/2=d on page 1"}));
-    QCOMPARE(f.note(1, 1, 1).mark, qint16('c'));
-    QCOMPARE(f.note(1, 1, 2).mark, qint16('d'));
-
-    const QByteArray file = serializeChants(f.store.chants, f.catalogue);
+    const QByteArray file = serializeChants(p.chants().chants, p.program->catalogue);
     QCOMPARE(file.count("\"Normal c\""), 1);
     QCOMPARE(file.count("\"Normal d\""), 1);
 
-    // Back on the first page the boxes show the stored letters.
-    QTest::mouseClick(w->button(PageButton::First), Qt::LeftButton);
-    QCOMPARE(w->letterBoxes()[0]->text(), QStringLiteral("c"));
-    QCOMPARE(w->letterBoxes()[1]->text(), QStringLiteral("d"));
-    QCOMPARE(w->letterBoxes()[2]->text(), QString());
+    // Back on the first page the boxes show the stored letters; each a step of its own.
+    p.page(PageButton::First);
+    QCOMPARE(p.box(0)->text(), QStringLiteral("c"));
+    QCOMPARE(p.box(1)->text(), QStringLiteral("d"));
+    QCOMPARE(p.box(2)->text(), QString());
+    QCOMPARE(p.form()->history().undoName(), QStringLiteral("Letter"));
 }
 
-// A button pressed without taking the focus still stores the focused box's letter.
-void TestUiNoteEntryWindow::pagingFromTheKeyboardStoresToo() {
-    Fixture f(twoNoteChant(40));
-    QVERIFY(openFirstPage(f));
-    NoteEntryWindow* w = f.entry.window();
-    LetterBox* box = w->letterBoxes()[5];  // syllable 3, note 2
-    box->setFocus();
-    QTest::keyClick(box, Qt::Key_E);
-    w->button(PageButton::Last)->click();
-    QVERIFY(!w->button(PageButton::Last)->hasFocus());
-    QCOMPARE(f.note(3, 1, 2).mark, qint16('e'));
-    QCOMPARE(f.entry.page(), (NotePageState{11, 40}));
+void TestUiNoteEntryWindow::enteringABoxChangesNothing_data() {
+    QTest::addColumn<bool>("byTab");
+    QTest::newRow("a click") << false;
+    QTest::newRow("Tab") << true;
 }
 
-void TestUiNoteEntryWindow::rejectedKeysBeep() {
-    Fixture f(twoNoteChant(5));
-    QVERIFY(openFirstPage(f));
-    LetterBox* box = f.entry.window()->letterBoxes()[0];
-    box->setFocus();
-    QTest::keyClick(box, Qt::Key_Down);  // no letter yet
-    QCOMPARE(f.prompter.beeps, 1);
-    QCOMPARE(box->text(), QString());
-    QCOMPARE(f.entry.currentLetter(), 0);
-
-    QTest::keyClick(box, Qt::Key_P);
-    QTest::keyClick(box, Qt::Key_Z);  // typed over the p, and put back
-    QCOMPARE(f.prompter.beeps, 2);
-    QCOMPARE(box->text(), QStringLiteral("p"));
-    QTest::keyClick(box, Qt::Key_Up);  // nothing above p
-    QCOMPARE(f.prompter.beeps, 3);
-    QCOMPARE(f.entry.currentLetter(), int('p'));
-    QTest::keyClick(box, Qt::Key_Backspace);
-    QCOMPARE(f.prompter.beeps, 4);
-    QCOMPARE(box->text(), QStringLiteral("p"));
-}
-
-// Before any letter was chosen, visiting a box leaves its note's letter alone; once one
-// was chosen, a box entered and left stores it, whatever the box showed.
-void TestUiNoteEntryWindow::leavingWithoutLetterKeepsMark() {
+// A box shows its note's letter whatever the current letter is; entering and leaving it
+// without a key stores nothing.
+void TestUiNoteEntryWindow::enteringABoxChangesNothing() {
+    QFETCH(bool, byTab);
     Chant c = twoNoteChant(5);
-    c.syllable(1).neume(1).note(1).mark = 'k';
-    c.syllable(2).neume(1).note(1).mark = 'b';
-    Fixture f(c);
-    QVERIFY(openFirstPage(f));
-    NoteEntryWindow* w = f.entry.window();
-    QCOMPARE(w->letterBoxes()[0]->text(), QStringLiteral("k"));
-    w->letterBoxes()[0]->setFocus();
-    w->letterBoxes()[1]->setFocus();
-    QCOMPARE(f.note(1, 1, 1).mark, qint16('k'));
-    QCOMPARE(w->letterBoxes()[1]->text(), QString());
+    c.syllable(2).neume(1).note(1).mark = 'f';
+    NoteEntryProgram p({c});
+    QVERIFY(p.enterNotes());
+    p.clickBox(0);
+    chanttest::press(Qt::Key_C);  // the current letter is c now
+    const Chant before = [&] {
+        p.clickBox(1);  // stores the c, and nothing else changes from here on
+        return p.chants().chant(1);
+    }();
+    if (byTab) {
+        chanttest::press(Qt::Key_Tab);
+        QVERIFY(p.box(2)->hasFocus());
+    } else {
+        p.clickBox(2);
+    }
+    QCOMPARE(p.box(2)->text(), QStringLiteral("f"));
+    QCOMPARE(p.box(1)->text(), QString());
+    p.clickBox(3);  // leaves the f box
+    QCOMPARE(p.box(3)->text(), QString());
+    chanttest::press(Qt::Key_Tab);
+    QCOMPARE(p.chants().chant(1), before);
+    QCOMPARE(p.note(2, 1, 1).mark, qint16('f'));
+    QCOMPARE(p.note(1, 1, 1).mark, qint16('c'));
+    QCOMPARE(p.note(1, 1, 2).mark, qint16(0));
+}
 
-    QTest::keyClick(w->letterBoxes()[1], Qt::Key_G);
-    w->letterBoxes()[2]->setFocus();  // showed "b"
-    QCOMPARE(w->letterBoxes()[2]->text(), QStringLiteral("b"));
-    w->letterBoxes()[3]->setFocus();
-    QCOMPARE(f.note(1, 1, 2).mark, qint16('g'));
-    QCOMPARE(f.note(2, 1, 1).mark, qint16('g'));
-    QCOMPARE(w->letterBoxes()[3]->text(), QStringLiteral("g"));
+void TestUiNoteEntryWindow::arrowsStepFromTheLetterShown() {
+    Chant c = twoNoteChant(5);
+    c.syllable(1).neume(1).note(2).mark = 'i';
+    NoteEntryProgram p({c});
+    QVERIFY(p.enterNotes());
+    p.clickBox(0);
+    chanttest::press(Qt::Key_B);
+    p.clickBox(1);  // shows i
+    chanttest::press(Qt::Key_Up);
+    QCOMPARE(p.box(1)->text(), QStringLiteral("k"));  // j is left out
+    chanttest::press(Qt::Key_Down);
+    chanttest::press(Qt::Key_Down);
+    QCOMPARE(p.box(1)->text(), QStringLiteral("h"));
+    p.clickBox(2);
+    QCOMPARE(p.note(1, 1, 2).mark, qint16('h'));
+    chanttest::press(Qt::Key_Up);  // empty: from the current letter, h
+    QCOMPARE(p.box(2)->text(), QStringLiteral("i"));
+}
+
+void TestUiNoteEntryWindow::rejectedKeysBeepAndKeepTheLetter() {
+    Chant c = twoNoteChant(5);
+    c.syllable(1).neume(1).note(2).mark = 'e';
+    NoteEntryProgram p({c});
+    QVERIFY(p.enterNotes());
+    p.clickBox(0);
+    chanttest::press(Qt::Key_Down);  // no letter yet
+    QCOMPARE(p.prompter.beeps, 1);
+    QCOMPARE(p.box(0)->text(), QString());
+    QCOMPARE(p.entry().currentLetter(), 0);
+
+    chanttest::press(Qt::Key_P);
+    chanttest::press(Qt::Key_Z);  // not a letter a note may have
+    QCOMPARE(p.prompter.beeps, 2);
+    QCOMPARE(p.box(0)->text(), QStringLiteral("p"));
+    chanttest::press(Qt::Key_Up);  // nothing above p
+    QCOMPARE(p.prompter.beeps, 3);
+    QCOMPARE(p.entry().currentLetter(), int('p'));
+
+    p.clickBox(1);  // shows e
+    chanttest::press(Qt::Key_Backspace);
+    chanttest::press(Qt::Key_7);
+    QCOMPARE(p.prompter.beeps, 5);
+    QCOMPARE(p.box(1)->text(), QStringLiteral("e"));
+    p.clickBox(2);
+    QCOMPARE(p.note(1, 1, 2).mark, qint16('e'));
+    QCOMPARE(p.note(1, 1, 1).mark, qint16('p'));
+}
+
+// A button pressed without taking the focus (from the keyboard) still stores the
+// focused box's letter.
+void TestUiNoteEntryWindow::pagingFromTheKeyboardStoresToo() {
+    NoteEntryProgram p({twoNoteChant(40)});
+    QVERIFY(p.enterNotes());
+    p.clickBox(5);  // syllable 3, note 2
+    chanttest::press(Qt::Key_E);
+    p.window()->button(PageButton::Last)->animateClick();
+    QTRY_COMPARE(p.entry().page(), (NotePageState{11, 40}));
+    QCOMPARE(p.note(3, 1, 2).mark, qint16('e'));
 }
 
 // Neume 9 of the row starts at 7850: its notes 3 and 4 and their boxes go to the next row.
@@ -212,95 +254,71 @@ void TestUiNoteEntryWindow::splitNeumeBoxWritesItsOwnNote() {
         s.neumes.push_back(n);
     }
     c.syllables.push_back(s);
-    Fixture f(c);
-    QVERIFY(openFirstPage(f));
-    NoteEntryWindow* w = f.entry.window();
-    LetterBox* moved = nullptr;
-    for (LetterBox* box : w->letterBoxes())
-        if (box->place().neume == 9 && box->place().note == 3)
-            moved = box;
-    QVERIFY(moved);
-    QCOMPARE(moved->geometry().left(), 27);  // x = 400 twips, the next row
-    moved->setFocus();
-    QTest::keyClick(moved, Qt::Key_B);
-    w->letterBoxes().front()->setFocus();
-    QCOMPARE(f.note(1, 9, 3).mark, qint16('b'));
-    QCOMPARE(f.note(1, 10, 1).mark, qint16(0));
+    NoteEntryProgram p({c});
+    QVERIFY(p.enterNotes());
+    int moved = -1;
+    for (size_t i = 0; i < p.window()->letterBoxes().size(); ++i) {
+        const PageLetterBox& place = p.window()->letterBoxes()[i]->place();
+        if (place.neume == 9 && place.note == 3)
+            moved = static_cast<int>(i);
+    }
+    QVERIFY(moved >= 0);
+    QCOMPARE(p.box(moved)->geometry().left(), 27);  // x = 400 twips, the next row
+    p.clickBox(moved);
+    chanttest::press(Qt::Key_B);
+    p.clickBox(0);
+    QCOMPARE(p.note(1, 9, 3).mark, qint16('b'));
+    QCOMPARE(p.note(1, 10, 1).mark, qint16(0));
 }
 
 void TestUiNoteEntryWindow::emptyPageAfterTheLast() {
-    Fixture f(twoNoteChant(20));
-    QVERIFY(openFirstPage(f));
-    NoteEntryWindow* w = f.entry.window();
-    QCOMPARE(f.entry.page(), (NotePageState{1, 20}));
-    QTest::mouseClick(w->button(PageButton::Forward), Qt::LeftButton);
-    QCOMPARE(f.prompter.messages, QStringList{"No neumes to enter notes for"});
-    QVERIFY(w->letterBoxes().empty());
-    QCOMPARE(w->windowTitle(), QStringLiteral("Test chant"));
-    QTest::mouseClick(w->button(PageButton::First), Qt::LeftButton);
-    QCOMPARE(f.entry.page(), (NotePageState{1, 20}));
-    QCOMPARE(w->letterBoxes().size(), size_t(40));
-}
-
-void TestUiNoteEntryWindow::noChant() {
-    Fixture f(twoNoteChant(3));
-    f.store.currentChant = 0;
-    f.entry.enterNotes();
-    QCOMPARE(f.prompter.messages, QStringList{"No chant to display"});
-    QVERIFY(!f.entry.window());
+    NoteEntryProgram p({twoNoteChant(20)});
+    QVERIFY(p.enterNotes());
+    QCOMPARE(p.entry().page(), (NotePageState{1, 20}));
+    p.page(PageButton::Forward);
+    QCOMPARE(p.prompter.messages, QStringList{"No neumes to enter notes for"});
+    QVERIFY(p.window()->letterBoxes().empty());
+    QCOMPARE(p.window()->windowTitle(), QStringLiteral("Test chant (note entry)"));
+    p.page(PageButton::First);
+    QCOMPARE(p.entry().page(), (NotePageState{1, 20}));
+    QCOMPARE(p.window()->letterBoxes().size(), size_t(40));
 }
 
 void TestUiNoteEntryWindow::tallPageScrolls() {
     Chant c = twoNoteChant(30);
     for (Syllable& s : c.syllables)
         s.verse = true;  // a row each: 30 rows of 1600 twips
-    Fixture f(c);
-    QVERIFY(openFirstPage(f));
-    auto* scroll = f.entry.window()->findChild<QScrollArea*>();
+    NoteEntryProgram p({c});
+    QVERIFY(p.enterNotes());
+    const Chant before = p.chants().chant(1);
+    auto* scroll = p.window()->findChild<QScrollArea*>();
     QVERIFY(scroll);
     QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
-    LetterBox* last = f.entry.window()->letterBoxes().back();
-    scroll->ensureWidgetVisible(last);
+    // Tab through the boxes to the last: the page scrolls along.
+    p.clickBox(0);
+    for (size_t i = 1; i < p.window()->letterBoxes().size(); ++i)
+        chanttest::press(Qt::Key_Tab);
+    QVERIFY(p.window()->letterBoxes().back()->hasFocus());
     QVERIFY(scroll->verticalScrollBar()->value() > 0);
+    QCOMPARE(p.chants().chant(1), before);  // passing through stores nothing
 }
 
 // The current letter belongs to the program: it survives the window being closed.
 void TestUiNoteEntryWindow::currentLetterOutlivesWindow() {
-    QMainWindow frame;
-    auto* area = new QMdiArea;
-    frame.setCentralWidget(area);
-    frame.resize(900, 900);
-    frame.show();
-    frame.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&frame));
-
-    ChantStore store;
-    store.chants.push_back(twoNoteChant(10));
-    store.currentChant = 1;
-    const NeumeCatalogue catalogue = chanttest::smallCatalogue();
-    chanttest::ScriptedPrompter prompter;
-    NoteEntry entry(store, catalogue, prompter, area);
-    entry.enterNotes();
-    QPointer<NoteEntryWindow> w = entry.window();
-    QVERIFY(w);
-    auto* child = qobject_cast<QMdiSubWindow*>(w->parentWidget());
-    QVERIFY(child);
-    QCOMPARE(area->activeSubWindow(), child);
-    QVERIFY(!(child->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(!(child->windowFlags() & Qt::WindowMinimizeButtonHint));
-
-    LetterBox* box = w->letterBoxes()[0];
-    box->setFocus();
-    QTest::keyClick(box, Qt::Key_H);
-    child->close();
+    NoteEntryProgram p({twoNoteChant(10)});
+    QVERIFY(p.enterNotes());
+    QPointer<NoteEntryWindow> w = p.window();
+    p.clickBox(0);
+    chanttest::press(Qt::Key_H);
+    chanttest::press(Qt::Key_F4, Qt::ControlModifier);  // closes it; the letter is kept
     QTRY_VERIFY(!w);
-    QCOMPARE(store.chant(1).syllable(1).neume(1).note(1).mark, qint16('h'));
+    QCOMPARE(p.note(1, 1, 1).mark, qint16('h'));
 
-    entry.enterNotes();
-    QVERIFY(entry.window());
-    LetterBox* again = entry.window()->letterBoxes()[3];
-    again->setFocus();
-    QCOMPARE(again->text(), QStringLiteral("h"));
+    QVERIFY(p.enterNotes());
+    p.clickBox(3);
+    QCOMPARE(p.box(3)->text(), QString());
+    chanttest::press(Qt::Key_Up);
+    QCOMPARE(p.box(3)->text(), QStringLiteral("i"));
 }
 
 QTEST_MAIN(TestUiNoteEntryWindow)

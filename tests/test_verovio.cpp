@@ -42,12 +42,7 @@ void TestVerovio::initTestCase() {
 void TestVerovio::renders_data() {
     QTest::addColumn<QList<Chant>>("chants");
     const Interchange& s = shippedInterchange();
-    ChantStore store;
-    ReadError error;
-    if (!readChantFile(QStringLiteral(CHANT_SOURCE_DIR "/resources/samples/kyrie.cht"),
-                       s.catalogue, store, {}, &error))
-        qFatal("%s", qPrintable(error.toString()));
-    QTest::newRow("sample") << QList<Chant>{store.chant(1)};
+    QTest::newRow("sample") << QList<Chant>{chanttest::sampleChant()};
     QList<Chant> generated;
     for (quint32 seed = 1; seed <= 5; ++seed)
         generated.append(chanttest::generatedChant(seed, 25, s.catalogue));

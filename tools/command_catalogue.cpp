@@ -12,7 +12,10 @@ int runCatalogue(ToolInvocation& call) {
         return kExitUsage;
     NeumeCatalogue catalogue;
     ReadError error;
-    if (!readCatalogueFile(call.args.at(0), catalogue, &error)) {
+    TextDecoding decoding;
+    const bool read = readCatalogueFile(call.args.at(0), catalogue, &error, &decoding);
+    call.reportDecoding(call.args.at(0), decoding);
+    if (!read) {
         call.err(error.toString());
         return kExitReadFailure;
     }

@@ -18,19 +18,9 @@ int runCheck(ToolInvocation& call) {
         return kExitReadFailure;
     const QString path = call.args.at(0);
     ChantStore store;
-    qint64 messages = 0;
-    ReadError error;
-    const bool read = readChantFile(
-        path, catalogue, store,
-        [&](const QString& message) {
-            ++messages;
-            call.err(QStringLiteral("%1: %2").arg(path, message));
-        },
-        &error);
-    if (!read) {
-        call.err(error.toString());
+    ReaderMessages messages;
+    if (!call.readChants(path, catalogue, store, messages))
         return kExitReadFailure;
-    }
     qint64 syllables = 0;
     qint64 neumes = 0;
     qint64 notes = 0;
@@ -47,7 +37,7 @@ int runCheck(ToolInvocation& call) {
                  .arg(syllables)
                  .arg(neumes)
                  .arg(notes)
-                 .arg(messages));
+                 .arg(messages.count()));
     return letters.letters ? reportLetters(call, path, store, letters) : kExitSuccess;
 }
 

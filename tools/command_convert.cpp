@@ -17,15 +17,9 @@ int runConvert(ToolInvocation& call) {
     const QString in = call.args.at(0);
     const QString out = call.args.at(1);
     ChantStore store;
-    ReadError error;
-    const bool read = readChantFile(
-        in, catalogue, store,
-        [&](const QString& message) { call.err(QStringLiteral("%1: %2").arg(in, message)); },
-        &error);
-    if (!read) {
-        call.err(error.toString());
+    ReaderMessages messages;
+    if (!call.readChants(in, catalogue, store, messages))
         return kExitReadFailure;
-    }
     QString writeError;
     if (!writeChantFile(out, store.chants, catalogue, &writeError)) {
         call.err(writeError);

@@ -5,6 +5,8 @@
 #include "files/chant_file.h"
 #include "files/json_dump.h"
 
+#include <cstdio>
+
 namespace chant::tool {
 namespace {
 
@@ -14,15 +16,22 @@ int runDump(ToolInvocation& call) {
     NeumeCatalogue catalogue;
     if (!call.loadCatalogue(catalogue))
         return kExitReadFailure;
+    const QString path = call.args.at(0);
     ChantStore store;
-    QStringList messages;
+    ReaderMessages messages;
     ReadError error;
-    if (!readChantFile(call.args.at(0), catalogue, store,
-                       [&](const QString& message) { messages.append(message); }, &error)) {
+    TextDecoding decoding;
+    const bool read = readChantFile(path, catalogue, store, messages.sink(), &error, &decoding);
+    call.reportDecoding(path, decoding);
+    if (!read) {
         call.err(error.toString());
         return kExitReadFailure;
     }
-    call.outBytes(chantsJson(store.chants, catalogue, messages));
+    // Handed out a piece at a time: a large file's JSON never lies in memory whole.
+    chantsJson(store.chants, catalogue, messages, [](QByteArrayView bytes) {
+        std::fwrite(bytes.data(), 1, static_cast<size_t>(bytes.size()), stdout);
+    });
+    std::fputc('\n', stdout);
     return kExitSuccess;
 }
 

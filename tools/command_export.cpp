@@ -2,13 +2,13 @@
 // chant-tool export FILE.cht --mei OUT.mei [--chant N]
 // writes one chant as a GABC score with NABC (for Gregorio), or the whole collection (or
 // one chant) as MEI 5. Warnings go to standard error as "OUT: warning: ..."; OUT is written
-// through a temporary file and untouched when anything fails.
+// all or nothing, untouched when anything fails.
+#include "tools/read_collection.h"
 #include "tools/tool_command.h"
 
 #include "catalogue/neume_catalogue.h"
-#include "files/chant_file.h"
+#include "files/file_saver.h"
 #include "interchange/gabc_writer.h"
-#include "interchange/interchange_files.h"
 #include "interchange/mei_writer.h"
 #include "interchange/nabc_table.h"
 
@@ -28,29 +28,16 @@ bool parseOptions(const ToolInvocation& call, ExportOptions& o) {
     const QStringList& args = call.args;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args.at(i);
-        if (arg == QLatin1String("--gabc") || arg == QLatin1String("--mei") ||
-            arg == QLatin1String("--chant")) {
-            if (i + 1 >= args.size()) {
-                call.usageError(QStringLiteral("%1 needs a value").arg(arg));
+        if (arg == QLatin1String("--chant")) {
+            if (!takeChantNumber(call, i, o.chant))
+                return false;
+        } else if (arg == QLatin1String("--gabc") || arg == QLatin1String("--mei")) {
+            if (!o.gabc.isEmpty() || !o.mei.isEmpty()) {
+                call.usageError(QStringLiteral("export takes one of --gabc and --mei"));
                 return false;
             }
-            const QString value = args.at(++i);
-            if (arg == QLatin1String("--chant")) {
-                bool ok = false;
-                o.chant = value.toInt(&ok);
-                if (!ok || o.chant < 1) {
-                    call.usageError(
-                        QStringLiteral("--chant takes a chant number from 1, got \"%1\"").arg(value));
-                    return false;
-                }
-            } else {
-                QString& slot = arg == QLatin1String("--gabc") ? o.gabc : o.mei;
-                if (!o.gabc.isEmpty() || !o.mei.isEmpty()) {
-                    call.usageError(QStringLiteral("export takes one of --gabc and --mei"));
-                    return false;
-                }
-                slot = value;
-            }
+            if (!takeOptionValue(call, i, arg == QLatin1String("--gabc") ? o.gabc : o.mei))
+                return false;
         } else if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
             call.usageError(QStringLiteral("unknown option \"%1\"").arg(arg));
             return false;
@@ -79,7 +66,7 @@ void printWarnings(const ToolInvocation& call, const QString& out, const QString
 
 int write(const ToolInvocation& call, const QString& path, const QByteArray& bytes) {
     QString error;
-    if (writeFileAtomically(path, bytes, &error))
+    if (saveFile(path, bytes, &error))
         return kExitSuccess;
     call.err(error);
     return kExitReadFailure;
@@ -97,16 +84,9 @@ int runExport(ToolInvocation& call) {
         const int status = call.loadChant(o.file, o.chant, catalogue, store);
         if (status != kExitSuccess)
             return status;
-    } else {
-        ReadError error;
-        const bool read = readChantFile(
-            o.file, catalogue, store,
-            [&](const QString& message) { call.err(QStringLiteral("%1: %2").arg(o.file, message)); },
-            &error);
-        if (!read) {
-            call.err(error.toString());
-            return kExitReadFailure;
-        }
+    } else if (const int status = readCollection(call, o.file, catalogue, store);
+               status != kExitSuccess) {
+        return status;
     }
 
     if (!o.gabc.isEmpty()) {

@@ -7,7 +7,6 @@
 #include "catalogue/neume_catalogue.h"
 #include "files/chant_file.h"
 #include "interchange/gabc_reader.h"
-#include "interchange/interchange_files.h"
 #include "interchange/nabc_table.h"
 
 namespace chant::tool {
@@ -37,8 +36,13 @@ int runImport(ToolInvocation& call) {
         call.err(error.toString());
         return kExitReadFailure;
     }
-    for (const QString& w : imported.warnings)
-        call.err(QStringLiteral("%1: warning: %2").arg(score, w));
+    for (const ReaderMessage& w : imported.warnings.kept())
+        call.err(QStringLiteral("%1: warning: line %2: %3").arg(score).arg(w.line).arg(w.text));
+    if (const qint64 more = imported.warnings.notKept(); more > 0)
+        call.err(QStringLiteral("%1: warning: and %2 more warning%3 like these")
+                     .arg(score)
+                     .arg(more)
+                     .arg(more == 1 ? QString() : QStringLiteral("s")));
     QString writeError;
     if (!writeChantFile(out, {imported.chant}, catalogue, &writeError)) {
         call.err(writeError);

@@ -1,20 +1,14 @@
 #include "tools/read_collection.h"
 
 #include "files/chant_file.h"
+#include "files/reader_messages.h"
 
 namespace chant::tool {
 
 int readCollection(const ToolInvocation& call, const QString& file,
                    const NeumeCatalogue& catalogue, ChantStore& store) {
-    ReadError error;
-    const bool read = readChantFile(
-        file, catalogue, store,
-        [&](const QString& message) { call.err(QStringLiteral("%1: %2").arg(file, message)); },
-        &error);
-    if (read)
-        return kExitSuccess;
-    call.err(error.toString());
-    return kExitReadFailure;
+    ReaderMessages messages;
+    return call.readChants(file, catalogue, store, messages) ? kExitSuccess : kExitReadFailure;
 }
 
 bool takeOptionValue(const ToolInvocation& call, qsizetype& i, QString& value) {
@@ -24,6 +18,18 @@ bool takeOptionValue(const ToolInvocation& call, qsizetype& i, QString& value) {
     }
     value = call.args.at(++i);
     return true;
+}
+
+bool takeChantNumber(const ToolInvocation& call, qsizetype& i, int& chant) {
+    QString value;
+    if (!takeOptionValue(call, i, value))
+        return false;
+    bool ok = false;
+    chant = value.toInt(&ok);
+    if (ok && chant >= 1)
+        return true;
+    call.usageError(QStringLiteral("--chant takes a chant number from 1, got \"%1\"").arg(value));
+    return false;
 }
 
 }  // namespace chant::tool

@@ -2,6 +2,8 @@
 
 #include "catalogue/catalogue_loader.h"
 #include "files/chant_file.h"
+#include "files/reader_messages.h"
+#include "syntax/text_encoding.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -92,23 +94,48 @@ int ToolInvocation::usageError(const QString& problem) const {
 
 bool ToolInvocation::loadCatalogue(NeumeCatalogue& catalogue) const {
     ReadError error;
-    if (readCatalogueFile(cataloguePath, catalogue, &error))
-        return true;
-    err(error.toString());
-    return false;
+    TextDecoding decoding;
+    const bool read = readCatalogueFile(cataloguePath, catalogue, &error, &decoding);
+    reportDecoding(cataloguePath, decoding);
+    if (!read)
+        err(error.toString());
+    return read;
+}
+
+bool ToolInvocation::readChants(const QString& file, const NeumeCatalogue& catalogue,
+                                ChantStore& store, ReaderMessages& messages) const {
+    ReadError error;
+    TextDecoding decoding;
+    const bool read = readChantFile(file, catalogue, store, messages.sink(), &error, &decoding);
+    reportDecoding(file, decoding);
+    reportMessages(file, messages);
+    if (!read)
+        err(error.toString());
+    return read;
+}
+
+void ToolInvocation::reportDecoding(const QString& file, const TextDecoding& decoding) const {
+    if (decoding.windows1252)
+        err(QStringLiteral("%1:%2: not UTF-8; the file was read as Windows-1252")
+                .arg(file)
+                .arg(decoding.firstNonUtf8Line));
+}
+
+void ToolInvocation::reportMessages(const QString& file, const ReaderMessages& messages) const {
+    QByteArray lines;
+    const QByteArray prefix = file.toUtf8() + ": ";
+    for (const ReaderMessage& message : messages.kept())
+        lines += prefix + message.text.toUtf8() + '\n';
+    if (messages.notKept() > 0)
+        lines += prefix + "and " + QByteArray::number(messages.notKept()) + " more\n";
+    std::fwrite(lines.constData(), 1, static_cast<size_t>(lines.size()), stderr);
 }
 
 int ToolInvocation::loadChant(const QString& file, int chant, const NeumeCatalogue& catalogue,
                               ChantStore& store) const {
-    ReadError error;
-    const bool read = readChantFile(
-        file, catalogue, store,
-        [&](const QString& message) { err(QStringLiteral("%1: %2").arg(file, message)); },
-        &error);
-    if (!read) {
-        err(error.toString());
+    ReaderMessages messages;
+    if (!readChants(file, catalogue, store, messages))
         return kExitReadFailure;
-    }
     if (!store.hasChant(chant)) {
         err(QStringLiteral("%1: there is no chant %2 (the file holds %3)")
                 .arg(file)

@@ -33,6 +33,8 @@
 namespace chant {
 struct ChantStore;
 struct NeumeCatalogue;
+struct TextDecoding;
+class ReaderMessages;
 }
 
 namespace chant::tool {
@@ -62,12 +64,23 @@ struct ToolInvocation {
     // Reads the catalogue at cataloguePath; on failure prints "FILE:LINE: what" to
     // standard error and returns false.
     bool loadCatalogue(NeumeCatalogue& catalogue) const;
+    // Reads the chant file `file` into `store`, with the notices and messages of
+    // readChants(). Returns false after printing why it could not be read.
+    bool readChants(const QString& file, const NeumeCatalogue& catalogue, ChantStore& store,
+                    ReaderMessages& messages) const;
     // Reads the chant file `file` into `store` and makes chant `chant` current. Reader
     // messages go to standard error as "FILE: message". Returns kExitSuccess, or the exit
     // status after printing why: kExitReadFailure when the file cannot be read,
     // kExitUsage when it holds no chant `chant`.
     int loadChant(const QString& file, int chant, const NeumeCatalogue& catalogue,
                   ChantStore& store) const;
+
+    // "FILE:LINE: not UTF-8; the file was read as Windows-1252" on standard error, when
+    // it was.
+    void reportDecoding(const QString& file, const TextDecoding& decoding) const;
+    // The kept reader messages on standard error, "FILE: message" a line, then
+    // "FILE: and N more" when more were counted; all in one write.
+    void reportMessages(const QString& file, const ReaderMessages& messages) const;
 };
 
 using ToolRun = int (*)(ToolInvocation& call);

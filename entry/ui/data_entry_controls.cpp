@@ -35,7 +35,8 @@ constexpr int kLabelHeight = 285;
 // a margin.
 constexpr int kColumnsBottom = 8040;
 constexpr int kBottomMargin = 300;
-// The window reaches to the right of the palette labels.
+// Before the palette is built the window reaches to the right of where the names of
+// five-button rows stand; loadSamples widens it for longer rows.
 constexpr int kWindowWidth = palette::kLabelLeft + palette::kLabelWidth + 200;
 
 int columnLeft(int k) { return kColumnLeft + (k - 1) * kColumnStep; }
@@ -192,7 +193,7 @@ void DataEntryWindow::buildNeumeArea() {
     neumeCopy_ = button(this, QStringLiteral("NeumeCopy"), QStringLiteral("Copy neumes"),
                         kRightButtons, 2630, 1400, false);
     neumeCopy_->setEnabled(false);  // until Display Neumes has drawn the chant
-    neumeBack_ = button(this, QStringLiteral("NeumeBack"), QStringLiteral("Bac k"), kLeftButtons,
+    neumeBack_ = button(this, QStringLiteral("NeumeBack"), QStringLiteral("Back"), kLeftButtons,
                         4500, 1000);
     neumeForward_ = button(this, QStringLiteral("NeumeForward"), QStringLiteral("Forward"),
                            kRightButtons, 4500, 1000);

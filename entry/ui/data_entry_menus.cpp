@@ -99,10 +99,12 @@ void DataEntryWindow::buildMenus() {
             &QAction::triggered, this,
             [this] { run(QStringLiteral("Delete syllable"), &deleteSyllable, Commit::First); });
 
-    // Neume > Add and Note > Add store no pending edit first.
+    // Every command stores the pending edit first, Neume > Add and Note > Add included:
+    // choosing a menu item takes no focus from the field being typed in.
     QMenu* neumeMenu = addMenu(QStringLiteral("mnuNeumeMenu"), QStringLiteral("&Neume"));
     connect(addItem(neumeMenu, QStringLiteral("mnuAddNeumeItem"), QStringLiteral("&Add")),
-            &QAction::triggered, this, [this] { run(QStringLiteral("Add neume"), &addNeume); });
+            &QAction::triggered, this,
+            [this] { run(QStringLiteral("Add neume"), &addNeume, Commit::First); });
     connect(addItem(neumeMenu, QStringLiteral("mnuInsertNeumeItem"),
                     QStringLiteral("&Insert before")),
             &QAction::triggered, this, [this] {
@@ -114,7 +116,8 @@ void DataEntryWindow::buildMenus() {
 
     QMenu* noteMenu = addMenu(QStringLiteral("mnuNoteMenu"), QStringLiteral("&Note"));
     connect(addItem(noteMenu, QStringLiteral("mnuAddNoteItem"), QStringLiteral("&Add")),
-            &QAction::triggered, this, [this] { run(QStringLiteral("Add note"), &addNote); });
+            &QAction::triggered, this,
+            [this] { run(QStringLiteral("Add note"), &addNote, Commit::First); });
     connect(addItem(noteMenu, QStringLiteral("mnuInsertNoteItem"), QStringLiteral("&Insert before")),
             &QAction::triggered, this,
             [this] { run(QStringLiteral("Insert note"), &insertNoteBefore, Commit::First); });
@@ -124,12 +127,21 @@ void DataEntryWindow::buildMenus() {
 
     windowMenu_ = addMenu(QStringLiteral("MnuWindow"), QStringLiteral("&Window"));
     cascadeAction_ = addItem(windowMenu_, QStringLiteral("MnuCascade"), QStringLiteral("&Cascade"));
+    // Closes the display and note-entry windows (the frame carries it out).
+    closeWindowAction_ =
+        addItem(windowMenu_, QStringLiteral("MnuCloseWindow"), QStringLiteral("Cl&ose Window"));
+    closeWindowAction_->setShortcuts(
+        {QKeySequence(QStringLiteral("Ctrl+F4")), QKeySequence(QStringLiteral("Ctrl+W"))});
 
     // Help is an entry of the menu bar itself: choosing it opens the help.
     helpAction_ = new QAction(QStringLiteral("&Help"), this);
     helpAction_->setObjectName(QStringLiteral("MnuHelp"));
     helpAction_->setShortcut(QKeySequence::HelpContents);
     menuBarActions_.append(helpAction_);
+
+    // What the menu bar keeps whichever window is in front.
+    sharedMenuBarActions_ = {file->menuAction(), edit->menuAction(), windowMenu_->menuAction(),
+                             helpAction_};
 }
 
 }  // namespace chant

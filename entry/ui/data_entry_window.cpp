@@ -4,15 +4,18 @@
 #include "entry/commands.h"
 #include "entry/ui/button_marking.h"
 #include "entry/file_commands.h"
+#include "entry/keyboard_moves.h"
 #include "model/app_paths.h"
 #include "model/prompter.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -169,13 +172,22 @@ void DataEntryWindow::setNeumesDisplayed() {
 // ---------------------------------------------------------------------------------------
 // Storing edits
 
+void DataEntryWindow::addPendingEditStore(std::function<void()> store) {
+    pendingEditStores_.push_back(std::move(store));
+}
+
 void DataEntryWindow::commitEdits() {
+    for (const auto& store : pendingEditStores_)
+        store();
     if (store_.currentChant <= 0)
         return;
-    // In a window that is not active no focus events arrive: store the edit directly.
-    if (!isActiveWindow()) {
-        if (QWidget* focused = focusWidget())
-            storeField(focused);
+    // The focus is elsewhere (another window of the frame, or no window is active): the
+    // control last edited here is stored as it is, and the focus stays where it is.
+    QWidget* focus = QApplication::focusWidget();
+    if (!isActiveWindow() || !focus || !isAncestorOf(focus)) {
+        if (QWidget* field = focusWidget())
+            storeField(field);
+        return;
     }
     text2_->setFocus(Qt::OtherFocusReason);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -184,6 +196,11 @@ void DataEntryWindow::commitEdits() {
 }
 
 bool DataEntryWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress &&
+        handleKey(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event)))
+        return true;
+    if (event->type() == QEvent::FocusIn)
+        typedTypeName_.clear();  // a type list entered: a new name is typed
     if (event->type() == QEvent::FocusOut) {
         // The focus going to a message box or a menu and coming back is no leaving.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
@@ -227,19 +244,120 @@ void DataEntryWindow::storeField(QWidget* field) {
 }
 
 void DataEntryWindow::storeNeumeList(int k) {
+    // Leaving a list in which nothing is chosen changes nothing and asks nothing.
     const QList<QListWidgetItem*> selected = neumeText1(k)->selectedItems();
     if (selected.isEmpty())
-        prompter_.message(nothingSelectedWarning(k), Buttons::Ok);
-    const QString name = selected.isEmpty() ? QString() : selected.first()->text();
+        return;
+    const QString name = selected.first()->text();
     runCommand(QStringLiteral("Neume type"),
                [k, name](EditContext& ctx) { return chooseNeumeType(ctx, k, name); });
+}
+
+// ---------------------------------------------------------------------------------------
+// Moving with the keyboard
+
+bool DataEntryWindow::moveByKeyboard(const Command& move) {
+    // Everything was stored before the move: the focus changes it makes store nothing.
+    RefreshGuard guard(refreshing_);
+    return runCommand(QString(), move).focus != FocusTarget::Unchanged;
+}
+
+bool DataEntryWindow::handleKey(QWidget* field, QKeyEvent* key) {
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const bool shift = key->modifiers() & Qt::ShiftModifier;
+    const bool backtab = key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && shift);
+    const bool tab = key->key() == Qt::Key_Tab && !shift;
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    for (int k = 1; k <= 5; ++k) {
+        if (field == sylText(k)) {
+            if (!tab && !backtab && !enter)
+                return false;
+            // The text is stored first: typed into the Add column, it makes the syllable
+            // that the next Tab goes on from.
+            const int syllable = columns_.syllableAt[static_cast<size_t>(k)];
+            storeField(field);
+            if (enter) {
+                moveByKeyboard([k](EditContext& ctx) { return enterNeumesOfSyllable(ctx, k); });
+                return true;
+            }
+            return moveByKeyboard([syllable, tab](EditContext& ctx) {
+                return tabFromSyllableText(ctx, syllable, tab);
+            });
+        }
+        if (field == neumeText1(k)) {
+            if (key->key() == Qt::Key_Escape) {
+                // Back to the syllable's text; the list forgets what was typed into it.
+                RefreshGuard guard(refreshing_);
+                if (store_.current())
+                    showChant(store_.currentChant);
+                moveFocus(FocusTarget::SylText, columns_.syllableSlot);
+                return true;
+            }
+            if (key->key() == Qt::Key_Backspace) {
+                typedTypeName_.chop(1);
+                showTypeNamed(neumeText1(k), typedTypeName_);
+                return true;
+            }
+            const QString text = key->text();
+            if (!text.isEmpty() && text.at(0).isPrint() && !text.at(0).isSpace()) {
+                typeIntoTypeList(neumeText1(k), text);
+                return true;
+            }
+            if (!tab && !backtab && !enter)
+                return false;
+            typedTypeName_.clear();
+            const int neume = columns_.neumeAt[static_cast<size_t>(k)];
+            const Chant* chant = store_.current();
+            const int s = columns_.selectedSyllable();
+            const bool addColumn =
+                chant && chant->hasSyllable(s) && neume > chant->syllable(s).neumeCount();
+            const bool nothingChosen = neumeText1(k)->selectedItems().isEmpty();
+            storeField(field);
+            if (enter && addColumn && nothingChosen) {
+                moveByKeyboard([](EditContext& ctx) { return nextSyllableNeumes(ctx); });
+                return true;
+            }
+            const bool moved = moveByKeyboard([neume, backtab](EditContext& ctx) {
+                return tabFromNeumeList(ctx, neume, !backtab);
+            });
+            return moved || enter;
+        }
+    }
+    return false;
+}
+
+void DataEntryWindow::typeIntoTypeList(QListWidget* list, const QString& text) {
+    // The letters typed so far name the type; a letter that fits no type name begins a
+    // new name. However slowly they are typed.
+    if (showTypeNamed(list, typedTypeName_ + text))
+        typedTypeName_ += text;
+    else if (showTypeNamed(list, text))
+        typedTypeName_ = text;
+    else
+        prompter_.beep();
+}
+
+bool DataEntryWindow::showTypeNamed(QListWidget* list, const QString& beginning) {
+    if (beginning.isEmpty()) {
+        list->clearSelection();
+        return true;
+    }
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->text().startsWith(beginning, Qt::CaseInsensitive)) {
+            list->setCurrentRow(row);
+            list->scrollToItem(list->item(row));
+            return true;
+        }
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------------------------------
 // Commands
 
 CommandResult DataEntryWindow::runCommand(const QString& stepName, const Command& command,
-                                          Commit commit) {
+                                          Commit commit, int chant) {
     // The pending edit is stored first, as a step of its own, so that it is undone
     // separately from the command.
     if (commit == Commit::First)
@@ -249,33 +367,55 @@ CommandResult DataEntryWindow::runCommand(const QString& stepName, const Command
     // part of the outer step.
     const bool record = commandDepth_ == 0 && !stepName.isEmpty();
     if (record)
-        history_.begin(store_, columns_);
+        history_.begin(store_, columns_, chant);
     ++commandDepth_;
     const CommandResult result = command(ctx);
     --commandDepth_;
+    bool changed = result.changed;
     if (record) {
-        history_.end(stepName, store_, columns_);
+        changed = history_.end(stepName, store_, columns_) || changed;
         updateUndoActions();
     }
     applyResult(result);
+    if (changed)
+        storeChangePending_ = true;
+    if (commandDepth_ == 0 && storeChangePending_)
+        storeWasChanged();
     return result;
 }
 
+void DataEntryWindow::storeWasChanged() {
+    storeChangePending_ = false;
+    setUnsaved(true);
+    emit storeChanged();
+}
+
+void DataEntryWindow::setUnsaved(bool unsaved) {
+    unsaved_ = unsaved;
+    emit documentChanged();
+}
+
+QString DataEntryWindow::documentPath() const { return paths_.chantFilePath; }
+
 void DataEntryWindow::onUndo() {
     commitEdits();
-    if (history_.undo(store_, columns_))
+    if (history_.undo(store_, columns_)) {
         showAfterHistoryMove();
-    else
+        storeWasChanged();
+    } else {
         prompter_.beep();
+    }
     updateUndoActions();
 }
 
 void DataEntryWindow::onRedo() {
     commitEdits();
-    if (history_.redo(store_, columns_))
+    if (history_.redo(store_, columns_)) {
         showAfterHistoryMove();
-    else
+        storeWasChanged();
+    } else {
         prompter_.beep();
+    }
     updateUndoActions();
 }
 
@@ -463,22 +603,28 @@ void DataEntryWindow::onOpen() {
     // Reading a file is no step of the history; giving up the chants loaded before makes
     // the steps recorded on them meaningless.
     bool dropped = false;
-    runCommand(QString(), [this, &dropped](EditContext& ctx) {
+    bool unsaved = unsaved_;
+    runCommand(QString(), [this, &dropped, &unsaved](EditContext& ctx) {
         FileCommandContext files{ctx.store, ctx.columns, ctx.catalogue, ctx.prompter, paths_};
+        files.unsaved = unsaved_;  // after the pending edit was stored
         const CommandResult result = openChants(files);
         dropped = files.chantsDropped;
+        unsaved = files.unsaved;
         return result;
     }, Commit::First);
     if (dropped) {
         history_.clear();
         updateUndoActions();
     }
+    setUnsaved(unsaved);
 }
 
 void DataEntryWindow::onSave() {
     runCommand(QStringLiteral("Save"), [this](EditContext& ctx) {
         FileCommandContext files{ctx.store, ctx.columns, ctx.catalogue, ctx.prompter, paths_};
+        files.unsaved = unsaved_;
         saveChants(files);
+        setUnsaved(files.unsaved);
         return CommandResult{};
     }, Commit::First);
 }
@@ -486,9 +632,25 @@ void DataEntryWindow::onSave() {
 void DataEntryWindow::onSaveAs() {
     runCommand(QStringLiteral("Save As"), [this](EditContext& ctx) {
         FileCommandContext files{ctx.store, ctx.columns, ctx.catalogue, ctx.prompter, paths_};
+        files.unsaved = unsaved_;
         saveChantsAs(files);
+        setUnsaved(files.unsaved);
         return CommandResult{};
     }, Commit::First);
+}
+
+void DataEntryWindow::openFiles(const QStringList& files) {
+    if (files.isEmpty())
+        return;
+    bool unsaved = unsaved_;
+    runCommand(QString(), [this, &files, &unsaved](EditContext& ctx) {
+        FileCommandContext context{ctx.store, ctx.columns, ctx.catalogue, ctx.prompter, paths_};
+        context.unsaved = unsaved_;
+        const CommandResult result = openChantFiles(context, files);
+        unsaved = context.unsaved;
+        return result;
+    });
+    setUnsaved(unsaved);
 }
 
 void DataEntryWindow::onExit() { window()->close(); }
@@ -496,7 +658,10 @@ void DataEntryWindow::onExit() { window()->close(); }
 bool DataEntryWindow::queryUnload() {
     commitEdits();
     FileCommandContext files{store_, columns_, catalogue_, prompter_, paths_};
-    return chant::queryUnload(files);
+    files.unsaved = unsaved_;
+    const bool mayEnd = chant::queryUnload(files);
+    setUnsaved(files.unsaved);
+    return mayEnd;
 }
 
 void DataEntryWindow::closeEvent(QCloseEvent* event) {

@@ -6,7 +6,13 @@
 // Edits are stored when their control loses the keyboard focus (check boxes and drop-down
 // lists store when the user changes them). Every change to the chant store goes through
 // runCommand(), which applies what the command asks for: a refresh, the no-chant state,
-// the focus.
+// the focus; and every command, whichever way it is started, stores the pending edit
+// first. Tab, Shift+Tab, Enter and Escape move between syllable texts and type lists as
+// entry/keyboard_moves.h describes.
+//
+// The window also keeps what the frame's title shows: the file Save writes to and
+// whether the chants hold unsaved changes; and it tells the other windows when the chants
+// changed, so that they can follow.
 //
 // Every control is a real widget whose object name is its name, with the column in
 // parentheses for a control of a column: "SylText(3)", "NeumeText1(2)", "charac(7)".
@@ -30,6 +36,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -68,23 +75,40 @@ public:
     // every tagged control disabled.
     void showNoChant();
     // Stores the edit pending in the control that has the focus: moves the focus through
-    // Text2 and Text1, delivering pending events after each move. Does nothing while no
-    // chant is current. The focus ends in Text1.
+    // Text2 and Text1, delivering pending events after each move; the focus ends in Text1.
+    // While the focus is in another window, stores the control last edited here without
+    // moving the focus. Edits pending in other windows (a letter typed in note entry) are
+    // stored first, through the stores added with addPendingEditStore. The window's own
+    // fields store nothing while no chant is current.
     void commitEdits();
+    // Adds a store of an edit pending in another window, run first by every commitEdits.
+    void addPendingEditStore(std::function<void()> store);
 
     // ---- The one way into the chant store ----
     // Runs one user-visible step named `stepName` ("Delete syllable", "Typing"): stores
     // the pending edit first when asked, runs the command, then refreshes, enters the
     // no-chant state, ticks V and P, and moves the focus as its result says.
+    // `chant` names the chant the command edits when that need not be the current one
+    // (note entry stores letters into the chant of its page); 0: the current chant.
     CommandResult runCommand(const QString& stepName, const Command& command,
-                             Commit commit = Commit::None);
+                             Commit commit = Commit::None, int chant = 0);
 
     // The undo history of the steps run through runCommand.
     EditHistory& history() { return history_; }
 
-    // Asked when the program is about to end: stores the pending edit and offers to save.
-    // False when the program must go on (the user wanted the chants saved and it failed).
+    // Asked when the program is about to end: stores the pending edit and, when there are
+    // unsaved changes, offers to save. False when the program must go on (Cancel, or the
+    // chants the user wanted saved were not).
     bool queryUnload();
+
+    // The chant files named when the program starts, read as Open reads a file whose
+    // chants are added to those loaded.
+    void openFiles(const QStringList& files);
+
+    // The file Save writes to ("" before any was opened or saved) and whether the chants
+    // hold changes that are in no file yet.
+    QString documentPath() const;
+    bool isUnsaved() const { return unsaved_; }
 
     // ---- State ----
     ChantStore& store() { return store_; }
@@ -114,6 +138,9 @@ public:
     QMenu* windowMenu() const override { return windowMenu_; }
     QAction* cascadeAction() const override { return cascadeAction_; }
     QAction* helpAction() const override { return helpAction_; }
+    // File, Edit, Window and Help.
+    QList<QAction*> sharedMenuBarActions() const override { return sharedMenuBarActions_; }
+    QAction* closeWindowAction() const override { return closeWindowAction_; }
     // A menu item by its name ("mnuOpenItem").
     QAction* menuItem(const QString& name) const;
 
@@ -149,6 +176,10 @@ signals:
     void printSetupRequested();
     void detailsRequested(int column);
     void copyNeumesRequested();
+    // The chants changed (an edit, Undo, Redo, Open...): windows showing them follow.
+    void storeChanged();
+    // The file Save writes to, or whether there are unsaved changes, changed.
+    void documentChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -179,6 +210,17 @@ private:
     void storeField(QWidget* field);
     void fieldLeft(QWidget* field);
     void storeNeumeList(int k);
+    // Tab, Shift+Tab, Enter and Escape in a syllable text or a type list; true when the
+    // key was used.
+    bool handleKey(QWidget* field, QKeyEvent* key);
+    bool moveByKeyboard(const Command& move);
+    // Letters typed into a type list choose the first type whose name begins with them.
+    void typeIntoTypeList(QListWidget* list, const QString& text);
+    bool showTypeNamed(QListWidget* list, const QString& beginning);
+
+    // Unsaved changes and the store's followers.
+    void setUnsaved(bool unsaved);
+    void storeWasChanged();
 
     // Commands run from buttons and menus.
     void run(const QString& stepName, CommandResult (*command)(EditContext&),
@@ -254,6 +296,13 @@ private:
     QMenu* windowMenu_ = nullptr;
     QAction* cascadeAction_ = nullptr;
     QAction* helpAction_ = nullptr;
+    QAction* closeWindowAction_ = nullptr;
+    QList<QAction*> sharedMenuBarActions_;
+
+    std::vector<std::function<void()>> pendingEditStores_;
+    QString typedTypeName_;  // the letters typed into the type list that has the focus
+    bool unsaved_ = false;
+    bool storeChangePending_ = false;  // a change made inside a command, told at its end
 };
 
 }  // namespace chant

@@ -9,6 +9,11 @@
 
 namespace chant {
 
+namespace {
+// Room right of the palette's names, in twips.
+constexpr int kPaletteRightMargin = 200;
+}  // namespace
+
 void DataEntryWindow::loadSamples() {
     palette_ = buildPalette(catalogue_);
 
@@ -44,8 +49,10 @@ void DataEntryWindow::loadSamples() {
         b->show();
         charac_.push_back(b);
     }
-    // Tall enough for the palette and for the columns.
-    setFixedHeight(std::max(height(), twips::toPixelsY(*this, palette_.windowHeight)));
+    // Wide enough for the longest row and its names, tall enough for the palette and for
+    // the columns.
+    setFixedSize(std::max(width(), twips::toPixelsX(*this, palette_.right + kPaletteRightMargin)),
+                 std::max(height(), twips::toPixelsY(*this, palette_.windowHeight)));
 }
 
 QPushButton* DataEntryWindow::paletteButton(int j) const {

@@ -2,46 +2,26 @@
 
 #include "catalogue/neume_catalogue.h"
 #include "model/prompter.h"
-#include "model/records.h"
 #include "noteentry/enter_notes.h"
 #include "noteentry/letter_rules.h"
+#include "noteentry/ui/letter_marks.h"
 #include "noteentry/ui/note_entry_window.h"
 
-#include <QMdiArea>
 #include <QMdiSubWindow>
+
+#include <algorithm>
 
 namespace chant {
 
-namespace {
-
-QString letterText(int letter) {
-    return letter >= 1 && letter <= 255 ? QString(QChar(letter)) : QString();
-}
-
-}  // namespace
-
 NoteEntry::NoteEntry(ChantStore& store, const NeumeCatalogue& catalogue, Prompter& prompter,
-                     QMdiArea* area, QObject* parent)
-    : QObject(parent), store_(store), catalogue_(catalogue), prompter_(prompter), area_(area) {
-    storeMark_ = [this](int c, int s, int n, int m, qint16 mark) {
-        if (!store_.hasChant(c))
-            return;
-        Chant& chant = store_.chant(c);
-        if (!chant.hasSyllable(s) || !chant.syllable(s).hasNeume(n) ||
-            !chant.syllable(s).neume(n).hasNote(m))
-            return;
-        chant.syllable(s).neume(n).note(m).mark = mark;
-    };
-}
+                     PlaceWindow placeWindow, StoreMark storeMark, QObject* parent)
+    : QObject(parent), store_(store), catalogue_(catalogue), prompter_(prompter),
+      placeWindow_(std::move(placeWindow)), storeMark_(std::move(storeMark)) {}
 
 NoteEntry::~NoteEntry() {
-    if (!window_)
-        return;
     // Its boxes must not report to a NoteEntry that is going away.
-    window_->disconnect(this);
-    // A window of its own (not placed in a frame) belongs to note entry.
-    if (!window_->parentWidget())
-        delete window_;
+    if (window_)
+        window_->disconnect(this);
 }
 
 NoteEntryWindow* NoteEntry::ensureWindow() {
@@ -50,87 +30,138 @@ NoteEntryWindow* NoteEntry::ensureWindow() {
     auto* window = new NoteEntryWindow;
     window->surface().setUnmergedFaces({catalogue_.glyphFontName});
     connect(window, &NoteEntryWindow::buttonClicked, this, &NoteEntry::pressButton);
-    connect(window, &NoteEntryWindow::letterBoxEntered, this, &NoteEntry::boxEntered);
     connect(window, &NoteEntryWindow::letterBoxLeft, this, &NoteEntry::storeLetter);
     connect(window, &NoteEntryWindow::letterBoxKeyReleased, this, &NoteEntry::boxKeyReleased);
-    if (placeWindow_) {
+    if (placeWindow_)
         placeWindow_(window);
-    } else if (area_) {
-        QMdiSubWindow* child = area_->addSubWindow(
-            window, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-        child->setAttribute(Qt::WA_DeleteOnClose);
-        child->adjustSize();
-        child->setFixedSize(child->size());
-    }
     window_ = window;
     return window;
+}
+
+void NoteEntry::closeWindow() {
+    if (!window_)
+        return;
+    if (auto* child = qobject_cast<QMdiSubWindow*>(window_->parentWidget()))
+        child->close();
+    else
+        window_->deleteLater();
 }
 
 void NoteEntry::enterNotes() {
     if (!beginEnterNotes(store_, page_, prompter_, commitEdits_))
         return;
-    showNotePage();
+    const Chant* chant = store_.current();
+    if (!chant)
+        return;
+    pageChant_ = *chant;
+    showNotePage(true);
 }
 
 void NoteEntry::pressButton(PageButton which) {
     // The letter of a box that still has the focus (a button pressed from the keyboard
     // or by the program takes no focus) is stored before the page changes.
-    storeFocusedBox();
-    const Chant* chant = store_.current();
-    if (!chant) {
-        prompter_.message(kNoChantToDisplay, Buttons::Ok);
+    storePendingLetter();
+    const int c = store_.indexOf(pageChant_.key);
+    if (c == 0) {
+        closeWindow();
         return;
     }
-    pressPageButton(page_, *chant, which);
-    showNotePage();
+    pressPageButton(page_, store_.chant(c), which);
+    showNotePage(true);
 }
 
-void NoteEntry::showNotePage() {
-    const Chant* chant = store_.current();
-    if (!chant)
+void NoteEntry::showNotePage(bool tellEmpty) {
+    const int c = store_.indexOf(pageChant_.key);
+    if (c == 0)
         return;
+    const Chant& chant = store_.chant(c);
+    // A page reaching past the chant's end (syllables were deleted) ends with the chant.
+    const int count = chant.syllableCount();
+    page_.pageLastSyllable = std::min(page_.pageLastSyllable, count);
+    page_.pageFirstSyllable = std::min(page_.pageFirstSyllable, count + 1);
+
     NoteEntryWindow* window = ensureWindow();
     window->reopen();
-    pageChant_ = store_.currentChant;
-    NotePageLayout layout = drawNotePage(*chant, catalogue_, page_, window->surface());
+    NotePageLayout layout = drawNotePage(chant, catalogue_, page_, window->surface());
+    pageChant_ = chant;
     if (!layout.hasNeumes) {
         // The page shows no box; the last page's layout stays as it was.
         window->makeLetterBoxes({});
-        prompter_.message(kNoNeumesToEnterNotesFor, Buttons::Ok);
+        markLetters();
+        if (tellEmpty)
+            prompter_.message(kNoNeumesToEnterNotesFor, Buttons::Ok);
         return;
     }
     layout_ = std::move(layout);
     window->makeLetterBoxes(layout_.boxes);
+    markLetters();
 }
 
-void NoteEntry::storeFocusedBox() {
+void NoteEntry::followStore() {
+    if (!window_)
+        return;
+    const int c = store_.indexOf(pageChant_.key);
+    if (c == 0) {
+        closeWindow();
+        return;
+    }
+    if (store_.chant(c) == pageChant_)
+        return;
+    // Redrawn in place: the window the user works in stays in front.
+    window_->setActivateOnShow(false);
+    showNotePage(false);
     if (window_)
-        if (const LetterBox* box = window_->focusedLetterBox())
+        window_->setActivateOnShow(true);
+}
+
+void NoteEntry::storePendingLetter() {
+    if (window_)
+        if (LetterBox* box = window_->focusedLetterBox())
             storeLetter(box);
 }
 
-void NoteEntry::storeLetter(const LetterBox* box) {
-    // Before any letter was chosen there is nothing to store: leaving a box then keeps
-    // its note's letter.
-    if (currentLetter_ == 0 || !storeMark_)
+void NoteEntry::storeLetter(LetterBox* box) {
+    if (!box->typed())
         return;
+    box->setTyped(false);
+    const int c = store_.indexOf(pageChant_.key);
+    if (c == 0 || !storeMark_)
+        return;
+    if (!(store_.chant(c) == pageChant_)) {
+        // The page no longer shows its chant as it is: the box's note may be another one.
+        followStore();
+        return;
+    }
     const PageLetterBox& place = box->place();
-    storeMark_(pageChant_, place.syllable, place.neume, place.note,
-               static_cast<qint16>(currentLetter_));
-}
-
-void NoteEntry::boxEntered(LetterBox* box) {
-    if (box->text().isEmpty() && currentLetter_ != 0)
-        box->setText(letterText(currentLetter_));
+    const auto mark = static_cast<qint16>(box->letter());
+    // The page knows the letter already: the store's change needs no new drawing.
+    if (pageChant_.hasSyllable(place.syllable) &&
+        pageChant_.syllable(place.syllable).hasNeume(place.neume) &&
+        pageChant_.syllable(place.syllable).neume(place.neume).hasNote(place.note))
+        pageChant_.syllable(place.syllable).neume(place.neume).note(place.note).mark = mark;
+    storeMark_(c, place.syllable, place.neume, place.note, mark);
+    markLetters();
 }
 
 void NoteEntry::boxKeyReleased(LetterBox* box, int key) {
-    const LetterResult result = applyLetterKey(currentLetter_, key);
-    if (!result.accepted)
-        prompter_.beep();
+    // An arrow steps from the letter the box shows, or from the current letter.
+    const int from = box->letter() != 0 ? box->letter() : currentLetter_;
+    const LetterResult result = applyLetterKey(from, key);
+    if (!result.accepted) {
+        prompter_.beep();  // the box keeps what it shows
+        return;
+    }
     currentLetter_ = result.newLetter;
-    box->setText(letterText(currentLetter_));
+    box->showLetter(currentLetter_);
+    box->setTyped(true);
+    markLetters();
+}
+
+void NoteEntry::markLetters() {
+    if (!window_)
+        return;
+    if (const int c = store_.indexOf(pageChant_.key); c != 0)
+        showLetterAgreement(store_.chant(c), *window_);
 }
 
 }  // namespace chant

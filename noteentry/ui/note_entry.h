@@ -1,8 +1,19 @@
 // Note entry in the program: the data-entry window's Enter Notes command, the paging
-// buttons of the note-entry window (report2) and the letter boxes' focus and key events.
+// buttons of the note-entry window (report2) and the letter boxes' keys and focus.
 // Owns the state that outlives the window: the page window and the current letter.
+//
+// The page belongs to the chant it was opened on: the paging buttons page through that
+// chant, and its letter boxes store into the notes they were drawn for, in that chant,
+// whichever chant the data-entry window shows. When the chants change the page follows:
+// redrawn when its chant changed, closed when its chant is gone.
+//
+// A letter box shows its note's letter. Entering it changes nothing; a letter key (a to p)
+// or an arrow key changes what it shows (an arrow steps from the letter the box shows,
+// or from the current letter when it shows none); leaving it stores what it shows, if it
+// was typed into. A box that was never typed into stores nothing.
 #pragma once
 
+#include "model/records.h"
 #include "noteentry/note_page_layout.h"
 #include "noteentry/note_pages.h"
 
@@ -11,11 +22,8 @@
 
 #include <functional>
 
-class QMdiArea;
-
 namespace chant {
 
-struct ChantStore;
 struct NeumeCatalogue;
 class Prompter;
 class NoteEntryWindow;
@@ -25,26 +33,29 @@ class NoteEntry : public QObject {
     Q_OBJECT
 public:
     // Stores a letter into note `note` of neume `neume` of syllable `syllable` of chant
-    // `chant`. The default writes the note's mark in the store.
+    // `chant` (its number in the store).
     using StoreMark =
         std::function<void(int chant, int syllable, int neume, int note, qint16 mark)>;
-    // Puts a newly made report2 into the frame; the default adds it to the multiple-
-    // document area given to the constructor (or leaves it a window of its own).
+    // Puts a newly made report2 into the frame, at its initial place.
     using PlaceWindow = std::function<void(NoteEntryWindow* window)>;
 
     NoteEntry(ChantStore& store, const NeumeCatalogue& catalogue, Prompter& prompter,
-              QMdiArea* area = nullptr, QObject* parent = nullptr);
+              PlaceWindow placeWindow, StoreMark storeMark, QObject* parent = nullptr);
     ~NoteEntry() override;
 
     // Runs before the page is drawn, to store the pending edits of the data-entry window.
     void setCommitEdits(std::function<void()> commit) { commitEdits_ = std::move(commit); }
-    void setStoreMark(StoreMark store) { storeMark_ = std::move(store); }
-    void setPlaceWindow(PlaceWindow place) { placeWindow_ = std::move(place); }
 
     // DataEntryWindow's Enter Notes button.
     void enterNotes();
     // A paging button of report2 (also reached by clicking it).
     void pressButton(PageButton which);
+    // Stores the letter typed into the box that has the focus (before a command reads or
+    // changes the chants).
+    void storePendingLetter();
+    // The chants changed: the page is redrawn when its chant changed (the same syllables
+    // as far as the chant still has them), the window closed when its chant is gone.
+    void followStore();
 
     // The window, once made (nullptr before Enter Notes and after the user closed it).
     NoteEntryWindow* window() const { return window_; }
@@ -54,24 +65,24 @@ public:
 
 private:
     NoteEntryWindow* ensureWindow();
-    void showNotePage();
-    void storeFocusedBox();
-    void storeLetter(const LetterBox* box);
-    void boxEntered(LetterBox* box);
+    void closeWindow();
+    void showNotePage(bool tellEmpty);
+    void storeLetter(LetterBox* box);
     void boxKeyReleased(LetterBox* box, int key);
+    // Marks the boxes whose letter disagrees with the contour; shows the lettered count.
+    void markLetters();
 
     ChantStore& store_;
     const NeumeCatalogue& catalogue_;
     Prompter& prompter_;
-    QPointer<QMdiArea> area_;
     QPointer<NoteEntryWindow> window_;
     std::function<void()> commitEdits_;
-    StoreMark storeMark_;
     PlaceWindow placeWindow_;
+    StoreMark storeMark_;
 
     NotePageState page_;
     int currentLetter_ = 0;
-    int pageChant_ = 0;  // the chant whose page the boxes belong to
+    Chant pageChant_;  // the chant of the page, as the page shows it
     NotePageLayout layout_;
 };
 

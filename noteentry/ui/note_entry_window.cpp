@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -21,6 +22,9 @@ constexpr qreal kButtonFontSize = 8.25;
 constexpr float kButtonTop = 240;
 constexpr float kButtonWidth = 615;
 constexpr float kButtonHeight = 375;
+// The lettered count lies between the "<" and ">" buttons.
+constexpr float kLetterCountLeft = 1900;
+constexpr float kLetterCountWidth = 3900;
 
 struct ButtonPlace {
     PageButton which;
@@ -45,28 +49,51 @@ LetterBox::LetterBox(const PageLetterBox& place, int number, QWidget* parent)
     setMaxLength(1);
     setAlignment(Qt::AlignCenter);
     setTextMargins(0, 0, 0, 0);
-    if (place.mark >= 1 && place.mark <= 255)
-        setText(QString(QChar(place.mark)));
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(false);
+    showLetter(place.mark);
 }
 
-void LetterBox::focusInEvent(QFocusEvent* event) {
-    QLineEdit::focusInEvent(event);
-    emit focusEntered(this);
+void LetterBox::showLetter(int letter) {
+    letter_ = letter >= 1 && letter <= 255 ? letter : 0;
+    setText(letter_ != 0 ? QString(QChar(letter_)) : QString());
+}
+
+bool LetterBox::event(QEvent* event) {
+    // The box edits nothing itself, so it claims no shortcut (undo, paste...): the
+    // program's own shortcuts work here.
+    if (event->type() == QEvent::ShortcutOverride)
+        return QWidget::event(event);
+    return QLineEdit::event(event);
 }
 
 void LetterBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
+    pressedKey_ = 0;
     emit focusLeft(this);
 }
 
+void LetterBox::keyPressEvent(QKeyEvent* event) {
+    // Nothing is typed into the text: what the box shows is decided when the key is
+    // released.
+    if (!event->isAutoRepeat())
+        pressedKey_ = event->key();
+    event->accept();
+}
+
 void LetterBox::keyReleaseEvent(QKeyEvent* event) {
-    QLineEdit::keyReleaseEvent(event);
-    // A held key repeats its press; only its last release counts. Tab and Shift+Tab move
-    // between boxes; their release arrives in the box just entered and means nothing
-    // there.
-    if (event->isAutoRepeat() || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
+    // Only the release of a key pressed here counts (the release of Tab, or of the key
+    // that closed a message box, arrives in a box that did not see its press), and only
+    // its last release when it was held. The keys of a shortcut are no typing.
+    const int key = event->key();
+    if (event->isAutoRepeat() || key != pressedKey_)
         return;
-    emit keyReleased(this, event->key());
+    pressedKey_ = 0;
+    if ((event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ||
+        key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
+        key == Qt::Key_AltGr || key == Qt::Key_Super_L || key == Qt::Key_Super_R)
+        return;
+    emit keyReleased(this, key);
 }
 
 // ---- Canvas: shows the surface's picture; the buttons and letter boxes lie on it ----
@@ -99,14 +126,17 @@ NoteEntryWindow::NoteEntryWindow(QWidget* parent) : QWidget(parent) {
     surface_ = std::make_unique<LetterBoxLogging<CanvasSurface>>(
         kNoteEntryWindowWidth, kNoteEntryWindowHeight, logicalDpiX());
     surface_->onResized = [this] { fitCanvas(); };
-    surface_->onCaption = [this](const QString& caption) { setWindowTitle(caption); };
+    surface_->onCaption = [this](const QString& caption) {
+        setWindowTitle(caption.isEmpty() ? QStringLiteral("(note entry)")
+                                         : caption + QStringLiteral(" (note entry)"));
+    };
     surface_->onShow = [this] {
         show();
         if (auto* child = qobject_cast<QMdiSubWindow*>(parentWidget())) {
             child->show();
-            if (QMdiArea* area = child->mdiArea())
+            if (QMdiArea* area = child->mdiArea(); area && activateOnShow_)
                 area->setActiveSubWindow(child);
-        } else if (isWindow()) {
+        } else if (isWindow() && activateOnShow_) {
             activateWindow();
         }
     };
@@ -136,6 +166,15 @@ NoteEntryWindow::NoteEntryWindow(QWidget* parent) : QWidget(parent) {
         connect(button, &QPushButton::clicked, this, [this, which] { emit buttonClicked(which); });
         buttons_[static_cast<int>(which)] = button;
     }
+    letterCount_ = new QLabel(canvas_);
+    letterCount_->setObjectName(QStringLiteral("LetterCount"));
+    letterCount_->setFont(buttonFont);
+    letterCount_->setAlignment(Qt::AlignCenter);
+    letterCount_->setTextFormat(Qt::PlainText);
+    letterCount_->setGeometry(qRound(surface_->toPixelsX(kLetterCountLeft)),
+                              qRound(surface_->toPixelsY(kButtonTop)),
+                              qRound(surface_->toPixelsX(kLetterCountWidth)),
+                              qRound(surface_->toPixelsY(kButtonHeight)));
     fitCanvas();
 }
 
@@ -160,10 +199,13 @@ void NoteEntryWindow::reopen() {
 void NoteEntryWindow::removeLetterBoxes() {
     std::vector<LetterBox*> old;
     old.swap(boxes_);
-    for (LetterBox* box : old) {
-        // A box that goes away stores nothing more.
+    // A box that goes away stores nothing more. It may be in the middle of its own event
+    // (its focus left and its letter was stored): it goes once that is over.
+    for (LetterBox* box : old)
         box->disconnect(this);
-        delete box;
+    for (LetterBox* box : old) {
+        box->hide();
+        box->deleteLater();
     }
 }
 
@@ -176,7 +218,6 @@ void NoteEntryWindow::makeLetterBoxes(const std::vector<PageLetterBox>& boxes) {
         auto* box = new LetterBox(place, ++number, canvas_);
         box->setGeometry(qRound(surface_->toPixelsX(place.left)),
                          qRound(surface_->toPixelsY(place.top)), width, height);
-        connect(box, &LetterBox::focusEntered, this, &NoteEntryWindow::letterBoxEntered);
         connect(box, &LetterBox::focusLeft, this, &NoteEntryWindow::letterBoxLeft);
         connect(box, &LetterBox::keyReleased, this, &NoteEntryWindow::letterBoxKeyReleased);
         box->show();
@@ -188,8 +229,10 @@ void NoteEntryWindow::makeLetterBoxes(const std::vector<PageLetterBox>& boxes) {
 }
 
 LetterBox* NoteEntryWindow::focusedLetterBox() const {
+    // The box that has the focus, or had it last while another window is active.
+    QWidget* focused = focusWidget();
     for (LetterBox* box : boxes_)
-        if (box->hasFocus())
+        if (box == focused)
             return box;
     return nullptr;
 }

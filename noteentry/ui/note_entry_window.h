@@ -1,7 +1,7 @@
 // The note-entry window (object name "report2"): the paging buttons "<<", "<", ">", ">>"
 // and, in a scrolling area, the page's drawing with a one-character letter box under every
 // note. The window shows and forwards; what a button or a key does is decided by NoteEntry
-// (note_entry.h).
+// (note_entry.h). Its title is the chant's full name followed by "(note entry)".
 #pragma once
 
 #include "noteentry/note_page_layout.h"
@@ -13,6 +13,7 @@
 
 #include <vector>
 
+class QLabel;
 class QPushButton;
 class QScrollArea;
 
@@ -22,7 +23,10 @@ namespace chant {
 inline constexpr float kNoteEntryWindowWidth = 8940;
 inline constexpr float kNoteEntryWindowHeight = 9690;
 
-// One letter box, with the note it belongs to.
+// One letter box, with the note it belongs to. It shows the letter the program gives it
+// and never edits its text itself: a key typed into it is reported when it is released
+// (the program decides what the box shows then), and the program's shortcuts (Ctrl+Z,
+// Ctrl+S...) work while it has the focus.
 class LetterBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -30,19 +34,29 @@ public:
     const PageLetterBox& place() const { return place_; }
     int number() const { return number_; }
 
+    // The character code of the letter shown; 0 for none.
+    int letter() const { return letter_; }
+    void showLetter(int letter);
+    // Typed into since it was last stored.
+    bool typed() const { return typed_; }
+    void setTyped(bool typed) { typed_ = typed; }
+
 signals:
-    void focusEntered(chant::LetterBox* box);
     void focusLeft(chant::LetterBox* box);
     void keyReleased(chant::LetterBox* box, int key);
 
 protected:
-    void focusInEvent(QFocusEvent* event) override;
+    bool event(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     PageLetterBox place_;
     int number_;
+    int letter_ = 0;
+    bool typed_ = false;
+    int pressedKey_ = 0;  // the key pressed in this box and not yet released
 };
 
 class NoteEntryWindow : public QWidget {
@@ -61,14 +75,20 @@ public:
     void makeLetterBoxes(const std::vector<PageLetterBox>& boxes);
     // The page's letter boxes, in order of creation.
     const std::vector<LetterBox*>& letterBoxes() const { return boxes_; }
-    // The letter box that has the keyboard focus, or nullptr.
+    // The letter box that has the keyboard focus (or had it last, while another window is
+    // active), or nullptr.
     LetterBox* focusedLetterBox() const;
 
     QPushButton* button(PageButton which) const;
+    // "N of M notes lettered", between the paging buttons.
+    QLabel* letterCountLabel() const { return letterCount_; }
+
+    // Whether showing the page brings the window to the front (not while it is redrawn
+    // to follow the chants).
+    void setActivateOnShow(bool activate) { activateOnShow_ = activate; }
 
 signals:
     void buttonClicked(chant::PageButton which);
-    void letterBoxEntered(chant::LetterBox* box);
     void letterBoxLeft(chant::LetterBox* box);
     void letterBoxKeyReleased(chant::LetterBox* box, int key);
 
@@ -81,7 +101,9 @@ private:
     QScrollArea* scroll_ = nullptr;
     Canvas* canvas_ = nullptr;
     QPushButton* buttons_[4] = {};
+    QLabel* letterCount_ = nullptr;
     std::vector<LetterBox*> boxes_;
+    bool activateOnShow_ = true;
 };
 
 }  // namespace chant

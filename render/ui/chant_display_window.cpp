@@ -46,6 +46,11 @@ QRectF ChantDisplayWindow::initialTwips(Kind kind) {
     return kind == Kind::Neumes ? QRectF(45, 330, 9930, 19650) : QRectF(30, 300, 9930, 9630);
 }
 
+QString ChantDisplayWindow::titleFor(const QString& fullName, Kind kind) {
+    const QString role = kind == Kind::Neumes ? QStringLiteral("(neumes)") : QStringLiteral("(notes)");
+    return fullName.isEmpty() ? role : fullName + QLatin1Char(' ') + role;
+}
+
 ChantDisplayWindow::ChantDisplayWindow(Kind kind, DisplayedNeumeTable* table, QWidget* parent)
     : QWidget(parent), kind_(kind), table_(kind == Kind::Neumes ? table : nullptr) {
     // The object names stay "report" and "report1": tests, help and scripts find them so.
@@ -56,7 +61,7 @@ ChantDisplayWindow::ChantDisplayWindow(Kind kind, DisplayedNeumeTable* table, QW
                                                static_cast<float>(initial.height()),
                                                logicalDpiX());
     surface_->onResized = [this] { fitPicture(); };
-    surface_->onCaption = [this](const QString& caption) { setWindowTitle(caption); };
+    surface_->onCaption = [this](const QString& caption) { setWindowTitle(titleFor(caption, kind_)); };
     surface_->onShow = [this] { emit showRequested(); };
 
     const QSize size = surface_->pixelSize();
@@ -87,6 +92,16 @@ void ChantDisplayWindow::pressAtTwips(float x, float y) {
 void ChantDisplayWindow::releaseAtTwips(float x, float y) {
     if (table_)
         drawMarks(releaseAt(*table_, x, y));
+}
+
+void ChantDisplayWindow::drawSelectionMarks() {
+    if (!table_)
+        return;
+    std::vector<int> selected;
+    for (int p = 1; p <= table_->count(); ++p)
+        if (table_->at(p).selected)
+            selected.push_back(p);
+    drawMarks(selected);
 }
 
 void ChantDisplayWindow::drawMarks(const std::vector<int>& positions) {

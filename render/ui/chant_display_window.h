@@ -3,7 +3,8 @@
 // grows taller than the window on a long chant); what is drawn stays until the next display
 // clears it. On `report` a mouse press and release select drawn neumes: the window turns
 // the pointer position into twips, the displayed-neume table's rules decide, and the window
-// draws the selection marks in invert mode.
+// draws the selection marks in invert mode. The title is the chant's full name followed by
+// the window's role, "(neumes)" or "(notes)", so that the Window menu tells them apart.
 #pragma once
 
 #include "render/qt/canvas_surface.h"
@@ -33,6 +34,8 @@ public:
     // Position and size of a newly opened window, in twips: report at (45, 330),
     // 9930 x 19650; report1 at (30, 300), 9930 x 9630.
     static QRectF initialTwips(Kind kind);
+    // The title of a window of `kind` showing the chant named `fullName`.
+    static QString titleFor(const QString& fullName, Kind kind);
 
     Kind kind() const { return kind_; }
     CanvasSurface& surface() { return *surface_; }
@@ -43,6 +46,8 @@ public:
     // the mouse at that point does).
     void pressAtTwips(float x, float y);
     void releaseAtTwips(float x, float y);
+    // Draws the marks of every selected neume of the table (after a new drawing).
+    void drawSelectionMarks();
 
 signals:
     // Show was called on the surface: whoever placed the window brings it up.

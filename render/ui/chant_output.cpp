@@ -2,13 +2,15 @@
 
 #include "catalogue/neume_catalogue.h"
 #include "model/prompter.h"
-#include "model/records.h"
 #include "render/layout_chant.h"
 #include "render/qt/printer_surface.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPagedPaintDevice>
+
+#include <algorithm>
+#include <utility>
 
 namespace chant {
 
@@ -18,18 +20,36 @@ const QString kNoChant = QStringLiteral("No chant to display");
 const QString kPrinterFailed =
     QStringLiteral("The printer could not be started; nothing was printed.");
 
+// The syllable and neume number of every position of a layout of `chant`, in the order
+// the layout fills its table.
+std::vector<std::pair<int, int>> neumePlaces(const Chant& chant) {
+    std::vector<std::pair<int, int>> places;
+    for (int s = 1; s <= chant.syllableCount(); ++s)
+        for (int n = 1; n <= chant.syllable(s).neumeCount(); ++n)
+            places.emplace_back(s, n);
+    return places;
+}
+
 }  // namespace
 
 ChantOutput::ChantOutput(const ChantStore& store, const NeumeCatalogue& catalogue,
-                         Prompter& prompter, QMdiArea* area, QObject* parent)
+                         Prompter& prompter, PlaceWindow placeWindow, QObject* parent)
     : QObject(parent), store_(store), catalogue_(catalogue), prompter_(prompter),
-      area_(area) {}
+      placeWindow_(std::move(placeWindow)) {}
 
 ChantOutput::~ChantOutput() = default;
 
 void ChantOutput::commitEdits() {
     if (commitEdits_)
         commitEdits_();
+}
+
+ChantOutput::Shown& ChantOutput::shownOf(ChantDisplayWindow::Kind kind) {
+    return kind == ChantDisplayWindow::Kind::Neumes ? neumes_ : notes_;
+}
+
+DisplayedNeumeTable& ChantOutput::tableOf(ChantDisplayWindow::Kind kind) {
+    return kind == ChantDisplayWindow::Kind::Neumes ? neumeTable_ : notesTable_;
 }
 
 bool ChantOutput::displayNeumes() { return display(ChantDisplayWindow::Kind::Neumes); }
@@ -45,27 +65,84 @@ bool ChantOutput::display(ChantDisplayWindow::Kind kind) {
     const Chant* chant = store_.current();
     if (!chant)
         return false;
-    ChantDisplayWindow* window = ensureWindow(kind);
-    window->surface().setUnmergedFaces({catalogue_.glyphFontName});
-    float y = 0;
-    layoutChant(window->surface(), catalogue_, *chant, y,
-                kind == ChantDisplayWindow::Kind::Notes, &table_);
-    window->pictureChanged();
+    draw(kind, *chant);
     return true;
 }
 
-bool ChantOutput::printNeumes(QPagedPaintDevice& printer) { return print(printer, false); }
+void ChantOutput::draw(ChantDisplayWindow::Kind kind, const Chant& chant) {
+    ChantDisplayWindow* window = ensureWindow(kind);
+    window->surface().setUnmergedFaces({catalogue_.glyphFontName});
+    float y = 0;
+    layoutChant(window->surface(), catalogue_, chant, y, kind == ChantDisplayWindow::Kind::Notes,
+                &tableOf(kind));
+    window->pictureChanged();
+    shownOf(kind).chant = chant;
+}
 
-bool ChantOutput::printNotes(QPagedPaintDevice& printer) { return print(printer, true); }
+void ChantOutput::followStore() {
+    follow(ChantDisplayWindow::Kind::Neumes);
+    follow(ChantDisplayWindow::Kind::Notes);
+}
 
-bool ChantOutput::print(QPagedPaintDevice& printer, bool drawNotes) {
+void ChantOutput::follow(ChantDisplayWindow::Kind kind) {
+    Shown& shown = shownOf(kind);
+    if (!shown.window)
+        return;
+    const int c = store_.indexOf(shown.chant.key);
+    if (c == 0) {
+        // Its chant is gone (deleted, or given up for another file).
+        if (shown.child)
+            shown.child->close();
+        else
+            delete shown.window;
+        return;
+    }
+    const Chant& now = store_.chant(c);
+    if (now == shown.chant)
+        return;
+
+    // The neumes selected for copying stay selected where they still are.
+    DisplayedNeumeTable& table = tableOf(kind);
+    const auto before = neumePlaces(shown.chant);
+    std::vector<std::pair<int, int>> selected;
+    if (table.count() == static_cast<int>(before.size())) {
+        for (int p = 1; p <= table.count(); ++p)
+            if (table.at(p).selected)
+                selected.push_back(before[static_cast<size_t>(p - 1)]);
+    }
+    {
+        // Redrawn in place: the window the user works in stays in front.
+        const bool activate = std::exchange(activateOnShow_, false);
+        draw(kind, now);
+        activateOnShow_ = activate;
+    }
+    const auto after = neumePlaces(now);
+    if (selected.empty() || table.count() != static_cast<int>(after.size()))
+        return;
+    for (int p = 1; p <= table.count(); ++p) {
+        if (std::find(selected.begin(), selected.end(), after[static_cast<size_t>(p - 1)]) !=
+            selected.end())
+            table.at(p).selected = true;
+    }
+    shown.window->drawSelectionMarks();
+}
+
+bool ChantOutput::printNeumes(const OpenPrinter& open) { return print(open, false); }
+
+bool ChantOutput::printNotes(const OpenPrinter& open) { return print(open, true); }
+
+bool ChantOutput::print(const OpenPrinter& open, bool drawNotes) {
     commitEdits();
-    const Chant* chant = store_.current();
-    if (!chant) {
+    if (!store_.current()) {
         prompter_.message(kNoChant, Buttons::Ok);
         return false;
     }
-    PrinterSurface surface(&printer);
+    // The printer of this job alone: it goes when the job ends, printed or not.
+    const std::unique_ptr<QPagedPaintDevice> device = open ? open() : nullptr;
+    const Chant* chant = store_.current();
+    if (!device || !chant)
+        return false;
+    PrinterSurface surface(device.get());
     if (!surface.isActive()) {
         prompter_.message(kPrinterFailed, Buttons::Ok);
         return false;
@@ -76,52 +153,25 @@ bool ChantOutput::print(QPagedPaintDevice& printer, bool drawNotes) {
     return true;
 }
 
-void ChantOutput::printSetup() { prompter_.showPrinter(); }
-
 ChantDisplayWindow* ChantOutput::ensureWindow(ChantDisplayWindow::Kind kind) {
-    QPointer<ChantDisplayWindow>& slot =
-        kind == ChantDisplayWindow::Kind::Neumes ? neumeWindow_ : notesWindow_;
-    if (slot)
-        return slot;
-    auto* window = new ChantDisplayWindow(kind, &table_);
-    slot = window;
-    QMdiSubWindow* child = placeWindow_ ? placeWindow_(window) : placeInArea(window);
-    connect(window, &ChantDisplayWindow::showRequested, window, [window, child] {
-        if (child) {
-            child->show();
-            window->show();
-            if (QMdiArea* area = child->mdiArea())
-                area->setActiveSubWindow(child);
-        } else {
-            window->show();
-            window->raise();
-            window->activateWindow();
-        }
+    Shown& shown = shownOf(kind);
+    if (shown.window)
+        return shown.window;
+    auto* window = new ChantDisplayWindow(
+        kind, kind == ChantDisplayWindow::Kind::Neumes ? &neumeTable_ : nullptr);
+    QMdiSubWindow* child = placeWindow_ ? placeWindow_(window) : nullptr;
+    shown.window = window;
+    shown.child = child;
+    const QPointer<QMdiSubWindow> placed = child;
+    connect(window, &ChantDisplayWindow::showRequested, window, [this, window, placed] {
+        window->show();
+        if (!placed)
+            return;
+        placed->show();
+        if (QMdiArea* area = placed->mdiArea(); area && activateOnShow_)
+            area->setActiveSubWindow(placed);
     });
     return window;
-}
-
-QMdiSubWindow* ChantOutput::placeInArea(ChantDisplayWindow* window) {
-    const QRectF initial = ChantDisplayWindow::initialTwips(window->kind());
-    const QPoint position(qRound(window->surface().toPixelsX(static_cast<float>(initial.x()))),
-                          qRound(window->surface().toPixelsY(static_cast<float>(initial.y()))));
-    if (!area_) {
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->move(position);
-        return nullptr;
-    }
-    // A fixed border with a title bar and a close box, no minimise or maximise box.
-    const Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint |
-                                  Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                  Qt::WindowCloseButtonHint;
-    QMdiSubWindow* child = area_->addSubWindow(window, flags);
-    child->setAttribute(Qt::WA_DeleteOnClose);
-    child->setObjectName(window->objectName() + QStringLiteral("Window"));
-    child->setFixedSize(child->sizeHint().expandedTo(
-        window->size() + QSize(child->width() - child->contentsRect().width(),
-                               child->height() - child->contentsRect().height())));
-    child->move(position);
-    return child;
 }
 
 }  // namespace chant

@@ -11,7 +11,8 @@ QtMessageHandler previousHandler = nullptr;
 
 void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (message.contains(QLatin1String("propagateSizeHints")) ||
-        message.contains(QLatin1String("does not support raise")))
+        message.contains(QLatin1String("does not support raise")) ||
+        message.contains(QLatin1String("does not support grabbing the keyboard")))
         return;
     previousHandler(type, context, message);
 }

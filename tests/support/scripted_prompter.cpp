@@ -22,7 +22,7 @@ bool ScriptedPrompter::input(const QString& prompt, QString& answer) {
 
 bool ScriptedPrompter::showOpen() {
     log.append(QStringLiteral("open"));
-    dialogsShown.append(dialog());
+    openDialogs.append(dialog());
     const QString path = openPaths.isEmpty() ? QString() : openPaths.dequeue();
     if (path.isEmpty())
         return false;
@@ -32,7 +32,7 @@ bool ScriptedPrompter::showOpen() {
 
 bool ScriptedPrompter::showSave() {
     log.append(QStringLiteral("save"));
-    dialogsShown.append(dialog());
+    saveDialogs.append(dialog());
     const QString path = savePaths.isEmpty() ? QString() : savePaths.dequeue();
     if (path.isEmpty())
         return false;
@@ -40,14 +40,23 @@ bool ScriptedPrompter::showSave() {
     return true;
 }
 
-bool ScriptedPrompter::showPrinter() {
+bool ScriptedPrompter::showPrinter(QPrinter& printer) {
     log.append(QStringLiteral("printer"));
+    if (printerAccepted && printerChoice)
+        printerChoice(printer);
     return printerAccepted;
 }
 
 void ScriptedPrompter::beep() {
     log.append(QStringLiteral("beep"));
     ++beeps;
+}
+
+void ScriptedPrompter::messageList(const QString& heading,
+                                   const std::vector<chant::ListedMessage>& messages,
+                                   qint64 total) {
+    log.append(QStringLiteral("list:") + heading);
+    lists.append({heading, messages, total});
 }
 
 }  // namespace chanttest

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace chanttest {
 
 class ScriptedPrompter : public chant::Prompter {
@@ -22,21 +24,34 @@ public:
     QQueue<QString> openPaths;
     QQueue<QString> savePaths;
     bool printerAccepted = true;
+    // What the user does in the printer dialog before accepting it (nothing when empty).
+    std::function<void(QPrinter&)> printerChoice;
 
     // Everything asked, in order: "message:<text>", "input:<prompt>", "open", "save",
-    // "printer", "beep".
+    // "printer", "beep", "list:<heading>".
     QStringList log;
     QStringList messages;  // the texts of the message boxes alone
-    // The dialog's settings each time the open or save dialog was shown.
-    QList<chant::FileDialogSettings> dialogsShown;
+    // The dialog settings each open and each save dialog was shown with (filter, folder,
+    // file name, title).
+    QList<chant::FileDialogSettings> openDialogs;
+    QList<chant::FileDialogSettings> saveDialogs;
     int beeps = 0;
+    // The message lists shown, in order.
+    struct MessageList {
+        QString heading;
+        std::vector<chant::ListedMessage> messages;
+        qint64 total = 0;
+    };
+    QList<MessageList> lists;
 
     chant::Answer message(const QString& text, chant::Buttons buttons) override;
     bool input(const QString& prompt, QString& answer) override;
     bool showOpen() override;
     bool showSave() override;
-    bool showPrinter() override;
+    bool showPrinter(QPrinter& printer) override;
     void beep() override;
+    void messageList(const QString& heading, const std::vector<chant::ListedMessage>& messages,
+                     qint64 total) override;
 };
 
 }  // namespace chanttest

@@ -1,0 +1,170 @@
+#include "analysis/ui/statistics_window.h"
+
+#include "analysis/statistics_export.h"
+#include "analysis/ui/neume_type_chart.h"
+#include "catalogue/neume_catalogue.h"
+#include "model/prompter.h"
+#include "model/records.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace chant {
+
+StatisticsWindow::StatisticsWindow(const ChantStore& store, const NeumeCatalogue& catalogue,
+                                   Prompter& prompter, const QString& exportFolder,
+                                   QWidget* parent)
+    : QWidget(parent),
+      store_(store),
+      catalogue_(catalogue),
+      prompter_(prompter),
+      exportFolder_(exportFolder) {
+    setObjectName(QStringLiteral("Statistics"));
+    setWindowTitle(QStringLiteral("Statistics"));
+
+    auto* scopeLabel = new QLabel(QStringLiteral("C&ount:"), this);
+    scope_ = new QComboBox(this);
+    scope_->setObjectName(QStringLiteral("Scope"));
+    scope_->addItem(QStringLiteral("Current chant"));
+    scope_->addItem(QStringLiteral("All chants"));
+    scopeLabel->setBuddy(scope_);
+    export_ = new QPushButton(QStringLiteral("Ex&port CSV..."), this);
+    export_->setObjectName(QStringLiteral("ExportCsv"));
+    summary_ = new QLabel(this);
+    summary_->setObjectName(QStringLiteral("Summary"));
+    summary_->setTextFormat(Qt::PlainText);  // chant names are the user's, never markup
+
+    table_ = new QTableWidget(0, 3, this);
+    table_->setObjectName(QStringLiteral("StatisticsTable"));
+    table_->setHorizontalHeaderLabels(
+        {QStringLiteral("Section"), QStringLiteral("Name"), QStringLiteral("Count")});
+    table_->verticalHeader()->hide();
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setAlternatingRowColors(true);
+    // A few hundred rows at most: the columns fit their contents, the names take the rest.
+    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    table_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+
+    chart_ = new NeumeTypeChart;
+    auto* chartArea = new QScrollArea;
+    chartArea->setObjectName(QStringLiteral("NeumeTypeChartArea"));
+    chartArea->setWidgetResizable(true);
+    chartArea->setWidget(chart_);
+
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    split->addWidget(table_);
+    split->addWidget(chartArea);
+    split->setChildrenCollapsible(false);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(scopeLabel);
+    top->addWidget(scope_);
+    top->addStretch();
+    top->addWidget(export_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(summary_);
+    layout->addWidget(split, 1);
+
+    recount_ = new QTimer(this);
+    recount_->setSingleShot(true);
+    recount_->setInterval(0);
+    connect(recount_, &QTimer::timeout, this, &StatisticsWindow::refresh);
+    connect(scope_, &QComboBox::activated, this, [this] { refresh(); });
+    connect(export_, &QPushButton::clicked, this, [this] { exportCsv(); });
+
+    const int digit = fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    split->setSizes({44 * digit, 40 * digit});
+    resize(90 * digit, 26 * fontMetrics().height());
+}
+
+StatisticsWindow::Scope StatisticsWindow::scope() const {
+    return scope_->currentIndex() == 1 ? Scope::AllChants : Scope::CurrentChant;
+}
+
+QString StatisticsWindow::summary() const { return summary_->text(); }
+
+void StatisticsWindow::refresh() {
+    recount_->stop();
+    ChantStatistics counts;
+    QString where;
+    if (scope() == Scope::AllChants) {
+        counts = collectionStatistics(store_, catalogue_);
+        where = QStringLiteral("All chants");
+    } else if (const Chant* chant = store_.current()) {
+        counts = chantStatistics(*chant, catalogue_);
+        where = QStringLiteral("Chant %1 \"%2\"")
+                    .arg(QString::number(store_.currentChant), chant->shortName);
+    }
+    if (where.isEmpty()) {
+        rows_.clear();
+        summary_->setText(QStringLiteral("No chant is current."));
+    } else {
+        rows_ = statisticsRows(counts, catalogue_);
+        summary_->setText(QStringLiteral("%1: %2 syllables, %3 neumes, %4 notes")
+                              .arg(where, QString::number(counts.syllables),
+                                   QString::number(counts.neumes),
+                                   QString::number(counts.notes)));
+    }
+    export_->setEnabled(!rows_.empty());
+
+    table_->setRowCount(static_cast<int>(rows_.size()));
+    for (int r = 0; r < static_cast<int>(rows_.size()); ++r) {
+        const StatisticsRow& row = rows_[static_cast<size_t>(r)];
+        table_->setItem(r, 0, new QTableWidgetItem(row.section));
+        table_->setItem(r, 1, new QTableWidgetItem(row.name));
+        auto* count = new QTableWidgetItem(QString::number(row.count));
+        count->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        table_->setItem(r, 2, count);
+    }
+
+    std::vector<NeumeTypeChart::Bar> bars;
+    for (size_t t = 1; t < counts.types.size(); ++t)
+        bars.push_back({catalogue_.neumeName(static_cast<int>(t)), counts.types[t].count});
+    if (!counts.types.empty() && counts.types[0].count > 0)
+        bars.push_back({QStringLiteral("(no type)"), counts.types[0].count});
+    chart_->setBars(std::move(bars));
+}
+
+void StatisticsWindow::chantsChanged() { recount_->start(); }
+
+bool StatisticsWindow::exportCsv() {
+    if (rows_.empty())
+        return false;
+    // The save dialog's settings are shared with the chant files: they are given back
+    // afterwards, so that Save As does not offer the CSV file's name for the chants.
+    const FileDialogSettings chantSettings = prompter_.dialog();
+    FileDialogSettings& dialog = prompter_.dialog();
+    dialog.filter = kCsvFileFilter;
+    dialog.initialDir = exportFolder_;
+    dialog.fileName = lastExport_.isEmpty()
+                          ? QDir(exportFolder_).filePath(QStringLiteral("statistics.csv"))
+                          : lastExport_;
+    const bool chosen = prompter_.showSave();
+    const QString path = csvFileName(dialog.fileName);
+    prompter_.dialog() = chantSettings;
+    if (!chosen || path.isEmpty())
+        return false;
+    lastExport_ = path;
+    QString error;
+    if (!writeStatisticsCsv(path, rows_, &error)) {
+        prompter_.message(QStringLiteral("The statistics could not be saved.\n%1").arg(error),
+                          Buttons::Ok);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace chant

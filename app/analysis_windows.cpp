@@ -1,0 +1,145 @@
+#include "app/analysis_windows.h"
+
+#include "analysis/ui/place_list_view.h"
+#include "app/main_frame.h"
+#include "entry/show_place.h"
+#include "entry/ui/data_entry_window.h"
+#include "model/app_paths.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+namespace chant {
+
+namespace {
+
+QMdiSubWindow* subWindowOf(QWidget* widget) {
+    return widget ? qobject_cast<QMdiSubWindow*>(widget->parentWidget()) : nullptr;
+}
+
+}  // namespace
+
+AnalysisWindows::AnalysisWindows(const ChantStore& store, const NeumeCatalogue& catalogue,
+                                 Prompter& prompter, const AppPaths& paths, MainFrame* frame,
+                                 DataEntryWindow* form)
+    : QObject(frame),
+      store_(store),
+      catalogue_(catalogue),
+      prompter_(prompter),
+      paths_(paths),
+      frame_(frame),
+      form_(form) {
+    addMenuItems();
+    connect(form_, &DataEntryWindow::storeChanged, this, &AnalysisWindows::chantsChanged);
+}
+
+void AnalysisWindows::addMenuItems() {
+    QAction* chantMenu = form_->menuItem(QStringLiteral("mnuChantMenu"));
+    QMenu* menu = chantMenu ? chantMenu->menu() : nullptr;
+    if (!menu)
+        return;
+    menu->addSeparator();
+    QAction* check = menu->addAction(QStringLiteral("Check &Letters"));
+    check->setObjectName(QStringLiteral("mnuCheckLettersItem"));
+    check->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
+    connect(check, &QAction::triggered, this, &AnalysisWindows::checkLetters);
+    QAction* find = menu->addAction(QStringLiteral("&Search..."));
+    find->setObjectName(QStringLiteral("mnuSearchItem"));
+    find->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+F")));
+    connect(find, &QAction::triggered, this, &AnalysisWindows::search);
+    QAction* count = menu->addAction(QStringLiteral("S&tatistics"));
+    count->setObjectName(QStringLiteral("mnuStatisticsItem"));
+    connect(count, &QAction::triggered, this, &AnalysisWindows::statistics);
+}
+
+void AnalysisWindows::checkLetters() {
+    // What is being typed in the data-entry window counts.
+    form_->commitEdits();
+    if (!letterCheck_) {
+        letterCheck_ = new LetterCheckWindow(store_);
+        LetterCheckWindow* window = letterCheck_;
+        connect(window, &LetterCheckWindow::placeShown, this,
+                [this, window](int c, int s, int n, int m) { showPlace(window, c, s, n, m, false); });
+        connect(window, &LetterCheckWindow::placeChosen, this,
+                [this, window](int c, int s, int n, int m) { showPlace(window, c, s, n, m, true); });
+        place(window);
+    }
+    letterCheck_->check();
+    bringForward(letterCheck_);
+    letterCheck_->list()->setFocus(Qt::OtherFocusReason);
+}
+
+void AnalysisWindows::search() {
+    form_->commitEdits();
+    if (!search_) {
+        search_ = new SearchPanel(store_, catalogue_);
+        SearchPanel* panel = search_;
+        connect(panel, &SearchPanel::placeShown, this,
+                [this, panel](int c, int s, int n, int m) { showPlace(panel, c, s, n, m, false); });
+        connect(panel, &SearchPanel::placeChosen, this,
+                [this, panel](int c, int s, int n, int m) { showPlace(panel, c, s, n, m, true); });
+        place(panel);
+    }
+    bringForward(search_);
+    search_->focusQuery();
+}
+
+void AnalysisWindows::statistics() {
+    form_->commitEdits();
+    if (!statistics_) {
+        statistics_ = new StatisticsWindow(store_, catalogue_, prompter_, paths_.documentsPath);
+        place(statistics_);
+    }
+    statistics_->refresh();
+    bringForward(statistics_);
+}
+
+void AnalysisWindows::place(QWidget* window) {
+    // Closable like the display windows: Ctrl+W and Ctrl+F4 reach Window > Close Window.
+    QMdiSubWindow* sub = frame_->addChild(window, false, true);
+    sub->resize(sub->sizeHint().expandedTo(window->size()));
+    // At the lower right, where it covers the least of the data-entry window's columns.
+    const QSize area = frame_->mdiArea()->viewport()->size();
+    sub->move(qMax(0, area.width() - sub->width()), qMax(0, area.height() - sub->height()));
+}
+
+void AnalysisWindows::bringForward(QWidget* window) {
+    if (QMdiSubWindow* sub = subWindowOf(window)) {
+        sub->show();
+        frame_->mdiArea()->setActiveSubWindow(sub);
+        sub->raise();
+    }
+}
+
+void AnalysisWindows::showPlace(QWidget* from, int chant, int syllable, int neume, int note,
+                                bool chosen) {
+    QMdiSubWindow* formWindow = subWindowOf(form_);
+    if (chosen && formWindow)
+        frame_->mdiArea()->setActiveSubWindow(formWindow);
+    form_->runCommand(QStringLiteral("Show place"),
+                      [=](EditContext& ctx) {
+                          CommandResult result = chant::showPlace(ctx, chant, syllable, neume, note);
+                          if (!chosen)
+                              result.focus = FocusTarget::Unchanged;
+                          return result;
+                      });
+    if (!chosen && formWindow) {
+        formWindow->raise();
+        if (QMdiSubWindow* fromWindow = subWindowOf(from))
+            fromWindow->raise();
+    }
+}
+
+void AnalysisWindows::chantsChanged() {
+    if (letterCheck_)
+        letterCheck_->chantsChanged();
+    if (search_)
+        search_->chantsChanged();
+    if (statistics_)
+        statistics_->chantsChanged();
+}
+
+}  // namespace chant

@@ -1,0 +1,25 @@
+#include "model/prompter.h"
+
+#include <algorithm>
+
+namespace chant {
+
+namespace {
+
+// Messages a plain message box lists before it only counts the rest.
+constexpr size_t kMessagesInABox = 10;
+
+}  // namespace
+
+void Prompter::messageList(const QString& heading, const std::vector<ListedMessage>& messages,
+                           qint64 total) {
+    QString text = heading;
+    const size_t shown = std::min(messages.size(), kMessagesInABox);
+    for (size_t i = 0; i < shown; ++i)
+        text += QStringLiteral("\n%1 (%2)").arg(messages[i].text, messages[i].place);
+    if (total > static_cast<qint64>(shown))
+        text += QStringLiteral("\nand %1 more").arg(total - static_cast<qint64>(shown));
+    message(text, Buttons::Ok);
+}
+
+}  // namespace chant

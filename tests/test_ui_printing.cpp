@@ -1,0 +1,101 @@
+// Printing in the started program on a machine without a printer: PrintNeumes and
+// PrintNotes ask for a PDF file and write it; a cancelled or failed job leaves printing
+// working; Print Setup choosing PDF output never writes to a file nobody named.
+#include "support/quiet_messages.h"
+#include "app/print_jobs.h"
+#include "entry/ui/data_entry_window.h"
+#include "program_fixture.h"
+
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QtTest>
+
+using namespace chant;
+using namespace chanttest;
+
+namespace {
+
+bool isPdf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(5) == "%PDF-" && file.size() > 500;
+}
+
+Chant kyrie() { return chantWithTypes(QStringLiteral("Ky"), {{2, 3}, {1}}); }
+
+}  // namespace
+
+class TestUiPrinting : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void withoutAPrinterPrintsToAPdfFile();
+    void cancelledOrFailedJobsLeavePrintingWorking();
+    void printSetupChoosingPdfAsksForTheFile();
+};
+
+void TestUiPrinting::initTestCase() {
+    installQuietMessageHandler();
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        QSKIP("A printer is installed here; these tests are for a machine without one.");
+}
+
+void TestUiPrinting::withoutAPrinterPrintsToAPdfFile() {
+    Started s({kyrie()});
+    const QString neumes = s.path(QStringLiteral("chants/neumes.pdf"));
+    const QString notes = s.path(QStringLiteral("notes.pdf"));
+    const FileDialogSettings chantDialog = s.prompter.dialog();
+    s.prompter.savePaths << neumes << notes;
+
+    QVERIFY(chooseWithMouse(s.frame(), QStringLiteral("File"), QStringLiteral("PrintNeumes")));
+    QTRY_VERIFY(isPdf(neumes));
+    QCOMPARE(s.prompter.saveDialogs.size(), 1);
+    QCOMPARE(s.prompter.saveDialogs[0].filter, kPdfFileFilter);
+    QCOMPARE(s.prompter.saveDialogs[0].initialDir, s.paths.documentsPath);
+    QVERIFY(s.prompter.messages.isEmpty());
+
+    QVERIFY(chooseWithKeys(s.frame(), 'F', 'N'));  // PrintNotes
+    QTRY_VERIFY(isPdf(notes));
+    // The folder of the last PDF is offered again.
+    QCOMPARE(s.prompter.saveDialogs[1].initialDir, s.path(QStringLiteral("chants")));
+    // The chant files' dialog keeps its own settings.
+    QCOMPARE(s.prompter.dialog().filter, chantDialog.filter);
+    QCOMPARE(s.prompter.dialog().fileName, chantDialog.fileName);
+}
+
+void TestUiPrinting::cancelledOrFailedJobsLeavePrintingWorking() {
+    Started s({kyrie()});
+    const QString good = s.path(QStringLiteral("chants/good.pdf"));
+    s.prompter.savePaths << QString()                                   // cancelled
+                         << s.path(QStringLiteral("no/such/folder/x.pdf"))  // fails
+                         << good;
+    QVERIFY(chooseWithMouse(s.frame(), QStringLiteral("File"), QStringLiteral("PrintNeumes")));
+    QTRY_COMPARE(s.prompter.log, QStringList{"save"});  // given up quietly
+    QVERIFY(chooseWithMouse(s.frame(), QStringLiteral("File"), QStringLiteral("PrintNeumes")));
+    QTRY_COMPARE(s.prompter.messages,
+                 QStringList{"The printer could not be started; nothing was printed."});
+    QVERIFY(chooseWithMouse(s.frame(), QStringLiteral("File"), QStringLiteral("PrintNeumes")));
+    QTRY_VERIFY(isPdf(good));
+    QCOMPARE(s.prompter.messages.size(), 1);
+}
+
+// "Print to File (PDF)" chosen in Print Setup, with the file name the printer dialog puts
+// there: the next print asks for the file all the same and writes only that.
+void TestUiPrinting::printSetupChoosingPdfAsksForTheFile() {
+    Started s({kyrie()});
+    const QString silent = s.path(QStringLiteral("print.pdf"));
+    s.prompter.printerChoice = [silent](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(silent);
+    };
+    QVERIFY(chooseWithMouse(s.frame(), QStringLiteral("File"), QStringLiteral("Print Setup")));
+    QTRY_COMPARE(s.prompter.log, QStringList{"printer"});
+    const QString chosen = s.path(QStringLiteral("chants/chosen.pdf"));
+    s.prompter.savePaths << chosen;
+    QVERIFY(chooseWithMouse(s.frame(), QStringLiteral("File"), QStringLiteral("PrintNotes")));
+    QTRY_VERIFY(isPdf(chosen));
+    QCOMPARE(s.prompter.log, (QStringList{"printer", "save"}));
+    QVERIFY(!QFile::exists(silent));
+}
+
+QTEST_MAIN(TestUiPrinting)
+#include "test_ui_printing.moc"
