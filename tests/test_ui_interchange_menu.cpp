@@ -6,17 +6,13 @@
 #include "app/main_frame.h"
 #include "entry/ui/data_entry_window.h"
 #include "program_fixture.h"
+#include "support/file_size_limit.h"
 #include "support/quiet_messages.h"
 
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
 #include <QtTest>
-
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
-#endif
 
 using namespace chant;
 using chanttest::Started;
@@ -253,7 +249,6 @@ void TestUiInterchangeMenu::failedWriteKeepsTheFile_data() {
 }
 
 void TestUiInterchangeMenu::failedWriteKeepsTheFile() {
-#ifdef Q_OS_UNIX
     QFETCH(Qt::Key, key);
     QFETCH(QString, name);
     Started s;
@@ -267,17 +262,13 @@ void TestUiInterchangeMenu::failedWriteKeepsTheFile() {
     QVERIFY(writeFile(out, "what the file held before"));
     s.prompter.savePaths.enqueue(out);
 
-    // A limit on the size of files makes the write fail as a full disk does.
-    rlimit previous{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
-    rlimit small = previous;
-    small.rlim_cur = 4096;
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool chosen = chooseFromMenuBar(s, {Qt::Key_F, Qt::Key_E, key});
-    const bool told = QTest::qWaitFor([&] { return !s.prompter.messages.isEmpty(); });
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
+    bool chosen = false;
+    bool told = false;
+    if (!chanttest::withFileSizeLimit(4096, [&] {
+            chosen = chooseFromMenuBar(s, {Qt::Key_F, Qt::Key_E, key});
+            told = QTest::qWaitFor([&] { return !s.prompter.messages.isEmpty(); });
+        }))
+        QSKIP("needs a file-size limit");
     QVERIFY(chosen);
     QVERIFY(told);
 
@@ -286,9 +277,6 @@ void TestUiInterchangeMenu::failedWriteKeepsTheFile() {
     QCOMPARE(QDir(s.path(QStringLiteral("chants"))).entryList(QDir::Files | QDir::Hidden),
              QStringList{name});
     QVERIFY(s.prompter.lists.isEmpty());
-#else
-    QSKIP("needs a file-size limit");
-#endif
 }
 
 void TestUiInterchangeMenu::nothingToExport() {
