@@ -1,7 +1,8 @@
 // The data-entry window's commands that other windows carry out: the details dialog,
-// the display and print commands, Copy neumes and Enter Notes. Every one that changes the
+// the display and print commands, Copy neumes, Enter Notes, Import and Export. Every one that changes the
 // chant store runs through DataEntryWindow::runCommand, so that it is one step of the
 // edit history; and every change of the chants reaches the windows that show them.
+#include "app/interchange_menu.h"
 #include "app/main_frame.h"
 #include "app/print_jobs.h"
 #include "app/startup.h"
@@ -122,6 +123,9 @@ void Program::connectCommands() {
         output_->followStore();
         noteEntry_->followStore();
     });
+
+    // File > Import GABC and File > Export.
+    interchange_ = new InterchangeMenu(*this, form, cataloguePath);
 }
 
 }  // namespace chant

@@ -43,6 +43,8 @@ void PrintJobs::setup() {
     settings_ = std::move(chosen);
 }
 
+QPageLayout PrintJobs::pageLayout() const { return settings_->pageLayout(); }
+
 std::unique_ptr<QPrinter> PrintJobs::startJob() {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     copySettings(*settings_, *printer);

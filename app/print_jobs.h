@@ -7,6 +7,7 @@
 // and writes it there; it never writes to a file the user did not name for this job.
 #pragma once
 
+#include <QPageLayout>
 #include <QString>
 
 #include <memory>
@@ -32,6 +33,10 @@ public:
     // A printer for one job, ready to be painted on; null when the user cancelled the
     // question for the PDF file (nothing is printed then).
     std::unique_ptr<QPrinter> startJob();
+
+    // The page size, orientation and margins Print Setup chose, for PDF documents made
+    // without a printer.
+    QPageLayout pageLayout() const;
 
     // The folder the PDF question opens in: the folder of the PDF file chosen last, the
     // documents folder at first.

@@ -1,4 +1,4 @@
-// Reading a whole data file (a chant file or a catalogue) into memory, within bounds:
+// Reading a whole data file (a chant file, a catalogue, a score) into memory, within bounds:
 // only regular files are read, never a folder, a device or a pipe, and a file larger
 // than any real collection is refused before it is read.
 #pragma once
@@ -13,8 +13,9 @@ namespace chant {
 // The largest file read: 1 GiB. A chant file of a thousand chants takes a few MB.
 inline constexpr qint64 kMaxFileBytes = qint64(1) << 30;
 
-// The bytes of the file at `path`. On failure `error` says why (with no line) and false
-// is returned; the file is closed again either way.
-bool readFileBytes(const QString& path, QByteArray& data, ReadError* error);
+// The bytes of the file at `path`, a file of at most `maxBytes`. On failure `error` says
+// why (with no line) and false is returned; the file is closed again either way.
+bool readFileBytes(const QString& path, QByteArray& data, ReadError* error,
+                   qint64 maxBytes = kMaxFileBytes);
 
 }  // namespace chant

@@ -1,0 +1,38 @@
+#include "render/qt/chant_pictures.h"
+
+#include "catalogue/neume_catalogue.h"
+#include "render/layout_chant.h"
+#include "render/qt/canvas_surface.h"
+#include "render/svg_surface.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+
+namespace chant {
+
+QByteArray chantSvg(const Chant& chant, const NeumeCatalogue& catalogue, bool notes,
+                    QSizeF windowTwips) {
+    SvgSurface surface(static_cast<float>(windowTwips.width()),
+                       static_cast<float>(windowTwips.height()));
+    surface.setMeasureWithFonts(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) !=
+                                nullptr);
+    float y = 0;
+    layoutChant(surface, catalogue, chant, y, notes, nullptr);
+    return surface.toSvg();
+}
+
+QByteArray chantPng(const Chant& chant, const NeumeCatalogue& catalogue, bool notes,
+                    QSizeF windowTwips) {
+    CanvasSurface surface(static_cast<float>(windowTwips.width()),
+                          static_cast<float>(windowTwips.height()));
+    surface.setUnmergedFaces({catalogue.glyphFontName});
+    float y = 0;
+    layoutChant(surface, catalogue, chant, y, notes, nullptr);
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !surface.image().save(&buffer, "PNG"))
+        return QByteArray();
+    return png;
+}
+
+}  // namespace chant
