@@ -16,12 +16,7 @@ QString csvFileName(const QString& chosen) {
 bool writeStatisticsCsv(const QString& path, const std::vector<StatisticsRow>& rows,
                         QString* error) {
     // All or nothing, as the chant files are saved.
-    FileSaver saver(path);
-    if (saver.open() && saver.write(statisticsCsv(rows)) && saver.commit())
-        return true;
-    if (error)
-        *error = saver.errorString();
-    return false;
+    return saveFile(path, statisticsCsv(rows), error);
 }
 
 }  // namespace chant
