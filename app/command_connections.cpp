@@ -76,13 +76,20 @@ void Program::connectCommands() {
                      [this] { output_->displayNotes(); });
     // Each print job gets a printer of its own; without a printer it goes to a PDF file.
     printJobs_ = std::make_unique<PrintJobs>(prompter, paths);
-    const ChantOutput::OpenPrinter openPrinter = [jobs = printJobs_.get()] {
-        return std::unique_ptr<QPagedPaintDevice>(jobs->startJob());
+    const auto chantName = [this] {
+        const Chant* chant = store.current();
+        return chant ? chant->fullName : QString();
     };
-    QObject::connect(form, &DataEntryWindow::printNeumesRequested, form,
-                     [this, openPrinter] { output_->printNeumes(openPrinter); });
-    QObject::connect(form, &DataEntryWindow::printNotesRequested, form,
-                     [this, openPrinter] { output_->printNotes(openPrinter); });
+    QObject::connect(form, &DataEntryWindow::printNeumesRequested, form, [this, chantName] {
+        printJobs_->print([this](const PrintJobs::OpenDevice& open) {
+            return output_->printNeumes(open);
+        }, chantName);
+    });
+    QObject::connect(form, &DataEntryWindow::printNotesRequested, form, [this, chantName] {
+        printJobs_->print([this](const PrintJobs::OpenDevice& open) {
+            return output_->printNotes(open);
+        }, chantName);
+    });
     QObject::connect(form, &DataEntryWindow::printSetupRequested, form,
                      [this] { printJobs_->setup(); });
     QObject::connect(form, &DataEntryWindow::copyNeumesRequested, form, [this, form] {
