@@ -87,8 +87,23 @@ void addChant(const Chant& chant, const NeumeCatalogue& catalogue, ChantStatisti
     }
 }
 
+// A spreadsheet takes a cell that begins with one of these for a formula, and a formula
+// from a shared catalogue's names could fetch or run things. The contour symbols ("+",
+// "--", "?+", ".5-", "=") are left as they are: they hold nothing a formula could use.
+bool readAsFormula(const QString& text) {
+    static const QString kFormulaStarts = QStringLiteral("=+-@\t\r");
+    static const QString kSymbolCharacters = QStringLiteral("+-=?.5");
+    if (text.isEmpty() || !kFormulaStarts.contains(text.front()))
+        return false;
+    for (const QChar c : text)
+        if (!kSymbolCharacters.contains(c))
+            return true;
+    return false;
+}
+
 QByteArray csvField(const QString& text) {
-    QByteArray bytes = text.toUtf8();
+    // The apostrophe makes a spreadsheet show the cell as the text it is.
+    QByteArray bytes = (readAsFormula(text) ? QStringLiteral("'") + text : text).toUtf8();
     if (bytes.contains(',') || bytes.contains('"') || bytes.contains('\n') ||
         bytes.contains('\r')) {
         bytes.replace("\"", "\"\"");

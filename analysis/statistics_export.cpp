@@ -1,7 +1,8 @@
 #include "analysis/statistics_export.h"
 
+#include "files/file_saver.h"
+
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace chant {
 
@@ -14,23 +15,8 @@ QString csvFileName(const QString& chosen) {
 
 bool writeStatisticsCsv(const QString& path, const std::vector<StatisticsRow>& rows,
                         QString* error) {
-    QSaveFile file(path);
-    auto fail = [&] {
-        if (error)
-            *error = QStringLiteral("%1: cannot be written: %2").arg(path, file.errorString());
-        return false;
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        return fail();
-    const QByteArray csv = statisticsCsv(rows);
-    if (file.write(csv) != csv.size()) {
-        fail();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit())
-        return fail();
-    return true;
+    // All or nothing, as the chant files are saved.
+    return saveFile(path, statisticsCsv(rows), error);
 }
 
 }  // namespace chant

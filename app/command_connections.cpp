@@ -1,7 +1,8 @@
 // The data-entry window's commands that other windows carry out: the details dialog,
-// the display and print commands, Copy neumes and Enter Notes. Every one that changes the
+// the display and print commands, Copy neumes, Enter Notes, Import and Export. Every one that changes the
 // chant store runs through DataEntryWindow::runCommand, so that it is one step of the
 // edit history; and every change of the chants reaches the windows that show them.
+#include "app/interchange_menu.h"
 #include "app/main_frame.h"
 #include "app/print_jobs.h"
 #include "app/startup.h"
@@ -75,13 +76,20 @@ void Program::connectCommands() {
                      [this] { output_->displayNotes(); });
     // Each print job gets a printer of its own; without a printer it goes to a PDF file.
     printJobs_ = std::make_unique<PrintJobs>(prompter, paths);
-    const ChantOutput::OpenPrinter openPrinter = [jobs = printJobs_.get()] {
-        return std::unique_ptr<QPagedPaintDevice>(jobs->startJob());
+    const auto chantName = [this] {
+        const Chant* chant = store.current();
+        return chant ? chant->fullName : QString();
     };
-    QObject::connect(form, &DataEntryWindow::printNeumesRequested, form,
-                     [this, openPrinter] { output_->printNeumes(openPrinter); });
-    QObject::connect(form, &DataEntryWindow::printNotesRequested, form,
-                     [this, openPrinter] { output_->printNotes(openPrinter); });
+    QObject::connect(form, &DataEntryWindow::printNeumesRequested, form, [this, chantName] {
+        printJobs_->print([this](const PrintJobs::OpenDevice& open) {
+            return output_->printNeumes(open);
+        }, chantName);
+    });
+    QObject::connect(form, &DataEntryWindow::printNotesRequested, form, [this, chantName] {
+        printJobs_->print([this](const PrintJobs::OpenDevice& open) {
+            return output_->printNotes(open);
+        }, chantName);
+    });
     QObject::connect(form, &DataEntryWindow::printSetupRequested, form,
                      [this] { printJobs_->setup(); });
     QObject::connect(form, &DataEntryWindow::copyNeumesRequested, form, [this, form] {
@@ -122,6 +130,9 @@ void Program::connectCommands() {
         output_->followStore();
         noteEntry_->followStore();
     });
+
+    // File > Import GABC and File > Export.
+    interchange_ = new InterchangeMenu(*this, form, cataloguePath);
 }
 
 }  // namespace chant

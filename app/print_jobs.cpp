@@ -1,9 +1,13 @@
 #include "app/print_jobs.h"
 
+#include "files/file_saver.h"
 #include "model/app_paths.h"
 #include "model/prompter.h"
+#include "render/qt/pdf_document.h"
 
+#include <QBuffer>
 #include <QFileInfo>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -43,16 +47,40 @@ void PrintJobs::setup() {
     settings_ = std::move(chosen);
 }
 
-std::unique_ptr<QPrinter> PrintJobs::startJob() {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    copySettings(*settings_, *printer);
-    const bool noPrinter = QPrinterInfo::availablePrinterNames().isEmpty();
-    if (settings_->outputFormat() != QPrinter::PdfFormat && !noPrinter &&
-        printer->outputFormat() == QPrinter::NativeFormat)
-        return printer;
+QPageLayout PrintJobs::pageLayout() const { return settings_->pageLayout(); }
 
-    // A PDF file, named by the user for this job. The chant files' dialog keeps its own
-    // file name, folder and filter.
+bool PrintJobs::print(const Job& job, const std::function<QString()>& title) {
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    QString pdfFile;
+    const OpenDevice open = [&]() -> std::unique_ptr<QPagedPaintDevice> {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        copySettings(*settings_, *printer);
+        const bool noPrinter = QPrinterInfo::availablePrinterNames().isEmpty();
+        if (settings_->outputFormat() != QPrinter::PdfFormat && !noPrinter &&
+            printer->outputFormat() == QPrinter::NativeFormat)
+            return printer;
+        pdfFile = askPdfFile();
+        if (pdfFile.isEmpty())
+            return nullptr;
+        return openPdfDocument(buffer, title ? title() : QString(),
+                               QStringLiteral("chant-entry"), settings_->pageLayout());
+    };
+    // The device has gone when the job returns: a PDF is complete in memory by then.
+    if (!job(open))
+        return false;
+    if (pdfFile.isEmpty())
+        return true;  // printed on a printer
+    QString error;
+    if (!saveFile(pdfFile, pdf, &error)) {
+        prompter_.message(error, Buttons::Ok);
+        return false;
+    }
+    return true;
+}
+
+QString PrintJobs::askPdfFile() {
+    // The chant files' dialog keeps its own file name, folder and filter.
     FileDialogSettings& dialog = prompter_.dialog();
     const FileDialogSettings chantFiles = dialog;
     dialog.filter = kPdfFileFilter;
@@ -62,11 +90,9 @@ std::unique_ptr<QPrinter> PrintJobs::startJob() {
     const QString file = dialog.fileName;
     dialog = chantFiles;
     if (!chosen || file.isEmpty())
-        return nullptr;
+        return QString();
     pdfFolder_ = QFileInfo(file).absolutePath();
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(file);
-    return printer;
+    return file;
 }
 
 }  // namespace chant

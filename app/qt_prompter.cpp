@@ -96,8 +96,10 @@ bool QtPrompter::input(const QString& prompt, QString& answer) {
 
 bool QtPrompter::showFileDialog(bool save) {
     FileDialogSettings& settings = dialog();
-    QFileDialog fileDialog(dialogParent(), save ? QStringLiteral("Save As")
-                                                : QStringLiteral("Open"));
+    const QString title = !settings.title.isEmpty() ? settings.title
+                          : save                    ? QStringLiteral("Save As")
+                                                    : QStringLiteral("Open");
+    QFileDialog fileDialog(dialogParent(), title);
     fileDialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     fileDialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!settings.filter.isEmpty()) {

@@ -63,7 +63,8 @@ std::unique_ptr<Program> startProgram(const AppPaths& paths, Prompter& prompter,
 
     auto program = std::make_unique<Program>(paths, prompter);
     QString failure;
-    if (!loadCatalogue(program->paths, prompter, program->catalogue, &failure)) {
+    if (!loadCatalogue(program->paths, prompter, program->catalogue, &failure,
+                       &program->cataloguePath)) {
         prompter.message(noCatalogueMessage(failure), Buttons::Ok);
         return nullptr;
     }

@@ -16,6 +16,7 @@ namespace chant {
 class AnalysisWindows;
 class MainFrame;
 class ChantOutput;
+class InterchangeMenu;
 class DataEntryWindow;
 class NeumeDetailsDialog;
 class NoteEntry;
@@ -31,6 +32,7 @@ public:
 
     AppPaths paths;
     NeumeCatalogue catalogue;
+    QString cataloguePath;  // the file the catalogue was read from
     ChantStore store;
     Prompter& prompter;
 
@@ -41,13 +43,14 @@ public:
     NoteEntry* noteEntry() const { return noteEntry_; }
     AnalysisWindows* analysisWindows() const { return analysis_; }
     PrintJobs* printJobs() const { return printJobs_.get(); }
+    InterchangeMenu* interchangeMenu() const { return interchange_; }
 
 private:
     friend std::unique_ptr<Program> startProgram(const AppPaths&, Prompter&, const QStringList&);
     void buildWindows();
     // Connects the data-entry window's Details, Display, Print, Copy neumes and Enter
-    // Notes commands to the windows that carry them out, and the windows that show the
-    // chants to the changes of the chants.
+    // Notes commands to the windows that carry them out, the windows that show the
+    // chants to the changes of the chants, and adds Import and Export.
     void connectCommands();
 
     // Declared last: the windows go before the state they show.
@@ -58,6 +61,7 @@ private:
     NoteEntry* noteEntry_ = nullptr;   // owned by the frame
     AnalysisWindows* analysis_ = nullptr;  // owned by the frame
     std::unique_ptr<PrintJobs> printJobs_;
+    InterchangeMenu* interchange_ = nullptr;  // owned by the data-entry window
 };
 
 // The message shown when the program ends for want of a catalogue.

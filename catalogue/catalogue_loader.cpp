@@ -5,6 +5,7 @@
 #include "model/prompter.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace chant {
 
@@ -24,7 +25,7 @@ struct WorkingDirectoryRestorer {
 }  // namespace
 
 bool loadCatalogue(const AppPaths& paths, Prompter& prompter, NeumeCatalogue& catalogue,
-                   QString* failure) {
+                   QString* failure, QString* path) {
     const WorkingDirectoryRestorer restorer{paths.appPath};
     if (!paths.appPath.isEmpty())
         QDir::setCurrent(paths.appPath);
@@ -35,8 +36,11 @@ bool loadCatalogue(const AppPaths& paths, Prompter& prompter, NeumeCatalogue& ca
 
     ReadError firstError;
     const QString ownCatalogue = QDir(paths.appPath).filePath(kCatalogueFileName);
-    if (readCatalogueFile(ownCatalogue, catalogue, &firstError))
+    if (readCatalogueFile(ownCatalogue, catalogue, &firstError)) {
+        if (path)
+            *path = QFileInfo(ownCatalogue).absoluteFilePath();
         return true;
+    }
 
     prompter.dialog().initialDir = paths.documentsPath;
     prompter.dialog().filter = kNeumeFileFilter;
@@ -47,8 +51,11 @@ bool loadCatalogue(const AppPaths& paths, Prompter& prompter, NeumeCatalogue& ca
         return false;
     }
     ReadError chosenError;
-    if (readCatalogueFile(prompter.dialog().fileName, catalogue, &chosenError))
+    if (readCatalogueFile(prompter.dialog().fileName, catalogue, &chosenError)) {
+        if (path)
+            *path = QFileInfo(prompter.dialog().fileName).absoluteFilePath();
         return true;
+    }
     if (failure)
         *failure = QStringLiteral("No neume catalogue: %1").arg(chosenError.toString());
     return false;

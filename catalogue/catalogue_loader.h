@@ -32,8 +32,9 @@ bool readCatalogueFile(const QString& path, NeumeCatalogue& catalogue, ReadError
 // application folder and, when that fails for any reason, asks for a catalogue file in the
 // open dialog (initial folder: the documents folder, filter: neume files). Returns false
 // when the user cancels that dialog or the chosen file is no catalogue; `failure` then
-// says why. The working directory is the application folder again on return.
+// says why. `path` (when given) gets the file the catalogue was read from. The working
+// directory is the application folder again on return.
 bool loadCatalogue(const AppPaths& paths, Prompter& prompter, NeumeCatalogue& catalogue,
-                   QString* failure);
+                   QString* failure, QString* path = nullptr);
 
 }  // namespace chant

@@ -79,4 +79,13 @@ void FileSaver::discard() {
     }
 }
 
+bool saveFile(const QString& path, QByteArrayView bytes, QString* error) {
+    FileSaver saver(path);
+    if (saver.open() && saver.write(bytes) && saver.commit())
+        return true;
+    if (error)
+        *error = saver.errorString();
+    return false;
+}
+
 }  // namespace chant

@@ -64,4 +64,8 @@ private:
     QString error_;
 };
 
+// Saves `bytes` as the file `path` all or nothing, as FileSaver does; on failure `error`
+// gets FileSaver's message.
+bool saveFile(const QString& path, QByteArrayView bytes, QString* error);
+
 }  // namespace chant

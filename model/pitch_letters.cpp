@@ -16,11 +16,17 @@ const std::array<PitchLetter, 15>& pitchLetters() {
 }
 
 std::optional<int> pitchStep(qint16 mark) {
-    for (const PitchLetter& p : pitchLetters()) {
-        if (mark == p.letter)
-            return p.step;
-    }
-    return std::nullopt;
+    // The table above turned around once: the step of each character code below 128, or -1.
+    static const std::array<qint8, 128> steps = [] {
+        std::array<qint8, 128> byCode{};
+        byCode.fill(-1);
+        for (const PitchLetter& p : pitchLetters())
+            byCode[static_cast<size_t>(p.letter)] = static_cast<qint8>(p.step);
+        return byCode;
+    }();
+    if (mark < 0 || mark >= static_cast<qint16>(steps.size()) || steps[static_cast<size_t>(mark)] < 0)
+        return std::nullopt;
+    return steps[static_cast<size_t>(mark)];
 }
 
 std::optional<PitchLetter> letterAtStep(int step) {

@@ -26,6 +26,7 @@ struct FileDialogSettings {
     QString fileName;
     QString initialDir;
     QString filter;
+    QString title;  // the dialog's caption; "" for "Open" or "Save As"
 };
 
 // One entry of a list of messages: the message itself, and where it arose

@@ -4,7 +4,11 @@ set -euo pipefail
 packages=(build-essential cmake pkg-config qt6-base-dev libxkbcommon-dev
           fonts-liberation2 fonts-dejavu-core)
 if [ "${1:-}" = "--tests" ]; then
-  packages+=(poppler-utils)
+  # gregorio checks our GABC (texlive-binaries); Verovio, installed by the tests with npm
+  # into the build tree, checks our MEI under node. A node that brings its own npm counts.
+  packages+=(poppler-utils texlive-binaries)
+  command -v node >/dev/null 2>&1 || packages+=(nodejs)
+  command -v npm >/dev/null 2>&1 || packages+=(npm)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -19,13 +19,23 @@ bool failed(ReadError* error, const QString& path, const QString& what) {
     return false;
 }
 
+// "1 GiB", "16 MiB", or the bytes.
+QString sizeInWords(qint64 bytes) {
+    if (bytes % (qint64(1) << 30) == 0)
+        return QStringLiteral("%1 GiB").arg(bytes >> 30);
+    if (bytes % (qint64(1) << 20) == 0)
+        return QStringLiteral("%1 MiB").arg(bytes >> 20);
+    return QStringLiteral("%1 bytes").arg(bytes);
+}
+
 }  // namespace
 
-QString fileTooLarge(qint64 size) {
-    return QStringLiteral("is %1 bytes long or more; files larger than 1 GiB (%2 bytes) are "
+QString fileTooLarge(qint64 size, qint64 maxBytes) {
+    return QStringLiteral("is %1 bytes long or more; files larger than %2 (%3 bytes) are "
                           "not read")
         .arg(size)
-        .arg(kMaxFileBytes);
+        .arg(sizeInWords(maxBytes))
+        .arg(maxBytes);
 }
 
 bool isReadableFileKind(const QString& path, ReadError* error) {
@@ -42,15 +52,14 @@ bool isReadableFileKind(const QString& path, ReadError* error) {
     return true;
 }
 
-bool readFileBytes(const QString& path, QByteArray& data, ReadError* error) {
-    const qint64 maxBytes = kMaxFileBytes;
+bool readFileBytes(const QString& path, QByteArray& data, ReadError* error, qint64 maxBytes) {
     if (!isReadableFileKind(path, error))
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return failed(error, path, QStringLiteral("cannot be opened: %1").arg(file.errorString()));
     if (file.size() > maxBytes)
-        return failed(error, path, fileTooLarge(file.size()));
+        return failed(error, path, fileTooLarge(file.size(), maxBytes));
     // Read to the end rather than to the size given: some files report none, and a file
     // may grow while it is read.
     QByteArray bytes;
@@ -67,7 +76,7 @@ bool readFileBytes(const QString& path, QByteArray& data, ReadError* error) {
         if (n == 0)
             break;
         if (bytes.size() > maxBytes)
-            return failed(error, path, fileTooLarge(bytes.size()));
+            return failed(error, path, fileTooLarge(bytes.size(), maxBytes));
     }
     data = std::move(bytes);
     return true;

@@ -51,6 +51,8 @@ private slots:
     void oneChant();
     void rowsAndCsv();
     void csvQuotesFields();
+    void csvNamesNeverFormulas_data();
+    void csvNamesNeverFormulas();
 };
 
 void TestStatistics::collection() {
@@ -133,6 +135,31 @@ void TestStatistics::csvQuotesFields() {
                                            QStringLiteral("pes, \"quadratus\""), 3}};
     QCOMPARE(statisticsCsv(rows),
              QByteArray("section,name,count\r\nneume type,\"pes, \"\"quadratus\"\"\",3\r\n"));
+}
+
+void TestStatistics::csvNamesNeverFormulas_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("field");
+    QTest::newRow("a formula") << "=HYPERLINK(\"http://x\")" << QByteArray("\"'=HYPERLINK(\"\"http://x\"\")\"");
+    QTest::newRow("a command after +") << "+cmd|' /C calc'!A0" << QByteArray("'+cmd|' /C calc'!A0");
+    QTest::newRow("after -") << "-2+3" << QByteArray("'-2+3");
+    QTest::newRow("after @") << "@SUM(A1)" << QByteArray("'@SUM(A1)");
+    QTest::newRow("a tab first") << "\tx" << QByteArray("'\tx");
+    QTest::newRow("contour symbol +") << "+" << QByteArray("+");
+    QTest::newRow("contour symbol --") << "--" << QByteArray("--");
+    QTest::newRow("contour symbol ?-") << "?-" << QByteArray("?-");
+    QTest::newRow("contour symbol .5+") << ".5+" << QByteArray(".5+");
+    QTest::newRow("contour symbol =") << "=" << QByteArray("=");
+    QTest::newRow("a name") << "pes" << QByteArray("pes");
+}
+
+// Names come from catalogues that others share: opened in a spreadsheet, none of them
+// runs as a formula.
+void TestStatistics::csvNamesNeverFormulas() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, field);
+    const QByteArray csv = statisticsCsv({{QStringLiteral("neume type"), name, 1}});
+    QCOMPARE(csv, "section,name,count\r\nneume type," + field + ",1\r\n");
 }
 
 QTEST_APPLESS_MAIN(TestStatistics)

@@ -6,6 +6,7 @@
 #include "entry/ui/data_entry_window.h"
 #include "files/chant_file.h"
 #include "program_fixture.h"
+#include "support/file_size_limit.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -17,10 +18,6 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
-#endif
 
 using namespace chant;
 using chanttest::Started;
@@ -133,15 +130,8 @@ void TestUiFileMessages::saveOnAFullDiskKeepsTheChantsLoaded() {
     s.program->store.chants.push_back(chant);  // far more than the disk holds
 
     // A limit on the size of files makes the write fail as a full disk does.
-    rlimit previous{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
-    rlimit small = previous;
-    small.rlim_cur = 4096;
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    QTest::keyClick(s.frame(), Qt::Key_S, Qt::ControlModifier);
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
+    QVERIFY(chanttest::withFileSizeLimit(
+        4096, [&] { QTest::keyClick(s.frame(), Qt::Key_S, Qt::ControlModifier); }));
 
     QCOMPARE(s.prompter.messages.last(),
              "The chants could not be saved.\n" + file +

@@ -1,6 +1,8 @@
 // Printing in the started program on a machine without a printer: PrintNeumes and
-// PrintNotes ask for a PDF file and write it; a cancelled or failed job leaves printing
-// working; Print Setup choosing PDF output never writes to a file nobody named.
+// PrintNotes ask for a PDF file and write it all or nothing; a cancelled or failed job
+// leaves printing working; Print Setup choosing PDF output never writes to a file nobody
+// named.
+#include "support/file_size_limit.h"
 #include "support/quiet_messages.h"
 #include "app/print_jobs.h"
 #include "entry/ui/data_entry_window.h"
@@ -31,6 +33,7 @@ private slots:
     void withoutAPrinterPrintsToAPdfFile();
     void cancelledOrFailedJobsLeavePrintingWorking();
     void printSetupChoosingPdfAsksForTheFile();
+    void aPdfThatCannotBeWrittenKeepsTheOldFile();
 };
 
 void TestUiPrinting::initTestCase() {
@@ -71,8 +74,10 @@ void TestUiPrinting::cancelledOrFailedJobsLeavePrintingWorking() {
     QVERIFY(chooseWithMouse(s.frame(), QStringLiteral("File"), QStringLiteral("PrintNeumes")));
     QTRY_COMPARE(s.prompter.log, QStringList{"save"});  // given up quietly
     QVERIFY(chooseWithMouse(s.frame(), QStringLiteral("File"), QStringLiteral("PrintNeumes")));
-    QTRY_COMPARE(s.prompter.messages,
-                 QStringList{"The printer could not be started; nothing was printed."});
+    QTRY_COMPARE(s.prompter.messages.size(), 1);
+    const QString failed = s.path(QStringLiteral("no/such/folder/x.pdf"));
+    QVERIFY2(s.prompter.messages[0].startsWith(failed + QStringLiteral(": cannot be written: ")),
+             qPrintable(s.prompter.messages[0]));
     QVERIFY(chooseWithMouse(s.frame(), QStringLiteral("File"), QStringLiteral("PrintNeumes")));
     QTRY_VERIFY(isPdf(good));
     QCOMPARE(s.prompter.messages.size(), 1);
@@ -95,6 +100,37 @@ void TestUiPrinting::printSetupChoosingPdfAsksForTheFile() {
     QTRY_VERIFY(isPdf(chosen));
     QCOMPARE(s.prompter.log, (QStringList{"printer", "save"}));
     QVERIFY(!QFile::exists(silent));
+}
+
+// A disk that fills while the PDF is saved: the PDF printed before is kept as it was, and
+// the message says why.
+void TestUiPrinting::aPdfThatCannotBeWrittenKeepsTheOldFile() {
+    Started s({kyrie()});
+    const QString pdf = s.path(QStringLiteral("pdf/kept.pdf"));
+    QVERIFY(QDir().mkpath(QFileInfo(pdf).absolutePath()));
+    s.prompter.savePaths << pdf << pdf;
+    QVERIFY(chooseWithMouse(s.frame(), QStringLiteral("File"), QStringLiteral("PrintNeumes")));
+    QTRY_VERIFY(isPdf(pdf));
+    QFile kept(pdf);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    const QByteArray before = kept.readAll();
+    kept.close();
+
+    bool chosen = false;
+    bool told = false;
+    if (!withFileSizeLimit(4096, [&] {
+            chosen = chooseWithMouse(s.frame(), QStringLiteral("File"), QStringLiteral("PrintNotes"));
+            told = QTest::qWaitFor([&] { return !s.prompter.messages.isEmpty(); });
+        }))
+        QSKIP("needs a file-size limit");
+    QVERIFY(chosen);
+    QVERIFY(told);
+    QVERIFY(before.size() > 4096);
+    QCOMPARE(s.prompter.messages[0], pdf + QStringLiteral(": cannot be written: File too large"));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), before);
+    QCOMPARE(QDir(QFileInfo(pdf).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"kept.pdf"});
 }
 
 QTEST_MAIN(TestUiPrinting)

@@ -97,14 +97,8 @@ int runStats(ToolInvocation& call) {
     for (qsizetype i = 0; i < call.args.size(); ++i) {
         const QString& arg = call.args.at(i);
         if (arg == QLatin1String("--chant")) {
-            QString value;
-            if (!takeOptionValue(call, i, value))
+            if (!takeChantNumber(call, i, chantNumber))
                 return kExitUsage;
-            bool ok = false;
-            chantNumber = value.toInt(&ok);
-            if (!ok || chantNumber < 1)
-                return call.usageError(
-                    QStringLiteral("--chant takes a chant number from 1, got \"%1\"").arg(value));
         } else if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
             return call.usageError(QStringLiteral("unknown option \"%1\"").arg(arg));
         } else if (file.isEmpty()) {

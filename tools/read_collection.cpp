@@ -20,4 +20,16 @@ bool takeOptionValue(const ToolInvocation& call, qsizetype& i, QString& value) {
     return true;
 }
 
+bool takeChantNumber(const ToolInvocation& call, qsizetype& i, int& chant) {
+    QString value;
+    if (!takeOptionValue(call, i, value))
+        return false;
+    bool ok = false;
+    chant = value.toInt(&ok);
+    if (ok && chant >= 1)
+        return true;
+    call.usageError(QStringLiteral("--chant takes a chant number from 1, got \"%1\"").arg(value));
+    return false;
+}
+
 }  // namespace chant::tool

@@ -14,5 +14,8 @@ int readCollection(const ToolInvocation& call, const QString& file,
 // The value after option `args[i]`, advancing i to it; false after a usage error when there
 // is none.
 bool takeOptionValue(const ToolInvocation& call, qsizetype& i, QString& value);
+// The chant number after "--chant" at `args[i]`, advancing i to it; false after a usage
+// error when there is none or it is no number from 1.
+bool takeChantNumber(const ToolInvocation& call, qsizetype& i, int& chant);
 
 }  // namespace chant::tool

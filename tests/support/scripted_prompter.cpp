@@ -22,6 +22,7 @@ bool ScriptedPrompter::input(const QString& prompt, QString& answer) {
 
 bool ScriptedPrompter::showOpen() {
     log.append(QStringLiteral("open"));
+    openDialogs.append(dialog());
     const QString path = openPaths.isEmpty() ? QString() : openPaths.dequeue();
     if (path.isEmpty())
         return false;

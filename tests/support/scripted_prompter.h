@@ -31,7 +31,9 @@ public:
     // "printer", "beep", "list:<heading>".
     QStringList log;
     QStringList messages;  // the texts of the message boxes alone
-    // The dialog settings each save dialog was shown with (filter, folder, file name).
+    // The dialog settings each open and each save dialog was shown with (filter, folder,
+    // file name, title).
+    QList<chant::FileDialogSettings> openDialogs;
     QList<chant::FileDialogSettings> saveDialogs;
     int beeps = 0;
     // The message lists shown, in order.

@@ -8,16 +8,16 @@
 #include "files/file_saver.h"
 #include "model/records.h"
 #include "render/layout_chant.h"
-#include "render/qt/canvas_surface.h"
-#include "render/qt/font_measure.h"
+#include "render/qt/chant_pictures.h"
+#include "render/qt/pdf_document.h"
 #include "render/qt/printer_surface.h"
-#include "render/svg_surface.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QPageSize>
 #include <QPdfWriter>
+
+#include <memory>
 
 namespace chant::tool {
 namespace {
@@ -34,39 +34,31 @@ bool prepareFonts(const ToolInvocation& call) {
 
 // Written all or nothing, as the chant files are.
 bool writeBytes(const ToolInvocation& call, const QString& path, const QByteArray& bytes) {
-    FileSaver saver(path);
-    if (!saver.open() || !saver.write(bytes) || !saver.commit()) {
-        call.err(saver.errorString());
-        return false;
-    }
-    return true;
+    QString error;
+    if (saveFile(path, bytes, &error))
+        return true;
+    call.err(error);
+    return false;
 }
+
+// The window-like surface the picture is drawn on.
+QSizeF windowSize(const RenderOptions& o) { return QSizeF(o.width, o.windowHeight()); }
 
 int renderSvg(ToolInvocation& call, const RenderOptions& o, const NeumeCatalogue& catalogue,
               const Chant& chant) {
-    SvgSurface surface(o.width, o.windowHeight());
-    const FontMeasure fontMeasure;
     // With a GUI the texts are measured as the program measures them.
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         registerNeumeFonts(call.programFolder);
-        surface.setTextMeasure(&fontMeasure);
-    }
-    float y = 0;
-    layoutChant(surface, catalogue, chant, y, o.notes, nullptr);
-    return writeBytes(call, o.outPath, surface.toSvg()) ? kExitSuccess : kExitReadFailure;
+    const QByteArray svg = chantSvg(chant, catalogue, o.notes, windowSize(o));
+    return writeBytes(call, o.outPath, svg) ? kExitSuccess : kExitReadFailure;
 }
 
 int renderPng(ToolInvocation& call, const RenderOptions& o, const NeumeCatalogue& catalogue,
               const Chant& chant) {
     if (!prepareFonts(call))
         return kExitReadFailure;
-    CanvasSurface surface(o.width, o.windowHeight());
-    surface.setUnmergedFaces({catalogue.glyphFontName});
-    float y = 0;
-    layoutChant(surface, catalogue, chant, y, o.notes, nullptr);
-    QByteArray png;
-    QBuffer buffer(&png);
-    if (!buffer.open(QIODevice::WriteOnly) || !surface.image().save(&buffer, "PNG")) {
+    const QByteArray png = chantPng(chant, catalogue, o.notes, windowSize(o));
+    if (png.isEmpty()) {
         call.err(QStringLiteral("%1: cannot write the PNG picture").arg(o.outPath));
         return kExitReadFailure;
     }
@@ -80,14 +72,10 @@ int renderPdf(ToolInvocation& call, const RenderOptions& o, const NeumeCatalogue
     // Made in memory, then written all or nothing.
     QByteArray pdf;
     QBuffer file(&pdf);
-    file.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setResolution(1200);
-        writer.setTitle(chant.fullName);
-        writer.setCreator(QStringLiteral("chant-tool"));
-        PrinterSurface surface(&writer);
+        const std::unique_ptr<QPdfWriter> writer =
+            openPdfDocument(file, chant.fullName, QStringLiteral("chant-tool"));
+        PrinterSurface surface(writer.get());
         surface.setUnmergedFaces({catalogue.glyphFontName});
         if (!surface.isActive()) {
             call.err(QStringLiteral("%1: cannot write the PDF document").arg(o.outPath));

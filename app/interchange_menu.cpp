@@ -1,0 +1,93 @@
+#include "app/interchange_menu.h"
+
+#include "app/print_jobs.h"
+#include "app/startup.h"
+#include "entry/ui/data_entry_window.h"
+#include "render/qt/pdf_document.h"
+#include "render/ui/chant_display_window.h"
+#include "render/ui/chant_output.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPdfWriter>
+
+namespace chant {
+
+InterchangeMenu::InterchangeMenu(Program& program, DataEntryWindow* form,
+                                 const QString& cataloguePath)
+    : QObject(form), program_(program), form_(form) {
+    settings_.cataloguePath = cataloguePath;
+    settings_.neumeWindowTwips = ChantDisplayWindow::initialTwips(ChantDisplayWindow::Kind::Neumes).size();
+    settings_.notesWindowTwips = ChantDisplayWindow::initialTwips(ChantDisplayWindow::Kind::Notes).size();
+    // A PDF is printed as PrintNeumes and PrintNotes print, on Print Setup's pages.
+    settings_.printPdf = [&program](QBuffer& buffer, bool notes) {
+        const Chant* chant = program.store.current();
+        const ChantOutput::OpenPrinter open = [&]() -> std::unique_ptr<QPagedPaintDevice> {
+            return openPdfDocument(buffer, chant ? chant->fullName : QString(),
+                                   QStringLiteral("chant-entry"),
+                                   program.printJobs()->pageLayout());
+        };
+        return notes ? program.output()->printNotes(open) : program.output()->printNeumes(open);
+    };
+
+    QAction* fileMenuAction = form->menuItem(QStringLiteral("mnuFileMenu"));
+    QMenu* file = fileMenuAction ? fileMenuAction->menu() : nullptr;
+    if (!file)
+        return;
+    // After Save As: the first separator of the File menu.
+    QAction* before = nullptr;
+    for (QAction* a : file->actions()) {
+        if (a->isSeparator()) {
+            before = a;
+            break;
+        }
+    }
+    file->insertSeparator(before);
+    import_ = new QAction(QStringLiteral("&Import GABC..."), file);
+    import_->setObjectName(QStringLiteral("mnuImportGabcItem"));
+    file->insertAction(before, import_);
+    connect(import_, &QAction::triggered, this, [this] {
+        form_->runCommand(
+            QStringLiteral("Import GABC"),
+            [this](EditContext& ctx) { return importGabcChant(ctx, program_.paths, settings_); },
+            DataEntryWindow::Commit::First);
+    });
+
+    export_ = new QMenu(QStringLiteral("&Export"), file);
+    export_->setObjectName(QStringLiteral("mnuExportMenu"));
+    export_->menuAction()->setObjectName(QStringLiteral("mnuExportMenu"));
+    file->insertMenu(before, export_);
+    addExport(QStringLiteral("mnuExportGabcItem"), QStringLiteral("&GABC of the Current Chant..."),
+              ExportFormat::Gabc);
+    export_->addSeparator();
+    addExport(QStringLiteral("mnuExportMeiAllItem"), QStringLiteral("&MEI of All Chants..."),
+              ExportFormat::MeiAll);
+    addExport(QStringLiteral("mnuExportMeiItem"), QStringLiteral("MEI of the &Current Chant..."),
+              ExportFormat::MeiCurrent);
+    export_->addSeparator();
+    addExport(QStringLiteral("mnuExportPdfNeumesItem"), QStringLiteral("&PDF of Neumes..."),
+              ExportFormat::PdfNeumes);
+    addExport(QStringLiteral("mnuExportPdfNotesItem"), QStringLiteral("PDF of &Notes..."),
+              ExportFormat::PdfNotes);
+    addExport(QStringLiteral("mnuExportSvgNeumesItem"), QStringLiteral("&SVG of Neumes..."),
+              ExportFormat::SvgNeumes);
+    addExport(QStringLiteral("mnuExportSvgNotesItem"), QStringLiteral("SVG of No&tes..."),
+              ExportFormat::SvgNotes);
+    addExport(QStringLiteral("mnuExportPngNeumesItem"), QStringLiteral("PNG of Ne&umes..."),
+              ExportFormat::PngNeumes);
+    addExport(QStringLiteral("mnuExportPngNotesItem"), QStringLiteral("PNG of Not&es..."),
+              ExportFormat::PngNotes);
+}
+
+void InterchangeMenu::addExport(const QString& name, const QString& caption,
+                                ExportFormat format) {
+    QAction* action = export_->addAction(caption);
+    action->setObjectName(name);
+    connect(action, &QAction::triggered, this, [this, format] {
+        form_->commitEdits();
+        exportChants(format, program_.store, program_.catalogue, program_.prompter,
+                     program_.paths, settings_);
+    });
+}
+
+}  // namespace chant

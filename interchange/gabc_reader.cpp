@@ -1,0 +1,757 @@
+#include "interchange/gabc_reader.h"
+
+#include "catalogue/neume_catalogue.h"
+#include "syntax/file_bytes.h"
+#include "syntax/text_encoding.h"
+#include "interchange/gabc_import_rules.h"
+#include "interchange/gabc_kept_data.h"
+#include "interchange/gabc_staff.h"
+#include "interchange/gabc_text.h"
+#include "model/vocabularies.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <set>
+
+namespace chant {
+
+namespace {
+
+struct RawNote {
+    int position = 0;
+    bool hollow = false;
+    char shape = 'p';
+    int segment = 0;  // which clef it stands under
+};
+
+// A gabc snippet with the NABC snippet after it (if any).
+struct RawPart {
+    std::vector<RawNote> notes;
+    std::vector<size_t> neumeStarts;  // notes that begin a new square neume (after a space or "/")
+    std::optional<QString> nabc;
+    int line = 0;
+};
+
+struct RawSyllable {
+    QString text;
+    GabcBar barBefore = GabcBar::None;
+    std::vector<RawPart> parts;
+    int line = 0;
+    std::optional<KeptSyllable> kept;
+    int keptLine = 0;
+};
+
+struct Segment {
+    GabcClef clef;
+    std::vector<int> positions;
+    int offset = 0;
+};
+
+// A text being read, with which of its characters were escaped (an escaped space is kept
+// at the ends).
+struct SyllableText {
+    QString text;
+    std::vector<bool> escaped;
+
+    void add(QChar c, bool isEscaped) {
+        text += c;
+        escaped.push_back(isEscaped);
+    }
+    void add(const QString& s) {
+        for (const QChar c : s)
+            add(c, true);
+    }
+    bool isEmpty() const { return text.isEmpty(); }
+    void clear() {
+        text.clear();
+        escaped.clear();
+    }
+    QString trimmed() const {
+        qsizetype begin = 0;
+        qsizetype end = text.size();
+        while (begin < end && text[begin].isSpace() && !escaped[static_cast<size_t>(begin)])
+            ++begin;
+        while (end > begin && text[end - 1].isSpace() && !escaped[static_cast<size_t>(end - 1)])
+            --end;
+        return text.mid(begin, end - begin);
+    }
+};
+
+class GabcReader {
+public:
+    GabcReader(const QString& fileName, const NeumeCatalogue& catalogue, const NabcTable& table)
+        : fileName_(fileName), catalogue_(catalogue), table_(table) {}
+
+    bool read(const QByteArray& data, GabcImport& result, ReadError* error);
+
+private:
+    bool fail(int line, const QString& what) {
+        error_ = ReadError{fileName_, line, what};
+        return false;
+    }
+    void warn(int line, const QString& what) { warnings_.add({what, line}); }
+    // A warning given once for its kind, at the first line it concerns.
+    void warnOnce(const QString& kind, int line, const QString& what) {
+        if (warnedKinds_.insert(kind).second)
+            warn(line, what);
+    }
+
+    bool readHeader(const QStringList& lines, int& bodyLine);
+    bool readBody(const QString& body, int firstLine);
+    bool readTag(const QString& body, qsizetype& at, int& line, SyllableText& text);
+    bool readGroup(const QString& content, int line, SyllableText& text, bool spaceBefore);
+    bool readGabcSnippet(const QString& snippet, int line, RawPart& part,
+                         std::optional<GabcBar>& bar, bool& onlyClefs, bool& onlyBars);
+    bool buildChant(Chant& chant);
+    // Makes the neumes of one part; `untyped` gets the numbers of neumes whose notes no
+    // type fits (warned about unless the line's comment gives their type).
+    bool buildNeumes(const RawPart& part, Syllable& syllable, std::optional<int>& previousStep,
+                     std::vector<std::pair<int, int>>& untyped);
+
+    const QString& fileName_;
+    const NeumeCatalogue& catalogue_;
+    const NabcTable& table_;
+    ReadError error_;
+    // A score written badly throughout would bury the reader in warnings: the first
+    // ones are kept and the rest counted.
+    ReaderMessages warnings_;
+    std::set<QString> warnedKinds_;
+
+    QString name_;
+    QString shortName_;
+    bool hasShortName_ = false;
+    int nabcLines_ = 0;
+    int staffLines_ = kGabcStaffLines;
+
+    std::vector<Segment> segments_;
+    std::vector<RawSyllable> syllables_;
+    GabcBar pendingBar_ = GabcBar::None;
+    int lastSyllableLine_ = 0;  // line where the last syllable's notes ended; 0 after others
+    bool groupMadeSyllable_ = false;
+};
+
+int lineOfFirstBadByte(QByteArrayView bytes) {
+    int line = 1;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= bytes.size(); ++i) {
+        if (i == bytes.size() || bytes[i] == '\n') {
+            if (!isValidUtf8(bytes.sliced(start, i - start)))
+                return line;
+            ++line;
+            start = i + 1;
+        }
+    }
+    return 0;
+}
+
+bool GabcReader::read(const QByteArray& data, GabcImport& result, ReadError* error) {
+    QByteArrayView bytes(data);
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    bool ok = true;
+    if (data.size() > kMaxGabcBytes) {
+        ok = fail(0, QStringLiteral("the score is larger than %1 MB").arg(kMaxGabcBytes >> 20));
+    } else if (!isValidUtf8(bytes)) {
+        ok = fail(lineOfFirstBadByte(bytes), QStringLiteral("expected UTF-8 text"));
+    }
+    QStringList lines;
+    int bodyLine = 0;
+    if (ok) {
+        lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+        for (QString& l : lines) {
+            if (l.endsWith(QLatin1Char('\r')))
+                l.chop(1);
+        }
+        ok = readHeader(lines, bodyLine);
+    }
+    if (ok) {
+        segments_.push_back(Segment{});  // c4 until a clef says otherwise
+        ok = readBody(lines.mid(bodyLine - 1).join(QLatin1Char('\n')), bodyLine);
+    }
+    Chant chant;
+    if (ok)
+        ok = buildChant(chant);
+    if (!ok) {
+        if (error)
+            *error = error_;
+        return false;
+    }
+    result.chant = std::move(chant);
+    result.warnings = std::move(warnings_);
+    return true;
+}
+
+bool GabcReader::readHeader(const QStringList& lines, int& bodyLine) {
+    static const QRegularExpression fieldName(QStringLiteral("^[A-Za-z0-9]+(-[A-Za-z0-9]+)*$"));
+    bool hasName = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString trimmed = lines[i].trimmed();
+        const int line = static_cast<int>(i + 1);
+        if (trimmed == QLatin1String("%%")) {
+            bodyLine = line + 1;
+            if (!hasName) {
+                warn(line, QStringLiteral("the header has no name: the chant is named after the "
+                                          "file"));
+                name_ = QFileInfo(fileName_).completeBaseName();
+            }
+            if (!hasShortName_)
+                shortName_ = name_;
+            return true;
+        }
+        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('%')))
+            continue;
+        const qsizetype colon = lines[i].indexOf(QLatin1Char(':'));
+        const QString name = colon > 0 ? lines[i].left(colon).trimmed() : QString();
+        if (!fieldName.match(name).hasMatch())
+            return fail(line, QStringLiteral("expected a header field such as \"name: ...;\" "
+                                             "or the line \"%%\" that ends the header"));
+        // The value ends at ";" at the end of its line (a comment may follow), or at ";;"
+        // on a later line.
+        QString value;
+        if (const std::optional<QString> one = gabcHeaderLineValue(lines[i].mid(colon + 1))) {
+            value = *one;
+        } else {
+            value = lines[i].mid(colon + 1);
+            qsizetype j = i + 1;
+            for (; j < lines.size(); ++j) {
+                value += QLatin1Char('\n') + lines[j];
+                if (lines[j].trimmed().endsWith(QLatin1String(";;"))) {
+                    value = value.trimmed();
+                    value.chop(2);
+                    break;
+                }
+            }
+            if (j >= lines.size())
+                return fail(line, QStringLiteral("the value of header field \"%1\" does not end "
+                                                 "(expected \";\" or \";;\")")
+                                      .arg(name));
+            i = j;
+        }
+        value = value.trimmed();
+        if (name == QLatin1String("name")) {
+            name_ = value;
+            hasName = true;
+        } else if (name == QLatin1String("short-name")) {
+            shortName_ = value;
+            hasShortName_ = true;
+        } else if (name == QLatin1String("nabc-lines")) {
+            bool number = false;
+            nabcLines_ = value.toInt(&number);
+            if (!number || nabcLines_ < 0 || nabcLines_ > 9)
+                return fail(line, QStringLiteral("nabc-lines takes a number of lines, got \"%1\"")
+                                      .arg(value));
+            if (nabcLines_ > 1)
+                warn(line, QStringLiteral("only the first of the %1 NABC lines is read")
+                               .arg(nabcLines_));
+        } else if (name == QLatin1String("staff-lines")) {
+            bool number = false;
+            staffLines_ = value.toInt(&number);
+            if (!number || staffLines_ < 2 || staffLines_ > 5)
+                return fail(line, QStringLiteral("staff-lines takes 2 to 5, got \"%1\"").arg(value));
+        }
+    }
+    return fail(static_cast<int>(lines.size()),
+                QStringLiteral("expected the line \"%%\" that ends the header of a GABC score"));
+}
+
+bool GabcReader::readBody(const QString& body, int firstLine) {
+    SyllableText text;
+    bool spaceBefore = true;  // whitespace since the last notes
+    int line = firstLine;
+    int textLine = firstLine;
+    for (qsizetype at = 0; at < body.size(); ++at) {
+        const QChar c = body[at];
+        if (c == QLatin1Char('\n') || c.isSpace()) {
+            if (text.isEmpty())
+                spaceBefore = true;
+            else
+                text.add(QLatin1Char(' '), false);
+            if (c == QLatin1Char('\n'))
+                ++line;
+        } else if (c == QLatin1Char('%')) {
+            qsizetype end = body.indexOf(QLatin1Char('\n'), at);
+            if (end < 0)
+                end = body.size();
+            const QStringView comment = QStringView(body).mid(at, end - at);
+            if (comment.startsWith(QLatin1String("%@"))) {
+                KeptSyllable kept;
+                QString problem;
+                if (syllables_.empty() || lastSyllableLine_ != line || !text.isEmpty()) {
+                    warn(line, QStringLiteral("a \"%@\" comment without a syllable before it on "
+                                              "its line is ignored"));
+                } else if (!parseKept(comment.mid(2), catalogue_, kept, &problem)) {
+                    warn(line, QStringLiteral("the \"%@\" comment is ignored: %1").arg(problem));
+                } else {
+                    syllables_.back().kept = std::move(kept);
+                    syllables_.back().keptLine = line;
+                }
+            }
+            at = end - 1;  // the line end counts as a space
+        } else if (c == QLatin1Char('$')) {
+            if (at + 1 < body.size() && body[at + 1] != QLatin1Char('\n')) {
+                if (text.isEmpty())
+                    textLine = line;
+                text.add(body[++at], true);
+            } else {
+                text.add(c, false);
+            }
+        } else if (c == QLatin1Char('<')) {
+            if (text.isEmpty())
+                textLine = line;
+            if (!readTag(body, at, line, text))
+                return false;
+        } else if (c == QLatin1Char('{') || c == QLatin1Char('}')) {
+            // Centering of the notes over the text: nothing of the text.
+        } else if (c == QLatin1Char('[')) {
+            const qsizetype end = body.indexOf(QLatin1Char(']'), at);
+            if (end < 0)
+                return fail(line, QStringLiteral("a translation \"[\" is not closed (expected \"]\")"));
+            warnOnce(QStringLiteral("translation"), line,
+                     QStringLiteral("translations in square brackets are left out"));
+            line += static_cast<int>(QStringView(body).mid(at, end - at).count(QLatin1Char('\n')));
+            at = end;
+        } else if (c == QLatin1Char('(')) {
+            const int groupLine = line;
+            qsizetype end = at + 1;
+            int depth = 0;  // square brackets inside the notes may hold anything
+            for (; end < body.size(); ++end) {
+                const QChar d = body[end];
+                if (d == QLatin1Char('['))
+                    ++depth;
+                else if (d == QLatin1Char(']') && depth > 0)
+                    --depth;
+                else if (d == QLatin1Char(')') && depth == 0)
+                    break;
+                else if (d == QLatin1Char('(') && depth == 0)
+                    break;
+            }
+            if (end >= body.size() || body[end] != QLatin1Char(')'))
+                return fail(groupLine, QStringLiteral("the notes opened here are not closed "
+                                                      "(expected \")\")"));
+            const QString content = body.mid(at + 1, end - at - 1);
+            line += static_cast<int>(content.count(QLatin1Char('\n')));
+            if (!readGroup(content, text.isEmpty() ? groupLine : textLine, text, spaceBefore))
+                return false;
+            lastSyllableLine_ = groupMadeSyllable_ ? line : 0;
+            text.clear();
+            spaceBefore = false;
+            at = end;
+        } else if (c == QLatin1Char(')')) {
+            return fail(line, QStringLiteral("expected text or \"(\", got \")\""));
+        } else {
+            if (text.isEmpty())
+                textLine = line;
+            text.add(c, false);
+        }
+    }
+    if (!text.trimmed().isEmpty())
+        warn(textLine, QStringLiteral("text after the last notes is left out: \"%1\"")
+                           .arg(text.trimmed()));
+    return true;
+}
+
+bool GabcReader::readTag(const QString& body, qsizetype& at, int& line, SyllableText& text) {
+    const qsizetype close = body.indexOf(QLatin1Char('>'), at);
+    if (close < 0 || body.mid(at, close - at).contains(QLatin1Char('\n')))
+        return fail(line, QStringLiteral("a tag \"<\" is not closed (expected \">\")"));
+    const QString tag = body.mid(at + 1, close - at - 1);
+    at = close;
+    static const QStringList styles{QStringLiteral("b"),  QStringLiteral("i"),
+                                    QStringLiteral("c"),  QStringLiteral("sc"),
+                                    QStringLiteral("tt"), QStringLiteral("ul"),
+                                    QStringLiteral("e"),  QStringLiteral("eu"),
+                                    QStringLiteral("nlba")};
+    const QString bare = tag.startsWith(QLatin1Char('/')) ? tag.mid(1) : tag;
+    if (tag == QLatin1String("v") || tag == QLatin1String("sp") || tag == QLatin1String("alt")) {
+        const QString closing = QStringLiteral("</%1>").arg(tag);
+        const qsizetype end = body.indexOf(closing, at + 1);
+        if (end < 0)
+            return fail(line, QStringLiteral("the tag <%1> is not closed (expected %2)")
+                                  .arg(tag, closing));
+        const QString content = body.mid(at + 1, end - at - 1);
+        line += static_cast<int>(content.count(QLatin1Char('\n')));
+        at = end + closing.size() - 1;
+        if (tag == QLatin1String("alt")) {
+            warnOnce(QStringLiteral("alt"), line,
+                     QStringLiteral("text above the staff (<alt>) is left out"));
+        } else if (const std::optional<QString> character = gabcTaggedText(tag, content)) {
+            text.add(*character);
+        } else {
+            warnOnce(QStringLiteral("tag ") + tag, line,
+                     QStringLiteral("<%1>%2</%1> is kept as the text \"%2\"").arg(tag, content));
+            text.add(content);
+        }
+    } else if (styles.contains(bare)) {
+        warnOnce(QStringLiteral("style"), line,
+                 QStringLiteral("styles of the text (<%1> and others) are left out").arg(bare));
+    } else if (!(bare == QLatin1String("clear") || bare == QLatin1String("clear/") ||
+                 bare.startsWith(QLatin1String("pr")))) {
+        warnOnce(QStringLiteral("tag ") + bare, line,
+                 QStringLiteral("the tag <%1> is left out").arg(tag));
+    }
+    return true;
+}
+
+bool GabcReader::readGroup(const QString& content, int line, SyllableText& text,
+                           bool spaceBefore) {
+    const QString syllableText = text.trimmed();
+    const QStringList snippets = content.split(QLatin1Char('|'));
+    const int nabcLines = snippets.size() > 1 ? std::max(nabcLines_, 1) : nabcLines_;
+    if (snippets.size() > 1 && nabcLines_ == 0)
+        warnOnce(QStringLiteral("nabc-lines"), line,
+                 QStringLiteral("NABC without \"nabc-lines\" in the header: read as one NABC line"));
+    std::vector<RawPart> parts;
+    bool onlyClefs = true;
+    bool onlyBars = true;
+    bool any = false;
+    std::optional<GabcBar> bar;
+    for (qsizetype i = 0; i < snippets.size(); ++i) {
+        const qsizetype place = i % (nabcLines + 1);
+        if (place == 0) {
+            RawPart part;
+            part.line = line;
+            bool clefs = false;
+            bool bars = false;
+            if (!readGabcSnippet(snippets[i], line, part, bar, clefs, bars))
+                return false;
+            onlyClefs = onlyClefs && clefs;
+            onlyBars = onlyBars && bars;
+            any = any || clefs || bars || !part.notes.empty();
+            parts.push_back(std::move(part));
+        } else if (place == 1) {
+            parts.back().nabc = snippets[i].trimmed();
+            onlyClefs = onlyBars = false;
+        }
+    }
+    groupMadeSyllable_ = false;
+    if (syllableText.isEmpty() && any && onlyClefs)
+        return true;
+    if (syllableText.isEmpty() && any && onlyBars) {
+        pendingBar_ = std::max(pendingBar_, bar.value_or(GabcBar::None));
+        return true;
+    }
+    const bool continues = syllableText.isEmpty() && !spaceBefore && !syllables_.empty();
+    if (!continues) {
+        if (syllables_.size() >= static_cast<size_t>(kMaxCount))
+            return fail(line, QStringLiteral("the score has more than %1 syllables").arg(kMaxCount));
+        RawSyllable s;
+        s.text = syllableText;
+        s.barBefore = pendingBar_;
+        s.line = line;
+        syllables_.push_back(std::move(s));
+        pendingBar_ = GabcBar::None;
+    }
+    RawSyllable& s = syllables_.back();
+    for (RawPart& p : parts) {
+        if (!p.notes.empty() || p.nabc)
+            s.parts.push_back(std::move(p));
+    }
+    if (bar)  // a bar among the notes: it begins what follows
+        pendingBar_ = std::max(pendingBar_, *bar);
+    groupMadeSyllable_ = true;
+    return true;
+}
+
+bool GabcReader::readGabcSnippet(const QString& s, int line, RawPart& part,
+                                 std::optional<GabcBar>& bar, bool& onlyClefs, bool& onlyBars) {
+    static const QStringView modifiers = u"oOwWvVsqrR~<>=.x#y_'0123456789?+";
+    bool clefs = false;
+    bool bars = false;
+    bool notes = false;
+    bool newNeume = true;
+    int fusion = 0;
+    QString unknown;
+    for (qsizetype i = 0; i < s.size();) {
+        const QChar c = s[i];
+        const QChar next = i + 1 < s.size() ? s[i + 1] : QChar();
+        const QChar afterNext = i + 2 < s.size() ? s[i + 2] : QChar();
+        if (c.isSpace()) {
+            newNeume = true;
+            ++i;
+        } else if (c == QLatin1Char('/')) {
+            if (next == QLatin1Char('0') || next == QLatin1Char('!')) {
+                i += 2;
+            } else if (next == QLatin1Char('[')) {
+                const qsizetype end = s.indexOf(QLatin1Char(']'), i);
+                i = end < 0 ? s.size() : end + 1;
+                newNeume = true;
+            } else {
+                newNeume = true;
+                i += next == QLatin1Char('/') ? 2 : 1;
+            }
+        } else if (c == QLatin1Char('!') || c == QLatin1Char('-')) {
+            ++i;
+        } else if (c == QLatin1Char('@')) {
+            if (next == QLatin1Char('[')) {
+                ++fusion;
+                ++i;
+            }
+            ++i;
+        } else if (c == QLatin1Char(']') && fusion > 0) {
+            --fusion;
+            ++i;
+        } else if (c == QLatin1Char('[')) {
+            const qsizetype end = s.indexOf(QLatin1Char(']'), i);
+            if (end < 0)
+                return fail(line, QStringLiteral("\"[\" in the notes is not closed (expected \"]\")"));
+            i = end + 1;
+        } else if (c == QLatin1Char(':') || c == QLatin1Char(';') || c == QLatin1Char(',') ||
+                   c == QLatin1Char('`')) {
+            const GabcBar kind = c == QLatin1Char(':') ? GabcBar::Verse : GabcBar::Phrase;
+            bar = std::max(bar.value_or(GabcBar::None), kind);
+            bars = true;
+            ++i;
+            while (i < s.size() && QStringView(u":?0123456789'_").contains(s[i]))
+                ++i;
+            newNeume = true;
+        } else if (c == QLatin1Char('z') || c == QLatin1Char('Z')) {
+            ++i;
+            if (i < s.size() && QStringView(u"+-0").contains(s[i]))
+                ++i;
+        } else if ((c == QLatin1Char('c') || c == QLatin1Char('f')) &&
+                   ((next >= QLatin1Char('1') && next <= QLatin1Char('5')) ||
+                    (next == QLatin1Char('b') && afterNext >= QLatin1Char('1') &&
+                     afterNext <= QLatin1Char('5')))) {
+            GabcClef clef;
+            clef.shape = static_cast<char>(c.unicode());
+            clef.flat = next == QLatin1Char('b');
+            clef.line = (clef.flat ? afterNext : next).unicode() - '0';
+            i += clef.flat ? 3 : 2;
+            if (clef.line > staffLines_)
+                return fail(line, QStringLiteral("clef \"%1\" stands on a line the staff of %2 "
+                                                 "lines does not have")
+                                      .arg(clef.text())
+                                      .arg(staffLines_));
+            if (clef.flat)
+                warnOnce(QStringLiteral("clef flat"), line,
+                         QStringLiteral("the flat of clef \"%1\" is not kept").arg(clef.text()));
+            // A second clef joined with "@" only shows beside the first.
+            if (i < s.size() && s[i] == QLatin1Char('@')) {
+                ++i;
+                while (i < s.size() && QStringView(u"cfb12345").contains(s[i]))
+                    ++i;
+            }
+            Segment segment;
+            segment.clef = clef;
+            segments_.push_back(segment);
+            clefs = true;
+            newNeume = true;
+        } else if (gabcPosition(c) >= 0) {
+            const int position = gabcPosition(c);
+            if (position >= 2 * staffLines_ + 5)
+                return fail(line, QStringLiteral("pitch \"%1\" lies above a staff of %2 lines")
+                                      .arg(c)
+                                      .arg(staffLines_));
+            ++i;
+            bool hollow = false;
+            bool accidental = false;
+            bool custos = false;
+            char shape = 'p';
+            int repeats = 0;
+            const qsizetype start = i;
+            while (i < s.size() && modifiers.contains(s[i])) {
+                const QChar m = s[i];
+                const QChar after = i + 1 < s.size() ? s[i + 1] : QChar();
+                if (i == start && (m == QLatin1Char('x') || m == QLatin1Char('#') ||
+                                   m == QLatin1Char('y')))
+                    accidental = true;
+                else if (m == QLatin1Char('+'))
+                    custos = true;
+                else if (m == QLatin1Char('r') && !(after >= QLatin1Char('1') && after <= QLatin1Char('8')))
+                    hollow = true;
+                else if (m == QLatin1Char('v') || m == QLatin1Char('V') || m == QLatin1Char('s')) {
+                    const char m8 = m == QLatin1Char('s') ? 's' : 'v';
+                    if (shape == m8)
+                        ++repeats;
+                    shape = m8;
+                } else if (m == QLatin1Char('o') || m == QLatin1Char('O'))
+                    shape = 'o';
+                else if (m == QLatin1Char('w') || m == QLatin1Char('W'))
+                    shape = 'w';
+                ++i;
+            }
+            if (accidental) {
+                warnOnce(QStringLiteral("accidental"), line,
+                         QStringLiteral("flats, sharps and naturals are not kept"));
+                continue;
+            }
+            if (custos)
+                continue;
+            for (int r = 0; r <= repeats; ++r) {
+                if (newNeume)
+                    part.neumeStarts.push_back(part.notes.size());
+                newNeume = false;
+                part.notes.push_back({position, hollow, shape,
+                                      static_cast<int>(segments_.size() - 1)});
+                segments_.back().positions.push_back(position);
+            }
+            notes = true;
+        } else {
+            if (!unknown.contains(c))
+                unknown += c;
+            ++i;
+        }
+    }
+    if (!unknown.isEmpty())
+        warn(line, QStringLiteral("\"%1\" in the notes is not understood and left out").arg(unknown));
+    if (part.notes.size() > static_cast<size_t>(kMaxCount))
+        return fail(line, QStringLiteral("more than %1 notes in one group").arg(kMaxCount));
+    onlyClefs = clefs && !bars && !notes;
+    onlyBars = bars && !clefs && !notes;
+    return true;
+}
+
+bool GabcReader::buildChant(Chant& chant) {
+    if (syllables_.empty())
+        return fail(0, QStringLiteral("the score holds no syllable"));
+    for (Segment& segment : segments_)
+        segment.offset = readClefOffset(segment.clef, staffLines_, segment.positions);
+    chant.fullName = name_;
+    chant.shortName = shortName_;
+    chant.syllables.reserve(syllables_.size());
+    std::optional<int> previousStep;
+    int outside = 0;
+    int outsideLine = 0;
+    for (size_t s = 0; s < syllables_.size(); ++s) {
+        const RawSyllable& raw = syllables_[s];
+        Syllable syllable = blankSyllable();
+        std::vector<std::pair<int, int>> untyped;  // neume number, line
+        syllable.text = raw.text;
+        setFlagsAfterBar(raw.barBefore, s == 0, syllable);
+        for (const RawPart& part : raw.parts) {
+            for (const RawNote& n : part.notes) {
+                const int step = n.position + segments_[static_cast<size_t>(n.segment)].offset;
+                if (!n.hollow && (step < 0 || step > 14)) {
+                    if (outside++ == 0)
+                        outsideLine = part.line;
+                }
+            }
+            if (!buildNeumes(part, syllable, previousStep, untyped))
+                return false;
+        }
+        if (syllable.neumes.size() > static_cast<size_t>(kMaxCount))
+            return fail(raw.line, QStringLiteral("more than %1 neumes in one syllable").arg(kMaxCount));
+        if (raw.kept) {
+            const KeptSyllable& kept = *raw.kept;
+            if (kept.text)
+                syllable.text = *kept.text;
+            if (kept.verse)
+                syllable.verse = *kept.verse;
+            if (kept.phrase)
+                syllable.phrase = *kept.phrase;
+            for (const auto& [number, keptNeume] : kept.neumes) {
+                if (!syllable.hasNeume(number)) {
+                    warn(raw.keptLine, QStringLiteral("the \"%@\" comment names neume %1, the "
+                                                      "syllable has %2")
+                                           .arg(number)
+                                           .arg(syllable.neumes.size()));
+                    continue;
+                }
+                QStringList problems;
+                applyKept(keptNeume, syllable.neume(number), catalogue_, problems);
+                for (const QString& p : problems)
+                    warn(raw.keptLine, QStringLiteral("in the \"%@\" comment, neume %1: %2, left "
+                                                      "out")
+                                           .arg(number)
+                                           .arg(p));
+            }
+        }
+        for (const auto& [number, line] : untyped) {
+            const bool typed = raw.kept && raw.kept->neumes.count(number) &&
+                               raw.kept->neumes.at(number).typeIndex;
+            if (!typed)
+                warn(line, QStringLiteral("no neume type fits the notes of neume %1; it has no "
+                                          "type")
+                               .arg(number));
+        }
+        chant.syllables.push_back(std::move(syllable));
+    }
+    if (outside > 0)
+        warn(outsideLine, QStringLiteral("%1 note%2 outside the letters a..p got no letter")
+                              .arg(outside)
+                              .arg(outside == 1 ? QString() : QStringLiteral("s")));
+    return true;
+}
+
+bool GabcReader::buildNeumes(const RawPart& part, Syllable& syllable,
+                             std::optional<int>& previousStep,
+                             std::vector<std::pair<int, int>>& untyped) {
+    std::vector<ScoreNote> notes;
+    notes.reserve(part.notes.size());
+    for (const RawNote& n : part.notes)
+        notes.push_back({n.position + segments_[static_cast<size_t>(n.segment)].offset, n.hollow,
+                         n.shape});
+    const auto add = [&](const NeumeHead& head, std::vector<ScoreNote> group) {
+        syllable.neumes.push_back(neumeFromScore(head, group, previousStep, catalogue_));
+    };
+    std::vector<NeumeHead> heads;
+    if (part.nabc && !part.nabc->isEmpty()) {
+        QStringList dropped;
+        QString problem;
+        if (!readNabcSnippet(*part.nabc, table_, catalogue_, heads, dropped, &problem))
+            return fail(part.line, problem);
+        for (const QString& d : dropped)
+            warn(part.line, d + QStringLiteral(" is left out"));
+    }
+    if (!heads.empty()) {
+        size_t next = 0;
+        for (size_t h = 0; h < heads.size(); ++h) {
+            const size_t wanted = h + 1 == heads.size()
+                                      ? notes.size() - std::min(next, notes.size())
+                                      : static_cast<size_t>(std::max<int>(
+                                            0, catalogue_.templateNoteCount(heads[h].typeIndex)));
+            const size_t from = std::min(next, notes.size());
+            const size_t to = std::min(from + wanted, notes.size());
+            if (h + 1 < heads.size() && to - from < wanted)
+                warn(part.line, QStringLiteral("the notes do not fill the neumes of \"%1\"")
+                                    .arg(*part.nabc));
+            add(heads[h], std::vector<ScoreNote>(notes.begin() + static_cast<qsizetype>(from),
+                                                 notes.begin() + static_cast<qsizetype>(to)));
+            next = to;
+        }
+        return true;
+    }
+    if (part.nabc) {  // "|" with no glyph after it: one neume, its type from the notes
+        const NeumeHead head = inferNeumeHead(notes, table_, catalogue_);
+        add(head, notes);
+        if (head.typeIndex == 0 && !notes.empty())
+            untyped.emplace_back(syllable.neumeCount(), part.line);
+        return true;
+    }
+    // No NABC: every square neume a neume, its type from its notes.
+    if (!notes.empty())
+        warnOnce(QStringLiteral("no nabc"), part.line,
+                 QStringLiteral("notes without NABC: their neume types come from the notes' "
+                                "shapes and contour"));
+    for (size_t g = 0; g < part.neumeStarts.size(); ++g) {
+        const size_t from = part.neumeStarts[g];
+        const size_t to = g + 1 < part.neumeStarts.size() ? part.neumeStarts[g + 1] : notes.size();
+        std::vector<ScoreNote> group(notes.begin() + static_cast<qsizetype>(from),
+                                     notes.begin() + static_cast<qsizetype>(to));
+        const NeumeHead head = inferNeumeHead(group, table_, catalogue_);
+        add(head, std::move(group));
+        if (head.typeIndex == 0)
+            untyped.emplace_back(syllable.neumeCount(), part.line);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool importGabc(const QByteArray& data, const QString& fileName,
+                const NeumeCatalogue& catalogue, const NabcTable& table, GabcImport& result,
+                ReadError* error) {
+    GabcReader reader(fileName, catalogue, table);
+    return reader.read(data, result, error);
+}
+
+bool readGabcFile(const QString& path, const NeumeCatalogue& catalogue, const NabcTable& table,
+                  GabcImport& result, ReadError* error) {
+    QByteArray data;
+    if (!readFileBytes(path, data, error, kMaxGabcBytes))
+        return false;
+    return importGabc(data, path, catalogue, table, result, error);
+}
+
+}  // namespace chant

@@ -1,0 +1,249 @@
+#include "interchange/interchange_commands.h"
+
+#include "catalogue/neume_catalogue.h"
+#include "interchange/gabc_reader.h"
+#include "interchange/gabc_writer.h"
+#include "interchange/mei_writer.h"
+#include "interchange/nabc_table.h"
+#include "files/file_saver.h"
+#include "model/app_paths.h"
+#include "model/prompter.h"
+#include "render/qt/chant_pictures.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+
+namespace chant {
+
+namespace {
+
+const QString kNoChant = QStringLiteral("No chant to export");
+
+// A file name made of a chant's name: characters no file name may hold become "_".
+QString fileNameOf(const QString& name, const QString& fallback) {
+    QString out;
+    for (const QChar c : name.trimmed())
+        out += (c.unicode() < 0x20 || QStringView(u"/\\:*?\"<>|").contains(c)) ? QChar(u'_') : c;
+    return out.isEmpty() ? fallback : out;
+}
+
+QString extensionOf(ExportFormat format) {
+    switch (format) {
+    case ExportFormat::Gabc: return QStringLiteral("gabc");
+    case ExportFormat::MeiAll:
+    case ExportFormat::MeiCurrent: return QStringLiteral("mei");
+    case ExportFormat::PdfNeumes:
+    case ExportFormat::PdfNotes: return QStringLiteral("pdf");
+    case ExportFormat::SvgNeumes:
+    case ExportFormat::SvgNotes: return QStringLiteral("svg");
+    case ExportFormat::PngNeumes:
+    case ExportFormat::PngNotes: return QStringLiteral("png");
+    }
+    return QString();
+}
+
+// Asks for a file in the shared dialog with settings of its own; the settings Open and
+// Save As use are put back afterwards. The chosen folder is remembered.
+bool chooseFile(Prompter& prompter, bool save, const QString& title, const QString& filter,
+                const QString& suggestedName, const AppPaths& paths,
+                InterchangeSettings& settings, QString& chosen) {
+    const FileDialogSettings kept = prompter.dialog();
+    const QString folder = settings.lastFolder.isEmpty() ? paths.documentsPath : settings.lastFolder;
+    FileDialogSettings& dialog = prompter.dialog();
+    dialog.title = title;
+    dialog.filter = filter;
+    dialog.initialDir = folder;
+    dialog.fileName = suggestedName.isEmpty() ? QString() : QDir(folder).filePath(suggestedName);
+    const bool ok = save ? prompter.showSave() : prompter.showOpen();
+    chosen = prompter.dialog().fileName;
+    prompter.dialog() = kept;
+    if (!ok || chosen.isEmpty())
+        return false;
+    settings.lastFolder = QFileInfo(chosen).absolutePath();
+    return true;
+}
+
+// What an export could not hold, in one list; each warning names the file written.
+void showWarnings(Prompter& prompter, const QString& path, const QStringList& warnings) {
+    if (warnings.isEmpty())
+        return;
+    const QString place = QFileInfo(path).fileName();
+    std::vector<ListedMessage> listed;
+    listed.reserve(static_cast<size_t>(warnings.size()));
+    for (const QString& warning : warnings)
+        listed.push_back({warning, place});
+    prompter.messageList(QStringLiteral("%1 was written; it could not hold everything:")
+                             .arg(QDir::toNativeSeparators(path)),
+                         listed, static_cast<qint64>(listed.size()));
+}
+
+// What an import left out, in one list, each with its line of the score; `table` is the
+// NABC table's path when there was none to read the glyphs with.
+void showImportWarnings(Prompter& prompter, const QString& path, const ReaderMessages& warnings,
+                        const QString& missingTable) {
+    if (warnings.isEmpty() && missingTable.isEmpty())
+        return;
+    std::vector<ListedMessage> listed;
+    listed.reserve(warnings.kept().size() + 1);
+    if (!missingTable.isEmpty())
+        listed.push_back({QStringLiteral("no NABC table beside the catalogue: NABC glyphs cannot "
+                                         "be read"),
+                          QDir::toNativeSeparators(missingTable)});
+    const QString fileName = QFileInfo(path).fileName();
+    for (const ReaderMessage& warning : warnings.kept())
+        listed.push_back({warning.text, QStringLiteral("%1, line %2").arg(fileName).arg(warning.line)});
+    prompter.messageList(QStringLiteral("%1 was imported; what the chant could not take:")
+                             .arg(QDir::toNativeSeparators(path)),
+                         listed, warnings.count() + (missingTable.isEmpty() ? 0 : 1));
+}
+
+// Saves `bytes` as `path`, all or nothing; false after telling the user why not.
+bool save(Prompter& prompter, const QString& path, const QByteArray& bytes) {
+    QString error;
+    if (saveFile(path, bytes, &error))
+        return true;
+    prompter.message(error, Buttons::Ok);
+    return false;
+}
+
+}  // namespace
+
+QString exportFilter(ExportFormat format) {
+    switch (format) {
+    case ExportFormat::Gabc: return kGabcFilter;
+    case ExportFormat::MeiAll:
+    case ExportFormat::MeiCurrent: return QStringLiteral("MEI files (*.mei);;Any files (*)");
+    case ExportFormat::PdfNeumes:
+    case ExportFormat::PdfNotes: return kPdfFileFilter;
+    case ExportFormat::SvgNeumes:
+    case ExportFormat::SvgNotes: return QStringLiteral("SVG pictures (*.svg);;Any files (*)");
+    case ExportFormat::PngNeumes:
+    case ExportFormat::PngNotes: return QStringLiteral("PNG images (*.png);;Any files (*)");
+    }
+    return QString();
+}
+
+QString exportTitle(ExportFormat format) {
+    return QStringLiteral("Export %1").arg(extensionOf(format).toUpper());
+}
+
+bool exportChants(ExportFormat format, const ChantStore& store, const NeumeCatalogue& catalogue,
+                  Prompter& prompter, const AppPaths& paths, InterchangeSettings& settings) {
+    const bool all = format == ExportFormat::MeiAll;
+    const Chant* chant = store.current();
+    if (all ? store.chantCount() == 0 : chant == nullptr) {
+        prompter.message(kNoChant, Buttons::Ok);
+        return false;
+    }
+    const QString suggested =
+        (all ? fileNameOf(QFileInfo(paths.chantFilePath).completeBaseName(), QStringLiteral("chants"))
+             : fileNameOf(chant->shortName, QStringLiteral("chant"))) +
+        QLatin1Char('.') + extensionOf(format);
+    QString path;
+    if (!chooseFile(prompter, true, exportTitle(format), exportFilter(format), suggested, paths,
+                    settings, path))
+        return false;
+
+    QStringList warnings;
+    QByteArray bytes;
+    switch (format) {
+    case ExportFormat::Gabc: {
+        NabcTable table;
+        ReadError tableError;
+        if (!loadNabcTableFor(settings.cataloguePath, table, nullptr, &tableError)) {
+            prompter.message(tableError.toString(), Buttons::Ok);
+            return false;
+        }
+        GabcExport gabc =
+            exportGabc(*chant, catalogue, table,
+                       QDir::toNativeSeparators(nabcTablePathFor(settings.cataloguePath)));
+        warnings = std::move(gabc.warnings);
+        bytes = std::move(gabc.text);
+        break;
+    }
+    case ExportFormat::MeiAll:
+    case ExportFormat::MeiCurrent: {
+        std::vector<MeiChant> chants;
+        if (all) {
+            for (int c = 1; c <= store.chantCount(); ++c)
+                chants.push_back({c, &store.chant(c)});
+        } else {
+            chants.push_back({store.currentChant, chant});
+        }
+        const QString title = all ? QFileInfo(path).completeBaseName() : chant->fullName;
+        MeiExport mei = exportMei(chants, catalogue, title);
+        warnings = std::move(mei.warnings);
+        bytes = std::move(mei.text);
+        break;
+    }
+    case ExportFormat::PdfNeumes:
+    case ExportFormat::PdfNotes: {
+        // Printed as Print prints, into memory.
+        QBuffer buffer(&bytes);
+        if (!settings.printPdf || !settings.printPdf(buffer, format == ExportFormat::PdfNotes))
+            return false;
+        break;
+    }
+    case ExportFormat::SvgNeumes:
+    case ExportFormat::SvgNotes: {
+        const bool notes = format == ExportFormat::SvgNotes;
+        bytes = chantSvg(*chant, catalogue, notes,
+                         notes ? settings.notesWindowTwips : settings.neumeWindowTwips);
+        break;
+    }
+    case ExportFormat::PngNeumes:
+    case ExportFormat::PngNotes: {
+        const bool notes = format == ExportFormat::PngNotes;
+        bytes = chantPng(*chant, catalogue, notes,
+                         notes ? settings.notesWindowTwips : settings.neumeWindowTwips);
+        if (bytes.isEmpty()) {
+            prompter.message(QStringLiteral("%1: cannot be written: the PNG image could not be "
+                                            "made").arg(path),
+                             Buttons::Ok);
+            return false;
+        }
+        break;
+    }
+    }
+    if (!save(prompter, path, bytes))
+        return false;
+    showWarnings(prompter, path, warnings);
+    return true;
+}
+
+CommandResult importGabcChant(EditContext& ctx, const AppPaths& paths,
+                              InterchangeSettings& settings) {
+    CommandResult result;
+    QString path;
+    if (!chooseFile(ctx.prompter, false, QStringLiteral("Import GABC"), kGabcFilter, QString(),
+                    paths, settings, path))
+        return result;
+    if (ctx.store.chantCount() >= kMaxCount) {
+        ctx.prompter.beep();
+        return result;
+    }
+    NabcTable table;
+    bool found = false;
+    ReadError error;
+    if (!loadNabcTableFor(settings.cataloguePath, table, &found, &error)) {
+        ctx.prompter.message(error.toString(), Buttons::Ok);
+        return result;
+    }
+    GabcImport imported;
+    if (!readGabcFile(path, ctx.catalogue, table, imported, &error)) {
+        ctx.prompter.message(error.toString(), Buttons::Ok);
+        return result;
+    }
+    ctx.store.chants.push_back(std::move(imported.chant));
+    ctx.store.currentChant = ctx.store.chantCount();
+    ctx.columns.resetSyllableWindow();
+    showImportWarnings(ctx.prompter, path, imported.warnings,
+                       found ? QString() : nabcTablePathFor(settings.cataloguePath));
+    result.refresh = Refresh::ShowChant;
+    result.focus = FocusTarget::Text1;
+    result.changed = true;
+    return result;
+}
+
+}  // namespace chant

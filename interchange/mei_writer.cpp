@@ -1,0 +1,536 @@
+#include "interchange/mei_writer.h"
+
+#include "catalogue/neume_catalogue.h"
+#include "details/details_form.h"
+#include "interchange/gabc_staff.h"
+#include "model/pitch_letters.h"
+#include "model/vocabularies.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstring>
+#include <string>
+
+namespace chant {
+
+namespace {
+
+// MEI's @intm for each relative position, indexed as relPosNames(), and whether MEI's
+// value loses that it is a leap.
+struct MeiInterval {
+    const char* intm;
+    bool leap;
+};
+constexpr std::array<MeiInterval, 10> kIntervals{{
+    {"n", false},     // ?
+    {"u", false},     // +
+    {"su", false},    // ?+
+    {"s", false},     // =
+    {"sd", false},    // ?-
+    {"d", false},     // -
+    {"u", true},      // ++
+    {"d", true},      // --
+    {"+1hs", false},  // .5+
+    {"-1hs", false},  // .5-
+}};
+
+bool rises(qint16 relPos) {
+    static const std::array<bool, 10> rising = [] {
+        std::array<bool, 10> r{};
+        for (const char* symbol : {"+", "?+", "++", ".5+"})
+            r[static_cast<size_t>(tablookup(relPosNames(), QLatin1String(symbol)))] = true;
+        return r;
+    }();
+    return relPos >= 0 && relPos < static_cast<qint16>(rising.size()) &&
+           rising[static_cast<size_t>(relPos)];
+}
+
+// The @type token of each note length (index as lengthNames()): "" for Normal.
+const std::array<std::string, 3>& lengthTokens() {
+    static const std::array<std::string, 3> tokens = [] {
+        std::array<std::string, 3> t;
+        for (size_t i = 1; i < t.size(); ++i)
+            t[i] = lengthNames().at(static_cast<qsizetype>(i)).toLower().toStdString();
+        return t;
+    }();
+    return tokens;
+}
+
+// The file being written: a QByteArray that grows by doubling and is appended to through a
+// plain pointer (the export writes tens of megabytes in millions of small pieces).
+class ByteWriter {
+public:
+    void reserve(qsizetype bytes) {
+        data_.resize(bytes);
+        at_ = data_.data();
+        end_ = at_ + data_.size();
+    }
+    void append(const char* bytes, size_t count) {
+        if (static_cast<size_t>(end_ - at_) < count)
+            grow(count);
+        std::memcpy(at_, bytes, count);
+        at_ += count;
+    }
+    ByteWriter& operator+=(char c) {
+        if (at_ == end_)
+            grow(1);
+        *at_++ = c;
+        return *this;
+    }
+    ByteWriter& operator+=(const char* text) {
+        append(text, std::strlen(text));
+        return *this;
+    }
+    ByteWriter& operator+=(const std::string& text) {
+        append(text.data(), text.size());
+        return *this;
+    }
+    bool empty() const { return at_ == data_.constData(); }
+    QByteArray take() {
+        data_.resize(at_ - data_.constData());
+        at_ = end_ = nullptr;
+        return std::move(data_);
+    }
+
+private:
+    void grow(size_t count) {
+        const qsizetype used = at_ - data_.data();
+        data_.resize(std::max<qsizetype>(used + static_cast<qsizetype>(count),
+                                         std::max<qsizetype>(4096, 2 * data_.size())));
+        at_ = data_.data() + used;
+        end_ = data_.data() + data_.size();
+    }
+
+    QByteArray data_;
+    char* at_ = nullptr;
+    char* end_ = nullptr;
+};
+
+template <typename Out>
+void appendNumber(Out& out, long long n) {
+    char digits[24];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof(digits), n);
+    Q_UNUSED(ec);
+    out.append(digits, static_cast<size_t>(end - digits));
+}
+
+bool isXmlChar(char32_t c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+           (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+template <typename Out>
+void appendUtf8(Out& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+class MeiWriter {
+public:
+    MeiWriter(const NeumeCatalogue& catalogue) : catalogue_(catalogue) {}
+
+    MeiExport write(const std::vector<MeiChant>& chants, const QString& title);
+
+private:
+    // Text as XML character data (or an attribute value), with every character XML
+    // cannot hold replaced by U+FFFD and counted.
+    template <typename Out>
+    void text(Out& out, const QString& s, bool attribute = false);
+    void attribute(ByteWriter& out, const char* name, const QString& value) {
+        out += ' ';
+        out += name;
+        out += "=\"";
+        text(out, value, true);
+        out += '"';
+    }
+    // The header: the works (full names) and the annotations, found in a pass of their own
+    // so that the file is written front to back in one buffer.
+    void header(const std::vector<MeiChant>& chants, const QString& title);
+    void chant(const MeiChant& c);
+    void syllable(const Syllable& s, size_t index, int chantNumber);
+    void neume(const Neume& n, const std::string& id);
+    void annotate(std::string& out, const std::string& id, const char* type, const QString& what);
+    static void neumeId(std::string& id, int chant, size_t syllable, size_t neume);
+
+    const NeumeCatalogue& catalogue_;
+    ByteWriter body_;  // the whole file, front to back
+    std::string id_;
+    int replaced_ = 0;
+    int outsideRelPos_ = 0;
+    int outsideLength_ = 0;
+    int typeNamesChanged_ = 0;
+};
+
+template <typename Out>
+void MeiWriter::text(Out& out, const QString& s, bool attribute) {
+    const char16_t* p = reinterpret_cast<const char16_t*>(s.utf16());
+    const qsizetype n = s.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t c = p[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && p[i + 1] >= 0xDC00 && p[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (p[i + 1] - 0xDC00);
+            ++i;
+        }
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            continue;
+        case '<':
+            out += "&lt;";
+            continue;
+        case '>':
+            out += "&gt;";
+            continue;
+        case '"':
+            out += attribute ? "&quot;" : "\"";
+            continue;
+        case '\t':
+            out += attribute ? "&#9;" : "\t";
+            continue;
+        case '\n':
+            out += attribute ? "&#10;" : "\n";
+            continue;
+        case '\r':
+            out += "&#13;";
+            continue;
+        default:
+            break;
+        }
+        if (!isXmlChar(c)) {
+            c = 0xFFFD;
+            ++replaced_;
+        }
+        appendUtf8(out, c);
+    }
+}
+
+void MeiWriter::annotate(std::string& out, const std::string& id, const char* type,
+                         const QString& what) {
+    out += "        <annot type=\"";
+    out += type;
+    out += "\" plist=\"#";
+    out += id;
+    out += "\">";
+    text(out, what);
+    out += "</annot>\n";
+}
+
+void MeiWriter::neumeId(std::string& id, int chant, size_t syllable, size_t neume) {
+    id.clear();
+    id += 'c';
+    appendNumber(id, chant);
+    id += 's';
+    appendNumber(id, static_cast<long long>(syllable + 1));
+    id += 'n';
+    appendNumber(id, static_cast<long long>(neume + 1));
+}
+
+// Whether a neume's details are a free text, which MEI keeps as an annotation.
+bool hasFreeDetails(const Neume& n) {
+    const bool isCode = n.detailKind <= 0 && !n.details.isText();
+    return !isCode && n.detailKind != 1 && !n.details.toText().isEmpty();
+}
+
+void MeiWriter::header(const std::vector<MeiChant>& chants, const QString& title) {
+    std::string works;
+    std::string annots;
+    for (const MeiChant& c : chants) {
+        works += "      <work xml:id=\"chant";
+        appendNumber(works, c.number);
+        works += "\">\n        <title>";
+        text(works, c.chant->fullName);
+        works += "</title>\n      </work>\n";
+        for (size_t s = 0; s < c.chant->syllables.size(); ++s) {
+            const Syllable& syllable = c.chant->syllables[s];
+            for (size_t n = 0; n < syllable.neumes.size(); ++n) {
+                const Neume& neume = syllable.neumes[n];
+                if (!hasFreeDetails(neume) && neume.intervals.isEmpty())
+                    continue;
+                neumeId(id_, c.number, s, n);
+                if (hasFreeDetails(neume))
+                    annotate(annots, id_, "details", neume.details.toText());
+                if (!neume.intervals.isEmpty())
+                    annotate(annots, id_, "intervals", neume.intervals);
+            }
+        }
+    }
+    body_ += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+             "<mei xmlns=\"http://www.music-encoding.org/ns/mei\" meiversion=\"5.0\">\n"
+             "  <meiHead>\n"
+             "    <fileDesc>\n"
+             "      <titleStmt>\n"
+             "        <title>";
+    text(body_, title);
+    body_ += "</title>\n"
+             "      </titleStmt>\n"
+             "      <pubStmt/>\n";
+    if (!annots.empty()) {
+        body_ += "      <notesStmt>\n";
+        body_ += annots;
+        body_ += "      </notesStmt>\n";
+    }
+    body_ += "    </fileDesc>\n";
+    if (!works.empty()) {
+        body_ += "    <workList>\n";
+        body_ += works;
+        body_ += "    </workList>\n";
+    }
+    body_ += "  </meiHead>\n"
+             "  <music>\n"
+             "    <body>\n";
+}
+
+MeiExport MeiWriter::write(const std::vector<MeiChant>& chants, const QString& title) {
+    // About 48 bytes a note and 100 a syllable: room enough to grow seldom, if at all.
+    size_t estimate = 4096;
+    for (const MeiChant& c : chants) {
+        estimate += 1024 + 128 * c.chant->fullName.size();
+        for (const Syllable& s : c.chant->syllables) {
+            estimate += 100 + 40 * s.neumes.size();
+            for (const Neume& n : s.neumes)
+                estimate += 48 * n.notes.size();
+        }
+    }
+    body_.reserve(static_cast<qsizetype>(estimate));
+    header(chants, title);
+    for (const MeiChant& c : chants)
+        chant(c);
+    body_ += "    </body>\n"
+             "  </music>\n"
+             "</mei>\n";
+
+    MeiExport result;
+    result.text = body_.take();
+    if (replaced_ > 0)
+        result.warnings.append(QStringLiteral("%1 character%2 that XML cannot hold (control "
+                                              "characters) written as U+FFFD")
+                                   .arg(replaced_)
+                                   .arg(replaced_ == 1 ? QString() : QStringLiteral("s")));
+    if (outsideRelPos_ > 0)
+        result.warnings.append(QStringLiteral("%1 note%2 with a relative position outside the "
+                                              "ten symbols written without @intm")
+                                   .arg(outsideRelPos_)
+                                   .arg(outsideRelPos_ == 1 ? QString() : QStringLiteral("s")));
+    if (outsideLength_ > 0)
+        result.warnings.append(QStringLiteral("%1 note%2 with a length outside Normal, Long and "
+                                              "Short written as Normal")
+                                   .arg(outsideLength_)
+                                   .arg(outsideLength_ == 1 ? QString() : QStringLiteral("s")));
+    if (typeNamesChanged_ > 0)
+        result.warnings.append(QStringLiteral("%1 neume type name%2 with spaces written with "
+                                              "\"_\" in @type (the name is in @label)")
+                                   .arg(typeNamesChanged_)
+                                   .arg(typeNamesChanged_ == 1 ? QString() : QStringLiteral("s")));
+    return result;
+}
+
+void MeiWriter::chant(const MeiChant& c) {
+    const Chant& chant = *c.chant;
+    const std::string number = std::to_string(c.number);
+    const GabcClef clef = clefForLetters(chant);
+    body_ += "      <mdiv xml:id=\"m";
+    body_ += number;
+    body_ += "\" n=\"";
+    body_ += number;
+    body_ += '"';
+    attribute(body_, "label", chant.shortName);
+    body_ += " decls=\"#chant";
+    body_ += number;
+    body_ += "\">\n"
+             "        <score>\n"
+             "          <scoreDef>\n"
+             "            <staffGrp>\n"
+             "              <staffDef n=\"1\" lines=\"4\" notationtype=\"neume\" clef.shape=\"";
+    body_ += clef.shape == 'f' ? "F" : "C";
+    body_ += "\" clef.line=\"";
+    appendNumber(body_, clef.line);
+    body_ += "\"/>\n"
+             "            </staffGrp>\n"
+             "          </scoreDef>\n"
+             "          <section>\n"
+             "            <staff n=\"1\">\n"
+             "              <layer n=\"1\">\n";
+    for (size_t s = 0; s < chant.syllables.size(); ++s)
+        syllable(chant.syllables[s], s, c.number);
+    body_ += "                <divLine form=\"finalis\"/>\n"
+             "              </layer>\n"
+             "            </staff>\n"
+             "          </section>\n"
+             "        </score>\n"
+             "      </mdiv>\n";
+}
+
+void MeiWriter::syllable(const Syllable& s, size_t index, int chantNumber) {
+    const char* flags = s.verse && s.phrase ? "verse phrase"
+                        : s.verse           ? "verse"
+                        : s.phrase          ? "phrase"
+                                            : nullptr;
+    if (flags && index > 0) {
+        body_ += "                <divLine form=\"";
+        body_ += s.verse ? "maior" : "minima";
+        body_ += "\"/>\n";
+    }
+    body_ += "                <syllable";
+    if (flags) {
+        body_ += " type=\"";
+        body_ += flags;
+        body_ += '"';
+    }
+    body_ += "><syl>";
+    text(body_, s.text);
+    body_ += "</syl>";
+    for (size_t n = 0; n < s.neumes.size(); ++n) {
+        // An id such as c1s3n2, written only where an annotation points at the neume.
+        neumeId(id_, chantNumber, index, n);
+        neume(s.neumes[n], id_);
+    }
+    body_ += "</syllable>\n";
+}
+
+void MeiWriter::neume(const Neume& n, const std::string& id) {
+    const bool isCode = n.detailKind <= 0 && !n.details.isText();
+    const int code = isCode ? n.details.toInt() : 0;
+    QString label;
+    if (isCode && code == 4)
+        label = QStringLiteral("long");
+    else if (isCode && code >= 5)
+        label = catalogue_.detailName(code - 4, n.typeIndex);
+    else if (n.detailKind == 1)
+        label = n.details.toText();
+    const bool freeDetails = hasFreeDetails(n);
+    const bool intervals = !n.intervals.isEmpty();
+
+    body_ += "<neume";
+    if (freeDetails || intervals) {
+        body_ += " xml:id=\"";
+        body_ += id;
+        body_ += '"';
+    }
+    if (catalogue_.hasType(n.typeIndex)) {
+        const QString name = catalogue_.neumeName(n.typeIndex);
+        QString token = name;
+        if (std::any_of(name.cbegin(), name.cend(), [](QChar ch) { return ch.isSpace(); })) {
+            for (QChar& ch : token) {
+                if (ch.isSpace())
+                    ch = QLatin1Char('_');
+            }
+        }
+        if (token != name) {
+            ++typeNamesChanged_;
+            label = label.isEmpty() ? name : name + QLatin1Char(' ') + label;
+        }
+        attribute(body_, "type", token);
+    }
+    if (!label.isEmpty())
+        attribute(body_, "label", label);
+    if (!n.notes.empty()) {
+        const qint16 first = n.notes.front().relPos;
+        if (first >= 0 && first < static_cast<int>(kIntervals.size())) {
+            body_ += " intm=\"";
+            body_ += kIntervals[static_cast<size_t>(first)].intm;
+            body_ += '"';
+        }
+    }
+    body_ += '>';
+
+    const auto marks = n.detailKind == 1 ? marksFromDetailString(n.details.toText())
+                                         : std::array<NoteMark, DetailsForm::kColumns + 1>{};
+    int quilismaNote = n.quilisma ? 1 : 0;
+    if (n.quilisma) {
+        for (int m = n.noteCount(); m >= 2; --m) {
+            if (rises(n.note(m).relPos)) {
+                quilismaNote = m - 1;
+                break;
+            }
+        }
+    }
+    for (int m = 1; m <= n.noteCount(); ++m) {
+        const Note& note = n.note(m);
+        body_ += "<nc";
+        if (const std::optional<int> step = pitchStep(note.mark)) {
+            const PitchLetter letter = *letterAtStep(*step);
+            body_ += " pname=\"";
+            body_ += letter.pitchName;
+            body_ += "\" oct=\"";
+            appendNumber(body_, letter.octave);
+            body_ += '"';
+        } else if (note.mark != 0) {
+            attribute(body_, "label", QString(QChar(static_cast<char16_t>(note.mark))));
+        }
+        const bool known = note.relPos >= 0 && note.relPos < static_cast<int>(kIntervals.size());
+        if (!known)
+            ++outsideRelPos_;
+        if (m > 1 && known) {
+            body_ += " intm=\"";
+            body_ += kIntervals[static_cast<size_t>(note.relPos)].intm;
+            body_ += '"';
+        }
+        const bool leap = known && kIntervals[static_cast<size_t>(note.relPos)].leap;
+        const bool knownLength =
+            note.length >= 0 && note.length < static_cast<qint16>(lengthTokens().size());
+        if (!knownLength)
+            ++outsideLength_;
+        const bool lengthToken = knownLength && note.length != 0;
+        if (leap || lengthToken) {
+            body_ += " type=\"";
+            if (leap)
+                body_ += "leap";
+            if (leap && lengthToken)
+                body_ += ' ';
+            if (lengthToken)
+                body_ += lengthTokens()[static_cast<size_t>(note.length)];
+            body_ += '"';
+        }
+        const NoteMark mark = m <= DetailsForm::kColumns ? marks[static_cast<size_t>(m)]
+                                                         : NoteMark::None;
+        const bool liquescent = n.liquescent && m == n.noteCount();
+        const bool quilisma = m == quilismaNote;
+        const bool episema = (isCode && code == 3) || mark == NoteMark::Epi;
+        const bool letterC = mark == NoteMark::C;
+        const bool letterT = mark == NoteMark::T;
+        if (!liquescent && !quilisma && !episema && !letterC && !letterT) {
+            body_ += "/>";
+            continue;
+        }
+        body_ += '>';
+        if (liquescent)
+            body_ += "<liquescent/>";
+        if (quilisma)
+            body_ += "<quilisma/>";
+        if (episema)
+            body_ += "<episema/>";
+        if (letterC)
+            body_ += "<signifLet>c</signifLet>";
+        if (letterT)
+            body_ += "<signifLet>t</signifLet>";
+        body_ += "</nc>";
+    }
+    if (isCode && code == 1)
+        body_ += "<signifLet>c</signifLet>";
+    if (isCode && code == 2)
+        body_ += "<signifLet>t</signifLet>";
+    body_ += "</neume>";
+}
+
+}  // namespace
+
+MeiExport exportMei(const std::vector<MeiChant>& chants, const NeumeCatalogue& catalogue,
+                    const QString& title) {
+    return MeiWriter(catalogue).write(chants, title);
+}
+
+}  // namespace chant

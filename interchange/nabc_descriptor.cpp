@@ -1,0 +1,178 @@
+#include "interchange/nabc_descriptor.h"
+
+#include <array>
+
+namespace chant {
+
+namespace {
+
+// The two-letter basic glyphs of the St. Gall and Laon families.
+constexpr std::array<const char*, 31> kBasicGlyphs{
+    "vi", "pu", "ta", "gr", "cl", "pe", "po", "to", "ci", "sc", "pf", "sf", "tr", "st", "ds", "ts",
+    "tg", "bv", "tv", "pr", "pi", "vs", "or", "sa", "pq", "qi", "ql", "pt", "oc", "un", "pv"};
+
+// Glyph modifiers in their canonical order.
+constexpr QStringView kModifierOrder = u"SGM-><~";
+
+bool isBasicGlyph(QStringView two) {
+    for (const char* g : kBasicGlyphs) {
+        if (two == QLatin1String(g))
+            return true;
+    }
+    return false;
+}
+
+bool isPitchLetter(QChar c) {
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('n')) || c == QLatin1Char('p');
+}
+
+bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+bool startsWith(QStringView s, qsizetype at, const char* prefix) {
+    return s.mid(at).startsWith(QLatin1String(prefix));
+}
+
+QString describeAt(QStringView s, qsizetype at) {
+    return at >= s.size() ? QStringLiteral("the end")
+                          : QStringLiteral("\"%1\"").arg(s.mid(at, 8).toString());
+}
+
+// Reads one basic glyph with its modifiers, variant digit and pitch descriptor at `at`;
+// appends the canonical spelling to `glyph`.
+bool readBasicGlyph(QStringView s, qsizetype& at, QString& glyph, QString* error) {
+    if (at + 2 > s.size() || !isBasicGlyph(s.mid(at, 2))) {
+        if (error)
+            *error = QStringLiteral("expected a basic glyph (vi, pu, ta, cl, pe, ...) at %1")
+                         .arg(describeAt(s, at));
+        return false;
+    }
+    glyph += s.mid(at, 2);
+    at += 2;
+    std::array<bool, 7> modifiers{};
+    while (at < s.size()) {
+        const qsizetype m = kModifierOrder.indexOf(s[at]);
+        if (m < 0)
+            break;
+        modifiers[static_cast<size_t>(m)] = true;
+        ++at;
+    }
+    for (size_t m = 0; m < modifiers.size(); ++m) {
+        if (modifiers[m])
+            glyph += kModifierOrder[static_cast<qsizetype>(m)];
+    }
+    if (at < s.size() && s[at] >= QLatin1Char('1') && s[at] <= QLatin1Char('9'))
+        glyph += s[at++];
+    // A pitch descriptor only places the glyph.
+    if (at + 1 < s.size() && s[at] == QLatin1Char('h') && isPitchLetter(s[at + 1]))
+        at += 2;
+    return true;
+}
+
+// Reads subpunctis and prepunctis descriptors ("su2", "ppt1") at `at`.
+bool readPunctis(QStringView s, qsizetype& at, QString& punctis, QString* error) {
+    while (startsWith(s, at, "su") || startsWith(s, at, "pp")) {
+        const qsizetype start = at;
+        at += 2;
+        if (at < s.size() && QStringView(u"tuvwxyzqn").contains(s[at]))
+            ++at;
+        const qsizetype digits = at;
+        while (at < s.size() && isDigit(s[at]))
+            ++at;
+        if (at == digits) {
+            if (error)
+                *error = QStringLiteral("expected a number of repetitions after \"%1\"")
+                             .arg(s.mid(start, at - start).toString());
+            return false;
+        }
+        punctis += s.mid(start, at - start);
+    }
+    return true;
+}
+
+// Reads significant letter descriptors ("lsc3", "lti2") at `at`.
+bool readLetters(QStringView s, qsizetype& at, QStringList& letters, QString* error) {
+    while (startsWith(s, at, "ls") || startsWith(s, at, "lt")) {
+        const qsizetype start = at;
+        at += 2;
+        const qsizetype name = at;
+        while (at < s.size() && !isDigit(s[at]) &&
+               (s[at].isLower() || s[at] == QLatin1Char('-')))
+            ++at;
+        if (at == name || at >= s.size() || s[at] < QLatin1Char('1') ||
+            s[at] > QLatin1Char('9')) {
+            if (error)
+                *error = QStringLiteral("expected a significant letter and its position at %1")
+                             .arg(describeAt(s, start));
+            return false;
+        }
+        ++at;
+        letters.append(s.mid(start, at - start).toString());
+    }
+    return true;
+}
+
+bool isSpacing(QChar c) { return c == QLatin1Char('/') || c == QLatin1Char('`'); }
+
+}  // namespace
+
+QString NabcNeume::key() const { return glyph + punctis + letters.join(QString()); }
+
+bool parseNabcSnippet(QStringView snippet, std::vector<NabcNeume>& neumes, QString* error) {
+    const QStringView s = snippet.trimmed();
+    qsizetype at = 0;
+    while (at < s.size()) {
+        while (at < s.size() && (isSpacing(s[at]) || s[at].isSpace()))
+            ++at;
+        if (at >= s.size())
+            break;
+        NabcNeume neume;
+        if (!readBasicGlyph(s, at, neume.glyph, error))
+            return false;
+        while (at < s.size() && s[at] == QLatin1Char('!')) {
+            neume.glyph += QLatin1Char('!');
+            ++at;
+            if (!readBasicGlyph(s, at, neume.glyph, error))
+                return false;
+        }
+        if (!readPunctis(s, at, neume.punctis, error) ||
+            !readLetters(s, at, neume.letters, error))
+            return false;
+        neumes.push_back(std::move(neume));
+    }
+    return true;
+}
+
+bool canonicalNabc(QStringView snippet, QString& key, QString* error) {
+    std::vector<NabcNeume> neumes;
+    if (!parseNabcSnippet(snippet, neumes, error))
+        return false;
+    key.clear();
+    for (const NabcNeume& n : neumes)
+        key += n.key();
+    return true;
+}
+
+QString withGlyphModifier(const QString& key, QChar modifier) {
+    const qsizetype rank = kModifierOrder.indexOf(modifier);
+    if (rank < 0 || key.size() < 2)
+        return key;
+    // The first basic glyph's modifiers follow its two letters.
+    qsizetype at = 2;
+    while (at < key.size()) {
+        const qsizetype m = kModifierOrder.indexOf(key[at]);
+        if (m < 0 || m > rank)
+            break;
+        if (m == rank)
+            return key;
+        ++at;
+    }
+    QString result = key;
+    result.insert(at, modifier);
+    return result;
+}
+
+QString letterName(const QString& letter) {
+    return !letter.isEmpty() && isDigit(letter.back()) ? letter.left(letter.size() - 1) : letter;
+}
+
+}  // namespace chant

@@ -1,0 +1,346 @@
+#include "interchange/nabc_table.h"
+
+#include "syntax/file_bytes.h"
+#include "syntax/text_encoding.h"
+#include "interchange/nabc_descriptor.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace chant {
+
+namespace {
+
+// A table is a page or two of text; anything much larger is no table.
+constexpr qint64 kMaxTableBytes = 1 << 20;
+
+struct Token {
+    QString text;
+    bool quoted = false;
+};
+
+// Splits a line into words; a word in double quotes may hold spaces. "#" outside quotes
+// ends the line.
+bool tokenize(const QString& line, std::vector<Token>& tokens, QString* error) {
+    qsizetype at = 0;
+    while (at < line.size()) {
+        const QChar c = line[at];
+        if (c.isSpace()) {
+            ++at;
+        } else if (c == QLatin1Char('#')) {
+            break;
+        } else if (c == QLatin1Char('"')) {
+            const qsizetype end = line.indexOf(QLatin1Char('"'), at + 1);
+            if (end < 0) {
+                *error = QStringLiteral("a name in double quotes has no closing quote");
+                return false;
+            }
+            tokens.push_back({line.mid(at + 1, end - at - 1), true});
+            at = end + 1;
+        } else {
+            qsizetype end = at;
+            while (end < line.size() && !line[end].isSpace() && line[end] != QLatin1Char('#'))
+                ++end;
+            tokens.push_back({line.mid(at, end - at), false});
+            at = end;
+        }
+    }
+    return true;
+}
+
+// The plain detail 1..4 a word names (c, t, ep, long), or 0.
+int plainDetailCode(const QString& word) {
+    for (int d = 1; d <= 4; ++d) {
+        if (word == QLatin1String(NabcTable::plainDetailWords()[d - 1]))
+            return d;
+    }
+    return 0;
+}
+
+bool canonicalGlyph(const Token& token, QString& glyph, QString* error) {
+    QString why;
+    if (token.quoted || !canonicalNabc(token.text, glyph, &why) || glyph.isEmpty()) {
+        *error = QStringLiteral("\"%1\" is not an NABC glyph: %2")
+                     .arg(token.text, why.isEmpty() ? QStringLiteral("expected a glyph") : why);
+        return false;
+    }
+    return true;
+}
+
+bool parsePlainLine(const std::vector<Token>& tokens, NabcTable& table,
+                    std::array<bool, 5>& seen, QString* error) {
+    if (tokens.size() < 2 || tokens.size() > 3) {
+        *error = QStringLiteral("expected \"plain\", a plain detail (c, t, ep, long) and "
+                                "what it adds");
+        return false;
+    }
+    const int code = plainDetailCode(tokens[1].text);
+    if (code == 0) {
+        *error = QStringLiteral("\"%1\" is no plain detail: expected c, t, ep or long")
+                     .arg(tokens[1].text);
+        return false;
+    }
+    if (seen[static_cast<size_t>(code)]) {
+        *error = QStringLiteral("plain detail \"%1\" is given twice").arg(tokens[1].text);
+        return false;
+    }
+    seen[static_cast<size_t>(code)] = true;
+    NabcPlainDetail part;
+    if (tokens.size() == 3) {
+        static const QRegularExpression letter(QStringLiteral("^l[st][a-z-]+[1-9]$"));
+        static const QRegularExpression modifier(QStringLiteral("^[SGM~<>-]$"));
+        const QString& text = tokens[2].text;
+        if (letter.match(text).hasMatch()) {
+            part = {NabcPlainDetail::Kind::Letter, text};
+        } else if (modifier.match(text).hasMatch()) {
+            part = {NabcPlainDetail::Kind::Modifier, text};
+        } else {
+            *error = QStringLiteral("\"%1\" is neither a significant letter with its position "
+                                    "(lsc3) nor a glyph modifier (-, S, G, M, >, ~)")
+                         .arg(text);
+            return false;
+        }
+    }
+    table.setPlainDetail(code, part);
+    return true;
+}
+
+bool parseTypeLine(const std::vector<Token>& tokens, int line, NabcTable& table,
+                   QString* error) {
+    if (tokens.size() < 3) {
+        *error = QStringLiteral("expected \"type\", a type name and its glyph");
+        return false;
+    }
+    NabcTypeGlyphs glyphs;
+    glyphs.typeName = tokens[1].text;
+    glyphs.line = line;
+    if (glyphs.typeName.isEmpty()) {
+        *error = QStringLiteral("the type name is empty");
+        return false;
+    }
+    if (!canonicalGlyph(tokens[2], glyphs.plain, error))
+        return false;
+    for (size_t i = 3; i < tokens.size();) {
+        const QString& word = tokens[i].text;
+        const bool isDetail = word == QLatin1String("detail");
+        const bool isPlain = word == QLatin1String("plain");
+        const size_t needed = isDetail || isPlain ? 3 : 2;
+        if (tokens[i].quoted || (word != QLatin1String("liquescent") &&
+                                 word != QLatin1String("quilisma") && !isDetail && !isPlain)) {
+            *error = QStringLiteral("expected \"liquescent\", \"quilisma\", \"detail\" or "
+                                    "\"plain\", got \"%1\"")
+                         .arg(word);
+            return false;
+        }
+        if (i + needed > tokens.size()) {
+            *error = isDetail  ? QStringLiteral("\"detail\" needs a detail name and a glyph")
+                     : isPlain ? QStringLiteral("\"plain\" needs a plain detail and a glyph "
+                                                "(or none)")
+                               : QStringLiteral("\"%1\" needs a glyph").arg(word);
+            return false;
+        }
+        if (isPlain) {
+            const int code = plainDetailCode(tokens[i + 1].text);
+            if (code == 0) {
+                *error = QStringLiteral("\"%1\" is no plain detail: expected c, t, ep or long")
+                             .arg(tokens[i + 1].text);
+                return false;
+            }
+            auto& slot = glyphs.plainDetails[static_cast<size_t>(code)];
+            if (slot) {
+                *error = QStringLiteral("plain detail \"%1\" is given twice").arg(tokens[i + 1].text);
+                return false;
+            }
+            QString glyph;
+            if (!(tokens[i + 2].text == QLatin1String("none") && !tokens[i + 2].quoted) &&
+                !canonicalGlyph(tokens[i + 2], glyph, error))
+                return false;
+            slot = glyph;
+            i += needed;
+            continue;
+        }
+        QString glyph;
+        if (!canonicalGlyph(tokens[i + needed - 1], glyph, error))
+            return false;
+        if (isDetail) {
+            const QString& name = tokens[i + 1].text;
+            if (!glyphs.detailGlyph(name).isEmpty()) {
+                *error = QStringLiteral("named detail \"%1\" is given twice").arg(name);
+                return false;
+            }
+            glyphs.details.emplace_back(name, glyph);
+        } else {
+            QString& slot = word == QLatin1String("liquescent") ? glyphs.liquescent
+                                                                : glyphs.quilisma;
+            if (!slot.isEmpty()) {
+                *error = QStringLiteral("\"%1\" is given twice").arg(word);
+                return false;
+            }
+            slot = glyph;
+        }
+        i += needed;
+    }
+    if (!table.addType(std::move(glyphs))) {
+        *error = QStringLiteral("type \"%1\" is given twice").arg(tokens[1].text);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+QString NabcTypeGlyphs::detailGlyph(const QString& name) const {
+    for (const auto& [detail, glyph] : details) {
+        if (detail == name)
+            return glyph;
+    }
+    return QString();
+}
+
+const std::array<const char*, 4>& NabcTable::plainDetailWords() {
+    static const std::array<const char*, 4> words{"c", "t", "ep", "long"};
+    return words;
+}
+
+const NabcTypeGlyphs* NabcTable::glyphsOf(const QString& typeName) const {
+    const auto it = byName_.constFind(typeName);
+    return it == byName_.constEnd() ? nullptr : &types_[it.value()];
+}
+
+NabcPlainDetail NabcTable::plainDetail(int code) const {
+    return code >= 1 && code <= 4 ? plain_[static_cast<size_t>(code)] : NabcPlainDetail{};
+}
+
+int NabcTable::plainDetailOfLetter(const QString& name) const {
+    for (int d = 1; d <= 4; ++d) {
+        const NabcPlainDetail& part = plain_[static_cast<size_t>(d)];
+        if (part.kind == NabcPlainDetail::Kind::Letter && letterName(part.text) == name)
+            return d;
+    }
+    return 0;
+}
+
+int NabcTable::plainDetailOfModifier(QChar m) const {
+    for (int d = 1; d <= 4; ++d) {
+        const NabcPlainDetail& part = plain_[static_cast<size_t>(d)];
+        if (part.kind == NabcPlainDetail::Kind::Modifier && part.text == QString(m))
+            return d;
+    }
+    return 0;
+}
+
+const std::vector<NabcForm>& NabcTable::formsOf(const QString& key) const {
+    static const std::vector<NabcForm> none;
+    const auto it = forms_.constFind(key);
+    return it == forms_.constEnd() ? none : it.value();
+}
+
+bool NabcTable::addType(NabcTypeGlyphs glyphs) {
+    if (byName_.contains(glyphs.typeName))
+        return false;
+    byName_.insert(glyphs.typeName, types_.size());
+    types_.push_back(std::move(glyphs));
+    indexForms();
+    return true;
+}
+
+void NabcTable::setPlainDetail(int code, NabcPlainDetail part) {
+    if (code >= 1 && code <= 4)
+        plain_[static_cast<size_t>(code)] = std::move(part);
+}
+
+void NabcTable::indexForms() {
+    forms_.clear();
+    const auto add = [this](const QString& glyph, const NabcForm& form) {
+        if (!glyph.isEmpty())
+            forms_[glyph].push_back(form);
+    };
+    for (const NabcTypeGlyphs& t : types_)
+        add(t.plain, {t.typeName, NabcForm::Variant::Plain, QString()});
+    for (const NabcTypeGlyphs& t : types_) {
+        for (const auto& [name, glyph] : t.details)
+            add(glyph, {t.typeName, NabcForm::Variant::Detail, name});
+    }
+    for (const NabcTypeGlyphs& t : types_) {
+        for (int d = 1; d <= 4; ++d) {
+            if (const auto& glyph = t.plainDetails[static_cast<size_t>(d)])
+                add(*glyph, {t.typeName, NabcForm::Variant::PlainDetail, QString(), d});
+        }
+    }
+    for (const NabcTypeGlyphs& t : types_)
+        add(t.liquescent, {t.typeName, NabcForm::Variant::Liquescent, QString()});
+    for (const NabcTypeGlyphs& t : types_)
+        add(t.quilisma, {t.typeName, NabcForm::Variant::Quilisma, QString()});
+}
+
+bool parseNabcTable(const QByteArray& data, const QString& fileName, NabcTable& table,
+                    ReadError* error) {
+    const auto fail = [&](int line, const QString& what) {
+        if (error)
+            *error = ReadError{fileName, line, what};
+        return false;
+    };
+    QByteArrayView bytes(data);
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    if (!isValidUtf8(bytes))
+        return fail(0, QStringLiteral("the table is not UTF-8 text"));
+    const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+    NabcTable read;
+    std::array<bool, 5> plainSeen{};
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString line = lines[i];
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        std::vector<Token> tokens;
+        QString what;
+        if (!tokenize(line, tokens, &what))
+            return fail(static_cast<int>(i + 1), what);
+        if (tokens.empty())
+            continue;
+        const QString& keyword = tokens[0].text;
+        bool ok = false;
+        if (!tokens[0].quoted && keyword == QLatin1String("type"))
+            ok = parseTypeLine(tokens, static_cast<int>(i + 1), read, &what);
+        else if (!tokens[0].quoted && keyword == QLatin1String("plain"))
+            ok = parsePlainLine(tokens, read, plainSeen, &what);
+        else
+            what = QStringLiteral("expected \"type\" or \"plain\" at the start of the line, "
+                                  "got \"%1\"")
+                       .arg(keyword);
+        if (!ok)
+            return fail(static_cast<int>(i + 1), what);
+    }
+    table = std::move(read);
+    return true;
+}
+
+bool readNabcTableFile(const QString& path, NabcTable& table, ReadError* error) {
+    QByteArray data;
+    if (!readFileBytes(path, data, error, kMaxTableBytes))
+        return false;
+    return parseNabcTable(data, path, table, error);
+}
+
+bool loadNabcTableFor(const QString& cataloguePath, NabcTable& table, bool* found,
+                      ReadError* error) {
+    const QString path = nabcTablePathFor(cataloguePath);
+    const bool exists = QFileInfo::exists(path);
+    if (found)
+        *found = exists;
+    if (!exists) {
+        table = NabcTable();
+        return true;
+    }
+    return readNabcTableFile(path, table, error);
+}
+
+QString nabcTablePathFor(const QString& cataloguePath) {
+    const QFileInfo info(cataloguePath);
+    const QString base = info.completeBaseName().isEmpty() ? info.fileName()
+                                                           : info.completeBaseName();
+    return info.dir().filePath(base + QStringLiteral(".nabc"));
+}
+
+}  // namespace chant

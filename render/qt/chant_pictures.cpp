@@ -1,0 +1,40 @@
+#include "render/qt/chant_pictures.h"
+
+#include "catalogue/neume_catalogue.h"
+#include "render/layout_chant.h"
+#include "render/qt/canvas_surface.h"
+#include "render/qt/font_measure.h"
+#include "render/svg_surface.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+
+namespace chant {
+
+QByteArray chantSvg(const Chant& chant, const NeumeCatalogue& catalogue, bool notes,
+                    QSizeF windowTwips) {
+    SvgSurface surface(static_cast<float>(windowTwips.width()),
+                       static_cast<float>(windowTwips.height()));
+    const FontMeasure fontMeasure;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        surface.setTextMeasure(&fontMeasure);
+    float y = 0;
+    layoutChant(surface, catalogue, chant, y, notes, nullptr);
+    return surface.toSvg();
+}
+
+QByteArray chantPng(const Chant& chant, const NeumeCatalogue& catalogue, bool notes,
+                    QSizeF windowTwips) {
+    CanvasSurface surface(static_cast<float>(windowTwips.width()),
+                          static_cast<float>(windowTwips.height()));
+    surface.setUnmergedFaces({catalogue.glyphFontName});
+    float y = 0;
+    layoutChant(surface, catalogue, chant, y, notes, nullptr);
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !surface.image().save(&buffer, "PNG"))
+        return QByteArray();
+    return png;
+}
+
+}  // namespace chant

@@ -1,0 +1,350 @@
+// The MEI writer, read back with an XML parser: well-formed, namespaced MEI 5 with one
+// mdiv a chant, one nc a note and the syllable texts in order; the mapping of relative
+// positions, lengths, details and forms to MEI's attributes and elements; annotations
+// pointing at their neumes; characters XML cannot hold.
+#include "files/chant_file.h"
+#include "interchange/mei_writer.h"
+#include "interchange_fixtures.h"
+
+#include <QXmlStreamReader>
+
+#include <numeric>
+#include <QtTest>
+
+using namespace chant;
+using chanttest::Interchange;
+using chanttest::shippedInterchange;
+
+namespace {
+
+const QString kMeiNamespace = QStringLiteral("http://www.music-encoding.org/ns/mei");
+
+struct Element {
+    QString name;
+    QXmlStreamAttributes attributes;
+    QString text;
+    std::vector<Element> children;
+
+    QString attr(const char* n) const { return attributes.value(QLatin1String(n)).toString(); }
+    bool has(const char* n) const { return attributes.hasAttribute(QLatin1String(n)); }
+    std::vector<const Element*> all(const QString& n) const {
+        std::vector<const Element*> found;
+        collect(n, found);
+        return found;
+    }
+    void collect(const QString& n, std::vector<const Element*>& found) const {
+        if (name == n)
+            found.push_back(this);
+        for (const Element& c : children)
+            c.collect(n, found);
+    }
+    QStringList childNames() const {
+        QStringList names;
+        for (const Element& c : children)
+            names.append(c.name);
+        return names;
+    }
+};
+
+// The whole document as a tree; an empty root and `error` set when it is not well-formed
+// or an element lies outside the MEI namespace.
+Element parse(const QByteArray& xml, QString* error) {
+    QXmlStreamReader reader(xml);
+    Element root;
+    std::vector<Element*> stack;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            if (reader.namespaceUri() != kMeiNamespace)
+                *error = QStringLiteral("element %1 outside the MEI namespace").arg(reader.name());
+            Element e{reader.name().toString(), reader.attributes(), QString(), {}};
+            if (stack.empty()) {
+                root = e;
+                stack.push_back(&root);
+            } else {
+                stack.back()->children.push_back(e);
+                stack.push_back(&stack.back()->children.back());
+            }
+        } else if (reader.isEndElement()) {
+            stack.pop_back();
+        } else if (reader.isCharacters() && !stack.empty()) {
+            stack.back()->text += reader.text();
+        }
+    }
+    if (reader.hasError())
+        *error = reader.errorString() + QStringLiteral(" at line %1").arg(reader.lineNumber());
+    return root;
+}
+
+qint16 rel(const char* symbol) { return tablookup(relPosNames(), QLatin1String(symbol)); }
+
+Chant oneNeume(const char* type, NoteList notes) {
+    Chant c = blankChant();
+    c.fullName = QStringLiteral("F");
+    c.shortName = QStringLiteral("S");
+    Neume n = blankNeume();
+    n.typeIndex = shippedInterchange().catalogue.findType(QLatin1String(type));
+    n.notes = std::move(notes);
+    c.syllable(1).text = QStringLiteral("a");
+    c.syllable(1).neumes.push_back(n);
+    return c;
+}
+
+Element exportOne(const Chant& c, QStringList* warnings = nullptr) {
+    const MeiExport out = exportMei({{1, &c}}, shippedInterchange().catalogue, QStringLiteral("T"));
+    if (warnings)
+        *warnings = out.warnings;
+    QString error;
+    Element root = parse(out.text, &error);
+    if (!error.isEmpty())
+        qWarning("%s", qPrintable(error));
+    return root;
+}
+
+int noteCount(const Chant& c) {
+    int notes = 0;
+    for (const Syllable& s : c.syllables)
+        for (const Neume& n : s.neumes)
+            notes += n.noteCount();
+    return notes;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Chant)
+
+class TestMeiWriter : public QObject {
+    Q_OBJECT
+private slots:
+    void collection_data();
+    void collection();
+    void intervals_data();
+    void intervals();
+    void signs();
+    void quilismaNote_data();
+    void quilismaNote();
+    void labelsAndTypes();
+    void annotations();
+    void versesAndPhrases();
+    void charactersXmlCannotHold();
+};
+
+void TestMeiWriter::collection_data() {
+    QTest::addColumn<QList<Chant>>("chants");
+    const Interchange& s = shippedInterchange();
+    QTest::newRow("sample") << QList<Chant>{chanttest::sampleChant()};
+    QList<Chant> generated;
+    for (quint32 seed = 1; seed <= 6; ++seed)
+        generated.append(chanttest::generatedChant(seed, 30, s.catalogue));
+    QTest::newRow("generated collection") << generated;
+}
+
+void TestMeiWriter::collection() {
+    QFETCH(QList<Chant>, chants);
+    std::vector<MeiChant> list;
+    for (qsizetype i = 0; i < chants.size(); ++i)
+        list.push_back({static_cast<int>(i + 1), &chants[i]});
+    const MeiExport out = exportMei(list, shippedInterchange().catalogue, QStringLiteral("Coll"));
+    QVERIFY(out.text.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+    QString error;
+    const Element root = parse(out.text, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(root.name, QStringLiteral("mei"));
+    QCOMPARE(root.attr("meiversion"), QStringLiteral("5.0"));
+    QCOMPARE(root.all(QStringLiteral("titleStmt")).at(0)->children.at(0).text, QStringLiteral("Coll"));
+
+    const auto mdivs = root.all(QStringLiteral("mdiv"));
+    QCOMPARE(mdivs.size(), size_t(chants.size()));
+    const auto works = root.all(QStringLiteral("work"));
+    for (qsizetype i = 0; i < chants.size(); ++i) {
+        const Element& mdiv = *mdivs[static_cast<size_t>(i)];
+        const Chant& chant = chants[i];
+        QCOMPARE(mdiv.attr("label"), chant.shortName);
+        QCOMPARE(mdiv.attr("n"), QString::number(i + 1));
+        // The mdiv points at the work that holds the full name.
+        const QString workId = mdiv.attr("decls").mid(1);
+        const auto work = std::find_if(works.begin(), works.end(), [&](const Element* w) {
+            return w->attr("xml:id") == workId || w->attributes.value(QStringLiteral("id")) == workId;
+        });
+        QVERIFY2(work != works.end(), qPrintable(workId));
+        QCOMPARE((*work)->children.at(0).text, chant.fullName);
+
+        QCOMPARE(mdiv.all(QStringLiteral("nc")).size(), size_t(noteCount(chant)));
+        QStringList texts;
+        for (const Element* syl : mdiv.all(QStringLiteral("syl")))
+            texts.append(syl->text);
+        QStringList expected;
+        for (const Syllable& s : chant.syllables)
+            expected.append(s.text);
+        QCOMPARE(texts, expected);
+        QCOMPARE(mdiv.all(QStringLiteral("neume")).size(),
+                 size_t(std::accumulate(chant.syllables.begin(), chant.syllables.end(), size_t(0),
+                                        [](size_t n, const Syllable& s) { return n + s.neumes.size(); })));
+    }
+    // The generated chants hold template positions (-1) that MEI has no token for.
+    for (const QString& w : out.warnings)
+        QVERIFY2(w.contains(QStringLiteral("relative position outside the ten symbols")),
+                 qPrintable(w));
+}
+
+void TestMeiWriter::intervals_data() {
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("intm");
+    QTest::addColumn<QString>("type");
+    QTest::newRow("?") << "?" << "n" << "";
+    QTest::newRow("+") << "+" << "u" << "";
+    QTest::newRow("?+") << "?+" << "su" << "";
+    QTest::newRow("=") << "=" << "s" << "";
+    QTest::newRow("?-") << "?-" << "sd" << "";
+    QTest::newRow("-") << "-" << "d" << "";
+    QTest::newRow("++") << "++" << "u" << "leap";
+    QTest::newRow("--") << "--" << "d" << "leap";
+    QTest::newRow(".5+") << ".5+" << "+1hs" << "";
+    QTest::newRow(".5-") << ".5-" << "-1hs" << "";
+}
+
+void TestMeiWriter::intervals() {
+    QFETCH(QString, symbol);
+    QFETCH(QString, intm);
+    QFETCH(QString, type);
+    const qint16 r = rel(symbol.toLatin1().constData());
+    // As the second note it goes on the nc; as the first, on the neume (MEI allows no
+    // @intm on a neume's first nc).
+    const Element second = exportOne(oneNeume("pes", {Note{0, 0, 'f'}, Note{r, 0, 0}}));
+    const Element& nc = *second.all(QStringLiteral("nc")).at(1);
+    QCOMPARE(nc.attr("intm"), intm);
+    QCOMPARE(nc.attr("type"), type);
+    const Element first = exportOne(oneNeume("punctum", {Note{r, 0, 0}}));
+    QCOMPARE(first.all(QStringLiteral("neume")).at(0)->attr("intm"), intm);
+    QVERIFY(!first.all(QStringLiteral("nc")).at(0)->has("intm"));
+}
+
+void TestMeiWriter::signs() {
+    Chant c = oneNeume("climacus", {Note{0, 1, 'h'}, Note{rel("-"), 0, 'g'}, Note{rel("-"), 1, 0}});
+    Neume& n = c.syllable(1).neume(1);
+    n.liquescent = true;
+    n.details = TaggedValue::integer(3);  // ep
+    Element root = exportOne(c);
+    auto ncs = root.all(QStringLiteral("nc"));
+    QCOMPARE(ncs.at(0)->attr("pname"), QStringLiteral("a"));
+    QCOMPARE(ncs.at(0)->attr("oct"), QStringLiteral("3"));
+    QCOMPARE(ncs.at(1)->attr("pname"), QStringLiteral("g"));
+    QVERIFY(!ncs.at(2)->has("pname"));
+    QCOMPARE(ncs.at(0)->childNames(), QStringList{"episema"});
+    QCOMPARE(ncs.at(1)->childNames(), QStringList{"episema"});
+    QCOMPARE(ncs.at(2)->childNames(), (QStringList{"liquescent", "episema"}));
+    QCOMPARE(ncs.at(0)->attr("type"), QStringLiteral("long"));
+
+    n.liquescent = false;
+    n.details = TaggedValue::integer(1);  // c
+    root = exportOne(c);
+    const Element& neume = *root.all(QStringLiteral("neume")).at(0);
+    QCOMPARE(neume.childNames(), (QStringList{"nc", "nc", "nc", "signifLet"}));
+    QCOMPARE(neume.children.back().text, QStringLiteral("c"));
+
+    n.detailKind = 1;
+    n.details = TaggedValue::text(QStringLiteral("c1t3e2l"));  // per note
+    root = exportOne(c);
+    ncs = root.all(QStringLiteral("nc"));
+    QCOMPARE(ncs.at(0)->childNames(), QStringList{"signifLet"});
+    QCOMPARE(ncs.at(0)->children.at(0).text, QStringLiteral("c"));
+    QCOMPARE(ncs.at(1)->childNames(), QStringList{"episema"});
+    QCOMPARE(ncs.at(2)->children.at(0).text, QStringLiteral("t"));
+    QCOMPARE(root.all(QStringLiteral("neume")).at(0)->attr("label"), QStringLiteral("c1t3e2l"));
+}
+
+void TestMeiWriter::quilismaNote_data() {
+    QTest::addColumn<QStringList>("contour");
+    QTest::addColumn<int>("note");
+    QTest::newRow("pes: the lower note") << QStringList{"?", "+"} << 1;
+    QTest::newRow("scandicus: the note before the last rise") << QStringList{"?", "+", "+"} << 2;
+    QTest::newRow("torculus") << QStringList{"?", "+", "-"} << 1;
+    QTest::newRow("climacus resupinus") << QStringList{"?", "-", "-", "+"} << 3;
+    QTest::newRow("no rise: the first note") << QStringList{"?", "-"} << 1;
+}
+
+void TestMeiWriter::quilismaNote() {
+    QFETCH(QStringList, contour);
+    QFETCH(int, note);
+    NoteList notes;
+    for (const QString& s : contour)
+        notes.push_back(Note{rel(s.toLatin1().constData()), 0, 0});
+    Chant c = oneNeume("pes", notes);
+    c.syllable(1).neume(1).quilisma = true;
+    const Element root = exportOne(c);
+    const auto ncs = root.all(QStringLiteral("nc"));
+    for (size_t m = 0; m < ncs.size(); ++m)
+        QCOMPARE(ncs[m]->childNames().contains(QStringLiteral("quilisma")), int(m + 1) == note);
+}
+
+void TestMeiWriter::labelsAndTypes() {
+    Chant c = oneNeume("clivis", {Note{0, 0, 'j'}, Note{rel("-"), 2, 0x4E2D}});
+    Neume& n = c.syllable(1).neume(1);
+    n.details = TaggedValue::integer(6);  // episemaLast
+    Element root = exportOne(c);
+    const Element& neume = *root.all(QStringLiteral("neume")).at(0);
+    QCOMPARE(neume.attr("type"), QStringLiteral("clivis"));
+    QCOMPARE(neume.attr("label"), QStringLiteral("episemaLast"));
+    const auto ncs = root.all(QStringLiteral("nc"));
+    QCOMPARE(ncs.at(0)->attr("label"), QStringLiteral("j"));
+    QCOMPARE(ncs.at(1)->attr("label"), QStringLiteral("\u4E2D"));
+    QCOMPARE(ncs.at(1)->attr("type"), QStringLiteral("short"));
+
+    n.details = TaggedValue::integer(4);  // long
+    root = exportOne(c);
+    QCOMPARE(root.all(QStringLiteral("neume")).at(0)->attr("label"), QStringLiteral("long"));
+
+    n.typeIndex = 0;
+    root = exportOne(c);
+    QVERIFY(!root.all(QStringLiteral("neume")).at(0)->has("type"));
+}
+
+void TestMeiWriter::annotations() {
+    Chant c = oneNeume("pes", {Note{0, 0, 0}, Note{rel("+"), 0, 0}});
+    c.syllable(1).neume(1).detailKind = 2;
+    c.syllable(1).neume(1).details = TaggedValue::text(QStringLiteral("joined <&>"));
+    c.syllable(1).neume(1).intervals = QStringLiteral("a2");
+    const Element root = exportOne(c);
+    const auto annots = root.all(QStringLiteral("annot"));
+    QCOMPARE(annots.size(), size_t(2));
+    QCOMPARE(annots.at(0)->attr("type"), QStringLiteral("details"));
+    QCOMPARE(annots.at(0)->text, QStringLiteral("joined <&>"));
+    QCOMPARE(annots.at(1)->attr("type"), QStringLiteral("intervals"));
+    QCOMPARE(annots.at(1)->text, QStringLiteral("a2"));
+    const Element& neume = *root.all(QStringLiteral("neume")).at(0);
+    QCOMPARE(annots.at(0)->attr("plist"), QStringLiteral("#") + neume.attr("xml:id"));
+    QVERIFY(!neume.attr("xml:id").isEmpty());
+}
+
+void TestMeiWriter::versesAndPhrases() {
+    Chant c = oneNeume("punctum", {Note{0, 0, 'f'}});
+    for (const auto& [verse, phrase] : {std::pair{false, true}, {true, true}, {true, false}, {false, false}}) {
+        Syllable s = c.syllable(1);
+        s.verse = verse;
+        s.phrase = phrase;
+        c.syllables.push_back(s);
+    }
+    const Element root = exportOne(c);
+    const Element& layer = *root.all(QStringLiteral("layer")).at(0);
+    QStringList got;
+    for (const Element& e : layer.children)
+        got.append(e.name == QLatin1String("divLine") ? QStringLiteral("|") + e.attr("form")
+                                                      : e.attr("type"));
+    QCOMPARE(got, (QStringList{"verse phrase", "|minima", "phrase", "|maior", "verse phrase",
+                               "|maior", "verse", "", "|finalis"}));
+}
+
+void TestMeiWriter::charactersXmlCannotHold() {
+    Chant c = oneNeume("punctum", {Note{0, 0, 'f'}});
+    c.syllable(1).text = QStringLiteral("a\x01<b>&\"c\"");
+    c.shortName = QStringLiteral("x\"y'&");
+    QStringList warnings;
+    const Element root = exportOne(c, &warnings);
+    QCOMPARE(root.all(QStringLiteral("syl")).at(0)->text, QStringLiteral("a\uFFFD<b>&\"c\""));
+    QCOMPARE(root.all(QStringLiteral("mdiv")).at(0)->attr("label"), QStringLiteral("x\"y'&"));
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY(warnings.at(0).contains(QStringLiteral("U+FFFD")));
+}
+
+QTEST_GUILESS_MAIN(TestMeiWriter)
+#include "test_mei_writer.moc"

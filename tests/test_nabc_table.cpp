@@ -1,0 +1,222 @@
+// NABC glyph descriptors and the NABC table: reading descriptors into canonical keys, the
+// table's format and its errors (file, line, what), the order in which shared glyphs are
+// read back, and the shipped table against the shipped catalogue.
+#include "interchange/nabc_descriptor.h"
+#include "interchange/nabc_table.h"
+#include "interchange_fixtures.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace chant;
+
+class TestNabcTable : public QObject {
+    Q_OBJECT
+private slots:
+    void descriptors_data();
+    void descriptors();
+    void notNabc_data();
+    void notNabc();
+    void modifiers_data();
+    void modifiers();
+    void tableForms();
+    void badTables_data();
+    void badTables();
+    void shippedTableCoversTheCatalogue();
+    void tableBesideTheCatalogue();
+};
+
+void TestNabcTable::descriptors_data() {
+    QTest::addColumn<QString>("snippet");
+    QTest::addColumn<QStringList>("keys");
+    QTest::newRow("basic glyph") << "vi" << QStringList{"vi"};
+    QTest::newRow("modifiers in canonical order") << "cl>-" << QStringList{"cl->"};
+    QTest::newRow("variant digit") << "pe>2" << QStringList{"pe>2"};
+    QTest::newRow("pitch descriptor dropped") << "vihk" << QStringList{"vi"};
+    QTest::newRow("spacing dropped, two neumes") << "//vi`pu" << QStringList{"vi", "pu"};
+    QTest::newRow("joined glyphs with punctis")
+        << "qlhh!vshhppt1sut2" << QStringList{"ql!vsppt1sut2"};
+    QTest::newRow("letters kept with positions")
+        << "pe>2lse7lsl3" << QStringList{"pe>2lse7lsl3"};
+    QTest::newRow("three neumes in a row") << "peclhgpi" << QStringList{"pe", "cl", "pi"};
+    QTest::newRow("only spacing") << "/" << QStringList{};
+}
+
+void TestNabcTable::descriptors() {
+    QFETCH(QString, snippet);
+    QFETCH(QStringList, keys);
+    std::vector<NabcNeume> neumes;
+    QString error;
+    QVERIFY2(parseNabcSnippet(snippet, neumes, &error), qPrintable(error));
+    QStringList got;
+    for (const NabcNeume& n : neumes)
+        got.append(n.key());
+    QCOMPARE(got, keys);
+}
+
+void TestNabcTable::notNabc_data() {
+    QTest::addColumn<QString>("snippet");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("no basic glyph") << "xx" << "expected a basic glyph";
+    QTest::newRow("subpunctis without a count") << "visu" << "number of repetitions";
+    QTest::newRow("letter without a position") << "vilsc" << "significant letter";
+    QTest::newRow("broken join") << "vi!" << "expected a basic glyph";
+}
+
+void TestNabcTable::notNabc() {
+    QFETCH(QString, snippet);
+    QFETCH(QString, expected);
+    std::vector<NabcNeume> neumes;
+    QString error;
+    QVERIFY(!parseNabcSnippet(snippet, neumes, &error));
+    QVERIFY2(error.contains(expected), qPrintable(error));
+}
+
+void TestNabcTable::modifiers_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("modifier");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("plain") << "vi" << "-" << "vi-";
+    QTest::newRow("before punctis") << "pesu2" << "-" << "pe-su2";
+    QTest::newRow("canonical order") << "cl>" << "-" << "cl->";
+    QTest::newRow("already there") << "cl-" << "-" << "cl-";
+    QTest::newRow("first glyph of a join") << "ql!cl" << "-" << "ql-!cl";
+}
+
+void TestNabcTable::modifiers() {
+    QFETCH(QString, key);
+    QFETCH(QString, modifier);
+    QFETCH(QString, result);
+    QCOMPARE(withGlyphModifier(key, modifier.at(0)), result);
+}
+
+void TestNabcTable::tableForms() {
+    const QByteArray text =
+        "# a comment\n"
+        "plain c lsc3\r\n"
+        "plain ep -   # episema\n"
+        "\n"
+        "type virga vi liquescent vi>\n"
+        "type \"two words\" pe quilisma ql detail \"named one\" peS plain ep pe-1\n"
+        "type quilismaPes ql\n"
+        "type punctum pu plain ep none\n";
+    NabcTable table;
+    ReadError error;
+    QVERIFY2(parseNabcTable(text, QStringLiteral("t.nabc"), table, &error),
+             qPrintable(error.toString()));
+    QCOMPARE(table.types().size(), size_t(4));
+    const NabcTypeGlyphs* two = table.glyphsOf(QStringLiteral("two words"));
+    QVERIFY(two);
+    QCOMPARE(two->plain, QStringLiteral("pe"));
+    QCOMPARE(two->quilisma, QStringLiteral("ql"));
+    QCOMPARE(two->detailGlyph(QStringLiteral("named one")), QStringLiteral("peS"));
+    QCOMPARE(two->plainDetails[3], std::optional<QString>(QStringLiteral("pe-1")));
+    QCOMPARE(table.glyphsOf(QStringLiteral("punctum"))->plainDetails[3],
+             std::optional<QString>(QString()));
+    QVERIFY(!table.glyphsOf(QStringLiteral("clivis")));
+
+    QCOMPARE(table.plainDetail(1).kind, NabcPlainDetail::Kind::Letter);
+    QCOMPARE(table.plainDetail(1).text, QStringLiteral("lsc3"));
+    QCOMPARE(table.plainDetail(2).kind, NabcPlainDetail::Kind::None);
+    QCOMPARE(table.plainDetailOfLetter(QStringLiteral("lsc")), 1);
+    QCOMPARE(table.plainDetailOfModifier(QLatin1Char('-')), 3);
+
+    // A glyph shared by two forms reads first as a plain form.
+    const std::vector<NabcForm>& ql = table.formsOf(QStringLiteral("ql"));
+    QCOMPARE(ql.size(), size_t(2));
+    QCOMPARE(ql[0].typeName, QStringLiteral("quilismaPes"));
+    QCOMPARE(ql[0].variant, NabcForm::Variant::Plain);
+    QCOMPARE(ql[1].variant, NabcForm::Variant::Quilisma);
+    QCOMPARE(table.formsOf(QStringLiteral("vi>")).at(0).variant, NabcForm::Variant::Liquescent);
+    QCOMPARE(table.formsOf(QStringLiteral("peS")).at(0).detailName, QStringLiteral("named one"));
+    QCOMPARE(table.formsOf(QStringLiteral("pe-1")).at(0).plainDetail, 3);
+    QVERIFY(table.formsOf(QStringLiteral("cl")).empty());
+}
+
+void TestNabcTable::badTables_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("what");
+    QTest::newRow("unknown keyword") << QByteArray("plain c lsc3\nneume vi pu\n") << 2
+                                     << "expected \"type\" or \"plain\"";
+    QTest::newRow("glyph that is no NABC") << QByteArray("type virga xy\n") << 1
+                                           << "\"xy\" is not an NABC glyph";
+    QTest::newRow("type without glyph") << QByteArray("\n\ntype virga\n") << 3
+                                        << "a type name and its glyph";
+    QTest::newRow("type twice") << QByteArray("type virga vi\ntype virga pu\n") << 2
+                                << "given twice";
+    QTest::newRow("unknown form") << QByteArray("type virga vi strophic st\n") << 1
+                                  << "expected \"liquescent\"";
+    QTest::newRow("detail without glyph") << QByteArray("type pes pe detail quadratus\n") << 1
+                                          << "needs a detail name and a glyph";
+    QTest::newRow("plain detail unknown") << QByteArray("plain x lsc3\n") << 1
+                                          << "no plain detail";
+    QTest::newRow("plain part neither letter nor modifier") << QByteArray("plain c vi\n") << 1
+                                                            << "neither a significant letter";
+    QTest::newRow("plain given twice") << QByteArray("plain c lsc3\nplain c lsc2\n") << 2
+                                       << "given twice";
+    QTest::newRow("unclosed quote") << QByteArray("type \"virga vi\n") << 1
+                                    << "no closing quote";
+    QTest::newRow("not UTF-8") << QByteArray("type virga vi\n\xff\xfe\n") << 0 << "not UTF-8";
+}
+
+void TestNabcTable::badTables() {
+    QFETCH(QByteArray, text);
+    QFETCH(int, line);
+    QFETCH(QString, what);
+    NabcTable table;
+    QVERIFY(parseNabcTable("type kept vi\n", QStringLiteral("ok.nabc"), table, nullptr));
+    ReadError error;
+    QVERIFY(!parseNabcTable(text, QStringLiteral("bad.nabc"), table, &error));
+    QCOMPARE(error.file, QStringLiteral("bad.nabc"));
+    QCOMPARE(error.line, line);
+    QVERIFY2(error.what.contains(what), qPrintable(error.what));
+    QVERIFY2(table.glyphsOf(QStringLiteral("kept")), "a failed read changed the table");
+}
+
+void TestNabcTable::shippedTableCoversTheCatalogue() {
+    const chanttest::Interchange& shipped = chanttest::shippedInterchange();
+    for (int t = 1; t <= shipped.catalogue.neumeTypeCount; ++t) {
+        const QString name = shipped.catalogue.neumeName(t);
+        const NabcTypeGlyphs* glyphs = shipped.table.glyphsOf(name);
+        QVERIFY2(glyphs, qPrintable(QStringLiteral("no NABC glyph for %1").arg(name)));
+        for (const auto& [detail, glyph] : glyphs->details) {
+            bool found = false;
+            for (int k = 1; k <= shipped.catalogue.detailCount(t); ++k)
+                found = found || shipped.catalogue.detailName(k, t) == detail;
+            QVERIFY2(found, qPrintable(QStringLiteral("%1 has no detail %2").arg(name, detail)));
+        }
+        // Its plain glyph reads back as the type itself.
+        QCOMPARE(shipped.table.formsOf(glyphs->plain).at(0).typeName, name);
+    }
+    QCOMPARE(shipped.table.types().size(), size_t(shipped.catalogue.neumeTypeCount));
+}
+
+void TestNabcTable::tableBesideTheCatalogue() {
+    QCOMPARE(nabcTablePathFor(QStringLiteral("/x/y/neumes.dat")), QStringLiteral("/x/y/neumes.nabc"));
+    QCOMPARE(nabcTablePathFor(QStringLiteral("/x/my.cat.dat")), QStringLiteral("/x/my.cat.nabc"));
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString catalogue = dir.filePath(QStringLiteral("mine.dat"));
+    NabcTable table;
+    QVERIFY(parseNabcTable("type kept vi\n", QStringLiteral("ok.nabc"), table, nullptr));
+    bool found = true;
+    ReadError error;
+    QVERIFY(loadNabcTableFor(catalogue, table, &found, &error));
+    QVERIFY(!found);
+    QVERIFY(table.isEmpty());
+
+    QFile file(dir.filePath(QStringLiteral("mine.nabc")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("type virga vi\ntype pes pe liquescent\n");
+    file.close();
+    QVERIFY(!loadNabcTableFor(catalogue, table, &found, &error));
+    QVERIFY(found);
+    QCOMPARE(error.file, file.fileName());
+    QCOMPARE(error.line, 2);
+    QCOMPARE(error.toString().left(file.fileName().size() + 3), file.fileName() + QStringLiteral(":2:"));
+}
+
+QTEST_GUILESS_MAIN(TestNabcTable)
+#include "test_nabc_table.moc"

@@ -1,0 +1,126 @@
+// chant-tool export FILE.cht --gabc OUT.gabc --chant N
+// chant-tool export FILE.cht --mei OUT.mei [--chant N]
+// writes one chant as a GABC score with NABC (for Gregorio), or the whole collection (or
+// one chant) as MEI 5. Warnings go to standard error as "OUT: warning: ..."; OUT is written
+// all or nothing, untouched when anything fails.
+#include "tools/read_collection.h"
+#include "tools/tool_command.h"
+
+#include "catalogue/neume_catalogue.h"
+#include "files/file_saver.h"
+#include "interchange/gabc_writer.h"
+#include "interchange/mei_writer.h"
+#include "interchange/nabc_table.h"
+
+#include <QFileInfo>
+
+namespace chant::tool {
+namespace {
+
+struct ExportOptions {
+    QString file;
+    QString gabc;
+    QString mei;
+    int chant = 0;
+};
+
+bool parseOptions(const ToolInvocation& call, ExportOptions& o) {
+    const QStringList& args = call.args;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args.at(i);
+        if (arg == QLatin1String("--chant")) {
+            if (!takeChantNumber(call, i, o.chant))
+                return false;
+        } else if (arg == QLatin1String("--gabc") || arg == QLatin1String("--mei")) {
+            if (!o.gabc.isEmpty() || !o.mei.isEmpty()) {
+                call.usageError(QStringLiteral("export takes one of --gabc and --mei"));
+                return false;
+            }
+            if (!takeOptionValue(call, i, arg == QLatin1String("--gabc") ? o.gabc : o.mei))
+                return false;
+        } else if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
+            call.usageError(QStringLiteral("unknown option \"%1\"").arg(arg));
+            return false;
+        } else if (o.file.isEmpty()) {
+            o.file = arg;
+        } else {
+            call.usageError(QStringLiteral("export takes one chant file"));
+            return false;
+        }
+    }
+    if (o.file.isEmpty() || (o.gabc.isEmpty() && o.mei.isEmpty())) {
+        call.usageError(QStringLiteral("export needs FILE.cht and --gabc OUT.gabc or --mei OUT.mei"));
+        return false;
+    }
+    if (!o.gabc.isEmpty() && o.chant == 0) {
+        call.usageError(QStringLiteral("export --gabc needs --chant N: a score holds one chant"));
+        return false;
+    }
+    return true;
+}
+
+void printWarnings(const ToolInvocation& call, const QString& out, const QStringList& warnings) {
+    for (const QString& w : warnings)
+        call.err(QStringLiteral("%1: warning: %2").arg(out, w));
+}
+
+int write(const ToolInvocation& call, const QString& path, const QByteArray& bytes) {
+    QString error;
+    if (saveFile(path, bytes, &error))
+        return kExitSuccess;
+    call.err(error);
+    return kExitReadFailure;
+}
+
+int runExport(ToolInvocation& call) {
+    ExportOptions o;
+    if (!parseOptions(call, o))
+        return kExitUsage;
+    NeumeCatalogue catalogue;
+    if (!call.loadCatalogue(catalogue))
+        return kExitReadFailure;
+    ChantStore store;
+    if (o.chant > 0) {
+        const int status = call.loadChant(o.file, o.chant, catalogue, store);
+        if (status != kExitSuccess)
+            return status;
+    } else if (const int status = readCollection(call, o.file, catalogue, store);
+               status != kExitSuccess) {
+        return status;
+    }
+
+    if (!o.gabc.isEmpty()) {
+        NabcTable table;
+        ReadError error;
+        if (!loadNabcTableFor(call.cataloguePath, table, nullptr, &error)) {
+            call.err(error.toString());
+            return kExitReadFailure;
+        }
+        const GabcExport gabc = exportGabc(store.chant(o.chant), catalogue, table,
+                                           nabcTablePathFor(call.cataloguePath));
+        printWarnings(call, o.gabc, gabc.warnings);
+        return write(call, o.gabc, gabc.text);
+    }
+
+    std::vector<MeiChant> chants;
+    QString title;
+    if (o.chant > 0) {
+        chants.push_back({o.chant, &store.chant(o.chant)});
+        title = store.chant(o.chant).fullName;
+    } else {
+        for (int c = 1; c <= store.chantCount(); ++c)
+            chants.push_back({c, &store.chant(c)});
+        title = QFileInfo(o.file).completeBaseName();
+    }
+    const MeiExport mei = exportMei(chants, catalogue, title);
+    printWarnings(call, o.mei, mei.warnings);
+    return write(call, o.mei, mei.text);
+}
+
+const ToolRegistrar registrar{
+    {"export", "export FILE.cht (--gabc OUT.gabc --chant N | --mei OUT.mei [--chant N])",
+     "writes a chant as a GABC score with NABC neumes, or the chants as MEI 5 (neumes)",
+     runExport, ToolApplication::Core}};
+
+}  // namespace
+}  // namespace chant::tool
