@@ -7,7 +7,6 @@
 #include "tools/tool_command.h"
 
 #include "catalogue/neume_catalogue.h"
-#include "files/file_saver.h"
 #include "interchange/gabc_writer.h"
 #include "interchange/mei_writer.h"
 #include "interchange/nabc_table.h"
@@ -64,14 +63,6 @@ void printWarnings(const ToolInvocation& call, const QString& out, const QString
         call.err(QStringLiteral("%1: warning: %2").arg(out, w));
 }
 
-int write(const ToolInvocation& call, const QString& path, const QByteArray& bytes) {
-    QString error;
-    if (saveFile(path, bytes, &error))
-        return kExitSuccess;
-    call.err(error);
-    return kExitReadFailure;
-}
-
 int runExport(ToolInvocation& call) {
     ExportOptions o;
     if (!parseOptions(call, o))
@@ -99,7 +90,7 @@ int runExport(ToolInvocation& call) {
         const GabcExport gabc = exportGabc(store.chant(o.chant), catalogue, table,
                                            nabcTablePathFor(call.cataloguePath));
         printWarnings(call, o.gabc, gabc.warnings);
-        return write(call, o.gabc, gabc.text);
+        return call.saveBytes(o.gabc, gabc.text);
     }
 
     std::vector<MeiChant> chants;
@@ -114,7 +105,7 @@ int runExport(ToolInvocation& call) {
     }
     const MeiExport mei = exportMei(chants, catalogue, title);
     printWarnings(call, o.mei, mei.warnings);
-    return write(call, o.mei, mei.text);
+    return call.saveBytes(o.mei, mei.text);
 }
 
 const ToolRegistrar registrar{

@@ -4,6 +4,7 @@
 
 #include "catalogue/catalogue_loader.h"
 #include "files/chant_file.h"
+#include "files/file_saver.h"
 #include "files/reader_messages.h"
 #include "syntax/text_encoding.h"
 
@@ -109,6 +110,14 @@ bool ToolInvocation::loadCatalogue(NeumeCatalogue& catalogue) const {
     if (!read)
         err(error.toString());
     return read;
+}
+
+int ToolInvocation::saveBytes(const QString& path, const QByteArray& bytes) const {
+    QString error;
+    if (saveFile(path, bytes, &error))
+        return kExitSuccess;
+    err(error);
+    return kExitReadFailure;
 }
 
 bool ToolInvocation::readChants(const QString& file, const NeumeCatalogue& catalogue,

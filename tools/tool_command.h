@@ -79,6 +79,10 @@ struct ToolInvocation {
     int loadChant(const QString& file, int chant, const NeumeCatalogue& catalogue,
                   ChantStore& store) const;
 
+    // Writes `bytes` as the file `path`, all or nothing (files/file_saver.h). Returns
+    // kExitSuccess, or kExitReadFailure after printing why on standard error.
+    int saveBytes(const QString& path, const QByteArray& bytes) const;
+
     // "FILE:LINE: not UTF-8; the file was read as Windows-1252" on standard error, when
     // it was.
     void reportDecoding(const QString& file, const TextDecoding& decoding) const;

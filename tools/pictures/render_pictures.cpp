@@ -5,7 +5,6 @@
 
 #include "catalogue/font_registry.h"
 #include "catalogue/neume_catalogue.h"
-#include "files/file_saver.h"
 #include "model/records.h"
 #include "render/layout_chant.h"
 #include "render/qt/chant_pictures.h"
@@ -32,15 +31,6 @@ bool prepareFonts(const ToolInvocation& call) {
     return true;
 }
 
-// Written all or nothing, as the chant files are.
-bool writeBytes(const ToolInvocation& call, const QString& path, const QByteArray& bytes) {
-    QString error;
-    if (saveFile(path, bytes, &error))
-        return true;
-    call.err(error);
-    return false;
-}
-
 // The window-like surface the picture is drawn on.
 QSizeF windowSize(const RenderOptions& o) { return QSizeF(o.width, o.windowHeight()); }
 
@@ -50,7 +40,7 @@ int renderSvg(ToolInvocation& call, const RenderOptions& o, const NeumeCatalogue
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         registerNeumeFonts(call.programFolder);
     const QByteArray svg = chantSvg(chant, catalogue, o.notes, windowSize(o));
-    return writeBytes(call, o.outPath, svg) ? kExitSuccess : kExitReadFailure;
+    return call.saveBytes(o.outPath, svg);
 }
 
 int renderPng(ToolInvocation& call, const RenderOptions& o, const NeumeCatalogue& catalogue,
@@ -62,14 +52,13 @@ int renderPng(ToolInvocation& call, const RenderOptions& o, const NeumeCatalogue
         call.err(QStringLiteral("%1: cannot write the PNG picture").arg(o.outPath));
         return kExitReadFailure;
     }
-    return writeBytes(call, o.outPath, png) ? kExitSuccess : kExitReadFailure;
+    return call.saveBytes(o.outPath, png);
 }
 
 int renderPdf(ToolInvocation& call, const RenderOptions& o, const NeumeCatalogue& catalogue,
               const Chant& chant) {
     if (!prepareFonts(call))
         return kExitReadFailure;
-    // Made in memory, then written all or nothing.
     QByteArray pdf;
     QBuffer file(&pdf);
     {
@@ -84,7 +73,8 @@ int renderPdf(ToolInvocation& call, const RenderOptions& o, const NeumeCatalogue
         float y = 0;
         layoutChant(surface, catalogue, chant, y, o.notes, nullptr);
     }
-    return writeBytes(call, o.outPath, pdf) ? kExitSuccess : kExitReadFailure;
+    // Made in memory, written all or nothing.
+    return call.saveBytes(o.outPath, pdf);
 }
 
 int renderPicture(ToolInvocation& call, const RenderOptions& options,
