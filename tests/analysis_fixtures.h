@@ -49,9 +49,9 @@ inline chant::Note noteOf(const QString& word) {
     return note;
 }
 
-inline chant::Neume neumeOf(const QString& spec, const chant::NeumeCatalogue& catalogue) {
+inline chant::Neume neumeOf(const QString& written, const chant::NeumeCatalogue& catalogue) {
     static const QRegularExpression spaces(QStringLiteral("\\s+"));
-    QStringList words = spec.split(spaces, Qt::SkipEmptyParts);
+    QStringList words = written.split(spaces, Qt::SkipEmptyParts);
     chant::Neume neume = chant::blankNeume();
     QString type = words.takeFirst();
     for (; type.startsWith(QLatin1Char('~')) || type.startsWith(QLatin1Char('!'));
@@ -71,18 +71,18 @@ inline chant::Neume neumeOf(const QString& spec, const chant::NeumeCatalogue& ca
     return neume;
 }
 
-inline chant::Chant chantOf(const QString& shortName, const QString& spec,
+inline chant::Chant chantOf(const QString& shortName, const QString& written,
                             const chant::NeumeCatalogue& catalogue = miniCatalogue()) {
     chant::Chant chant;
     chant.shortName = shortName;
     chant.fullName = shortName + QStringLiteral(" (full name)");
-    for (const QString& syllableSpec : spec.split(QLatin1Char(';'))) {
-        const qsizetype colon = syllableSpec.indexOf(QLatin1Char(':'));
+    for (const QString& syllableText : written.split(QLatin1Char(';'))) {
+        const qsizetype colon = syllableText.indexOf(QLatin1Char(':'));
         chant::Syllable syllable;
-        syllable.text = syllableSpec.left(colon).trimmed();
-        for (const QString& neumeSpec : syllableSpec.mid(colon + 1).split(QLatin1Char('|'))) {
-            if (!neumeSpec.trimmed().isEmpty())
-                syllable.neumes.push_back(neumeOf(neumeSpec, catalogue));
+        syllable.text = syllableText.left(colon).trimmed();
+        for (const QString& neumeText : syllableText.mid(colon + 1).split(QLatin1Char('|'))) {
+            if (!neumeText.trimmed().isEmpty())
+                syllable.neumes.push_back(neumeOf(neumeText, catalogue));
         }
         chant.syllables.push_back(syllable);
     }

@@ -29,7 +29,7 @@ private slots:
 };
 
 void TestLetterCheck::oneChant_data() {
-    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("written");
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<QString>("count");
 
@@ -84,10 +84,10 @@ void TestLetterCheck::oneChant_data() {
 }
 
 void TestLetterCheck::oneChant() {
-    QFETCH(QString, spec);
+    QFETCH(QString, written);
     QFETCH(QStringList, expected);
     QFETCH(QString, count);
-    const Chant chant = chantOf(QStringLiteral("T"), spec);
+    const Chant chant = chantOf(QStringLiteral("T"), written);
     const LetterCheck check = checkChantLetters(chant, 1);
     QStringList found;
     for (const LetterDisagreement& d : check.disagreements) {
