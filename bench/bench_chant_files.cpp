@@ -89,12 +89,11 @@ double megabytesPerSecond(qsizetype bytes, qint64 nanoseconds) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    const int chantCount = argc > 1 ? std::atoi(argv[1]) : 3000;
-    const int syllableCount = argc > 2 ? std::atoi(argv[2]) : 60;
-    if (chantCount < 1 || chantCount > kMaxCount || syllableCount < 1 || syllableCount > kMaxCount) {
-        std::fprintf(stderr, "usage: bench_chant_files [CHANTS [SYLLABLES]]\n");
+    CollectionSize size;
+    if (!collectionSizeFromArgs(argc, argv, "bench_chant_files", size))
         return 2;
-    }
+    const int chantCount = size.chants;
+    const int syllableCount = size.syllables;
 
     NeumeCatalogue catalogue;
     if (!readBenchCatalogue(catalogue))

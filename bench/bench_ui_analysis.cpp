@@ -62,13 +62,11 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int chantCount = argc > 1 ? std::atoi(argv[1]) : 3000;
-    const int syllableCount = argc > 2 ? std::atoi(argv[2]) : 60;
-    if (chantCount < 1 || chantCount > kMaxCount || syllableCount < 1 ||
-        syllableCount > kMaxCount) {
-        std::fprintf(stderr, "usage: bench_ui_analysis [CHANTS [SYLLABLES]]\n");
+    CollectionSize size;
+    if (!collectionSizeFromArgs(argc, argv, "bench_ui_analysis", size))
         return 2;
-    }
+    const int chantCount = size.chants;
+    const int syllableCount = size.syllables;
     NeumeCatalogue catalogue;
     if (!readBenchCatalogue(catalogue))
         return 1;

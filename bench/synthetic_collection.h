@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include <iterator>
 #include <vector>
@@ -52,6 +53,28 @@ struct Random {
         return static_cast<int>((state >> 8) % static_cast<quint32>(n));
     }
 };
+
+// The collection's size from a benchmark's command line, `NAME [CHANTS [SYLLABLES]]`:
+// 3,000 chants of 60 syllables unless given, each from 1 to kMaxCount. Out of range, the
+// usage goes to standard error and the answer is false.
+struct CollectionSize {
+    int chants = 3000;
+    int syllables = 60;
+};
+
+inline bool collectionSizeFromArgs(int argc, char* argv[], const char* name,
+                                   CollectionSize& size) {
+    if (argc > 1)
+        size.chants = std::atoi(argv[1]);
+    if (argc > 2)
+        size.syllables = std::atoi(argv[2]);
+    if (size.chants < 1 || size.chants > kMaxCount || size.syllables < 1 ||
+        size.syllables > kMaxCount) {
+        std::fprintf(stderr, "usage: %s [CHANTS [SYLLABLES]]\n", name);
+        return false;
+    }
+    return true;
+}
 
 inline std::vector<Chant> makeCollection(int chantCount, int syllableCount) {
     Random random;
