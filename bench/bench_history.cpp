@@ -1,4 +1,5 @@
 // Memory of the undo history: 500 syllable edits on a collection of 3,000 chants.
+#include "bench/silent_prompter.h"
 #include "catalogue/neume_catalogue.h"
 #include "entry/commands.h"
 #include "entry/edit_history.h"
@@ -11,19 +12,7 @@
 
 using namespace chant;
 
-namespace {
-
-class SilentPrompter : public Prompter {
-public:
-    Answer message(const QString&, Buttons) override { return Answer::Yes; }
-    bool input(const QString&, QString&) override { return false; }
-    bool showOpen() override { return false; }
-    bool showSave() override { return false; }
-    bool showPrinter(QPrinter&) override { return false; }
-    void beep() override {}
-};
-
-}  // namespace
+using chantbench::SilentPrompter;
 
 int main() {
     NeumeCatalogue catalogue;
@@ -51,7 +40,7 @@ int main() {
     }
     store.currentChant = 1500;
     ColumnState columns;
-    SilentPrompter prompter;
+    SilentPrompter prompter(Answer::Yes);
     EditContext ctx{store, columns, catalogue, prompter, false};
     EditHistory history;
 

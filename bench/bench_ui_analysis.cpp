@@ -16,6 +16,7 @@
 #include "analysis/ui/place_list_view.h"
 #include "analysis/ui/search_panel.h"
 #include "analysis/ui/statistics_window.h"
+#include "bench/silent_prompter.h"
 #include "bench/step_timer.h"
 #include "bench/synthetic_collection.h"
 #include "catalogue/catalogue_loader.h"
@@ -44,17 +45,6 @@ void report(const char* what, const Best& best, const QString& extra = {}) {
     std::printf("%-44s %8.2f ms [%8.2f ms]%s\n", what, ms(best.wall), ms(best.cpu),
                 qPrintable(extra));
 }
-
-// A prompter that answers nothing; nothing here asks.
-class SilentPrompter : public Prompter {
-public:
-    Answer message(const QString&, Buttons) override { return Answer::Ok; }
-    bool input(const QString&, QString&) override { return false; }
-    bool showOpen() override { return false; }
-    bool showSave() override { return false; }
-    bool showPrinter(QPrinter&) override { return false; }
-    void beep() override {}
-};
 
 }  // namespace
 
