@@ -69,10 +69,11 @@ QStringList RecoverySession::start(const QStringList& files) {
         }
     }
     if (restored && !toOpen.isEmpty()) {
-        program_.frame()->statusBar()->showMessage(
-            QStringLiteral("The recovered changes were restored; %1 was not opened again.")
-                .arg(toOpen.size() == 1 ? QFileInfo(toOpen.first()).fileName()
-                                        : QStringLiteral("the files named at start")));
+        QStringList names;
+        for (const QString& file : toOpen)
+            names << QFileInfo(file).fileName();
+        statusBar()->showMessage(
+            QStringLiteral("Recovered changes restored; not opened: %1").arg(names.join(", ")));
         toOpen.clear();
     }
 
@@ -109,13 +110,23 @@ bool RecoverySession::restore(RecoveredCopy& copy) {
     return true;
 }
 
+QStatusBar* RecoverySession::statusBar() {
+    MainFrame* frame = program_.frame();
+    const bool had = frame->findChild<QStatusBar*>() != nullptr;
+    QStatusBar* bar = frame->statusBar();
+    // The frame grows by a new bar, so that the windows in it still show whole.
+    if (!had && !frame->isMaximized() && !frame->isFullScreen())
+        frame->resize(frame->width(), frame->height() + bar->sizeHint().height());
+    return bar;
+}
+
 void RecoverySession::showProblem(const QString& message) {
     // In a part of the status bar of its own, which menu tips and passing messages do not
     // wipe out.
     if (!problem_) {
         problem_ = new QLabel(program_.frame());
         problem_->setObjectName(QStringLiteral("recoveryProblem"));
-        program_.frame()->statusBar()->addPermanentWidget(problem_, 1);
+        statusBar()->addPermanentWidget(problem_, 1);
     }
     problem_->setText(message);
     problem_->show();

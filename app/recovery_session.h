@@ -11,6 +11,7 @@
 #include <QStringList>
 
 class QLabel;
+class QStatusBar;
 
 namespace chant {
 
@@ -34,6 +35,8 @@ public:
     RecoveryKeeper* keeper() const { return keeper_; }
 
 private:
+    // The frame's status bar, made when first needed.
+    QStatusBar* statusBar();
     void showProblem(const QString& message);
     void tellUnreadable(const std::vector<UnreadableCopy>& unreadable);
     bool restore(RecoveredCopy& copy);

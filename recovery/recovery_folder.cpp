@@ -1,12 +1,14 @@
 #include "recovery/recovery_folder.h"
 
 #include "files/chant_file.h"
+#include "files/save_calls.h"
 #include "syntax/file_bytes.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -65,6 +67,15 @@ std::vector<RecoveredCopy> RecoveryFolder::claimLeftCopies(
             if (name.endsWith(suffix) && name.size() > suffix.size())
                 ids.insert(name.chopped(suffix.size()));
     }
+    // A copy killed while it was written may have left only its saver's temporary file.
+    static const QRegularExpression temporary(
+        QStringLiteral("^\\.(.+)\\.(cht|note)\\.[A-Za-z0-9]{6}\\.saving$"));
+    for (const QString& name : folder.entryList({QStringLiteral(".*.saving")},
+                                                QDir::Files | QDir::Hidden | QDir::System)) {
+        const QRegularExpressionMatch match = temporary.match(name);
+        if (match.hasMatch())
+            ids.insert(match.captured(1));
+    }
     QStringList sorted(ids.begin(), ids.end());
     sorted.sort();
     for (const QString& id : sorted) {
@@ -72,6 +83,9 @@ std::vector<RecoveredCopy> RecoveryFolder::claimLeftCopies(
         lock->setStaleLockTime(0);  // a lock is left only by a program that is gone
         if (!lock->tryLock(0))
             continue;  // a running program's copy
+        for (const QString& suffix : {kChants, kNote})
+            removeAbandonedTemporaries(path_, QLatin1Char('.') + id + suffix + QLatin1Char('.'),
+                                       QStringLiteral(".saving"));
         const bool hasChants = QFileInfo::exists(chantsPath(id));
         const bool hasNote = QFileInfo::exists(notePath(id));
         if (!hasChants) {

@@ -266,8 +266,11 @@ void TestRecovery::leftCopiesAreClaimedNewestFirst() {
         RecoveryKeeper keeper(s.folder, s.store, s.catalogue, s.paths);
         QVERIFY(keeper.writeCopy());
     }
-    // Left alone: a lock whose program is gone, and a note without its chants.
+    // Left alone: a note without its chants, and the temporary file of a copy killed
+    // while it was first written.
     writeFile(s.folder.path() + QStringLiteral("/20260101-000000-1-abcd.note"), "{}");
+    writeFile(s.folder.path() + QStringLiteral("/.20260101-000000-2-beef.cht.Ab12Cd.saving"),
+              QByteArray(50000, '1'));
 
     std::vector<UnreadableCopy> unreadable;
     std::vector<RecoveredCopy> copies = s.folder.claimLeftCopies(s.catalogue, unreadable);
@@ -279,7 +282,8 @@ void TestRecovery::leftCopiesAreClaimedNewestFirst() {
     QCOMPARE(copies[1].note.documentPath, s.dir.filePath(QStringLiteral("work/kyrie.cht")));
     QVERIFY(copies[0].note.made > copies[1].note.made);
     QVERIFY(copies[0].lock && copies[0].lock->isLocked());
-    QVERIFY(!QFileInfo::exists(s.folder.path() + QStringLiteral("/20260101-000000-1-abcd.note")));
+    // Tidied away, with their locks.
+    QCOMPARE(namesIn(s.folder.path()).filter(QStringLiteral("20260101")), QStringList());
 
     // While claimed, nobody else gets them.
     std::vector<UnreadableCopy> none;
@@ -290,10 +294,13 @@ void TestRecovery::runningProgramsKeepTheirCopies() {
     Session s;
     RecoveryKeeper running(s.folder, s.store, s.catalogue, s.paths);
     QVERIFY(running.writeCopy());
+    // As if it were writing its copy again just now.
+    const QString id = QFileInfo(running.copyPath()).completeBaseName();
+    writeFile(s.folder.path() + QStringLiteral("/.%1.cht.Zz99Zz.saving").arg(id), "half");
     std::vector<UnreadableCopy> unreadable;
     QVERIFY(s.folder.claimLeftCopies(s.catalogue, unreadable).empty());
     QVERIFY(unreadable.empty());
-    QCOMPARE(namesIn(s.folder.path()).size(), 3);  // chants, note, lock: untouched
+    QCOMPARE(namesIn(s.folder.path()).size(), 4);  // chants, note, lock, temporary: untouched
 
     // A second program in the same folder writes a copy of its own.
     ChantStore other;

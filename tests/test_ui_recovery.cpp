@@ -243,7 +243,8 @@ void TestUiRecovery::namedFileTakesItsCopyIntoAccount() {
     QCOMPARE(b.chants().chantCount(), qint16(2));  // the file's chant and the one added
     QCOMPARE(b.form()->documentPath(), file);
     QVERIFY(b.frame()->isWindowModified());
-    QVERIFY(b.frame()->statusBar()->currentMessage().contains(QStringLiteral("kyrie.cht")));
+    QCOMPARE(b.frame()->statusBar()->currentMessage(),
+             QStringLiteral("Recovered changes restored; not opened: kyrie.cht"));
 
     // Discarding the copy of a named file opens the file as it is.
     b.program.reset();
