@@ -34,6 +34,7 @@ int main(int argc, char* argv[]) {
     QTemporaryDir dir;
     ChantStore store;
     store.chants = makeCollection(size.chants, size.syllables);
+    store.currentChant = 1;
     AppPaths paths;
     paths.dataPath = dir.filePath(QStringLiteral("data"));
     paths.chantFilePath = dir.filePath(QStringLiteral("collection.cht"));
@@ -73,9 +74,8 @@ int main(int argc, char* argv[]) {
     }
 
     auto ms = [](qint64 ns) { return static_cast<double>(ns) / 1e6; };
-    std::printf("collection: %zu chants, %zu syllables, %zu neumes, %zu notes; copy %.1f MB\n",
-                seen.chants, seen.syllables, seen.neumes, seen.notes,
-                static_cast<double>(copyBytes) / 1e6);
+    std::printf("collection: %zu chants of %zu syllables; copy %.1f MB\n", seen.chants,
+                seen.syllables, static_cast<double>(copyBytes) / 1e6);
     std::printf("best of %d runs; ms by wall clock [by CPU time of the thread]\n", kRuns);
     std::printf("structure looked at, each change: %8.2f [%8.2f] ms\n", ms(shape.wall),
                 ms(shape.cpu));

@@ -17,9 +17,10 @@ namespace chant {
 StoreShape StoreShape::of(const ChantStore& store) {
     StoreShape shape;
     shape.chants = store.chants.size();
-    for (const Chant& chant : store.chants) {
-        shape.syllables += chant.syllables.size();
-        for (const Syllable& syllable : chant.syllables) {
+    shape.currentChant = store.currentChant;
+    if (const Chant* chant = store.current()) {
+        shape.syllables = chant->syllables.size();
+        for (const Syllable& syllable : chant->syllables) {
             shape.neumes += syllable.neumes.size();
             for (const Neume& neume : syllable.neumes)
                 shape.notes += neume.notes.size();

@@ -26,10 +26,13 @@ struct AppPaths;
 struct ChantStore;
 struct NeumeCatalogue;
 
-// How large the chants are: a change of it is a change of structure.
+// How many chants there are, and how large the current chant is, which is the one the
+// structure commands change: a change of it is a change of structure. Looking at one
+// chant keeps the look cheap in a collection of thousands.
 struct StoreShape {
     size_t chants = 0;
-    size_t syllables = 0;
+    int currentChant = 0;
+    size_t syllables = 0;  // of the current chant, as its neumes and notes
     size_t neumes = 0;
     size_t notes = 0;
 
