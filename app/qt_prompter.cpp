@@ -85,6 +85,23 @@ Answer QtPrompter::message(const QString& text, Buttons buttons) {
     }
 }
 
+int QtPrompter::choose(const QString& text, const QStringList& choices, int defaultChoice,
+                       int escapeChoice) {
+    QMessageBox box(QMessageBox::NoIcon, caption(), text, QMessageBox::NoButton,
+                    dialogParent());
+    QList<QPushButton*> buttons;
+    for (qsizetype i = 0; i < choices.size(); ++i)
+        buttons << box.addButton(choices.at(i), i == escapeChoice ? QMessageBox::RejectRole
+                                                                  : QMessageBox::AcceptRole);
+    if (defaultChoice >= 0 && defaultChoice < buttons.size())
+        box.setDefaultButton(buttons.at(defaultChoice));
+    if (escapeChoice >= 0 && escapeChoice < buttons.size())
+        box.setEscapeButton(buttons.at(escapeChoice));
+    box.exec();
+    const qsizetype chosen = buttons.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
+    return chosen >= 0 ? static_cast<int>(chosen) : escapeChoice;
+}
+
 bool QtPrompter::input(const QString& prompt, QString& answer) {
     bool ok = false;
     const QString text = QInputDialog::getText(dialogParent(), caption(), prompt,

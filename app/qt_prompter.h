@@ -23,6 +23,8 @@ public:
     void beep() override;
     void messageList(const QString& heading, const std::vector<ListedMessage>& messages,
                      qint64 total) override;
+    int choose(const QString& text, const QStringList& choices, int defaultChoice,
+               int escapeChoice) override;
 
     // The window the dialogs stand over; by default the active window.
     void setParentWidget(QWidget* parent) { parent_ = parent; }

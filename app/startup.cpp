@@ -7,6 +7,7 @@
 #include "noteentry/ui/note_entry_window.h"
 #include "render/ui/chant_output.h"
 #include "app/print_jobs.h"
+#include "app/recovery_session.h"
 #include "catalogue/catalogue_loader.h"
 #include "catalogue/font_registry.h"
 #include "entry/ui/data_entry_window.h"
@@ -72,7 +73,10 @@ std::unique_ptr<Program> startProgram(const AppPaths& paths, Prompter& prompter,
     program->buildWindows();
     program->dataEntryWindow()->show();
     program->frame()->showToFit(program->dataEntryWindow());
-    program->dataEntryWindow()->openFiles(files);
+    // Work a crash cost is offered back before anything else; a restored copy stands in
+    // place of the files named.
+    auto* recovery = new RecoverySession(*program);  // owned by the frame
+    program->dataEntryWindow()->openFiles(recovery->start(files));
     return program;
 }
 

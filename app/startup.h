@@ -71,8 +71,10 @@ QString noCatalogueMessage(const QString& failure);
 // fonts are registered, the catalogue is loaded (asking for a file when "neumes.dat" is
 // missing or unreadable), the frame and the data-entry window are built and shown, the
 // frame large enough to show the data-entry window whole (maximized on a smaller
-// screen), and the chant files named in `files` (absolute paths) are read as Open reads
-// a file whose chants are added to those loaded; with none, no chant is current.
+// screen), unsaved work that a crash left in recovery copies is offered back (see
+// app/recovery_session.h), and the chant files named in `files` (absolute paths) are read
+// as Open reads a file whose chants are added to those loaded, unless a recovered copy
+// was restored in their place; with none, no chant is current.
 // Returns null when no catalogue could be loaded; the user has then been told why, and
 // the program should end.
 std::unique_ptr<Program> startProgram(const AppPaths& paths, Prompter& prompter,

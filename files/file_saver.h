@@ -7,7 +7,12 @@
 //
 // Temporary files are hidden and do not end in the file's extension: ".NAME.XXXXXX.saving"
 // for NAME. One left behind by a crash is neither listed by the file dialogs nor taken
-// for a chant file by a "*.cht" pattern; it may simply be deleted.
+// for a chant file by a "*.cht" pattern; the next save of NAME removes it (a temporary
+// file is locked while its save runs, so that one whose writer is gone is known).
+//
+// Only regular files are saved: a device, a named pipe or a folder is refused before
+// anything is written. A chain of symbolic links is followed to its end (at most 40
+// links): the file there is replaced and every link stays a link.
 //
 //   FileSaver saver(path);
 //   if (!saver.open() || !saver.write(bytes) || !saver.commit())
@@ -55,7 +60,8 @@ private:
     bool fail(const QString& reason);
 
     QString path_;
-    QString target_;  // the file that is replaced: `path_`, or where a link at it leads
+    QString target_;  // the file that is replaced: `path_`, or where its links lead
+    QString targetProblem_;  // why no target was found (a loop of links)
     QString folder_;
     QString temporary_;
     std::unique_ptr<SaveCalls> calls_;

@@ -37,7 +37,13 @@ public:
     virtual QString errorString() const = 0;
 };
 
-// The operating system's calls.
+// The operating system's calls. A temporary file they create stays locked until the save
+// is over (renamed or removed), also after close(); a process that ends lets go of it.
 std::unique_ptr<SaveCalls> systemSaveCalls();
+
+// Removes the files in `folder` named `prefix`, six letters or digits and `suffix` that no
+// running save holds: temporary files of a save that was killed half-way.
+void removeAbandonedTemporaries(const QString& folder, const QString& prefix,
+                                const QString& suffix);
 
 }  // namespace chant

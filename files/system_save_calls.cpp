@@ -2,14 +2,17 @@
 // folder, each checked, with the system's own words for a failure.
 #include "files/save_calls.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace chant {
@@ -20,6 +23,8 @@ namespace {
 constexpr qsizetype kBufferSize = 64 * 1024;
 // Names tried before a temporary file is given up.
 constexpr int kNameAttempts = 100;
+// The random part of a temporary file's name.
+constexpr int kRandomLength = 6;
 
 QString randomCharacters(int count) {
     static const char kAlphabet[] =
@@ -35,18 +40,24 @@ public:
     ~SystemSaveCalls() override {
         if (fd_ >= 0)
             ::close(fd_);
+        releaseLock();
     }
 
     bool createTemporary(const QString& folder, const QString& prefix, const QString& suffix,
                          QString& path) override {
         for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
             const QString candidate =
-                folder + QLatin1Char('/') + prefix + randomCharacters(6) + suffix;
+                folder + QLatin1Char('/') + prefix + randomCharacters(kRandomLength) + suffix;
             const int fd = ::open(QFile::encodeName(candidate).constData(),
                                   O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd >= 0) {
                 fd_ = fd;
                 path = candidate;
+                // The lock says that a save is writing the file. It is held through a
+                // second descriptor of the same opening, so that it outlasts close() until
+                // the file has been renamed.
+                ::flock(fd, LOCK_EX | LOCK_NB);
+                lockFd_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
                 return true;
             }
             if (errno != EEXIST)
@@ -91,9 +102,12 @@ public:
     }
 
     bool rename(const QString& from, const QString& to) override {
-        return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) ==
-                   0 ||
-               failed();
+        const bool renamed =
+            ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+        if (!renamed)
+            return failed();
+        releaseLock();
+        return true;
     }
 
     bool syncFolder(const QString& folder) override {
@@ -112,7 +126,9 @@ public:
     }
 
     bool remove(const QString& path) override {
-        return ::unlink(QFile::encodeName(path).constData()) == 0 || failed();
+        const bool removed = ::unlink(QFile::encodeName(path).constData()) == 0 || failed();
+        releaseLock();
+        return removed;
     }
 
     QString errorString() const override { return error_; }
@@ -141,7 +157,14 @@ private:
         return false;
     }
 
+    void releaseLock() {
+        if (lockFd_ >= 0)
+            ::close(lockFd_);
+        lockFd_ = -1;
+    }
+
     int fd_ = -1;
+    int lockFd_ = -1;
     std::vector<char> buffer_;
     QString error_;
 };
@@ -149,5 +172,31 @@ private:
 }  // namespace
 
 std::unique_ptr<SaveCalls> systemSaveCalls() { return std::make_unique<SystemSaveCalls>(); }
+
+void removeAbandonedTemporaries(const QString& folder, const QString& prefix,
+                                const QString& suffix) {
+    const QStringList names =
+        QDir(folder).entryList({prefix + QLatin1Char('*') + suffix},
+                               QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString& name : names) {
+        const QStringView middle =
+            QStringView(name).mid(prefix.size(), name.size() - prefix.size() - suffix.size());
+        if (middle.size() != kRandomLength ||
+            !std::all_of(middle.begin(), middle.end(), [](QChar c) {
+                return c.unicode() < 128 && c.isLetterOrNumber();
+            }))
+            continue;
+        const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + name);
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat info {};
+        // Only a regular file that no save holds locked: its writer is gone.
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(path.constData());
+        ::close(fd);
+    }
+}
 
 }  // namespace chant

@@ -17,8 +17,11 @@ QString withoutTrailingSeparator(const QString& path) {
 }  // namespace
 
 AppPaths AppPaths::fromSystem() {
-    return at(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-              QCoreApplication::applicationDirPath());
+    AppPaths paths = at(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                        QCoreApplication::applicationDirPath());
+    paths.dataPath = withoutTrailingSeparator(
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    return paths;
 }
 
 AppPaths AppPaths::at(const QString& documentsPath, const QString& appPath) {

@@ -9,6 +9,8 @@ struct AppPaths {
     QString documentsPath;  // the user's documents folder, no trailing separator
     QString appPath;        // the folder that holds the program file
     QString chantFilePath;  // the chant file last opened; "" until one was opened
+    // The user's application data folder (recovery copies live in it); "" for none.
+    QString dataPath;
 
     // The folders as the system reports them.
     static AppPaths fromSystem();

@@ -22,4 +22,21 @@ void Prompter::messageList(const QString& heading, const std::vector<ListedMessa
     message(text, Buttons::Ok);
 }
 
+int Prompter::choose(const QString& text, const QStringList& choices, int defaultChoice,
+                     int escapeChoice) {
+    Q_UNUSED(defaultChoice);
+    const bool three = choices.size() > 2;
+    switch (message(text, three ? Buttons::YesNoCancel : Buttons::YesNo)) {
+    case Answer::Yes:
+        return 0;
+    case Answer::No:
+        return 1;
+    case Answer::Cancel:
+        return three ? 2 : escapeChoice;
+    case Answer::Ok:
+        break;
+    }
+    return escapeChoice;
+}
+
 }  // namespace chant

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 class QPrinter;
@@ -58,6 +59,12 @@ public:
     // By default it is one message box of the heading and the first few messages.
     virtual void messageList(const QString& heading, const std::vector<ListedMessage>& messages,
                              qint64 total);
+    // A modal question whose buttons carry `choices` ("&Restore", "&Discard", "Decide
+    // &later"), two or three of them; returns the index of the one chosen. Enter chooses
+    // `defaultChoice`; Escape and the close box choose `escapeChoice`. By default it is a
+    // message box whose Yes, No and Cancel stand for the first, second and third choice.
+    virtual int choose(const QString& text, const QStringList& choices, int defaultChoice,
+                       int escapeChoice);
 
     FileDialogSettings& dialog() { return dialog_; }
     const FileDialogSettings& dialog() const { return dialog_; }

@@ -31,6 +31,25 @@ struct Started : WindowState {
     // chants/start.cht` starts it, the file holding those chants.
     explicit Started(Catalogue which = Catalogue::Small,
                      const std::vector<chant::Chant>& startChants = {}) {
+        QStringList files;
+        if (!startChants.empty())
+            files << chantFile(QStringLiteral("start.cht"), startChants);
+        start(which, files);
+    }
+    // The program as `chant-entry FILES...` starts it for a user whose application data
+    // folder is `dataPath` (shared with other programs, started before or at once), who
+    // gives `answers` to what the program asks as it starts.
+    Started(Catalogue which, const QString& dataPath, const QStringList& files = {},
+            const QList<chant::Answer>& answers = {}) {
+        paths.dataPath = dataPath;
+        for (const chant::Answer answer : answers)
+            prompter.answers.enqueue(answer);
+        start(which, files);
+    }
+    explicit Started(const std::vector<chant::Chant>& startChants)
+        : Started(Catalogue::Small, startChants) {}
+
+    void start(Catalogue which, const QStringList& files) {
         const QString beside = paths.appPath + QStringLiteral("/neumes.dat");
         if (which == Catalogue::Small) {
             QFile file(beside);
@@ -40,9 +59,6 @@ struct Started : WindowState {
             if (!QFile::copy(QStringLiteral(CHANT_SOURCE_DIR "/resources/neumes.dat"), beside))
                 qFatal("cannot copy the shipped catalogue");
         }
-        QStringList files;
-        if (!startChants.empty())
-            files << chantFile(QStringLiteral("start.cht"), startChants);
         QDir::setCurrent(root.path());
         program = chant::startProgram(paths, prompter, files);
         if (program) {
@@ -52,8 +68,6 @@ struct Started : WindowState {
                 qWarning("the frame did not become active");
         }
     }
-    explicit Started(const std::vector<chant::Chant>& startChants)
-        : Started(Catalogue::Small, startChants) {}
 
     chant::MainFrame* frame() const { return program->frame(); }
     chant::DataEntryWindow* form() const { return program->dataEntryWindow(); }

@@ -8,6 +8,7 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #endif
 
 namespace {
@@ -92,6 +93,9 @@ private slots:
     void convertOnAFullDiskKeepsOutput();
     void usageErrors_data();
     void usageErrors();
+    void convertWritesOnlyRegularFiles();
+    void outputThatCannotBeWrittenFails_data();
+    void outputThatCannotBeWrittenFails();
 };
 
 void TestChantTool::initTestCase() {
@@ -409,6 +413,68 @@ void TestChantTool::usageErrors() {
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(run.err.left(run.err.indexOf('\n')), firstLine);
     QVERIFY(run.err.contains("\nusage: chant-tool"));
+}
+
+// A named pipe (as a device would be, /dev/null for one) is no file to save onto: refused
+// before anything is written, and still a pipe afterwards.
+void TestChantTool::convertWritesOnlyRegularFiles() {
+    QTemporaryDir dir;
+    const QString out = dir.filePath("out.cht");
+    QCOMPARE(::mkfifo(QFile::encodeName(out).constData(), 0644), 0);
+    const ToolRun run =
+        runTool({"--catalogue", data("mini.dat"), "convert", data("small.cht"), out});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, out.toUtf8() + ": cannot be written: it is a named pipe, not a regular "
+                                     "file\n");
+    struct stat info {};
+    QCOMPARE(::lstat(QFile::encodeName(out).constData(), &info), 0);
+    QVERIFY(S_ISFIFO(info.st_mode));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{"out.cht"});
+}
+
+// Standard output on a full disk: every command says so with the system's words and
+// fails, whether the output fits the stream's buffer or not.
+void TestChantTool::outputThatCannotBeWrittenFails_data() {
+    QTest::addColumn<QStringList>("args");
+    const QString mini = data("mini.dat");
+    const QString letters = data("letters.cht");
+    static QTemporaryDir dir;
+    const QString large = dir.filePath("large.cht");
+    writeFile(large, floodOfMessages(3000));
+    QTest::newRow("dump") << QStringList{"--catalogue", mini, "dump", data("small.cht")};
+    QTest::newRow("dump, large") << QStringList{"--catalogue", mini, "dump", large};
+    QTest::newRow("catalogue") << QStringList{"catalogue", mini};
+    QTest::newRow("check") << QStringList{"--catalogue", mini, "check", data("small.cht")};
+    QTest::newRow("check --letters")
+        << QStringList{"--catalogue", mini, "check", letters, "--letters"};
+    QTest::newRow("stats") << QStringList{"--catalogue", mini, "stats", letters};
+    QTest::newRow("search") << QStringList{"--catalogue", mini, "search", letters, "--text", "KYRIE"};
+    QTest::newRow("pages")
+        << QStringList{"--catalogue", mini, "pages", letters, "--chant", "1", "--steps", "enter"};
+    QTest::newRow("help") << QStringList{"--help"};
+}
+
+void TestChantTool::outputThatCannotBeWrittenFails() {
+    QFETCH(QStringList, args);
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full here");
+    const ToolRun written = runTool(args);
+    QCOMPARE(written.exitCode, 0);
+    QVERIFY(!written.out.isEmpty());
+
+    QProcess process;
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(QStringLiteral(CHANT_BIN_DIR "/chant-tool"), args);
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    const QByteArray err = process.readAllStandardError();
+    // What the command says about its input stays; the failure comes last, once.
+    QVERIFY2(err.endsWith("chant-tool: standard output: No space left on device\n"),
+             err.constData());
+    QCOMPARE(err.count("standard output"), 1);
+    QCOMPARE(err.left(err.size() - 53), written.err);
 }
 
 QTEST_GUILESS_MAIN(TestChantTool)

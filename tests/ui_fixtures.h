@@ -64,6 +64,7 @@ struct WindowState {
         QDir(root.path()).mkpath(QStringLiteral("app"));
         QDir(root.path()).mkpath(QStringLiteral("chants"));
         paths = chant::AppPaths::at(path(QStringLiteral("docs")), path(QStringLiteral("app")));
+        paths.dataPath = path(QStringLiteral("data"));  // the application data folder
     }
     QString path(const QString& name) const { return root.path() + QLatin1Char('/') + name; }
 };

@@ -5,8 +5,6 @@
 #include "files/chant_file.h"
 #include "files/json_dump.h"
 
-#include <cstdio>
-
 namespace chant::tool {
 namespace {
 
@@ -28,10 +26,9 @@ int runDump(ToolInvocation& call) {
         return kExitReadFailure;
     }
     // Handed out a piece at a time: a large file's JSON never lies in memory whole.
-    chantsJson(store.chants, catalogue, messages, [](QByteArrayView bytes) {
-        std::fwrite(bytes.data(), 1, static_cast<size_t>(bytes.size()), stdout);
-    });
-    std::fputc('\n', stdout);
+    chantsJson(store.chants, catalogue, messages,
+               [](QByteArrayView bytes) { writeOutput(bytes.data(), bytes.size()); });
+    writeOutput("\n", 1);
     return kExitSuccess;
 }
 

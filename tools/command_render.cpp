@@ -108,6 +108,7 @@ int renderOps(ToolInvocation& call, const RenderOptions& o, const NeumeCatalogue
     float y = 0;
     layoutChant(surface, catalogue, chant, y, o.notes, nullptr);
     if (!output.finish()) {
+        outputFailureTold();
         call.err(QStringLiteral("chant-tool: cannot write the drawing operations: %1")
                      .arg(QString::fromLocal8Bit(std::strerror(errno))));
         return kExitReadFailure;

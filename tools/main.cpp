@@ -135,7 +135,7 @@ int main(int argc, char* argv[]) {
         const QString& word = words.at(i);
         if (word == QLatin1String("--help") || word == QLatin1String("-h")) {
             call.out(toolUsage());
-            return kExitSuccess;
+            return finishOutput(kExitSuccess);
         }
         if (word == QLatin1String("--catalogue")) {
             if (i + 1 >= words.size())
@@ -158,5 +158,5 @@ int main(int argc, char* argv[]) {
     if (!command)
         return call.usageError(QStringLiteral("unknown command \"%1\"").arg(call.command));
     call.args = words;
-    return command->run(call);
+    return finishOutput(command->run(call));
 }

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -24,7 +25,28 @@ std::vector<ToolCommand>& registry() {
     return commands;
 }
 
+// The first failure to write to standard output, in the system's words.
+QString& outputFailure() {
+    static QString failure;
+    return failure;
+}
+
+bool& outputFailureWasTold() {
+    static bool told = false;
+    return told;
+}
+
+void noteOutputFailure() {
+    if (outputFailure().isEmpty())
+        outputFailure() = qt_error_string(errno ? errno : EIO);
+}
+
 void writeLine(FILE* stream, const QByteArray& bytes) {
+    if (stream == stdout) {
+        writeOutput(bytes.constData(), bytes.size());
+        writeOutput("\n", 1);
+        return;
+    }
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
     std::fputc('\n', stream);
 }
@@ -32,6 +54,35 @@ void writeLine(FILE* stream, const QByteArray& bytes) {
 }  // namespace
 
 ToolRegistrar::ToolRegistrar(const ToolCommand& command) { registry().push_back(command); }
+
+void writeOutput(const char* data, qsizetype size) {
+    errno = 0;
+    if (size > 0 && std::fwrite(data, 1, static_cast<size_t>(size), stdout) !=
+                        static_cast<size_t>(size))
+        noteOutputFailure();
+}
+
+void outputFailureTold() { outputFailureWasTold() = true; }
+
+int finishOutput(int status) {
+    errno = 0;
+    if (std::fflush(stdout) != 0)
+        noteOutputFailure();
+    if (std::ferror(stdout))
+        noteOutputFailure();
+    errno = 0;
+    // Some files report a failed write only when they are closed.
+    if (std::fclose(stdout) != 0)
+        noteOutputFailure();
+    if (outputFailure().isEmpty() && !outputFailureWasTold())
+        return status;
+    if (outputFailureWasTold())
+        return status == kExitSuccess ? kExitReadFailure : status;
+    const QByteArray line =
+        "chant-tool: standard output: " + outputFailure().toUtf8() + '\n';
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
+    return status == kExitSuccess ? kExitReadFailure : status;
+}
 
 ChantStore& storeKeptUntilExit() {
     static ChantStore* const store = new ChantStore;  // reachable to the end: not a leak

@@ -93,6 +93,19 @@ struct ToolInvocation {
 
 using ToolRun = int (*)(ToolInvocation& call);
 
+// Writes `bytes` to standard output as they are. A write that fails is remembered, with
+// the system's words, for finishOutput(); what a command writes to standard output goes
+// through here or ToolInvocation::out().
+void writeOutput(const char* data, qsizetype size);
+// The end of every run: flushes and closes standard output. When a write to it failed (a
+// full disk, a closed pipe, /dev/full), prints "chant-tool: standard output: <the
+// system's words>" on standard error and returns kExitReadFailure, unless `status`
+// already tells a failure; otherwise returns `status`.
+int finishOutput(int status);
+// The command has told of a failed write to standard output itself: finishOutput() says
+// no more about it.
+void outputFailureTold();
+
 // A store for a command that reads a collection and then ends: it lives until the process
 // ends and is never taken apart, so that the system takes its memory back at once instead
 // of the command freeing a large store piece by piece.

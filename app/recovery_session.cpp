@@ -1,0 +1,144 @@
+#include "app/recovery_session.h"
+
+#include "app/main_frame.h"
+#include "app/startup.h"
+#include "entry/ui/data_entry_window.h"
+#include "model/prompter.h"
+#include "recovery/recovery_keeper.h"
+#include "recovery/restore_copy.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLabel>
+#include <QStatusBar>
+
+#include <algorithm>
+
+namespace chant {
+
+namespace {
+
+enum Choice { Restore = 0, Discard = 1, DecideLater = 2 };
+
+}  // namespace
+
+RecoverySession::RecoverySession(Program& program)
+    : QObject(program.frame()), program_(program), folder_(program.paths.dataPath) {
+    if (!program.paths.dataPath.isEmpty())
+        keeper_ = new RecoveryKeeper(folder_, program.store, program.catalogue, program.paths,
+                                     {}, this);
+}
+
+RecoverySession::~RecoverySession() = default;
+
+QStringList RecoverySession::start(const QStringList& files) {
+    if (!keeper_)
+        return files;
+    Prompter& prompter = program_.prompter;
+    std::vector<UnreadableCopy> unreadable;
+    std::vector<RecoveredCopy> copies = folder_.claimLeftCopies(program_.catalogue, unreadable);
+    tellUnreadable(unreadable);
+
+    // The copies of the files named at start come first: they are what the user came for.
+    std::stable_partition(copies.begin(), copies.end(), [&files](const RecoveredCopy& copy) {
+        return !copy.note.documentPath.isEmpty() &&
+               files.contains(QFileInfo(copy.note.documentPath).absoluteFilePath());
+    });
+    QStringList toOpen = files;
+    bool restored = false;
+    for (RecoveredCopy& copy : copies) {
+        if (restored) {
+            RecoveryFolder::release(copy);  // offered again at the next start
+            continue;
+        }
+        const int choice = prompter.choose(
+            recoveredQuestion(copy.note, QDateTime::currentDateTime()),
+            {QStringLiteral("&Restore"), QStringLiteral("&Discard"),
+             QStringLiteral("Decide &later")},
+            Restore, DecideLater);
+        if (choice == Restore) {
+            restored = restore(copy);
+        } else if (choice == Discard) {
+            QString error;
+            if (!folder_.discard(copy, &error))
+                prompter.message(
+                    QStringLiteral("The recovery copy could not be removed.\n%1").arg(error),
+                    Buttons::Ok);
+        } else {
+            RecoveryFolder::release(copy);
+        }
+    }
+    if (restored && !toOpen.isEmpty()) {
+        QStringList names;
+        for (const QString& file : toOpen)
+            names << QFileInfo(file).fileName();
+        statusBar()->showMessage(
+            QStringLiteral("Recovered changes restored; not opened: %1").arg(names.join(", ")));
+        toOpen.clear();
+    }
+
+    DataEntryWindow* form = program_.dataEntryWindow();
+    auto follow = [this, form] { keeper_->changed(form->isUnsaved()); };
+    connect(form, &DataEntryWindow::storeChanged, keeper_, follow);
+    connect(form, &DataEntryWindow::documentChanged, keeper_, follow);
+    // A normal end: the changes were saved, or the user chose not to save them.
+    connect(program_.frame(), &MainFrame::closed, keeper_, &RecoveryKeeper::removeCopy);
+    connect(keeper_, &RecoveryKeeper::writeFailed, this, &RecoverySession::showProblem);
+    connect(keeper_, &RecoveryKeeper::writeRecovered, this, [this] {
+        if (problem_)
+            problem_->hide();
+    });
+    return toOpen;
+}
+
+bool RecoverySession::restore(RecoveredCopy& copy) {
+    DataEntryWindow* form = program_.dataEntryWindow();
+    const ReaderMessages messages = copy.messages;
+    form->runCommand(QString(), [this, &copy](EditContext& ctx) {
+        return restoreRecoveredChants(ctx, program_.paths, copy);
+    });
+    keeper_->adopt(copy);
+    if (!messages.isEmpty()) {
+        std::vector<ListedMessage> listed;
+        for (const ReaderMessage& message : messages.kept())
+            listed.push_back({message.text, QStringLiteral("recovery copy, line %1").arg(message.line)});
+        program_.prompter.messageList(
+            QStringLiteral("The recovered chants were read with %1 message(s):")
+                .arg(messages.count()),
+            listed, messages.count());
+    }
+    return true;
+}
+
+QStatusBar* RecoverySession::statusBar() {
+    MainFrame* frame = program_.frame();
+    const bool had = frame->findChild<QStatusBar*>() != nullptr;
+    QStatusBar* bar = frame->statusBar();
+    // The frame grows by a new bar, so that the windows in it still show whole.
+    if (!had && !frame->isMaximized() && !frame->isFullScreen())
+        frame->resize(frame->width(), frame->height() + bar->sizeHint().height());
+    return bar;
+}
+
+void RecoverySession::showProblem(const QString& message) {
+    // In a part of the status bar of its own, which menu tips and passing messages do not
+    // wipe out.
+    if (!problem_) {
+        problem_ = new QLabel(program_.frame());
+        problem_->setObjectName(QStringLiteral("recoveryProblem"));
+        statusBar()->addPermanentWidget(problem_, 1);
+    }
+    problem_->setText(message);
+    problem_->show();
+}
+
+void RecoverySession::tellUnreadable(const std::vector<UnreadableCopy>& unreadable) {
+    for (const UnreadableCopy& copy : unreadable)
+        program_.prompter.message(
+            QStringLiteral("A recovery copy of unsaved changes could not be read. It was kept "
+                           "as %1.\n%2")
+                .arg(copy.keptAs, copy.problem),
+            Buttons::Ok);
+}
+
+}  // namespace chant

@@ -1,0 +1,61 @@
+#include "recovery/recovery_note.h"
+
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+
+namespace chant {
+
+namespace {
+
+const QString kKind = QStringLiteral("chant-entry recovery copy");
+
+}  // namespace
+
+QByteArray RecoveryNote::toBytes() const {
+    QJsonObject object;
+    object.insert(QStringLiteral("kind"), kKind);
+    object.insert(QStringLiteral("file"), documentPath);
+    object.insert(QStringLiteral("made"), made.toUTC().toString(Qt::ISODate));
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+bool RecoveryNote::fromBytes(const QByteArray& bytes, RecoveryNote& note, QString* problem) {
+    auto fail = [problem](const QString& why) {
+        if (problem)
+            *problem = why;
+        return false;
+    };
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (document.isNull())
+        return fail(QStringLiteral("not a recovery note: %1").arg(error.errorString()));
+    const QJsonObject object = document.object();
+    if (object.value(QStringLiteral("kind")).toString() != kKind)
+        return fail(QStringLiteral("not a recovery note"));
+    const QJsonValue file = object.value(QStringLiteral("file"));
+    const QDateTime made =
+        QDateTime::fromString(object.value(QStringLiteral("made")).toString(), Qt::ISODate);
+    if (!file.isString())
+        return fail(QStringLiteral("the note names no chant file"));
+    if (!made.isValid())
+        return fail(QStringLiteral("the note does not say when the copy was made"));
+    note.documentPath = file.toString();
+    note.made = made;
+    return true;
+}
+
+QString recoveredQuestion(const RecoveryNote& note, const QDateTime& now) {
+    const QString what = note.documentPath.isEmpty()
+                             ? QStringLiteral("chants not yet saved to a file")
+                             : QFileInfo(note.documentPath).fileName();
+    const QDateTime local = note.made.toLocalTime();
+    const QString when =
+        local.date() == now.toLocalTime().date()
+            ? local.toString(QStringLiteral("HH:mm"))
+            : QLocale::c().toString(local, QStringLiteral("d MMMM yyyy, HH:mm"));
+    return QStringLiteral("Unsaved changes to %1 from %2 were recovered").arg(what, when);
+}
+
+}  // namespace chant
