@@ -226,10 +226,11 @@ void TestUiEntryLine::everyLineIsOneUndoStep() {
     typist.line(QStringLiteral("|b cl:hg"));
     QCOMPARE(form->entryLineMessage()->text(), QString());
     QCOMPARE(textsOf(s.chants().chant(1)), (QStringList{"s1", "a", "b"}));
-    QVERIFY(chooseWithMouse(s.frame(), QStringLiteral("Edit"), QStringLiteral("Undo Entry line")));
-    QTRY_COMPARE(textsOf(s.chants().chant(1)), (QStringList{"s1", "a"}));
+    // Ctrl+Z in the emptied field takes back the last line's syllable.
+    press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(textsOf(s.chants().chant(1)), (QStringList{"s1", "a"}));
     QCOMPARE(int(s.chants().chant(1).syllable(2).neumeCount()), 2);
-    QVERIFY(chooseWithKeys(s.frame(), 'E', 'U'));
+    QVERIFY(chooseWithMouse(s.frame(), QStringLiteral("Edit"), QStringLiteral("Undo Entry line")));
     QTRY_COMPARE(textsOf(s.chants().chant(1)), (QStringList{"s1"}));
     QVERIFY(chooseWithMouse(s.frame(), QStringLiteral("Edit"), QStringLiteral("Redo Entry line")));
     QTRY_COMPARE(textsOf(s.chants().chant(1)), (QStringList{"s1", "a"}));

@@ -10,6 +10,7 @@
 #include "typing/typed_syllable.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
@@ -34,6 +35,22 @@ constexpr int kMessageWidth = 4100;
 constexpr int kMessageHeight = 570;  // two lines
 constexpr int kBottomMargin = 300;
 
+// Lets Ctrl+E reach Edit > Entry line whichever field has the keyboard: on X11 a text field
+// takes Ctrl+E for itself (to the end of the line, as in Emacs) before any shortcut.
+class EntryLineShortcutFirst : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->keyCombination() != QKeyCombination(Qt::ControlModifier, Qt::Key_E))
+            return false;
+        event->ignore();  // no widget claims it: the shortcut runs
+        return true;
+    }
+};
+
 }  // namespace
 
 EntryLineField::EntryLineField(QWidget* parent) : QLineEdit(parent) {}
@@ -43,7 +60,21 @@ void EntryLineField::remember(const QString& line) {
         lines_.append(line);
     recalled_ = static_cast<int>(lines_.size());
     draft_.clear();
-    clear();
+    setText(QString());  // empty, and nothing of the entered line left to undo here
+}
+
+bool EntryLineField::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->matches(QKeySequence::Undo) && !isUndoAvailable()) ||
+            ((key->matches(QKeySequence::Redo) ||
+              key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) &&
+             !isRedoAvailable())) {
+            event->ignore();  // for the Edit menu
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
 }
 
 void EntryLineField::recall(int index) {
@@ -120,6 +151,7 @@ void DataEntryWindow::buildEntryLine() {
         item->setObjectName(QStringLiteral("mnuEntryLineItem"));
         item->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
         connect(item, &QAction::triggered, this, &DataEntryWindow::onEntryLine);
+        qApp->installEventFilter(new EntryLineShortcutFirst(item));
     }
 }
 

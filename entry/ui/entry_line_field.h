@@ -1,7 +1,9 @@
 // The field of the entry line (object name "EntryLine"): one line of text that makes a
 // syllable (typing/entry_line.h gives the syntax). It remembers the lines entered in it:
 // Up goes back through them, Down forward again, and Down past the newest brings back
-// what was being typed. Enter asks for the line to be entered.
+// what was being typed. Enter asks for the line to be entered. Undo and Redo keys undo the
+// typing in the field while there is some, and otherwise go to Edit > Undo and Redo: right
+// after a line was entered, Ctrl+Z takes back its syllable.
 #pragma once
 
 #include <QLineEdit>
@@ -21,6 +23,7 @@ signals:
     void enterPressed();
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
