@@ -133,6 +133,8 @@ void Program::connectCommands() {
 
     // File > Import GABC and File > Export.
     interchange_ = new InterchangeMenu(*this, form, cataloguePath);
+    // The entry line knows the NABC glyphs of the table beside the catalogue.
+    form->setEntryLineCatalogue(cataloguePath);
 }
 
 }  // namespace chant

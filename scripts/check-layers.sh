@@ -3,7 +3,7 @@
 # #include "..." that reaches a folder on its own level or above, and fails if there is one.
 #
 #   model -> syntax -> catalogue -> files -> render -> entry, details, noteentry
-#         -> interchange, analysis, recovery -> the windows (*/ui) -> app, tools
+#         -> interchange, analysis, recovery -> typing -> the windows (*/ui) -> app, tools
 #
 # A folder may include its own headers; render/qt belongs to render. The windows of one
 # folder (entry/ui ...) use the core below them, not each other. tests/, bench/ and fuzz/
@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 # Sets `level` to the level of folder $1 (empty for a folder outside the layers).
 level_of() {
   case "$1" in
-    */ui) level=7 ;;
+    */ui) level=8 ;;
     model) level=0 ;;
     syntax) level=1 ;;
     catalogue) level=2 ;;
@@ -22,7 +22,8 @@ level_of() {
     render) level=4 ;;
     entry | details | noteentry) level=5 ;;
     interchange | analysis | recovery) level=6 ;;
-    app | tools) level=8 ;;
+    typing) level=7 ;;
+    app | tools) level=9 ;;
     *) level="" ;;
   esac
 }

@@ -21,7 +21,7 @@
 namespace chanttest {
 
 // The catalogue beside the started program: the small test catalogue, the one that
-// ships with the program, or none.
+// ships with the program (with its NABC table), or none.
 enum class Catalogue { Small, Shipped, None };
 
 struct Started : WindowState {
@@ -56,8 +56,10 @@ struct Started : WindowState {
             if (!file.open(QIODevice::WriteOnly) || file.write(smallCatalogueText()) < 0)
                 qFatal("cannot write the test catalogue");
         } else if (which == Catalogue::Shipped) {
-            if (!QFile::copy(QStringLiteral(CHANT_SOURCE_DIR "/resources/neumes.dat"), beside))
-                qFatal("cannot copy the shipped catalogue");
+            if (!QFile::copy(QStringLiteral(CHANT_SOURCE_DIR "/resources/neumes.dat"), beside) ||
+                !QFile::copy(QStringLiteral(CHANT_SOURCE_DIR "/resources/neumes.nabc"),
+                             paths.appPath + QStringLiteral("/neumes.nabc")))
+                qFatal("cannot copy the shipped catalogue and its NABC table");
         }
         QDir::setCurrent(root.path());
         program = chant::startProgram(paths, prompter, files);

@@ -77,6 +77,7 @@ DataEntryWindow::DataEntryWindow(ChantStore& store, const NeumeCatalogue& catalo
     fillLists();
     buildMenus();
     connectControls();
+    buildEntryLine();
 }
 
 DataEntryWindow::~DataEntryWindow() = default;

@@ -30,6 +30,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -47,6 +48,8 @@ namespace chant {
 
 struct AppPaths;
 struct NeumeCatalogue;
+class EntryLineField;
+class NabcTable;
 class Prompter;
 
 class DataEntryWindow : public QWidget, public MenuProvider {
@@ -133,6 +136,15 @@ public:
     QPushButton* paletteButton(int j) const;
     QPushButton* neumeCopyButton() const { return neumeCopy_; }
 
+    // ---- Entry line (entry_line_field.cpp) ----
+    // The field under the note columns that makes a syllable from a typed line, and the
+    // message beside it that says what in a line could not be read.
+    EntryLineField* entryLine() const { return entryLine_; }
+    QLabel* entryLineMessage() const { return entryLineMessage_; }
+    // The NABC glyphs the entry line knows come from the table beside this catalogue
+    // file, read when the first line is entered.
+    void setEntryLineCatalogue(const QString& cataloguePath);
+
     // ---- MenuProvider ----
     QList<QAction*> menuBarActions() const override;
     QMenu* windowMenu() const override { return windowMenu_; }
@@ -165,6 +177,8 @@ public slots:
     // Edit menu: take back the last step, or do it again.
     void onUndo();
     void onRedo();
+    // Edit > Entry line (Ctrl+E): the keyboard goes to the entry line.
+    void onEntryLine();
 
 signals:
     // Emitted by the slots above, so that the windows that do the work can listen.
@@ -303,6 +317,17 @@ private:
     QString typedTypeName_;  // the letters typed into the type list that has the focus
     bool unsaved_ = false;
     bool storeChangePending_ = false;  // a change made inside a command, told at its end
+
+    // Entry line.
+    void buildEntryLine();
+    void enterLine();
+    void showEntryLineMessage(const QString& message);
+    const NabcTable& entryLineTable();
+    EntryLineField* entryLine_ = nullptr;
+    QLabel* entryLineMessage_ = nullptr;
+    QString entryLineCatalogue_;
+    std::shared_ptr<NabcTable> entryLineTable_;  // read at the first line
+    QString entryLineTableProblem_;
 };
 
 }  // namespace chant

@@ -1,0 +1,217 @@
+// The entry line of the data-entry window: its field, the message beside it, Edit > Entry
+// line, and entering a line as one step of the edit history. Positions are in twips.
+#include "entry/ui/entry_line_field.h"
+
+#include "entry/ui/data_entry_window.h"
+#include "interchange/nabc_table.h"
+#include "model/prompter.h"
+#include "model/twips.h"
+#include "typing/entry_line.h"
+#include "typing/typed_syllable.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+namespace chant {
+
+namespace {
+
+// Under the note columns, across the width of the columns.
+constexpr int kRuleTop = 8130;
+constexpr int kTop = 8250;
+constexpr int kLabelLeft = 120;
+constexpr int kFieldLeft = 1500;
+constexpr int kFieldWidth = 6100;
+constexpr int kFieldHeight = 330;
+constexpr int kMessageLeft = 7700;
+constexpr int kMessageWidth = 4100;
+constexpr int kMessageHeight = 570;  // two lines
+constexpr int kBottomMargin = 300;
+
+// Lets Ctrl+E reach Edit > Entry line whichever field has the keyboard: on X11 a text field
+// takes Ctrl+E for itself (to the end of the line, as in Emacs) before any shortcut.
+class EntryLineShortcutFirst : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->keyCombination() != QKeyCombination(Qt::ControlModifier, Qt::Key_E))
+            return false;
+        event->ignore();  // no widget claims it: the shortcut runs
+        return true;
+    }
+};
+
+}  // namespace
+
+EntryLineField::EntryLineField(QWidget* parent) : QLineEdit(parent) {}
+
+void EntryLineField::remember(const QString& line) {
+    if (lines_.isEmpty() || lines_.back() != line)
+        lines_.append(line);
+    recalled_ = static_cast<int>(lines_.size());
+    draft_.clear();
+    setText(QString());  // empty, and nothing of the entered line left to undo here
+}
+
+bool EntryLineField::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->matches(QKeySequence::Undo) && !isUndoAvailable()) ||
+            ((key->matches(QKeySequence::Redo) ||
+              key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) &&
+             !isRedoAvailable())) {
+            event->ignore();  // for the Edit menu
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
+}
+
+void EntryLineField::recall(int index) {
+    if (index < 0 || index > lines_.size())
+        return;
+    if (recalled_ == lines_.size())
+        draft_ = text();  // what was being typed comes back after the newest line
+    recalled_ = index;
+    setText(index == lines_.size() ? draft_ : lines_.at(index));
+}
+
+void EntryLineField::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            emit enterPressed();
+            return;
+        case Qt::Key_Up:
+            recall(recalled_ - 1);
+            return;
+        case Qt::Key_Down:
+            recall(recalled_ + 1);
+            return;
+        default:
+            break;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void DataEntryWindow::buildEntryLine() {
+    auto* rule = new QFrame(this);
+    rule->setObjectName(QStringLiteral("Line4"));
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    rule->setGeometry(twips::toPixels(*rule, kLabelLeft, kRuleTop, 11680, 30));
+
+    auto* caption = new QLabel(tr("Entry line"), this);
+    caption->setObjectName(QStringLiteral("EntryLineLabel"));
+    caption->setGeometry(twips::toPixels(*caption, kLabelLeft, kTop + 40, kFieldLeft - 200, 285));
+
+    entryLine_ = new EntryLineField(this);
+    entryLine_->setObjectName(QStringLiteral("EntryLine"));
+    entryLine_->setGeometry(twips::toPixels(*entryLine_, kFieldLeft, kTop, kFieldWidth,
+                                            kFieldHeight));
+    entryLine_->setToolTip(
+        tr("One syllable a line: [|| or |] text, then its neumes: name or NABC glyph, "
+           "> liquescent, * quilisma, - episema, .detail, :letters. Enter makes the "
+           "syllable; Up and Down recall earlier lines."));
+    caption->setBuddy(entryLine_);
+    setTabOrder(length(5), entryLine_);
+
+    entryLineMessage_ = new QLabel(this);
+    entryLineMessage_->setObjectName(QStringLiteral("EntryLineMessage"));
+    entryLineMessage_->setWordWrap(true);
+    entryLineMessage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette red = entryLineMessage_->palette();
+    red.setColor(QPalette::WindowText, QColor(0xB0, 0, 0));
+    entryLineMessage_->setPalette(red);
+    entryLineMessage_->setGeometry(twips::toPixels(*entryLineMessage_, kMessageLeft, kTop + 20,
+                                                   kMessageWidth, kMessageHeight));
+
+    setFixedSize(width(), std::max(height(), twips::toPixelsY(*this, kTop + kMessageHeight +
+                                                                         kBottomMargin)));
+
+    connect(entryLine_, &EntryLineField::enterPressed, this, &DataEntryWindow::enterLine);
+    connect(entryLine_, &QLineEdit::textEdited, this,
+            [this] { showEntryLineMessage(QString()); });
+
+    if (QAction* edit = menuItem(QStringLiteral("mnuEditMenu")); edit && edit->menu()) {
+        edit->menu()->addSeparator();
+        QAction* item = edit->menu()->addAction(tr("&Entry line"));
+        item->setObjectName(QStringLiteral("mnuEntryLineItem"));
+        item->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
+        connect(item, &QAction::triggered, this, &DataEntryWindow::onEntryLine);
+        qApp->installEventFilter(new EntryLineShortcutFirst(item));
+    }
+}
+
+void DataEntryWindow::setEntryLineCatalogue(const QString& cataloguePath) {
+    entryLineCatalogue_ = cataloguePath;
+    entryLineTable_.reset();
+}
+
+const NabcTable& DataEntryWindow::entryLineTable() {
+    if (!entryLineTable_) {
+        entryLineTable_ = std::make_shared<NabcTable>();
+        ReadError error;
+        if (!entryLineCatalogue_.isEmpty() &&
+            !loadNabcTableFor(entryLineCatalogue_, *entryLineTable_, nullptr, &error)) {
+            *entryLineTable_ = NabcTable();
+            entryLineTableProblem_ =
+                tr("%1 - NABC glyphs are not known, type names are").arg(error.toString());
+        }
+    }
+    return *entryLineTable_;
+}
+
+void DataEntryWindow::showEntryLineMessage(const QString& message) {
+    entryLineMessage_->setText(message);
+}
+
+void DataEntryWindow::onEntryLine() {
+    if (auto* child = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        if (QMdiArea* area = child->mdiArea())
+            area->setActiveSubWindow(child);
+    }
+    activateWindow();
+    entryLine_->setFocus(Qt::ShortcutFocusReason);
+}
+
+void DataEntryWindow::enterLine() {
+    const QString line = entryLine_->text();
+    if (!store_.current()) {
+        showEntryLineMessage(tr("No chant to enter into: Chant > Add makes one"));
+        return;
+    }
+    const NabcTable& table = entryLineTable();
+    EntryLineError error;
+    const std::optional<TypedSyllable> typed = readEntryLine(line, catalogue_, table, &error);
+    if (!typed) {
+        // The line stays as it was, its wrong part selected, so that typing mends it.
+        entryLine_->setSelection(error.from, error.length);
+        showEntryLineMessage(error.message);
+        return;
+    }
+    const CommandResult result =
+        runCommand(tr("Entry line"),
+                   [&typed](EditContext& ctx) { return enterTypedSyllable(ctx, *typed); });
+    if (!result.changed) {
+        showEntryLineMessage(tr("The chant holds 32767 syllables, the most it can"));
+        return;
+    }
+    entryLine_->remember(line);
+    showEntryLineMessage(entryLineTableProblem_);
+    entryLine_->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace chant
