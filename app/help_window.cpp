@@ -26,6 +26,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
     browser_->setSource(QUrl(QString::fromLatin1(kPageUrl)));
+    browser_->setFocus();  // the keys scroll the page as soon as it opens
 
     auto* close = new QAction(QStringLiteral("Close Help"), this);
     close->setObjectName(QStringLiteral("HelpClose"));

@@ -232,12 +232,30 @@ void MainFrame::showHelp() {
         bool helpsOwn = false;
         for (const QKeySequence& key : command->shortcuts())
             helpsOwn = helpsOwn || helpKeys.contains(key);
-        if (!helpsOwn)
-            help_->addAction(command);
+        if (helpsOwn)
+            continue;
+        help_->addAction(command);
+        // What a command does shows in the frame: typed in the help, it brings the frame
+        // forward (but Help itself, which brings the help forward).
+        if (command != helpActionOfSharedMenus())
+            connect(command, &QAction::triggered, this, &MainFrame::comeForwardFromHelp,
+                    Qt::UniqueConnection);
     }
     help_->show();
     help_->raise();
     help_->activateWindow();
+}
+
+QAction* MainFrame::helpActionOfSharedMenus() const {
+    auto* shared = dynamic_cast<MenuProvider*>(sharedMenus_);
+    return shared ? shared->helpAction() : nullptr;
+}
+
+void MainFrame::comeForwardFromHelp() {
+    if (help_ && help_->isActiveWindow()) {
+        raise();
+        activateWindow();
+    }
 }
 
 void MainFrame::closeEvent(QCloseEvent* event) {

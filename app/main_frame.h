@@ -74,6 +74,9 @@ private:
     void showMenusFor(QMdiSubWindow* window);
     // The commands with shortcuts in the shared child's menus.
     QList<QAction*> sharedCommands() const;
+    QAction* helpActionOfSharedMenus() const;
+    // A command given in the help window: the frame comes forward to show what it did.
+    void comeForwardFromHelp();
     void fillWindowList(QMenu* menu);
 
     QMdiArea* mdiArea_ = nullptr;

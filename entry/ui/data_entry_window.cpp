@@ -204,6 +204,17 @@ void DataEntryWindow::commitEdits() {
 }
 
 bool DataEntryWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        // A text field with nothing of its own to undo or redo leaves the keys to the
+        // program's Undo and Redo: Ctrl+Z twice takes back two steps.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (edit && ((key->matches(QKeySequence::Undo) && !edit->isUndoAvailable()) ||
+                     (key->matches(QKeySequence::Redo) && !edit->isRedoAvailable()))) {
+            event->ignore();
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress &&
         handleKey(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event)))
         return true;
