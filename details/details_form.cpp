@@ -328,14 +328,14 @@ bool applyDetailsForm(const DetailsForm& form, Neume& neume, const NeumeCatalogu
                 }
             }
         }
-    } else if (detailKind == 0 && details.toInt() >= 1) {
-        // The detail stays as it was: lengths that disagree with it are put right. A
-        // note whose interval code is "x" keeps the length that code gave it.
-        Neume derived = neume;
-        catalogue.setDetailLengths(derived, details.toInt(), shownNotes);
+    } else if (detailKind == 0 && details.toInt() >= 1 &&
+               details.toInt() <= 4 + catalogue.detailCount(old.typeIndex)) {
+        // The detail stays as it was: lengths that disagree with it are put right, and
+        // a note whose interval code is "x" is Long, as that code makes it.
+        catalogue.setDetailLengths(neume, details.toInt(), shownNotes);
         for (int j = 1; j <= shownNotes; ++j) {
-            if (form.intervalCodes[static_cast<size_t>(j)].trimmed() != QLatin1String("x"))
-                neume.note(j).length = derived.note(j).length;
+            if (form.intervalCodes[static_cast<size_t>(j)].trimmed() == QLatin1String("x"))
+                applyIntervalCode(QStringLiteral("x"), neume.note(j));
         }
     }
 
