@@ -192,7 +192,7 @@ void TestNabcTable::shippedTableCoversTheCatalogue() {
     QCOMPARE(shipped.table.types().size(), size_t(shipped.catalogue.neumeTypeCount));
     // The augmentive liquescences ">" sing one note more; the diminutive ones ("~") not.
     QCOMPARE(typesWithLiquescentNote(shipped.table),
-             (QStringList{"virga", "torculus", "salicus"}));
+             (QStringList{"virga", "torculus", "salicus", "pesQuassus"}));
 }
 
 void TestNabcTable::tableBesideTheCatalogue() {
