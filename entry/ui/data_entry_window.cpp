@@ -383,13 +383,19 @@ bool DataEntryWindow::moveBetweenRows(QWidget* field, bool down) {
             }
             return true;
         }
-        if (field == relPos(k) || field == length(k)) {
+        if (field == relPos(k)) {
             RefreshGuard guard(refreshing_);
-            if (down == (field == relPos(k)))
-                (down ? static_cast<QWidget*>(length(k)) : relPos(k))->setFocus(Qt::OtherFocusReason);
-            else if (!down)
+            if (down)
+                length(k)->setFocus(Qt::OtherFocusReason);
+            else
                 moveFocus(FocusTarget::NeumeText1, columns_.neumeSlot);
             return true;
+        }
+        if (field == length(k)) {
+            RefreshGuard guard(refreshing_);
+            if (!down)
+                relPos(k)->setFocus(Qt::OtherFocusReason);
+            return true;  // the lowest row
         }
     }
     return false;
