@@ -9,6 +9,7 @@
 #include "details/ui/neume_details_dialog.h"
 #include "entry/copy_neumes.h"
 #include "entry/ui/data_entry_window.h"
+#include "interchange/nabc_table.h"
 #include "noteentry/ui/note_entry.h"
 #include "noteentry/ui/note_entry_window.h"
 #include "render/displayed_neumes.h"
@@ -135,6 +136,17 @@ void Program::connectCommands() {
     interchange_ = new InterchangeMenu(*this, form, cataloguePath);
     // The entry line knows the NABC glyphs of the table beside the catalogue.
     form->setEntryLineCatalogue(cataloguePath);
+
+    // Which types' liquescent form adds a note, from the NABC table beside the catalogue,
+    // read when Liquescent is ticked as Import and Export read it (which report a table
+    // that cannot be read; then no type's form adds a note).
+    form->setTypesWithLiquescentNote([path = cataloguePath] {
+        NabcTable nabc;
+        bool found = false;
+        ReadError error;
+        return loadNabcTableFor(path, nabc, &found, &error) ? typesWithLiquescentNote(nabc)
+                                                            : QStringList();
+    });
 }
 
 }  // namespace chant

@@ -2,6 +2,7 @@
 
 #include "model/twips.h"
 
+#include <QAction>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -25,7 +26,19 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
     browser_->setSource(QUrl(QString::fromLatin1(kPageUrl)));
+    browser_->setFocus();  // the keys scroll the page as soon as it opens
+
+    auto* close = new QAction(QStringLiteral("Close Help"), this);
+    close->setObjectName(QStringLiteral("HelpClose"));
+    close->setShortcuts(closeKeys());
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
     resize(twips::toPixelsX(*this, 10500), twips::toPixelsY(*this, 9000));
+}
+
+QList<QKeySequence> HelpWindow::closeKeys() const {
+    return {QKeySequence(Qt::Key_Escape), QKeySequence(QStringLiteral("Ctrl+W")),
+            QKeySequence(QStringLiteral("Ctrl+F4"))};
 }
 
 }  // namespace chant

@@ -1,6 +1,8 @@
 // The program's help: its own help page, bundled with the program, in a window of its own.
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QWidget>
 
 class QTextBrowser;
@@ -16,6 +18,8 @@ public:
     explicit HelpWindow(QWidget* parent = nullptr);
 
     QTextBrowser* browser() const { return browser_; }
+    // The keys that close the help: Esc, Ctrl+W and Ctrl+F4.
+    QList<QKeySequence> closeKeys() const;
 
 private:
     QTextBrowser* browser_ = nullptr;

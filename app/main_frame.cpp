@@ -26,6 +26,18 @@ MenuProvider* menusOf(QMdiSubWindow* window) {
     return window ? dynamic_cast<MenuProvider*>(window->widget()) : nullptr;
 }
 
+// The commands of a menu bar's entries, those of submenus included, that have a shortcut.
+void collectShortcutCommands(const QList<QAction*>& entries, QList<QAction*>& commands) {
+    for (QAction* action : entries) {
+        if (action->isSeparator())
+            continue;
+        if (QMenu* menu = action->menu())
+            collectShortcutCommands(menu->actions(), commands);
+        else if (!action->shortcuts().isEmpty())
+            commands.append(action);
+    }
+}
+
 }  // namespace
 
 MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent) {
@@ -143,7 +155,18 @@ void MainFrame::closeActiveChild() {
         active->close();
 }
 
+QList<QAction*> MainFrame::sharedCommands() const {
+    QList<QAction*> commands;
+    if (auto* shared = dynamic_cast<MenuProvider*>(sharedMenus_))
+        collectShortcutCommands(shared->menuBarActions(), commands);
+    return commands;
+}
+
 void MainFrame::showMenusFor(QMdiSubWindow* window) {
+    // The shared child's commands belong to the frame as well: their shortcuts work
+    // whichever child is in front, also while its menus are not in the menu bar. (Adding
+    // an action twice adds it once; this also takes in items added to the menus later.)
+    addActions(sharedCommands());
     // While the frame itself is inactive (a message box is up) the area reports no active
     // child; the child that was active keeps its menus.
     if (!window)
@@ -202,9 +225,37 @@ void MainFrame::cascade() {
 void MainFrame::showHelp() {
     if (!help_)
         help_ = new HelpWindow(this);
+    // The program's shortcuts work while the help is in front, but for the keys that
+    // close the help itself.
+    const QList<QKeySequence> helpKeys = help_->closeKeys();
+    for (QAction* command : sharedCommands()) {
+        bool helpsOwn = false;
+        for (const QKeySequence& key : command->shortcuts())
+            helpsOwn = helpsOwn || helpKeys.contains(key);
+        if (helpsOwn)
+            continue;
+        help_->addAction(command);
+        // What a command does shows in the frame: typed in the help, it brings the frame
+        // forward (but Help itself, which brings the help forward).
+        if (command != helpActionOfSharedMenus())
+            connect(command, &QAction::triggered, this, &MainFrame::comeForwardFromHelp,
+                    Qt::UniqueConnection);
+    }
     help_->show();
     help_->raise();
     help_->activateWindow();
+}
+
+QAction* MainFrame::helpActionOfSharedMenus() const {
+    auto* shared = dynamic_cast<MenuProvider*>(sharedMenus_);
+    return shared ? shared->helpAction() : nullptr;
+}
+
+void MainFrame::comeForwardFromHelp() {
+    if (help_ && help_->isActiveWindow()) {
+        raise();
+        activateWindow();
+    }
 }
 
 void MainFrame::closeEvent(QCloseEvent* event) {

@@ -2,8 +2,8 @@
 // windows of a multiple-document area that scrolls when a child is larger than the frame.
 // Its menu bar shows the menus of the active child when that child has menus; while a
 // child without menus is in front, the menus the main child shares (File, Edit, Window
-// and Help, with their shortcuts), so that the menus and their shortcuts work whichever
-// window is in front. Its title names the file the chants are saved to and marks unsaved
+// and Help). The shortcuts of all the shared child's menus (the Chant, Syllable, Neume
+// and Note menus' too) work whichever child is in front, and in the help window. Its title names the file the chants are saved to and marks unsaved
 // changes.
 #pragma once
 
@@ -72,6 +72,11 @@ protected:
 
 private:
     void showMenusFor(QMdiSubWindow* window);
+    // The commands with shortcuts in the shared child's menus.
+    QList<QAction*> sharedCommands() const;
+    QAction* helpActionOfSharedMenus() const;
+    // A command given in the help window: the frame comes forward to show what it did.
+    void comeForwardFromHelp();
     void fillWindowList(QMenu* menu);
 
     QMdiArea* mdiArea_ = nullptr;

@@ -52,6 +52,19 @@ qint16 NeumeCatalogue::templateNoteCount(int t) const {
     return hasType(t) ? neumeTemplates[static_cast<size_t>(t)].noteCount() : qint16(0);
 }
 
+void NeumeCatalogue::setDetailLengths(Neume& neume, int d, int lastNote) const {
+    int last = minOf(lastNote, static_cast<int>(neume.noteCount()));
+    if (d >= 0 && d <= 4) {
+        const qint16 length = tablookup(lengthNames(), detailLengthNames().value(d));
+        for (int j = 1; j <= last; ++j)
+            neume.note(j).length = length;
+        return;
+    }
+    last = minOf(last, static_cast<int>(templateNoteCount(neume.typeIndex)));
+    for (int j = 1; j <= last; ++j)
+        neume.note(j).length = detailPattern(j, d - 4, neume.typeIndex);
+}
+
 qint16 NeumeCatalogue::findType(const QString& name) const {
     for (int t = 1; t <= neumeTypeCount; ++t) {
         if (neumeNames.at(t) == name)

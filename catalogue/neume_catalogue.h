@@ -49,6 +49,12 @@ struct NeumeCatalogue {
     // The template neume of type t (a blank neume for a type outside 1..N).
     Neume neumeTemplate(int t) const;
     qint16 templateNoteCount(int t) const;
+    // Gives notes 1..lastNote of `neume` the lengths that detail code d (details of kind
+    // 0) gives them, as choosing that detail in Neume Details does: 0 to 4 the length of
+    // that plain detail ("Normal" for none) for every note; 5 and up the pattern of named
+    // detail d - 4 of the neume's type, which covers the type's template notes only.
+    // Notes the neume lacks are never written.
+    void setDetailLengths(Neume& neume, int d, int lastNote) const;
     // The first type whose name equals `name` exactly, or 0.
     qint16 findType(const QString& name) const;
 };

@@ -51,4 +51,60 @@ PaletteLayout buildPalette(const NeumeCatalogue& catalogue) {
     return layout;
 }
 
+namespace {
+
+// Words for the named details of the catalogue, by name.
+struct DetailWords {
+    const char* name;
+    const char* words;
+};
+constexpr DetailWords kDetailWords[] = {
+    {"episemaFirst", "episema on the first note"},
+    {"episemaLast", "episema on the last note"},
+    {"episemaVirga", "episema on the virga"},
+    {"episemaDouble", "double episema"},
+    {"episemata", "episemata on both notes"},
+    {"tractulis", "with tractulus notes"},
+    {"quadratus", "quadratus"},
+    {"joined", "joined"},
+    {"initioDebilis", "initio debilis"},
+};
+
+// "initioDebilis" -> "initio debilis".
+QString wordsOfName(const QString& name) {
+    QString words;
+    for (const QChar c : name) {
+        if (c.isUpper() && !words.isEmpty())
+            words += QLatin1Char(' ');
+        words += c.toLower();
+    }
+    return words;
+}
+
+}  // namespace
+
+QString paletteButtonDescription(const NeumeCatalogue& catalogue, int type, int variant) {
+    const QString name = catalogue.neumeName(type);
+    QString form;
+    switch (variant) {
+    case 0: return name;
+    case -2: form = QStringLiteral("liquescent"); break;
+    case -1: form = QStringLiteral("with quilisma"); break;
+    case 1: form = QStringLiteral("c (celeriter)"); break;
+    case 2: form = QStringLiteral("t (tenete)"); break;
+    case 3: form = QStringLiteral("episema"); break;
+    case 4: form = QStringLiteral("long"); break;
+    default: {
+        const QString detail = catalogue.detailName(variant - 4, type);
+        form = wordsOfName(detail);
+        for (const DetailWords& known : kDetailWords) {
+            if (detail == QLatin1String(known.name))
+                form = QLatin1String(known.words);
+        }
+        break;
+    }
+    }
+    return form.isEmpty() ? name : name + QStringLiteral(", ") + form;
+}
+
 }  // namespace chant

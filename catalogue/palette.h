@@ -71,4 +71,10 @@ struct PaletteLayout {
 // whatever its code; there is no upper limit on the number of buttons.
 PaletteLayout buildPalette(const NeumeCatalogue& catalogue);
 
+// What a palette button stands for, in words, for its tooltip: the type's name, then its
+// form or detail ("clivis", "clivis, liquescent", "clivis, episema on the last note").
+// A named detail the program has no words for is written out from its name
+// ("initioDebilis": "initio debilis").
+QString paletteButtonDescription(const NeumeCatalogue& catalogue, int type, int variant);
+
 }  // namespace chant

@@ -316,18 +316,7 @@ bool applyDetailsForm(const DetailsForm& form, Neume& neume, const NeumeCatalogu
         neume.details = details;
         neume.detailKind = detailKind;
         if (detailKind == 0) {
-            const int d = details.toInt();
-            if (d >= 0 && d <= 4) {
-                for (int j = 1; j <= shownNotes; ++j)
-                    neume.note(j).length = lengthOfDetail(d);
-            } else {
-                // A named detail's pattern covers the template's notes; notes the neume
-                // lacks are never written.
-                const int last = minOf(static_cast<int>(catalogue.templateNoteCount(old.typeIndex)),
-                                       shownNotes);
-                for (int j = 1; j <= last; ++j)
-                    neume.note(j).length = catalogue.detailPattern(j, d - 4, old.typeIndex);
-            }
+            catalogue.setDetailLengths(neume, details.toInt(), shownNotes);
         } else if (detailKind == 1) {
             for (int j = 1; j <= shownNotes; ++j) {
                 switch (form.marks[static_cast<size_t>(j)]) {
@@ -338,6 +327,15 @@ bool applyDetailsForm(const DetailsForm& form, Neume& neume, const NeumeCatalogu
                 default: break;
                 }
             }
+        }
+    } else if (detailKind == 0 && details.toInt() >= 1 &&
+               details.toInt() <= 4 + catalogue.detailCount(old.typeIndex)) {
+        // The detail stays as it was: lengths that disagree with it are put right, and
+        // a note whose interval code is "x" is Long, as that code makes it.
+        catalogue.setDetailLengths(neume, details.toInt(), shownNotes);
+        for (int j = 1; j <= shownNotes; ++j) {
+            if (form.intervalCodes[static_cast<size_t>(j)].trimmed() == QLatin1String("x"))
+                applyIntervalCode(QStringLiteral("x"), neume.note(j));
         }
     }
 

@@ -61,8 +61,9 @@ DetailsForm fillDetailsForm(const Neume& neume, const NeumeCatalogue& catalogue)
 // "Only one sort of length entry please" or "Only one sort of pitch entry please".
 QString checkDetailsForm(const DetailsForm& form);
 // Stores the form's details and intervals in the neume and derives note lengths and
-// relative positions from them, each only where its own part changed. Notes beyond the
-// seventh keep their values. With no detail item selected at all (not even the empty
+// relative positions from them, each only where its own part changed; but a detail (c,
+// t, ep, long or a named one) that stays puts right the lengths that disagree with it
+// (a note with interval code "x" stays Long). Notes beyond the seventh keep their values. With no detail item selected at all (not even the empty
 // one), no other-length text and no marks, a stored detail code stays as it is.
 // True when the neume changed.
 bool applyDetailsForm(const DetailsForm& form, Neume& neume, const NeumeCatalogue& catalogue);

@@ -13,6 +13,7 @@
 #include "entry/edit_context.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -80,7 +81,9 @@ CommandResult selectNoteColumn(EditContext& ctx, int k);
 // column too (no blank neume is appended).
 CommandResult chooseNeumeType(EditContext& ctx, int k, const QString& typeName);
 // A palette button of neume type `type` and glyph variant `variant`: appends a neume of
-// that type and variant to the selected syllable.
+// that type and variant to the selected syllable, with the lengths its detail gives (as
+// choosing the detail in Neume Details) and its first note adjusted as chooseNeumeType
+// adjusts it.
 CommandResult paletteClick(EditContext& ctx, int type, int variant);
 // The first-note adjustment: the relPos that note 1 of a new neume of type `typeName`
 // gets after a neume of type `previousTypeName` whose last note has the symbol
@@ -99,7 +102,13 @@ CommandResult storeShortName(EditContext& ctx, const QString& text);
 CommandResult storeSyllableText(EditContext& ctx, int k, const QString& text);
 CommandResult storeVerse(EditContext& ctx, int k, bool checked);
 CommandResult storePhrase(EditContext& ctx, int k, bool checked);
-CommandResult storeLiquescent(EditContext& ctx, int k, bool checked);
+// storeLiquescent: for a type named in `typesWithLiquescentNote`, whose liquescent form
+// has one note more than the type's template, ticking the box on a neume with just the
+// template's notes appends that note (a blank note, "?"), and unticking removes the last
+// note again when the neume has exactly one more than the template and that note carries
+// no letter; both then ask for a refresh.
+CommandResult storeLiquescent(EditContext& ctx, int k, bool checked,
+                              const QStringList& typesWithLiquescentNote = {});
 CommandResult storeQuilisma(EditContext& ctx, int k, bool checked);
 CommandResult storeRelPos(EditContext& ctx, int k, const QString& shownItem);
 CommandResult storeLength(EditContext& ctx, int k, const QString& shownItem);

@@ -6,6 +6,8 @@
 #include "entry/column_state.h"
 #include "model/records.h"
 
+#include <QString>
+
 namespace chant {
 
 struct NeumeCatalogue;
@@ -44,6 +46,8 @@ struct CommandResult {
     // The syllable-text rule set the verse and phrase flags of this column (1..5): the
     // window ticks its "V" and "P" boxes. 0: none.
     int flagsSetColumn = 0;
+    // A short message for the status bar, saying why the command did nothing; "": none.
+    QString status;
 };
 
 }  // namespace chant

@@ -108,12 +108,22 @@ bool EditHistory::end(const QString& name, const ChantStore& store, const Column
 }
 
 void EditHistory::push(Step step) {
+    // A saved state among the steps that could have been redone is gone with them.
+    if (savedAt_ > static_cast<std::ptrdiff_t>(undoCount_))
+        savedAt_ = -1;
     steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(undoCount_), steps_.end());
     steps_.push_back(std::move(step));
-    while (steps_.size() > static_cast<size_t>(kMaxSteps))
+    while (steps_.size() > static_cast<size_t>(kMaxSteps)) {
         steps_.pop_front();
+        // The saved state moves with the steps; before the first step kept, it is lost.
+        savedAt_ = savedAt_ > 0 ? savedAt_ - 1 : -1;
+    }
     undoCount_ = steps_.size();
 }
+
+void EditHistory::markSaved() { savedAt_ = static_cast<std::ptrdiff_t>(undoCount_); }
+
+void EditHistory::forgetSaved() { savedAt_ = -1; }
 
 QString EditHistory::undoName() const {
     return canUndo() ? steps_[undoCount_ - 1].name : QString();
@@ -211,6 +221,7 @@ bool EditHistory::redo(ChantStore& store, ColumnState& columns) {
 void EditHistory::clear() {
     steps_.clear();
     undoCount_ = 0;
+    savedAt_ = -1;
     pending_.reset();
 }
 

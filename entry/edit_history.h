@@ -13,6 +13,8 @@
 
 #include <QString>
 
+#include <cstddef>
+
 #include <deque>
 #include <optional>
 #include <vector>
@@ -46,6 +48,16 @@ public:
     bool undo(ChantStore& store, ColumnState& columns);
     bool redo(ChantStore& store, ColumnState& columns);
 
+    // The saved state: the point of the history at which the chants are as in their file.
+    // markSaved() puts it where the history is now (after a save, or after reading a
+    // file); forgetSaved() says that no point of the history is saved (a change that made
+    // no step, or a new step recorded after the saved one was undone). Undo and Redo come
+    // back to it exactly when isAtSavedState() is true again.
+    void markSaved();
+    void forgetSaved();
+    bool isAtSavedState() const { return savedAt_ == static_cast<std::ptrdiff_t>(undoCount_); }
+
+    // Forgets every step, and the saved state with them.
     void clear();
     int stepCount() const { return static_cast<int>(steps_.size()); }
     // Bytes held by the recorded steps, counted over their texts and records.
@@ -98,6 +110,7 @@ private:
     std::optional<Pending> pending_;
     std::deque<Step> steps_;
     size_t undoCount_ = 0;  // steps_[0 .. undoCount_) can be undone
+    std::ptrdiff_t savedAt_ = -1;  // the undoCount_ of the saved state; -1: none
 };
 
 }  // namespace chant

@@ -1,5 +1,6 @@
 // Storing what the user typed or ticked in a control of the data-entry window, when the
 // control loses the focus.
+#include "catalogue/neume_catalogue.h"
 #include "entry/command_support.h"
 #include "entry/commands.h"
 #include "model/vocabularies.h"
@@ -120,9 +121,31 @@ CommandResult storePhrase(EditContext& ctx, int k, bool checked) {
     return syllable ? storeValue(syllable->phrase, checked) : unchanged();
 }
 
-CommandResult storeLiquescent(EditContext& ctx, int k, bool checked) {
+CommandResult storeLiquescent(EditContext& ctx, int k, bool checked,
+                              const QStringList& typesWithLiquescentNote) {
     Neume* neume = neumeInColumn(ctx, k);
-    return neume ? storeValue(neume->liquescent, checked) : unchanged();
+    if (!neume)
+        return unchanged();
+    const bool wasLiquescent = neume->liquescent;
+    const CommandResult r = storeValue(neume->liquescent, checked);
+    if (wasLiquescent == checked ||
+        !typesWithLiquescentNote.contains(ctx.catalogue.neumeName(neume->typeIndex)))
+        return r;
+    // The liquescent form sings one note more than the type's own: ticking adds it (its
+    // position not yet known), unticking takes it away again while it holds no letter.
+    const int own = ctx.catalogue.templateNoteCount(neume->typeIndex);
+    if (checked && neume->noteCount() == own && own < 32767) {
+        neume->notes.push_back(blankNote());
+        return shown(FocusTarget::Unchanged, 0, true);
+    }
+    if (!checked && neume->noteCount() == own + 1 && neume->notes.back().mark == 0) {
+        neume->notes.pop_back();
+        ColumnState& cs = ctx.columns;
+        if (cs.noteAt[static_cast<size_t>(cs.noteSlot)] > neume->noteCount())
+            cs.resetNoteWindow();
+        return shown(FocusTarget::Unchanged, 0, true);
+    }
+    return r;
 }
 
 CommandResult storeQuilisma(EditContext& ctx, int k, bool checked) {

@@ -92,6 +92,23 @@ CommandResult tabFromNeumeList(EditContext& ctx, int neume, bool forward) {
     return shown(FocusTarget::NeumeText1, column);
 }
 
+CommandResult notesOfNeume(EditContext& ctx, int neume) {
+    const Syllable* syllable = selectedSyllable(ctx);
+    if (!syllable || !syllable->hasNeume(neume) || syllable->neume(neume).noteCount() == 0)
+        return unchanged();
+    ColumnState& cs = ctx.columns;
+    bool moved = false;
+    const int column =
+        bringIntoWindow(cs.neumeAt, cs.neumeSlot, neume, ColumnState::neumeSlots, moved);
+    if (cs.neumeSlot != column) {
+        cs.neumeSlot = static_cast<qint16>(column);
+        cs.resetNoteWindow();
+    }
+    if (cs.noteAt[static_cast<size_t>(cs.noteSlot)] > syllable->neume(neume).noteCount())
+        cs.resetNoteWindow();
+    return shown(FocusTarget::RelPos, cs.noteSlot);
+}
+
 CommandResult nextSyllableNeumes(EditContext& ctx) {
     const Chant* chant = ctx.store.current();
     if (!chant || !selectedSyllable(ctx))

@@ -11,6 +11,10 @@
 //     list in the same way; Enter in the Add column's list with no type chosen goes on to
 //     the next syllable's neumes (or to the syllables' Add column after the last).
 //
+//   - Ctrl+Down and Ctrl+Up go between the rows: from a syllable text down to its
+//     neumes (as Enter), from a type list down to the relative position of its neume's
+//     selected note, from a relative position to the length below it, and back up.
+//
 // The window stores what the control holds before it asks for the move (a syllable typed
 // into the Add column is then appended, a type chosen in a list applied), so the
 // functions below see the chant as it is after that. Each returns where the focus goes in
@@ -34,6 +38,13 @@ CommandResult enterNeumesOfSyllable(EditContext& ctx, int k);
 // Tab (forward) or Shift+Tab from the type list that showed neume `neume` of the selected
 // syllable.
 CommandResult tabFromNeumeList(EditContext& ctx, int neume, bool forward);
+
+// Ctrl+Down from the type list that showed neume `neume` of the selected syllable: that
+// neume becomes the selected one (shown in the neume window) and the focus goes to the
+// relative position of its selected note; when the note window shows none of its notes,
+// it goes back to the first ones. Nothing happens for the Add column or a neume without
+// notes.
+CommandResult notesOfNeume(EditContext& ctx, int neume);
 
 // Enter in the Add column's type list with no type chosen: the next syllable becomes the
 // selected one and the focus goes to the type list of its Add column; after the last

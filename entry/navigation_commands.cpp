@@ -106,11 +106,15 @@ CommandResult fastBackward(EditContext& ctx) {
     int i = minOf(maxOf(1, cs.selectedSyllable() - 1), static_cast<int>(chant->syllableCount()));
     while (i >= 1 && !chant->syllable(i).verse)
         --i;
-    if (i >= 1) {
-        showFrom(cs.syllableAt, i, ColumnState::syllableSlots);
-        cs.syllableSlot = 1;
-        cs.resetNeumeWindow();
+    if (i < 1) {
+        CommandResult nothing = shown();
+        nothing.status = QStringLiteral("Fast backward: no verse begins before syllable %1.")
+                             .arg(cs.selectedSyllable());
+        return nothing;
     }
+    showFrom(cs.syllableAt, i, ColumnState::syllableSlots);
+    cs.syllableSlot = 1;
+    cs.resetNeumeWindow();
     return shown();
 }
 
@@ -123,11 +127,15 @@ CommandResult fastForward(EditContext& ctx) {
     int i = maxOf(1, minOf(cs.selectedSyllable() + 1, count));
     while (i <= count && !chant->syllable(i).verse)
         ++i;
-    if (i <= count) {
-        showFrom(cs.syllableAt, i, ColumnState::syllableSlots);
-        cs.syllableSlot = 1;
-        cs.resetNeumeWindow();
+    if (i > count) {
+        CommandResult nothing = shown();
+        nothing.status = QStringLiteral("Fast forward: no verse begins after syllable %1.")
+                             .arg(cs.selectedSyllable());
+        return nothing;
     }
+    showFrom(cs.syllableAt, i, ColumnState::syllableSlots);
+    cs.syllableSlot = 1;
+    cs.resetNeumeWindow();
     return shown();
 }
 

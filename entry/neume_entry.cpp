@@ -59,6 +59,21 @@ bool previousNeumeOf(const Chant& chant, int s, int j, const NeumeCatalogue& cat
     return true;
 }
 
+// A new neume j of syllable s, just made from its type's template: its first note
+// follows the neume before it, as the type's group says.
+void adjustFirstNote(const EditContext& ctx, const Chant& chant, int s, int j, Neume& neume) {
+    if ((s <= 1 && j <= 1) || neume.noteCount() == 0)
+        return;
+    QString previousType;
+    QString previousSymbol;
+    if (!previousNeumeOf(chant, s, j, ctx.catalogue, previousType, previousSymbol))
+        return;
+    const int relPos =
+        firstNoteAdjustment(ctx.catalogue.neumeName(neume.typeIndex), previousType, previousSymbol);
+    if (relPos >= 0)
+        neume.note(1).relPos = static_cast<qint16>(relPos);
+}
+
 }  // namespace
 
 int firstNoteAdjustment(const QString& typeName, const QString& previousTypeName,
@@ -117,31 +132,28 @@ CommandResult chooseNeumeType(EditContext& ctx, int k, const QString& typeName) 
     }
 
     neume = ctx.catalogue.neumeTemplate(t);
-    if ((s > 1 || j > 1) && neume.noteCount() > 0) {
-        QString previousType;
-        QString previousSymbol;
-        if (previousNeumeOf(*chant, s, j, ctx.catalogue, previousType, previousSymbol)) {
-            const int relPos =
-                firstNoteAdjustment(ctx.catalogue.neumeName(t), previousType, previousSymbol);
-            if (relPos >= 0)
-                neume.note(1).relPos = static_cast<qint16>(relPos);
-        }
-    }
+    adjustFirstNote(ctx, *chant, s, j, neume);
     return shown(FocusTarget::Unchanged, 0, true);
 }
 
 CommandResult paletteClick(EditContext& ctx, int type, int variant) {
+    Chant* chant = ctx.store.current();
     Syllable* syllable = selectedSyllable(ctx);
-    if (!syllable || !addNeumeDeferred(ctx).changed)
+    if (!chant || !syllable || !addNeumeDeferred(ctx).changed)
         return unchanged();
     Neume& neume = syllable->neumes.back();
     neume = ctx.catalogue.neumeTemplate(type);
-    if (variant == -2)
+    if (variant == -2) {
         neume.liquescent = true;
-    else if (variant == -1)
+    } else if (variant == -1) {
         neume.quilisma = true;
-    else
+    } else {
         neume.details = TaggedValue::integer(static_cast<qint16>(variant));
+        // The lengths the detail gives, as choosing it in Neume Details gives them.
+        if (variant >= 1 && neume.detailKind == 0)
+            ctx.catalogue.setDetailLengths(neume, variant, neume.noteCount());
+    }
+    adjustFirstNote(ctx, *chant, ctx.columns.selectedSyllable(), syllable->neumeCount(), neume);
     return shown(FocusTarget::Unchanged, 0, true);
 }
 

@@ -336,6 +336,15 @@ bool loadNabcTableFor(const QString& cataloguePath, NabcTable& table, bool* foun
     return readNabcTableFile(path, table, error);
 }
 
+QStringList typesWithLiquescentNote(const NabcTable& table) {
+    QStringList names;
+    for (const NabcTypeGlyphs& type : table.types()) {
+        if (type.liquescent.contains(QLatin1Char('>')))
+            names << type.typeName;
+    }
+    return names;
+}
+
 QString nabcTablePathFor(const QString& cataloguePath) {
     const QFileInfo info(cataloguePath);
     const QString base = info.completeBaseName().isEmpty() ? info.fileName()

@@ -18,6 +18,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -96,6 +97,11 @@ private:
 bool parseNabcTable(const QByteArray& data, const QString& fileName, NabcTable& table,
                     ReadError* error);
 bool readNabcTableFile(const QString& path, NabcTable& table, ReadError* error);
+
+// The types whose liquescent glyph carries the augmentive liquescence ">" (vi>, to>): their
+// liquescent form sings one note more than the type itself. A diminutive liquescence
+// ("~") makes the last note liquescent and adds none.
+QStringList typesWithLiquescentNote(const NabcTable& table);
 
 // The table that goes with a catalogue file: the same name with ".nabc" instead of its
 // extension, in the same folder ("/x/neumes.dat" -> "/x/neumes.nabc").

@@ -34,6 +34,8 @@ private slots:
     void xAfterDerivedLengths();
     void secondOkChangesNothing_data();
     void secondOkChangesNothing();
+    void okRepairsLengthsThatDisagree_data();
+    void okRepairsLengthsThatDisagree();
     void codesAreAppliedOnlyWhenTheyChange();
     void notesBeyondTheSeventhKeepTheirValues();
     void changesKeepMarksOfNotesNotShown();
@@ -387,9 +389,52 @@ void TestDetailsForm::secondOkChangesNothing() {
         n.details = TaggedValue::text(details);
     n.intervalKind = static_cast<qint16>(intervalKind);
     n.intervals = intervals;
+    // A detail of the list gives the lengths (see okRepairsLengthsThatDisagree).
+    if (detailKind == 0 && !details.isEmpty() && details.toInt() <= 4 + cat.detailCount(Torculus))
+        cat.setDetailLengths(n, details.toInt(), n.noteCount());
     const Neume before = n;
     QVERIFY(!applyDetailsForm(fillDetailsForm(n, cat), n, cat));
     QCOMPARE(n, before);
+}
+
+void TestDetailsForm::okRepairsLengthsThatDisagree_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("detail");
+    QTest::addColumn<QString>("intervals");
+    QTest::addColumn<QStringList>("lengths");
+    QTest::newRow("named detail alpha") << int(Pes) << 5 << "" << QStringList{"Long", "Long"};
+    QTest::newRow("named detail beta") << int(Pes) << 6 << "" << QStringList{"Short", "Long"};
+    QTest::newRow("c") << int(Pes) << 1 << "" << QStringList{"Short", "Short"};
+    QTest::newRow("ep, x on note 1 stays Long")
+        << int(Pes) << 3 << "x1" << QStringList{"Long", "Long"};
+    QTest::newRow("t, x on note 2 stays Long")
+        << int(Torculus) << 2 << "x2" << QStringList{"Long", "Long", "Long"};
+}
+
+// A neume given a detail without its lengths (as a palette button once did): OK with the
+// detail left as it is puts the lengths right.
+void TestDetailsForm::okRepairsLengthsThatDisagree() {
+    QFETCH(int, type);
+    QFETCH(int, detail);
+    QFETCH(QString, intervals);
+    QFETCH(QStringList, lengths);
+    const NeumeCatalogue cat = entryCatalogue();
+    Neume n = plainNeume(type, int(lengths.size()));
+    n.details = TaggedValue::integer(static_cast<qint16>(detail));
+    n.intervals = intervals;
+    for (Note& note : n.notes)
+        note.length = len("Long");
+    n.note(1).length = len("Normal");
+    const DetailsForm form = fillDetailsForm(n, cat);
+    QCOMPARE(form.selectedDetail, detail);
+    QVERIFY(applyDetailsForm(form, n, cat));
+    QCOMPARE(lengthsOf(n), lengths);
+    QCOMPARE(n.details, TaggedValue::integer(static_cast<qint16>(detail)));
+    QCOMPARE(n.intervals, intervals);
+    // And a second OK finds nothing to put right.
+    const Neume repaired = n;
+    QVERIFY(!applyDetailsForm(fillDetailsForm(n, cat), n, cat));
+    QCOMPARE(n, repaired);
 }
 
 void TestDetailsForm::codesAreAppliedOnlyWhenTheyChange() {

@@ -85,6 +85,8 @@ private slots:
     void unchangedStoreRecordsNoStep();
     void stepNamesAndRedoDroppedByNewStep();
     void historyIsCapped();
+    void savedStateFollowsUndoAndRedo();
+    void savedStateLostWithTheStepsAfterIt();
     void deletingTheOnlyChantClearsHistory();
     void smallEditsKeepHistorySmall();
 };
@@ -212,6 +214,86 @@ void TestEditHistory::historyIsCapped() {
         ++undone;
     QCOMPARE(undone, EditHistory::kMaxSteps);
     QCOMPARE(f.store.current()->fullName, QStringLiteral("19"));
+}
+
+namespace {
+
+void recordFullName(Fixture& f, EditHistory& history, const QString& name) {
+    history.begin(f.store, f.columns);
+    storeFullName(f.ctx, name);
+    history.end(QStringLiteral("Full name"), f.store, f.columns);
+}
+
+}  // namespace
+
+// Saved after step 2: undoing and redoing back to it finds the saved state again, and
+// only there.
+void TestEditHistory::savedStateFollowsUndoAndRedo() {
+    Fixture f;
+    EditHistory history;
+    QVERIFY(!history.isAtSavedState());  // nothing saved yet
+    history.markSaved();
+    QVERIFY(history.isAtSavedState());
+    recordFullName(f, history, QStringLiteral("One"));
+    recordFullName(f, history, QStringLiteral("Two"));
+    QVERIFY(!history.isAtSavedState());
+    history.markSaved();
+    recordFullName(f, history, QStringLiteral("Three"));
+    QVERIFY(!history.isAtSavedState());
+
+    QVERIFY(history.undo(f.store, f.columns));
+    QVERIFY(history.isAtSavedState());
+    QVERIFY(history.undo(f.store, f.columns));
+    QVERIFY(!history.isAtSavedState());
+    QVERIFY(history.redo(f.store, f.columns));
+    QVERIFY(history.isAtSavedState());
+    QVERIFY(history.redo(f.store, f.columns));
+    QVERIFY(!history.isAtSavedState());
+
+    // A step that changed nothing records nothing and leaves the saved state where it is.
+    QVERIFY(history.undo(f.store, f.columns));
+    history.begin(f.store, f.columns);
+    history.end(QStringLiteral("Nothing"), f.store, f.columns);
+    QVERIFY(history.isAtSavedState());
+
+    history.forgetSaved();
+    QVERIFY(!history.isAtSavedState());
+}
+
+void TestEditHistory::savedStateLostWithTheStepsAfterIt() {
+    // Saved, undone, then a new step: the saved state was among the dropped steps.
+    {
+        Fixture f;
+        EditHistory history;
+        recordFullName(f, history, QStringLiteral("One"));
+        recordFullName(f, history, QStringLiteral("Two"));
+        history.markSaved();
+        QVERIFY(history.undo(f.store, f.columns));
+        recordFullName(f, history, QStringLiteral("Other"));
+        QVERIFY(!history.isAtSavedState());
+        QVERIFY(history.undo(f.store, f.columns));
+        QVERIFY(!history.isAtSavedState());  // the same count of steps, another chant
+        QVERIFY(history.redo(f.store, f.columns));
+        QVERIFY(!history.isAtSavedState());
+    }
+    // Saved before the oldest step that the cap drops: gone; saved later: kept.
+    for (const int savedAfter : {0, 30}) {
+        Fixture f;
+        EditHistory history;
+        for (int i = 0; i < EditHistory::kMaxSteps + 10; ++i) {
+            if (i == savedAfter)
+                history.markSaved();
+            recordFullName(f, history, QString::number(i));
+        }
+        bool found = false;
+        while (history.undo(f.store, f.columns)) {
+            if (history.isAtSavedState()) {
+                found = true;
+                QCOMPARE(f.store.current()->fullName, QString::number(savedAfter - 1));
+            }
+        }
+        QCOMPARE(found, savedAfter == 30);
+    }
 }
 
 void TestEditHistory::deletingTheOnlyChantClearsHistory() {

@@ -1,4 +1,5 @@
 // What the edit controls store when they lose the focus.
+#include "entry/typed_choice.h"
 #include "entry_fixtures.h"
 
 #include <QtTest>
@@ -16,6 +17,10 @@ private slots:
     void emptyAddColumnAddsNothing();
     void quilisma_data();
     void quilisma();
+    void liquescentNote_data();
+    void liquescentNote();
+    void typedChoiceOfABox_data();
+    void typedChoiceOfABox();
     void relPosAndLength_data();
     void relPosAndLength();
     void flagsAndNames();
@@ -136,6 +141,99 @@ void TestFieldEditing::quilisma() {
         QCOMPARE(relPosSymbol(after.note(1).relPos), firstNote);
         QCOMPARE(relPosSymbol(after.note(2).relPos), QString("-"));
     }
+}
+
+void TestFieldEditing::liquescentNote_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("before");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<QStringList>("notes");   // relative positions before
+    QTest::addColumn<char>("lastMark");        // of the last note before
+    QTest::addColumn<QStringList>("after");
+    const QStringList three{"?", "+", "-"};
+    QTest::newRow("ticked: the note of the form added")
+        << int(Torculus) << false << true << three << char(0) << QStringList{"?", "+", "-", "?"};
+    QTest::newRow("unticked: taken away again")
+        << int(Torculus) << true << false << QStringList{"?", "+", "-", "="} << char(0) << three;
+    QTest::newRow("unticked, the note has a letter: kept")
+        << int(Torculus) << true << false << QStringList{"?", "+", "-", "="} << 'g'
+        << QStringList{"?", "+", "-", "="};
+    QTest::newRow("ticked on a neume that has the note already")
+        << int(Torculus) << false << true << QStringList{"?", "+", "-", "-"} << char(0)
+        << QStringList{"?", "+", "-", "-"};
+    QTest::newRow("ticked on a neume with a note less")
+        << int(Torculus) << false << true << QStringList{"?", "+"} << char(0)
+        << QStringList{"?", "+"};
+    QTest::newRow("already ticked: nothing added")
+        << int(Torculus) << true << true << three << char(0) << three;
+    QTest::newRow("a type whose form adds none") << int(Pes) << false << true
+                                                 << QStringList{"?", "+"} << char(0)
+                                                 << QStringList{"?", "+"};
+}
+
+namespace {
+qint16 relPosIndex(const QString& symbol) { return tablookup(relPosNames(), symbol); }
+}  // namespace
+
+// Only the types named as having a liquescent note (here the torculus) get one.
+void TestFieldEditing::liquescentNote() {
+    QFETCH(int, type);
+    QFETCH(bool, before);
+    QFETCH(bool, checked);
+    QFETCH(QStringList, notes);
+    QFETCH(char, lastMark);
+    QFETCH(QStringList, after);
+    Neume n = neumeOf(type, {});
+    for (const QString& symbol : notes)
+        n.notes.push_back(Note{relPosIndex(symbol), 0, 0});
+    n.notes.back().mark = lastMark;
+    n.liquescent = before;
+    Chant c = chantOf(1);
+    c.syllable(1).neumes = {n};
+    Editing e(c);
+    const CommandResult result =
+        storeLiquescent(e.ctx, 1, checked, {QStringLiteral("torculus")});
+    const Neume& stored = e.syllable(1).neume(1);
+    QCOMPARE(stored.liquescent, checked);
+    QStringList symbols;
+    for (const Note& note : stored.notes)
+        symbols << relPosSymbol(note.relPos);
+    QCOMPARE(symbols, after);
+    // The note columns are shown again exactly when a note came or went.
+    QCOMPARE(result.refresh == Refresh::ShowChant, after.size() != notes.size());
+    QCOMPARE(result.changed, before != checked);
+}
+
+void TestFieldEditing::typedChoiceOfABox_data() {
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("typedBefore");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typedAfter");
+    const QStringList positions = relPosNames();
+    const QStringList lengths = lengthNames();
+    QTest::newRow("+ is +, not the next item beginning with +")
+        << positions << "" << "+" << 1 << "+";
+    QTest::newRow("+ after + is ++") << positions << "+" << "+" << 6 << "++";
+    QTest::newRow("? is ?") << positions << "" << "?" << 0 << "?";
+    QTest::newRow(". begins .5+") << positions << "" << "." << 8 << ".";
+    QTest::newRow(".5 then -") << positions << ".5" << "-" << 9 << ".5-";
+    QTest::newRow("- after ++ begins anew") << positions << "++" << "-" << 5 << "-";
+    QTest::newRow("a key no item has") << positions << "+" << "x" << -1 << "+";
+    QTest::newRow("l is Long") << lengths << "" << "l" << 1 << "l";
+    QTest::newRow("S after Long is Short") << lengths << "l" << "S" << 2 << "S";
+    QTest::newRow("no after N is Normal") << lengths << "N" << "o" << 0 << "No";
+}
+
+void TestFieldEditing::typedChoiceOfABox() {
+    QFETCH(QStringList, items);
+    QFETCH(QString, typedBefore);
+    QFETCH(QString, key);
+    QFETCH(int, row);
+    QFETCH(QString, typedAfter);
+    QString typed = typedBefore;
+    QCOMPARE(typedChoice(items, typed, key), row);
+    QCOMPARE(typed, typedAfter);
 }
 
 void TestFieldEditing::relPosAndLength_data() {

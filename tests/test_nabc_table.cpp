@@ -190,6 +190,9 @@ void TestNabcTable::shippedTableCoversTheCatalogue() {
         QCOMPARE(shipped.table.formsOf(glyphs->plain).at(0).typeName, name);
     }
     QCOMPARE(shipped.table.types().size(), size_t(shipped.catalogue.neumeTypeCount));
+    // The augmentive liquescences ">" sing one note more; the diminutive ones ("~") not.
+    QCOMPARE(typesWithLiquescentNote(shipped.table),
+             (QStringList{"virga", "torculus", "salicus", "pesQuassus"}));
 }
 
 void TestNabcTable::tableBesideTheCatalogue() {

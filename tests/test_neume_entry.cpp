@@ -251,8 +251,13 @@ void TestNeumeEntry::palette() {
     QCOMPARE(n.quilisma, quilisma);
     QCOMPARE(int(n.details.toInt()), details);
     QCOMPARE(int(n.detailKind), 0);
-    // The template's notes, with no first-note adjustment (even after a virga on "+").
-    QCOMPARE(n.notes, e.catalogue.neumeTemplate(Pes).notes);
+    // The template's notes (a pes is in neither group of the first-note adjustment),
+    // with the lengths of the detail: named detail 1 ("alpha") makes both Long.
+    NoteList notes = e.catalogue.neumeTemplate(Pes).notes;
+    if (variant == 5)
+        for (Note& note : notes)
+            note.length = len("Long");
+    QCOMPARE(n.notes, notes);
     QCOMPARE(int(e.columns.selectedNeume()), 2);
     QCOMPARE(r.refresh, Refresh::ShowChant);
     QCOMPARE(r.focus, FocusTarget::Unchanged);

@@ -48,6 +48,8 @@ private slots:
     void lookupOutsideTheButtonsGivesZero();
     void captionIsTheGlyphCharacter();
     void manyVariantsAreAllBuilt();
+    void descriptionNamesTypeAndForm_data();
+    void descriptionNamesTypeAndForm();
 };
 
 void TestPalette::layout_data() {
@@ -144,6 +146,32 @@ void TestPalette::manyVariantsAreAllBuilt() {
     QCOMPARE(layout.rowButtons, 23);
     QCOMPARE(layout.labelLeft, 12000 + 23 * 400 + 100);
     QCOMPARE(layout.windowHeight, 1000 + 100 + 2 * 400);
+}
+
+void TestPalette::descriptionNamesTypeAndForm_data() {
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("plain") << 0 << "clivis";
+    QTest::newRow("liquescent") << -2 << "clivis, liquescent";
+    QTest::newRow("quilisma") << -1 << "clivis, with quilisma";
+    QTest::newRow("c") << 1 << "clivis, c (celeriter)";
+    QTest::newRow("long") << 4 << "clivis, long";
+    QTest::newRow("named, with words") << 5 << "clivis, episema on the last note";
+    QTest::newRow("named, written out") << 6 << "clivis, initio debilis";
+    QTest::newRow("named, one word") << 7 << "clivis, sharp";
+    QTest::newRow("named detail the type lacks") << 8 << "clivis";
+}
+
+void TestPalette::descriptionNamesTypeAndForm() {
+    QFETCH(int, variant);
+    QFETCH(QString, description);
+    NeumeCatalogue c = catalogueWith({{0}});
+    c.neumeNames[1] = QStringLiteral("clivis");
+    c.detailCounts[1] = 3;
+    c.detailNames[1][1] = QStringLiteral("episemaLast");
+    c.detailNames[1][2] = QStringLiteral("initioDebilis");
+    c.detailNames[1][3] = QStringLiteral("sharp");
+    QCOMPARE(paletteButtonDescription(c, 1, variant), description);
 }
 
 QTEST_APPLESS_MAIN(TestPalette)

@@ -2,8 +2,10 @@
 // Tab between them, then each syllable's neumes by the first letters of their type names.
 #include "support/quiet_messages.h"
 #include "entry/ui/data_entry_window.h"
+#include "model/vocabularies.h"
 #include "program_fixture.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QtTest>
@@ -20,6 +22,9 @@ private slots:
     void neumesByTheirNames();
     void leavingATypeListUnchosenChangesNothing_data();
     void leavingATypeListUnchosenChangesNothing();
+    void typedIntoANoteBoxChoosesWhatWasTyped_data();
+    void typedIntoANoteBoxChoosesWhatWasTyped();
+    void betweenTheRowsWithCtrlUpAndDown();
 };
 
 // Chant > Add, the names, then eight syllables each followed by Tab: one syllable each,
@@ -135,6 +140,112 @@ void TestUiKeyboardEntry::leavingATypeListUnchosenChangesNothing() {
     QCOMPARE(s.prompter.messages, QStringList());
     QCOMPARE(s.prompter.beeps, int(typed.size()));
     QCOMPARE(s.form()->history().canUndo(), false);
+}
+
+void TestUiKeyboardEntry::typedIntoANoteBoxChoosesWhatWasTyped_data() {
+    QTest::addColumn<bool>("lengthBox");  // false: the relative position box
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen");
+    // The box shows "+" (the clivis's first note) and "Normal".
+    QTest::newRow("+ on +") << false << "+" << "+";
+    QTest::newRow("++") << false << "++" << "++";
+    QTest::newRow("- on +") << false << "-" << "-";
+    QTest::newRow("--") << false << "--" << "--";
+    QTest::newRow("?") << false << "?" << "?";
+    QTest::newRow("?+") << false << "?+" << "?+";
+    QTest::newRow("=") << false << "=" << "=";
+    QTest::newRow(".5-") << false << ".5-" << ".5-";
+    QTest::newRow("a key that fits nothing begins anew") << false << "+-" << "-";
+    QTest::newRow("Normal on Normal") << true << "n" << "Normal";
+    QTest::newRow("Long") << true << "l" << "Long";
+    QTest::newRow("Short, whole word") << true << "Short" << "Short";
+    QTest::newRow("Long then Short") << true << "ls" << "Short";
+}
+
+// On a box showing "+", typing "+" and Enter keeps "+"; what is typed is what is chosen,
+// whichever item the box showed.
+void TestUiKeyboardEntry::typedIntoANoteBoxChoosesWhatWasTyped() {
+    QFETCH(bool, lengthBox);
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+    Started s({chantWithTypes(QStringLiteral("Ky"), {{3}})});
+    DataEntryWindow* form = s.form();
+    QTest::mouseClick(form->sylText(1), Qt::LeftButton);
+    press(Qt::Key_Return);      // the neumes' Add column
+    press(Qt::Key_Backtab);     // the clivis
+    QCOMPARE(focused(), form->neumeText1(1));
+    press(Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(focused(), form->relPos(1));
+    QCOMPARE(form->relPos(1)->currentText(), QStringLiteral("+"));
+    if (lengthBox) {
+        press(Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(focused(), form->length(1));
+    }
+    type(typed);
+    press(Qt::Key_Return);
+
+    QComboBox* box = lengthBox ? form->length(1) : form->relPos(1);
+    QCOMPARE(box->currentText(), chosen);
+    const Note& note = s.chants().chant(1).syllable(1).neume(1).note(1);
+    QCOMPARE(lengthBox ? lengthNames().at(note.length) : relPosSymbol(note.relPos), chosen);
+    QCOMPARE(focused(), box);
+    QCOMPARE(s.prompter.beeps, 0);
+}
+
+// A transcription without the mouse: a type chosen by name, Ctrl+Down to its notes, the
+// positions and lengths typed, Ctrl+Up back to the type list and the syllable.
+void TestUiKeyboardEntry::betweenTheRowsWithCtrlUpAndDown() {
+    Started s({chantOf(2)});
+    DataEntryWindow* form = s.form();
+    QTest::mouseClick(form->sylText(2), Qt::LeftButton);
+    press(Qt::Key_Down, Qt::ControlModifier);  // as Enter: syllable 2's neumes
+    QCOMPARE(int(form->columns().selectedSyllable()), 2);
+    QCOMPARE(focused(), form->neumeText1(1));
+
+    press(Qt::Key_Down, Qt::ControlModifier);  // the Add column: no notes to go to
+    QCOMPARE(focused(), form->neumeText1(1));
+    QCOMPARE(s.prompter.beeps, 1);
+
+    type(QStringLiteral("v"));
+    press(Qt::Key_Return);  // a virga; on to the next Add column
+    type(QStringLiteral("cl"));
+    press(Qt::Key_Down, Qt::ControlModifier);  // the clivis chosen, its first note
+    QCOMPARE(focused(), form->relPos(1));
+    QCOMPARE(int(form->columns().neumeSlot), 2);
+    type(QStringLiteral("="));
+    press(Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(focused(), form->length(1));
+    type(QStringLiteral("l"));
+    press(Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(focused(), form->relPos(1));
+    press(Qt::Key_Tab);  // the second note
+    QCOMPARE(focused(), form->relPos(2));
+    type(QStringLiteral("--"));
+    press(Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(focused(), form->neumeText1(2));
+    QCOMPARE(form->neumeText1(2)->currentItem()->text(), QStringLiteral("clivis"));
+
+    // Back down to the virga's note from its own list, then up to the syllable.
+    press(Qt::Key_Backtab);
+    QCOMPARE(focused(), form->neumeText1(1));
+    press(Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(focused(), form->relPos(1));
+    QCOMPARE(int(form->columns().neumeSlot), 1);
+    QCOMPARE(form->relPos(1)->currentText(), QStringLiteral("+"));
+    press(Qt::Key_Up, Qt::ControlModifier);
+    press(Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(focused(), form->sylText(2));
+
+    const Syllable& syllable = s.chants().chant(1).syllable(2);
+    QCOMPARE(int(syllable.neumeCount()), 2);
+    QCOMPARE(int(syllable.neume(1).typeIndex), 2);
+    const Neume& clivis = syllable.neume(2);
+    QCOMPARE(int(clivis.typeIndex), 3);
+    QCOMPARE(relPosSymbol(clivis.note(1).relPos), QStringLiteral("="));
+    QCOMPARE(lengthNames().at(clivis.note(1).length), QStringLiteral("Long"));
+    QCOMPARE(relPosSymbol(clivis.note(2).relPos), QStringLiteral("--"));
+    QCOMPARE(lengthNames().at(clivis.note(2).length), QStringLiteral("Normal"));
+    QCOMPARE(s.prompter.messages, QStringList());
 }
 
 QTEST_MAIN(TestUiKeyboardEntry)

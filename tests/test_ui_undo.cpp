@@ -3,10 +3,12 @@
 // clears the history.
 #include "support/quiet_messages.h"
 #include "files/chant_file.h"
+#include "program_fixture.h"
 #include "ui_fixtures.h"
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QtTest>
 
 using namespace chant;
@@ -21,6 +23,7 @@ private slots:
     void menuNamesTheStep();
     void undoAfterSaveLeavesTheFile();
     void openWithoutKeepingClearsHistory();
+    void titleMarkFollowsTheSavedState();
 };
 
 void TestUiUndo::typedTextIsOneStep() {
@@ -108,6 +111,43 @@ void TestUiUndo::openWithoutKeepingClearsHistory() {
     f.form->onOpen();
     QCOMPARE(f.store.chantCount(), qint16(1));
     QVERIFY(!f.form->history().canUndo());
+}
+
+// The title's "*" goes when Undo and Redo come back to what the file holds, and comes
+// back when they leave it: in the started program, with the keys.
+void TestUiUndo::titleMarkFollowsTheSavedState() {
+    chanttest::Started s({chantOf(3)});
+    QMainWindow* frame = s.frame();
+    QVERIFY(!frame->isWindowModified());
+    chanttest::typeInto(s.form()->sylText(2), QStringLiteral("gloria"));
+    chanttest::press(Qt::Key_Tab);
+    QVERIFY(frame->isWindowModified());
+    QVERIFY(frame->windowTitle().startsWith(QStringLiteral("start.cht")));
+
+    chanttest::press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(s.chants().chant(1).syllable(2).text, QStringLiteral("s2"));
+    QVERIFY(!frame->isWindowModified());
+    chanttest::press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(s.chants().chant(1).syllable(2).text, QStringLiteral("gloria"));
+    QVERIFY(frame->isWindowModified());
+
+    // Saved with "gloria": that is now the saved state.
+    chanttest::press(Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!frame->isWindowModified());
+    chanttest::press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(s.chants().chant(1).syllable(2).text, QStringLiteral("s2"));
+    QVERIFY(frame->isWindowModified());
+    chanttest::press(Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(!frame->isWindowModified());
+
+    // A new step after an undo: no way back to the saved state by Redo.
+    chanttest::press(Qt::Key_Z, Qt::ControlModifier);
+    chanttest::typeInto(s.form()->sylText(3), QStringLiteral("other"));
+    chanttest::press(Qt::Key_Tab);
+    QVERIFY(frame->isWindowModified());
+    chanttest::press(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(frame->isWindowModified());
+    QCOMPARE(s.prompter.messages, QStringList());
 }
 
 QTEST_MAIN(TestUiUndo)

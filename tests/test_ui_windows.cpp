@@ -3,6 +3,7 @@
 // whichever window is in front, File, Edit, Window and Help stay in the menu bar with
 // their shortcuts.
 #include "support/quiet_messages.h"
+#include "app/analysis_windows.h"
 #include "app/help_window.h"
 #include "entry/ui/data_entry_window.h"
 #include "noteentry/ui/note_entry.h"
@@ -13,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStyleOptionTitleBar>
+#include <QTextBrowser>
 #include <QtTest>
 
 using namespace chant;
@@ -66,6 +68,10 @@ private slots:
     void closeLikeAnyWindow();
     void windowMenuTellsThemApart();
     void menusWhicheverWindowIsInFront();
+    void chantShortcutsWhicheverWindowIsInFront_data();
+    void chantShortcutsWhicheverWindowIsInFront();
+    void helpClosesWithItsKeys_data();
+    void helpClosesWithItsKeys();
 };
 
 void TestUiWindows::closeLikeAnyWindow_data() {
@@ -164,6 +170,93 @@ void TestUiWindows::menusWhicheverWindowIsInFront() {
 
     press(Qt::Key_F1);
     QTRY_VERIFY(s.frame()->helpWindow() && s.frame()->helpWindow()->isVisible());
+}
+
+void TestUiWindows::chantShortcutsWhicheverWindowIsInFront_data() {
+    QTest::addColumn<QString>("front");  // a button of the data-entry window, or "help"
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("neume display, Check Letters") << "displayy" << "Ctrl+L";
+    QTest::newRow("notes display, Search") << "DispNotes" << "Ctrl+Shift+F";
+    QTest::newRow("note entry, Check Letters") << "EnterNotes" << "Ctrl+L";
+    QTest::newRow("note entry, Search") << "EnterNotes" << "Ctrl+Shift+F";
+    QTest::newRow("help, Check Letters") << "help" << "Ctrl+L";
+    QTest::newRow("help, Search") << "help" << "Ctrl+Shift+F";
+}
+
+// The Chant menu's items are not in the menu bar while another window is in front; their
+// shortcuts work all the same, and so do those of the analysis windows among themselves.
+void TestUiWindows::chantShortcutsWhicheverWindowIsInFront() {
+    QFETCH(QString, front);
+    QFETCH(QString, keys);
+    Started s({kyrie()});
+    QMdiArea* area = s.frame()->mdiArea();
+    if (front == QLatin1String("help")) {
+        press(Qt::Key_F1);
+        QTRY_VERIFY(s.frame()->helpWindow() && s.frame()->helpWindow()->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(s.frame()->helpWindow()));
+    } else {
+        click(s, front);
+        QVERIFY(area->activeSubWindow()->widget() != s.form());
+    }
+    const QKeySequence sequence(keys);
+    QTest::keySequence(focused() ? focused() : QApplication::activeWindow(), sequence);
+
+    AnalysisWindows* analysis = s.program->analysisWindows();
+    QWidget* opened = keys == QLatin1String("Ctrl+L")
+                          ? static_cast<QWidget*>(analysis->letterCheckWindow())
+                          : static_cast<QWidget*>(analysis->searchPanel());
+    QVERIFY(opened);
+    QTRY_VERIFY(QApplication::activeWindow() == s.frame());
+    QCOMPARE(area->activeSubWindow()->widget(), opened);
+
+    // From that window, the other analysis command.
+    const QKeySequence other(keys == QLatin1String("Ctrl+L") ? "Ctrl+Shift+F" : "Ctrl+L");
+    QTest::keySequence(focused() ? focused() : QApplication::activeWindow(), other);
+    QWidget* second = keys == QLatin1String("Ctrl+L")
+                          ? static_cast<QWidget*>(analysis->searchPanel())
+                          : static_cast<QWidget*>(analysis->letterCheckWindow());
+    QVERIFY(second);
+    QCOMPARE(area->activeSubWindow()->widget(), second);
+}
+
+void TestUiWindows::helpClosesWithItsKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+F4") << int(Qt::Key_F4) << int(Qt::ControlModifier);
+}
+
+// The keys close the help, and only the help: the display window behind it stays open.
+void TestUiWindows::helpClosesWithItsKeys() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Started s({kyrie()});
+    click(s, QStringLiteral("displayy"));
+    QMdiArea* area = s.frame()->mdiArea();
+    QCOMPARE(area->subWindowList().size(), 2);
+    QTest::qWait(50);  // the display settles in front
+    press(Qt::Key_F1);
+    HelpWindow* help = s.frame()->helpWindow();
+    QVERIFY(help);
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    QTRY_COMPARE(focused(), static_cast<QWidget*>(help->browser()));
+
+    press(static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY(!help->isVisible());
+    QCOMPARE(area->subWindowList().size(), 2);
+    QVERIFY(s.frame()->isVisible());
+
+    // Opened again, it closes again. (Without a window manager nobody gives the frame
+    // the keyboard back.)
+    s.frame()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s.frame()));
+    press(Qt::Key_F1);
+    QTRY_VERIFY(help->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    QTRY_COMPARE(focused(), static_cast<QWidget*>(help->browser()));
+    press(static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY(!help->isVisible());
 }
 
 QTEST_MAIN(TestUiWindows)

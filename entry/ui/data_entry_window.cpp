@@ -5,6 +5,8 @@
 #include "entry/ui/button_marking.h"
 #include "entry/file_commands.h"
 #include "entry/keyboard_moves.h"
+#include "entry/typed_choice.h"
+#include "model/vocabularies.h"
 #include "model/app_paths.h"
 #include "model/prompter.h"
 
@@ -19,8 +21,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStatusBar>
 
 namespace chant {
 
@@ -63,6 +67,9 @@ void showListRow(QListWidget* list, int row) {
 
 bool inColumns(int k) { return k >= 1 && k <= 5; }
 
+// How long a message stays in the status bar.
+constexpr int kStatusMilliseconds = 8000;
+
 }  // namespace
 
 DataEntryWindow::DataEntryWindow(ChantStore& store, const NeumeCatalogue& catalogue,
@@ -78,6 +85,7 @@ DataEntryWindow::DataEntryWindow(ChantStore& store, const NeumeCatalogue& catalo
     buildMenus();
     connectControls();
     buildEntryLine();
+    history_.markSaved();  // no chants yet: nothing to save
 }
 
 DataEntryWindow::~DataEntryWindow() = default;
@@ -197,11 +205,25 @@ void DataEntryWindow::commitEdits() {
 }
 
 bool DataEntryWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        // A text field with nothing of its own to undo or redo leaves the keys to the
+        // program's Undo and Redo: Ctrl+Z twice takes back two steps.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (edit && ((key->matches(QKeySequence::Undo) && !edit->isUndoAvailable()) ||
+                     (key->matches(QKeySequence::Redo) && !edit->isRedoAvailable()))) {
+            event->ignore();
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress &&
         handleKey(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event)))
         return true;
-    if (event->type() == QEvent::FocusIn)
-        typedTypeName_.clear();  // a type list entered: a new name is typed
+    if (event->type() == QEvent::FocusIn) {
+        // A type list or a box entered: a new name is typed.
+        typedTypeName_.clear();
+        typedItem_.clear();
+    }
     if (event->type() == QEvent::FocusOut) {
         // The focus going to a message box or a menu and coming back is no leaving.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
@@ -264,8 +286,20 @@ bool DataEntryWindow::moveByKeyboard(const Command& move) {
 }
 
 bool DataEntryWindow::handleKey(QWidget* field, QKeyEvent* key) {
+    if (key->modifiers() == Qt::ControlModifier &&
+        (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up))
+        return moveBetweenRows(field, key->key() == Qt::Key_Down);
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
+    for (int k = 1; k <= 5; ++k) {
+        if (field == relPos(k) || field == length(k)) {
+            const QString text = key->text();
+            if (text.isEmpty() || !text.at(0).isPrint() || text.at(0).isSpace())
+                return false;
+            chooseTypedItem(static_cast<QComboBox*>(field), k, text);
+            return true;
+        }
+    }
     const bool shift = key->modifiers() & Qt::ShiftModifier;
     const bool backtab = key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && shift);
     const bool tab = key->key() == Qt::Key_Tab && !shift;
@@ -328,6 +362,62 @@ bool DataEntryWindow::handleKey(QWidget* field, QKeyEvent* key) {
     return false;
 }
 
+bool DataEntryWindow::moveBetweenRows(QWidget* field, bool down) {
+    for (int k = 1; k <= 5; ++k) {
+        if (field == sylText(k)) {
+            if (!down)
+                return false;
+            storeField(field);
+            moveByKeyboard([k](EditContext& ctx) { return enterNeumesOfSyllable(ctx, k); });
+            return true;
+        }
+        if (field == neumeText1(k)) {
+            typedTypeName_.clear();
+            const int neume = columns_.neumeAt[static_cast<size_t>(k)];
+            storeField(field);
+            if (down) {
+                if (!moveByKeyboard([neume](EditContext& ctx) { return notesOfNeume(ctx, neume); }))
+                    prompter_.beep();  // no notes to go to
+            } else {
+                RefreshGuard guard(refreshing_);
+                moveFocus(FocusTarget::SylText, columns_.syllableSlot);
+            }
+            return true;
+        }
+        if (field == relPos(k)) {
+            RefreshGuard guard(refreshing_);
+            if (down)
+                length(k)->setFocus(Qt::OtherFocusReason);
+            else
+                moveFocus(FocusTarget::NeumeText1, columns_.neumeSlot);
+            return true;
+        }
+        if (field == length(k)) {
+            RefreshGuard guard(refreshing_);
+            if (!down)
+                relPos(k)->setFocus(Qt::OtherFocusReason);
+            return true;  // the lowest row
+        }
+    }
+    return false;
+}
+
+void DataEntryWindow::chooseTypedItem(QComboBox* box, int k, const QString& text) {
+    const int row = typedChoice(box == relPos(k) ? relPosNames() : lengthNames(), typedItem_, text);
+    if (row < 0) {
+        prompter_.beep();
+        return;
+    }
+    box->setCurrentIndex(row);
+    const QString item = box->itemText(row);
+    if (box == relPos(k))
+        runCommand(QStringLiteral("Relative position"),
+                   [k, item](EditContext& ctx) { return storeRelPos(ctx, k, item); });
+    else
+        runCommand(QStringLiteral("Length"),
+                   [k, item](EditContext& ctx) { return storeLength(ctx, k, item); });
+}
+
 void DataEntryWindow::typeIntoTypeList(QListWidget* list, const QString& text) {
     // The letters typed so far name the type; a letter that fits no type name begins a
     // new name. However slowly they are typed.
@@ -380,18 +470,24 @@ CommandResult DataEntryWindow::runCommand(const QString& stepName, const Command
     applyResult(result);
     if (changed)
         storeChangePending_ = true;
+    // A change that made no step of the history leaves no way back to the saved state.
+    if (result.changed && commandDepth_ == 0 && !record)
+        history_.forgetSaved();
     if (commandDepth_ == 0 && storeChangePending_)
         storeWasChanged();
     return result;
 }
 
-void DataEntryWindow::storeWasChanged() {
+void DataEntryWindow::storeWasChanged(bool unsaved) {
     storeChangePending_ = false;
-    setUnsaved(true);
+    setUnsaved(unsaved);
     emit storeChanged();
 }
 
 void DataEntryWindow::setUnsaved(bool unsaved) {
+    // The chants are as in their file: Undo and Redo coming back here make them so again.
+    if (!unsaved)
+        history_.markSaved();
     unsaved_ = unsaved;
     emit documentChanged();
 }
@@ -402,7 +498,7 @@ void DataEntryWindow::onUndo() {
     commitEdits();
     if (history_.undo(store_, columns_)) {
         showAfterHistoryMove();
-        storeWasChanged();
+        storeWasChanged(!history_.isAtSavedState());
     } else {
         prompter_.beep();
     }
@@ -413,7 +509,7 @@ void DataEntryWindow::onRedo() {
     commitEdits();
     if (history_.redo(store_, columns_)) {
         showAfterHistoryMove();
-        storeWasChanged();
+        storeWasChanged(!history_.isAtSavedState());
     } else {
         prompter_.beep();
     }
@@ -460,6 +556,16 @@ void DataEntryWindow::applyResult(const CommandResult& result) {
         phrase_[static_cast<size_t>(result.flagsSetColumn)]->setChecked(true);
     }
     moveFocus(result.focus, result.focusColumn);
+    if (!result.status.isEmpty())
+        showStatus(result.status);
+}
+
+void DataEntryWindow::showStatus(const QString& text) {
+    // In the frame's status bar; a window on its own has none and beeps.
+    if (auto* frame = qobject_cast<QMainWindow*>(window()))
+        frame->statusBar()->showMessage(text, kStatusMilliseconds);
+    else
+        prompter_.beep();
 }
 
 void DataEntryWindow::moveFocus(FocusTarget target, int column) {
@@ -532,6 +638,8 @@ void DataEntryWindow::connectControls() {
         connect(detail_[i], &QPushButton::clicked, this, [this, k] { onDetails(k); });
 
         sylText_[i]->installEventFilter(this);
+        relPos_[i]->installEventFilter(this);
+        length_[i]->installEventFilter(this);
         neumeText1_[i]->installEventFilter(this);
         connect(neumeText1_[i], &QListWidget::itemDoubleClicked, this,
                 [this, k](QListWidgetItem* item) {
@@ -551,8 +659,10 @@ void DataEntryWindow::connectControls() {
                        [k, checked](EditContext& ctx) { return storePhrase(ctx, k, checked); });
         });
         connect(liq_[i], &QCheckBox::clicked, this, [this, k](bool checked) {
-            runCommand(QStringLiteral("Liquescent"), [k, checked](EditContext& ctx) {
-                return storeLiquescent(ctx, k, checked);
+            const QStringList types =
+                typesWithLiquescentNote_ ? typesWithLiquescentNote_() : QStringList();
+            runCommand(QStringLiteral("Liquescent"), [k, checked, types](EditContext& ctx) {
+                return storeLiquescent(ctx, k, checked, types);
             });
         });
         connect(quil_[i], &QCheckBox::clicked, this, [this, k](bool checked) {

@@ -31,6 +31,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -120,6 +121,12 @@ public:
     Prompter& prompter() { return prompter_; }
     AppPaths& paths() { return paths_; }
     const PaletteLayout& palette() const { return palette_; }
+
+    // Names the neume types whose liquescent form has one note more than the type:
+    // ticking Liquescent on such a neume adds that note. Asked at each tick.
+    void setTypesWithLiquescentNote(std::function<QStringList()> names) {
+        typesWithLiquescentNote_ = std::move(names);
+    }
 
     // True once Display Neumes has drawn the chant (the neumes can then be selected and
     // copied); enables "Copy neumes", which stays enabled from then on.
@@ -228,18 +235,26 @@ private:
     // key was used.
     bool handleKey(QWidget* field, QKeyEvent* key);
     bool moveByKeyboard(const Command& move);
+    // Ctrl+Down or Ctrl+Up in a syllable text, a type list, a relative position or a
+    // length: to the row below or above; true when the key was used.
+    bool moveBetweenRows(QWidget* field, bool down);
+    // A key typed into relative-position or length box `box` of note column k chooses
+    // the item named by what was typed into the box (entry/typed_choice.h).
+    void chooseTypedItem(QComboBox* box, int k, const QString& text);
     // Letters typed into a type list choose the first type whose name begins with them.
     void typeIntoTypeList(QListWidget* list, const QString& text);
     bool showTypeNamed(QListWidget* list, const QString& beginning);
 
     // Unsaved changes and the store's followers.
+    // Unsaved false also marks the history's saved state.
     void setUnsaved(bool unsaved);
-    void storeWasChanged();
+    void storeWasChanged(bool unsaved = true);
 
     // Commands run from buttons and menus.
     void run(const QString& stepName, CommandResult (*command)(EditContext&),
              Commit commit = Commit::None);
     void applyResult(const CommandResult& result);
+    void showStatus(const QString& text);
     void moveFocus(FocusTarget target, int column);
     void paletteClicked(int j);
     void backgroundClicked();
@@ -315,6 +330,8 @@ private:
 
     std::vector<std::function<void()>> pendingEditStores_;
     QString typedTypeName_;  // the letters typed into the type list that has the focus
+    QString typedItem_;      // what was typed into the relative position or length box
+    std::function<QStringList()> typesWithLiquescentNote_;
     bool unsaved_ = false;
     bool storeChangePending_ = false;  // a change made inside a command, told at its end
 

@@ -41,7 +41,7 @@ void DataEntryWindow::loadSamples() {
         b->setFocusPolicy(Qt::StrongFocus);
         b->setAutoDefault(false);
         b->setEnabled(false);
-        b->setToolTip(catalogue_.neumeName(place.type));
+        b->setToolTip(paletteButtonDescription(catalogue_, place.type, place.variant));
         b->setGeometry(twips::toPixels(*b, place.left, place.top, palette::kButtonSize,
                                        palette::kButtonSize));
         marking::setBackground(b, marking::buttonFace());
