@@ -802,7 +802,6 @@ bool GabcReader::buildChant(Chant& chant) {
             if (neume.typeIndex != 0)
                 continue;
             neume.typeIndex = 1;
-            setLengthsFromDetail(neume, catalogue_);
             warn(line, QStringLiteral("no neume type fits neume %1; it is read as %2, the "
                                       "catalogue's first type")
                            .arg(number)
@@ -812,7 +811,6 @@ bool GabcReader::buildChant(Chant& chant) {
             Neume& neume = syllable.neumes[j];
             if (neume.typeIndex == 0) {
                 neume.typeIndex = 1;
-                setLengthsFromDetail(neume, catalogue_);
                 warn(raw.line, QStringLiteral("the \"%@\" comment gives neume %1 no type; it is "
                                               "read as %2, the catalogue's first type")
                                    .arg(j + 1)
@@ -869,7 +867,8 @@ bool GabcReader::buildNeumes(const RawPart& part, Syllable& syllable,
             warn(part.line, QStringLiteral("%1 is no NABC; it is kept with the neume as written")
                                 .arg(shownText(read.unread)));
         if (read.heads.empty()) {
-            add(NeumeHead{}, notes, *part.nabc);
+            // A lone "/" is what a neume without a glyph gets on export: nothing to keep.
+            add(NeumeHead{}, notes, *part.nabc == QLatin1String("/") ? QString() : *part.nabc);
             return true;
         }
         size_t next = 0;
