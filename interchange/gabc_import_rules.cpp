@@ -304,7 +304,8 @@ void readNabcSnippet(QStringView snippet, const NabcTable& table,
         out.unread = QStringLiteral("\"%1\" (%2)").arg(rest.left(40), why);
     }
     QStringList ignored;
-    if (neumes.size() > 1 && rest.isEmpty()) {
+    // A row of a few descriptors may be one glyph of the table ("civi").
+    if (neumes.size() > 1 && neumes.size() <= 4 && rest.isEmpty()) {
         NeumeHead head;
         if (readRun(neumes, table, catalogue, head, ignored, nullptr)) {
             QString written;
@@ -318,6 +319,9 @@ void readNabcSnippet(QStringView snippet, const NabcTable& table,
     QString pending;  // descriptors without a neume of their own (nihil): kept with the next
     qsizetype lastFirst = -1;
     for (const NabcNeume& n : neumes) {
+        // More neumes than a syllable holds: the reader refuses the score; no need to read on.
+        if (out.heads.size() > static_cast<size_t>(kMaxCount))
+            break;
         std::vector<NeumeHead> heads;
         NeumeHead head;
         if (readRun({n}, table, catalogue, head, ignored, nullptr)) {

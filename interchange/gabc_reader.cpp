@@ -871,6 +871,9 @@ bool GabcReader::buildNeumes(const RawPart& part, Syllable& syllable,
             add(NeumeHead{}, notes, *part.nabc == QLatin1String("/") ? QString() : *part.nabc);
             return true;
         }
+        if (syllable.neumes.size() + read.heads.size() > static_cast<size_t>(kMaxCount))
+            return fail(part.line,
+                        QStringLiteral("more than %1 neumes in one syllable").arg(kMaxCount));
         size_t next = 0;
         for (size_t h = 0; h < read.heads.size(); ++h) {
             const size_t wanted = h + 1 == read.heads.size()
@@ -880,7 +883,7 @@ bool GabcReader::buildNeumes(const RawPart& part, Syllable& syllable,
             const size_t from = std::min(next, notes.size());
             const size_t to = std::min(from + wanted, notes.size());
             if (h + 1 < read.heads.size() && to - from < wanted)
-                warnOnce(QStringLiteral("unfilled ") + *part.nabc, part.line,
+                warnOnce(QStringLiteral("unfilled %1").arg(part.line), part.line,
                          QStringLiteral("the notes do not fill the neumes of \"%1\"")
                              .arg(shownText(*part.nabc)));
             add(read.heads[h],
