@@ -1,12 +1,18 @@
-// libFuzzer target for the GABC reader. Any input must be either refused with a ReadError
-// (file, what) or read; what was read must export to GABC and MEI, and the GABC must read
-// back to the same chant.
+// libFuzzer target for the GABC reader with NABC. Any input must be either refused with a
+// ReadError (file, what; every line of it short and printable) or read; what was read has
+// a type for every neume and makes a chant file that reads back with no message; it must
+// export to GABC and MEI, the GABC must read back to the same chant, and exporting that
+// again must give the same score byte for byte (so every NABC descriptor kept comes back
+// as it was).
 #include "catalogue/catalogue_loader.h"
+#include "files/chant_file.h"
 #include "interchange/gabc_reader.h"
 #include "interchange/gabc_text.h"
 #include "interchange/gabc_writer.h"
 #include "interchange/mei_writer.h"
 #include "interchange/nabc_table.h"
+
+#include "safe_message.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -34,7 +40,11 @@ const Tables& tables() {
                            QStringLiteral("mini.dat"), t.catalogue, &error) &&
             parseNabcTable("plain c lsc3\nplain ep -\ntype punctum pu plain ep none\n"
                            "type pes pe liquescent pe~ quilisma ql detail quadratus peS\n"
-                           "type torculus to\ntype clivis cl liquescent cl~\n",
+                           "type torculus to\ntype clivis cl liquescent cl~\n"
+                           "glyph st punctum\nglyph ni none\nglyph qi pes\n"
+                           "modifier > liquescent\nmodifier ~ liquescent\nmodifier - ep\n"
+                           "punctis - punctum\npunctis t punctum ep\npunctis x punctum liquescent\n"
+                           "subpunctis pes 1 torculus\nprepunctis punctum 1 pes\n",
                            QStringLiteral("mini.nabc"), t.table, &error);
         if (!ok)
             std::abort();
@@ -74,7 +84,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!importGabc(bytes, QStringLiteral("fuzz.gabc"), t.catalogue, t.table, imported, &error)) {
         if (!imported.chant.syllables.empty() || error.file.isEmpty() || error.what.isEmpty())
             std::abort();
+        for (const QString& line : error.toString().split(QLatin1Char('\n'))) {
+            if (!safeToPrint(line))
+                std::abort();
+        }
         return 0;
+    }
+    for (const ReaderMessage& w : imported.warnings.kept()) {
+        if (!safeToPrint(w.text))
+            std::abort();
+    }
+    // A chant file with no neume the chant reader would refuse.
+    for (const Syllable& s : imported.chant.syllables) {
+        for (const Neume& n : s.neumes) {
+            if (n.typeIndex == 0)
+                std::abort();
+        }
+    }
+    {
+        std::vector<Chant> back;
+        bool messages = false;
+        if (!parseChants(serializeChants({imported.chant}, t.catalogue), QStringLiteral("x.cht"),
+                         t.catalogue, back, [&](const ReaderMessage&) { messages = true; },
+                         &error) ||
+            messages)
+            std::abort();
     }
     exportMei({{1, &imported.chant}}, t.catalogue, QStringLiteral("fuzz"));
     const GabcExport exported = exportGabc(imported.chant, t.catalogue, t.table);
@@ -87,5 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     expected.shortName = headerName(expected.shortName);
     if (!(again.chant == expected))
         differ(expected, again.chant);
+    if (exportGabc(again.chant, t.catalogue, t.table).text != exported.text)
+        std::abort();
     return 0;
 }

@@ -43,6 +43,8 @@ std::optional<NeumeHead> headOfForms(const std::vector<NabcForm>& forms,
                     break;
                 }
             }
+            if (head.detail == 0)
+                continue;  // the catalogue's type has no such detail
             break;
         }
         return head;

@@ -185,15 +185,17 @@ GabcExport exportGabc(const Chant& chant, const NeumeCatalogue& catalogue,
                 }
             }
             // Every group of notes has as many NABC lines as the header says.
+            QStringList extraLines;
+            for (int l = 0; l < moreLines; ++l) {
+                const QString more = keptNabc && l < keptNabc->moreLines.size()
+                                         ? keptNabc->moreLines[l]
+                                         : QString();
+                extraLines.append(more.isEmpty() ? QStringLiteral("/") : more);
+            }
             if (!continues) {
-                QString lines = writtenGlyph.isEmpty() ? QStringLiteral("/") : writtenGlyph;
-                for (int l = 0; l < moreLines; ++l) {
-                    const QString more = keptNabc && l < keptNabc->moreLines.size()
-                                             ? keptNabc->moreLines[l]
-                                             : QString();
-                    lines += QLatin1Char('|') + (more.isEmpty() ? QStringLiteral("/") : more);
-                }
-                pendingNabc = lines;
+                pendingNabc = writtenGlyph.isEmpty() ? QStringLiteral("/") : writtenGlyph;
+                for (const QString& line : extraLines)
+                    pendingNabc += QLatin1Char('|') + line;
             }
             if (glyph.isEmpty() && neume.typeIndex != 0)
                 ++typesWithoutGlyph[catalogue.hasType(neume.typeIndex)
@@ -218,11 +220,15 @@ GabcExport exportGabc(const Chant& chant, const NeumeCatalogue& catalogue,
             if (continues) {
                 derived.intervalKind = kNabcKeptIntervalKind;
                 derived.intervals = NabcKept{true, {}, {}}.text();
-            } else if (keptNabc && glyph == keptNabc->written &&
-                       (glyph != tableGlyphOf(derived, catalogue, table) ||
-                        !keptNabc->moreLines.isEmpty())) {
-                derived.intervalKind = kNabcKeptIntervalKind;
-                derived.intervals = keptNabc->text();
+            } else {
+                NabcKept read;
+                read.written = writtenGlyph;
+                read.moreLines = extraLines;
+                if (!extraLines.isEmpty() ||
+                    (!writtenGlyph.isEmpty() && writtenGlyph != tableGlyphOf(derived, catalogue, table))) {
+                    derived.intervalKind = kNabcKeptIntervalKind;
+                    derived.intervals = read.text();
+                }
             }
             KeptNeume keptNeume = keptFor(neume, derived, catalogue);
             if (neume.typeIndex == 0 && glyph.isEmpty() && !neume.notes.empty())
