@@ -219,7 +219,14 @@ std::vector<NeumeHead> headsByRules(const NabcNeume& n, const NabcTable& table,
         bases += (bases.isEmpty() ? QString() : QStringLiteral("!")) + g.base;
         modifiers += g.modifiers;
     }
-    // The join with its punctis, or the join alone, without modifiers and variants.
+    // The join with its punctis without its variants ("vi>1" as the table's "vi>"), or
+    // without modifiers and variants, or the join alone.
+    QString withoutVariants;
+    for (const NabcGlyph& g : n.glyphs)
+        withoutVariants += (withoutVariants.isEmpty() ? QString() : QStringLiteral("!")) + g.base +
+                           g.modifiers;
+    if (const auto whole = headOfForms(table.formsOf(withoutVariants + n.punctis), catalogue, nullptr))
+        return {*whole};
     if (const auto whole = headOfForms(table.formsOf(bases + n.punctis), catalogue, nullptr)) {
         NeumeHead head = *whole;
         applyModifiers(head, modifiers, table);
