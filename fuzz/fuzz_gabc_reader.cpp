@@ -68,6 +68,26 @@ QString headerName(const QString& name) {
             std::fprintf(stderr, "syllable %d: \"%s\" %d%d against \"%s\" %d%d\n", s,
                          qPrintable(a.syllable(s).text), a.syllable(s).verse, a.syllable(s).phrase,
                          qPrintable(b.syllable(s).text), b.syllable(s).verse, b.syllable(s).phrase);
+            const auto neumes = [](const Syllable& syllable) {
+                QString out;
+                for (const Neume& n : syllable.neumes) {
+                    out += QStringLiteral("  type %1 liq %2 quil %3 detail %4:%5 intervals %6:\"%7\" notes")
+                               .arg(n.typeIndex)
+                               .arg(n.liquescent)
+                               .arg(n.quilisma)
+                               .arg(n.detailKind)
+                               .arg(n.details.isText() ? n.details.toText()
+                                                       : QString::number(n.details.toInt()))
+                               .arg(n.intervalKind)
+                               .arg(n.intervals);
+                    for (const Note& note : n.notes)
+                        out += QStringLiteral(" %1/%2/%3").arg(note.relPos).arg(note.length).arg(note.mark);
+                    out += QLatin1Char('\n');
+                }
+                return out;
+            };
+            std::fprintf(stderr, "%s against\n%s", qPrintable(neumes(a.syllable(s))),
+                         qPrintable(neumes(b.syllable(s))));
             break;
         }
     }
@@ -121,7 +141,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     expected.shortName = headerName(expected.shortName);
     if (!(again.chant == expected))
         differ(expected, again.chant);
-    if (exportGabc(again.chant, t.catalogue, t.table).text != exported.text)
+    // The body (names may be normalized once, as headerName says) is the same byte for byte.
+    const auto body = [](const QByteArray& score) { return score.mid(score.indexOf("\n%%\n")); };
+    if (const QByteArray twice = exportGabc(again.chant, t.catalogue, t.table).text;
+        body(twice) != body(exported.text)) {
+        std::fprintf(stderr, "exported again differs:\n%s\n---\n%s\n", exported.text.constData(),
+                     twice.constData());
         std::abort();
+    }
     return 0;
 }

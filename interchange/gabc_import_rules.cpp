@@ -359,9 +359,22 @@ void readNabcSnippet(QStringView snippet, const NabcTable& table,
         }
         pending.clear();
     }
-    pending += rest;
+    out.unreadKept = lastFirst >= 0 && isKeepableNabcText(rest);
+    if (out.unreadKept)
+        pending += rest;
     if (lastFirst >= 0)
         out.written[static_cast<size_t>(lastFirst)] += pending;
+}
+
+bool isKeepableNabcText(QStringView text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool ok = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
+                        QStringView(u"!/`-><~ ").contains(c);
+        if (!ok)
+            return false;
+    }
+    return true;
 }
 
 QString tableGlyphOf(const Neume& n, const NeumeCatalogue& catalogue, const NabcTable& table) {

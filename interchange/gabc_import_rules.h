@@ -42,7 +42,13 @@ struct NabcHeads {
     // what was done.
     std::vector<std::pair<QString, QString>> mappings;
     QString unread;  // "" or what is not NABC, with where it begins
+    bool unreadKept = false;  // kept with the neume before (else left out: see below)
 };
+
+// True when `text` may stand in a GABC score's NABC part as it is: letters, digits and
+// "! / ` - > < ~" and spaces. Text that is no NABC is kept only then; anything else
+// ("(", "|", "%", brackets ...) would change how the score reads.
+bool isKeepableNabcText(QStringView text);
 void readNabcSnippet(QStringView snippet, const NabcTable& table,
                      const NeumeCatalogue& catalogue, NabcHeads& out);
 

@@ -863,12 +863,18 @@ bool GabcReader::buildNeumes(const RawPart& part, Syllable& syllable,
         readNabcSnippet(*part.nabc, table_, catalogue_, read);
         for (const auto& [kind, message] : read.mappings)
             warnOnce(QStringLiteral("nabc ") + kind, part.line, message);
+        const bool keepWhole = read.heads.empty() && isKeepableNabcText(*part.nabc);
         if (!read.unread.isEmpty())
-            warn(part.line, QStringLiteral("%1 is no NABC; it is kept with the neume as written")
-                                .arg(shownText(read.unread)));
+            warn(part.line, (read.unreadKept || keepWhole)
+                                ? QStringLiteral("%1 is no NABC; it is kept with the neume as written")
+                                      .arg(shownText(read.unread))
+                                : QStringLiteral("%1 is no NABC and holds characters a score "
+                                                 "cannot keep there; it is left out")
+                                      .arg(shownText(read.unread)));
         if (read.heads.empty()) {
             // A lone "/" is what a neume without a glyph gets on export: nothing to keep.
-            add(NeumeHead{}, notes, *part.nabc == QLatin1String("/") ? QString() : *part.nabc);
+            add(NeumeHead{}, notes,
+                *part.nabc == QLatin1String("/") || !keepWhole ? QString() : *part.nabc);
             return true;
         }
         if (syllable.neumes.size() + read.heads.size() > static_cast<size_t>(kMaxCount))

@@ -30,7 +30,7 @@ NeumeHead headImportReads(const QString& glyph, const std::vector<ScoreNote>& no
     if (!glyph.isEmpty()) {
         NabcHeads read;
         readNabcSnippet(glyph, table, catalogue, read);
-        if (read.heads.size() == 1 && read.heads.front().typeIndex != 0)
+        if (!read.heads.empty() && read.heads.front().typeIndex != 0)
             return read.heads.front();
     }
     return inferNeumeHead(notes, table, catalogue);
@@ -121,6 +121,8 @@ GabcExport exportGabc(const Chant& chant, const NeumeCatalogue& catalogue,
 
     std::map<QString, int> typesWithoutGlyph;
     QString pendingNabc;     // the NABC of the group of notes being written
+    std::vector<NeumeHead> groupHeads;  // what import reads of the group's NABC
+    size_t groupHead = 0;
     bool groupOpen = false;  // the group may take the notes of a neume that continues it
     int keptNoLongerFitting = 0;
     size_t k = 0;  // the note's place in the plan
@@ -207,15 +209,26 @@ GabcExport exportGabc(const Chant& chant, const NeumeCatalogue& catalogue,
             if (!continues)
                 groupOpen = keptNabc && !keptNabc->continues;
 
-            const NeumeHead head = continues ? NeumeHead{neume.typeIndex, neume.liquescent,
-                                                         neume.quilisma, 0}
-                                             : headImportReads(glyph, notes, catalogue, table);
-            Neume derived = neumeFromScore(head, notes, previousStep, catalogue);
+            // The head import gives: for a neume that continues a group, the group's
+            // descriptor's next head.
+            NeumeHead head;
             if (continues) {
-                derived.details = neume.details;
-                derived.detailKind = neume.detailKind;
-                setLengthsFromDetail(derived, catalogue);
+                ++groupHead;
+                if (groupHead < groupHeads.size())
+                    head = groupHeads[groupHead];
+                if (head.typeIndex == 0)
+                    head = inferNeumeHead(notes, table, catalogue);
+            } else {
+                head = headImportReads(glyph, notes, catalogue, table);
+                groupHeads.clear();
+                groupHead = 0;
+                if (keptNabc && !keptNabc->continues) {
+                    NabcHeads read;
+                    readNabcSnippet(glyph, table, catalogue, read);
+                    groupHeads = std::move(read.heads);
+                }
             }
+            Neume derived = neumeFromScore(head, notes, previousStep, catalogue);
             // What import keeps of the NABC written.
             if (continues) {
                 derived.intervalKind = kNabcKeptIntervalKind;

@@ -152,20 +152,21 @@ bool parseNabcSnippet(QStringView snippet, std::vector<NabcNeume>& neumes, QStri
         }
         NabcNeume neume;
         NabcGlyph glyph;
+        // What cannot be read begins with the spacing before it.
         if (!readBasicGlyph(s, at, glyph, error))
-            return failAt(at);
+            return failAt(start);
         neume.glyph = glyph.base + glyph.modifiers + glyph.variant;
         neume.glyphs.push_back(glyph);
         while (at < s.size() && s[at] == QLatin1Char('!')) {
             ++at;
             NabcGlyph next;
             if (!readBasicGlyph(s, at, next, error))
-                return failAt(at);
+                return failAt(start);
             neume.glyph += QLatin1Char('!') + next.base + next.modifiers + next.variant;
             neume.glyphs.push_back(next);
         }
         if (!readPunctis(s, at, neume, error) || !readLetters(s, at, neume.letters, error))
-            return failAt(at);
+            return failAt(start);
         neume.written = s.mid(start, at - start).toString();
         neumes.push_back(std::move(neume));
     }

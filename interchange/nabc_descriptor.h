@@ -56,7 +56,8 @@ inline constexpr int kMaxNabcCount = 99;
 
 // The descriptors of one snippet, in order. False when the snippet is not NABC; `error`
 // then says what was expected where ("expected a basic glyph at "xx""), `errorAt` (when
-// given) the place in the snippet, and `neumes` holds the descriptors read before it.
+// given) where the descriptor that cannot be read begins (its spacing included), and
+// `neumes` holds the descriptors read before it.
 bool parseNabcSnippet(QStringView snippet, std::vector<NabcNeume>& neumes, QString* error,
                       qsizetype* errorAt = nullptr);
 
