@@ -8,8 +8,12 @@
 // best of five runs, by wall clock and by the CPU time of the thread:
 //   - MEI: exporting the whole collection to bytes, and writing the file;
 //   - GABC: exporting one chant of 2,000 syllables, and importing the score back (the
-//     chant must come back whole).
-// Goal: the collection exports to MEI in well under a second.
+//     chant must come back whole);
+//   - scholars' GABC: importing a score of 2,000 syllables written as scholars write NABC
+//     (significant letters, liquescence, modifiers, punctis, joins, pitch descriptors,
+//     spacing, clef changes), every descriptor read by the table's rules.
+// Goals: the collection exports to MEI in well under a second; the scholars' score
+// imports in well under 50 ms.
 //
 // Usage: bench_interchange [CHANTS [SYLLABLES [GABC_SYLLABLES]]]
 #include "bench/step_timer.h"
@@ -34,6 +38,29 @@ using namespace chantbench;
 namespace {
 
 constexpr int kRuns = 5;
+
+// A score of `syllables` syllables with dense NABC, the way a transcription of a St. Gall
+// manuscript is written.
+QByteArray scholarScore(int syllables) {
+    static const char* const groups[] = {
+        "(f|ta>)",        "(fgf|to>lsc2)",    "(gh|pe-lsc2lst3)", "(hg|cl-lst2)",
+        "(gi|pe>1lsc3)",  "(ih|clMlsx1)",     "(h|vihk)",         "(hjh|toS1lsc4lst3)",
+        "(ghgf|pesu2)",   "(fe|cl~)",         "(hgfed|visu3lse7)", "(fghg|pe!clsu1)",
+        "(hg/fe|clhg`clhe)", "(f|//pulti2)",  "(fhg|ql!cl)",      "(efgf|peppt1su1)"};
+    QByteArray out = "name: Scholars' score;\nnabc-lines: 1;\n%%\n(c4) ";
+    out.reserve(syllables * 24);
+    for (int i = 0; i < syllables; ++i) {
+        if (i % 200 == 199)
+            out += i % 400 == 199 ? "(c3) " : "(c4) ";
+        if (i % 12 == 11)
+            out += "(;)\n";
+        out += "syl";
+        out += groups[i % 16];
+        out += ' ';
+    }
+    out += "(::)\n";
+    return out;
+}
 
 void print(const Best& best, const char* step, qsizetype bytes) {
     const auto ms = [](qint64 ns) { return static_cast<double>(ns) / 1e6; };
@@ -112,6 +139,23 @@ int main(int argc, char* argv[]) {
         }
     }
 
+    const QByteArray scholars = scholarScore(longSyllables);
+    Best scholarsImport;
+    for (int run = 0; run < kRuns; ++run) {
+        StepTimer timer;
+        GabcImport read;
+        if (!importGabc(scholars, QStringLiteral("scholars.gabc"), catalogue, table, read,
+                        &error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error.toString()));
+            return 1;
+        }
+        scholarsImport.add(timer);
+        if (read.chant.syllableCount() != longSyllables) {
+            std::fprintf(stderr, "the scholars' score did not come in whole\n");
+            return 1;
+        }
+    }
+
     std::printf("collection: %d chants of %d syllables (%d notes); MEI %.1f MB\n", chantCount,
                 syllableCount, chantCount * syllableCount * 6, static_cast<double>(meiBytes) / 1e6);
     print(meiExport, "MEI export (to bytes)", meiBytes);
@@ -120,5 +164,8 @@ int main(int argc, char* argv[]) {
                 static_cast<double>(gabcBytes) / 1e3);
     print(gabcExport, "GABC export", gabcBytes);
     print(gabcImport, "GABC import (chant comes back whole)", gabcBytes);
+    std::printf("scholars' score: %d syllables of dense NABC; GABC %.1f kB\n", longSyllables,
+                static_cast<double>(scholars.size()) / 1e3);
+    print(scholarsImport, "GABC import, scholars' NABC", scholars.size());
     return 0;
 }

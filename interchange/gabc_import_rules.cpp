@@ -43,12 +43,17 @@ std::optional<NeumeHead> headOfForms(const std::vector<NabcForm>& forms,
                     break;
                 }
             }
+            if (head.detail == 0)
+                continue;  // the catalogue's type has no such detail
             break;
         }
         return head;
     }
     return std::nullopt;
 }
+
+// Neumes made of one punctis descriptor at most (its count may say more).
+constexpr int kMaxPunctisNeumes = 16;
 
 bool isModifier(QChar c) { return QStringView(u"SGM-><~").contains(c); }
 
@@ -151,34 +156,259 @@ bool readRun(const std::vector<NabcNeume>& run, const NabcTable& table,
     return false;
 }
 
-}  // namespace
+// A head of type `typeName` with what a rule sets; nullopt when the catalogue lacks the type.
+std::optional<NeumeHead> headOfRule(const QString& typeName, const NabcRuleForm& form,
+                                    const NeumeCatalogue& catalogue) {
+    NeumeHead head;
+    head.typeIndex = catalogue.findType(typeName);
+    if (head.typeIndex == 0)
+        return std::nullopt;
+    head.liquescent = form.liquescent;
+    head.quilisma = form.quilisma;
+    head.detail = static_cast<qint16>(form.plainDetail);
+    return head;
+}
 
-bool readNabcSnippet(QStringView snippet, const NabcTable& table,
-                     const NeumeCatalogue& catalogue, std::vector<NeumeHead>& heads,
-                     QStringList& dropped, QString* problem) {
-    std::vector<NabcNeume> neumes;
-    QString why;
-    if (!parseNabcSnippet(snippet, neumes, &why)) {
-        if (problem)
-            *problem = QStringLiteral("\"%1\" is not NABC: %2").arg(snippet.toString(), why);
-        return false;
+void applyForm(NeumeHead& head, const NabcRuleForm& form) {
+    head.liquescent = head.liquescent || form.liquescent;
+    head.quilisma = head.quilisma || form.quilisma;
+    if (head.detail == 0)
+        head.detail = static_cast<qint16>(form.plainDetail);
+}
+
+// What the modifiers of `glyph` set by the table's rules.
+void applyModifiers(NeumeHead& head, const QString& modifiers, const NabcTable& table) {
+    for (const QChar m : modifiers) {
+        if (const NabcRuleForm* form = table.modifierRule(m))
+            applyForm(head, *form);
     }
-    if (neumes.size() > 1) {
-        NeumeHead head;
-        QStringList wholeDropped;
-        if (readRun(neumes, table, catalogue, head, wholeDropped, nullptr)) {
-            heads.push_back(head);
-            dropped += wholeDropped;
-            return true;
+}
+
+// The head of one basic glyph: as the table has it with its modifiers, else its base
+// glyph's type with what the modifiers set, else the glyph rule's type. Nothing for
+// "none" (nihil); type 0 when nothing gives a type.
+std::optional<NeumeHead> headOfGlyph(const NabcGlyph& g, const NabcTable& table,
+                                     const NeumeCatalogue& catalogue) {
+    if (const auto exact = headOfForms(table.formsOf(g.base + g.modifiers + g.variant),
+                                       catalogue, nullptr))
+        return exact;
+    if (!g.variant.isEmpty()) {
+        if (const auto h = headOfForms(table.formsOf(g.base + g.modifiers), catalogue, nullptr))
+            return h;
+    }
+    std::optional<NeumeHead> head = headOfForms(table.formsOf(g.base), catalogue, nullptr);
+    if (!head) {
+        const NabcRuleType* rule = table.glyphRule(g.base);
+        if (rule && rule->typeName.isEmpty())
+            return std::nullopt;  // nihil
+        head = rule ? headOfRule(rule->typeName, rule->form, catalogue) : std::nullopt;
+        if (!head)
+            head = NeumeHead{};
+    }
+    applyModifiers(*head, g.modifiers, table);
+    return head;
+}
+
+// A descriptor the table lacks as a whole, read by the rules.
+std::vector<NeumeHead> headsByRules(const NabcNeume& n, const NabcTable& table,
+                                    const NeumeCatalogue& catalogue) {
+    std::vector<NeumeHead> glyphHeads;
+    QString bases;
+    QString modifiers;
+    for (const NabcGlyph& g : n.glyphs) {
+        bases += (bases.isEmpty() ? QString() : QStringLiteral("!")) + g.base;
+        modifiers += g.modifiers;
+    }
+    // The join with its punctis without its variants ("vi>1" as the table's "vi>"), or
+    // without modifiers and variants, or the join alone.
+    QString withoutVariants;
+    for (const NabcGlyph& g : n.glyphs)
+        withoutVariants += (withoutVariants.isEmpty() ? QString() : QStringLiteral("!")) + g.base +
+                           g.modifiers;
+    if (const auto whole = headOfForms(table.formsOf(withoutVariants + n.punctis), catalogue, nullptr))
+        return {*whole};
+    if (const auto whole = headOfForms(table.formsOf(bases + n.punctis), catalogue, nullptr)) {
+        NeumeHead head = *whole;
+        applyModifiers(head, modifiers, table);
+        return {head};
+    }
+    bool joined = false;
+    if (n.glyphs.size() > 1) {
+        if (auto join = headOfForms(table.formsOf(bases), catalogue, nullptr)) {
+            applyModifiers(*join, modifiers, table);
+            glyphHeads.push_back(*join);
+            joined = true;
         }
     }
-    for (const NabcNeume& n : neumes) {
+    if (!joined) {
+        for (const NabcGlyph& g : n.glyphs) {
+            if (const auto h = headOfGlyph(g, table, catalogue))
+                glyphHeads.push_back(*h);
+        }
+    }
+    if (n.punctisList.empty())
+        return glyphHeads;
+    // One glyph with punctis of one kind: the compound type, where a rule names one.
+    if (glyphHeads.size() == 1 && glyphHeads.front().typeIndex != 0) {
+        const bool pre = n.punctisList.front().prepunctis;
+        int count = 0;
+        bool oneKind = true;
+        for (const NabcPunctis& p : n.punctisList) {
+            oneKind = oneKind && p.prepunctis == pre && p.shape.isNull();
+            count += p.count;
+        }
+        const QString base = catalogue.neumeName(glyphHeads.front().typeIndex);
+        const QString compound = oneKind ? table.punctisTypeRule(pre, base, count) : QString();
+        if (const qint16 t = compound.isEmpty() ? 0 : catalogue.findType(compound)) {
+            glyphHeads.front().typeIndex = t;
+            return glyphHeads;
+        }
+    }
+    // Else every punctis a neume of its own: prepunctis before the glyph, subpunctis after.
+    std::vector<NeumeHead> before;
+    std::vector<NeumeHead> after;
+    for (const NabcPunctis& p : n.punctisList) {
+        const NabcRuleType* rule = table.punctisRule(p.shape);
+        std::optional<NeumeHead> head =
+            rule ? headOfRule(rule->typeName, rule->form, catalogue) : std::nullopt;
+        for (int k = 0; k < std::min(p.count, kMaxPunctisNeumes); ++k)
+            (p.prepunctis ? before : after).push_back(head.value_or(NeumeHead{}));
+    }
+    before.insert(before.end(), glyphHeads.begin(), glyphHeads.end());
+    before.insert(before.end(), after.begin(), after.end());
+    return before;
+}
+
+// "tractulus, liquescent" for a mapping's warning.
+QString describeHeads(const std::vector<NeumeHead>& heads, const NeumeCatalogue& catalogue) {
+    QStringList parts;
+    for (const NeumeHead& h : heads) {
+        QString part = h.typeIndex == 0 ? QStringLiteral("(a type from its notes)")
+                                        : catalogue.neumeName(h.typeIndex);
+        if (h.liquescent)
+            part += QStringLiteral(" liquescent");
+        if (h.quilisma)
+            part += QStringLiteral(" with quilisma");
+        if (h.detail >= 1 && h.detail <= 4)
+            part += QStringLiteral(" ") + QLatin1String(NabcTable::plainDetailWords()[h.detail - 1]);
+        parts.append(part);
+        if (parts.size() == 6 && heads.size() > 6) {
+            parts.append(QStringLiteral("... (%1 neumes)").arg(heads.size()));
+            break;
+        }
+    }
+    return parts.isEmpty() ? QStringLiteral("no neume of its own") : parts.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+void readNabcSnippet(QStringView snippet, const NabcTable& table,
+                     const NeumeCatalogue& catalogue, NabcHeads& out) {
+    std::vector<NabcNeume> neumes;
+    QString why;
+    qsizetype errorAt = 0;
+    QString rest;
+    if (!parseNabcSnippet(snippet, neumes, &why, &errorAt)) {
+        rest = snippet.mid(errorAt).toString();
+        out.unread = QStringLiteral("\"%1\" (%2)").arg(rest.left(40), why);
+    }
+    QStringList ignored;
+    // A row of a few descriptors may be one glyph of the table ("civi").
+    if (neumes.size() > 1 && neumes.size() <= 4 && rest.isEmpty()) {
         NeumeHead head;
-        if (!readRun({n}, table, catalogue, head, dropped, problem))
+        if (readRun(neumes, table, catalogue, head, ignored, nullptr)) {
+            QString written;
+            for (const NabcNeume& n : neumes)
+                written += n.written;
+            out.heads.push_back(head);
+            out.written.push_back(written);
+            return;
+        }
+    }
+    QString pending;  // descriptors without a neume of their own (nihil): kept with the next
+    qsizetype lastFirst = -1;
+    for (const NabcNeume& n : neumes) {
+        // More neumes than a syllable holds: the reader refuses the score; no need to read on.
+        if (out.heads.size() > static_cast<size_t>(kMaxCount))
+            break;
+        std::vector<NeumeHead> heads;
+        NeumeHead head;
+        if (readRun({n}, table, catalogue, head, ignored, nullptr)) {
+            heads.push_back(head);
+        } else {
+            heads = headsByRules(n, table, catalogue);
+            for (const QString& letter : n.letters) {
+                const int d = table.plainDetailOfLetter(letterName(letter));
+                if (d > 0 && !heads.empty() && heads.front().detail == 0)
+                    heads.front().detail = static_cast<qint16>(d);
+            }
+            const QString form = n.glyph + n.punctis;
+            out.mappings.emplace_back(
+                form, QStringLiteral("NABC \"%1\" has no glyph of its own in the table: read as "
+                                     "%2; the descriptor is kept as written")
+                          .arg(form.left(40), describeHeads(heads, catalogue)));
+        }
+        if (heads.empty()) {
+            pending += n.written;
+            continue;
+        }
+        lastFirst = static_cast<qsizetype>(out.written.size());
+        for (size_t h = 0; h < heads.size(); ++h) {
+            out.heads.push_back(heads[h]);
+            out.written.push_back(h == 0 ? pending + n.written : QString());
+        }
+        pending.clear();
+    }
+    out.unreadKept = lastFirst >= 0 && isKeepableNabcText(rest);
+    if (out.unreadKept)
+        pending += rest;
+    if (lastFirst >= 0)
+        out.written[static_cast<size_t>(lastFirst)] += pending;
+}
+
+bool isKeepableNabcText(QStringView text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool ok = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
+                        QStringView(u"!/`-><~ ").contains(c);
+        if (!ok)
             return false;
-        heads.push_back(head);
     }
     return true;
+}
+
+QString tableGlyphOf(const Neume& n, const NeumeCatalogue& catalogue, const NabcTable& table) {
+    if (!catalogue.hasType(n.typeIndex))
+        return QString();
+    const NabcTypeGlyphs* glyphs = table.glyphsOf(catalogue.neumeName(n.typeIndex));
+    if (!glyphs)
+        return QString();
+    const bool detailCode = n.detailKind <= 0 && !n.details.isText();
+    const int code = detailCode ? n.details.toInt() : 0;
+    QString glyph;
+    bool plainForm = false;
+    if (code >= 5)
+        glyph = glyphs->detailGlyph(catalogue.detailName(code - 4, n.typeIndex));
+    if (glyph.isEmpty() && n.liquescent)
+        glyph = glyphs->liquescent;
+    if (glyph.isEmpty() && n.quilisma)
+        glyph = glyphs->quilisma;
+    if (glyph.isEmpty()) {
+        glyph = glyphs->plain;
+        plainForm = true;
+    }
+    if (code < 1 || code > 4)
+        return glyph;
+    if (plainForm) {
+        if (const std::optional<QString>& own = glyphs->plainDetails[static_cast<size_t>(code)])
+            return own->isEmpty() ? glyph : *own;
+    }
+    const NabcPlainDetail part = table.plainDetail(code);
+    if (part.kind == NabcPlainDetail::Kind::Letter)
+        glyph += part.text;
+    else if (part.kind == NabcPlainDetail::Kind::Modifier && plainForm)
+        glyph = withGlyphModifier(glyph, part.text[0]);
+    return glyph;
 }
 
 NeumeHead inferNeumeHead(const std::vector<ScoreNote>& notes, const NabcTable& table,

@@ -27,13 +27,36 @@ struct NeumeHead {
 };
 
 // The neumes an NABC snippet stands for: the whole snippet when the table has it as one
-// glyph, else each descriptor on its own. A significant letter or a modifier that the
-// table gives a plain detail becomes the neume's detail. What a neume cannot hold (a
-// second detail, a letter the table does not know) is listed in `dropped`. False when a
-// glyph stands for no type of the catalogue; `problem` then says which.
-bool readNabcSnippet(QStringView snippet, const NabcTable& table,
-                     const NeumeCatalogue& catalogue, std::vector<NeumeHead>& heads,
-                     QStringList& dropped, QString* problem);
+// glyph, else each descriptor on its own, as the table has it or, failing that, as the
+// table's rules read it (the closest type: the base glyph's type, liquescent for ">" and
+// "~", an episema for "-", a compound type or separate neumes for punctis, the glyphs of
+// a "!" join one by one). A significant letter or a modifier that the table gives a plain
+// detail becomes the neume's detail. Nothing is refused: text that is no NABC is kept
+// with the neume before it and named in `unread`.
+struct NabcHeads {
+    std::vector<NeumeHead> heads;
+    // For each head, the descriptors it stands for as written ("" for a head that comes
+    // from the same descriptor as the one before it).
+    std::vector<QString> written;
+    // What the rules made of descriptors the table lacks: a kind (one warning each) and
+    // what was done.
+    std::vector<std::pair<QString, QString>> mappings;
+    QString unread;  // "" or what is not NABC, with where it begins
+    bool unreadKept = false;  // kept with the neume before (else left out: see below)
+};
+
+// True when `text` may stand in a GABC score's NABC part as it is: letters, digits and
+// "! / ` - > < ~" and spaces. Text that is no NABC is kept only then; anything else
+// ("(", "|", "%", brackets ...) would change how the score reads.
+bool isKeepableNabcText(QStringView text);
+void readNabcSnippet(QStringView snippet, const NabcTable& table,
+                     const NeumeCatalogue& catalogue, NabcHeads& out);
+
+// The NABC glyph export writes for a neume from the table alone: the form its details,
+// liquescence or quilisma ask for when the table has it, else the plain glyph with what
+// a plain detail adds. "" when the table has no glyph for its type.
+QString tableGlyphOf(const Neume& neume, const NeumeCatalogue& catalogue,
+                     const NabcTable& table);
 
 // A note as the staff shows it.
 struct ScoreNote {

@@ -7,7 +7,10 @@
 #include "interchange/gabc_kept_data.h"
 #include "interchange/gabc_staff.h"
 #include "interchange/gabc_text.h"
+#include "interchange/nabc_table.h"
+#include "model/nabc_kept_text.h"
 #include "model/vocabularies.h"
+#include "syntax/message_text.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -30,7 +33,9 @@ struct RawPart {
     std::vector<RawNote> notes;
     std::vector<size_t> neumeStarts;  // notes that begin a new square neume (after a space or "/")
     std::optional<QString> nabc;
+    QStringList moreNabcLines;  // the second and later NABC lines
     int line = 0;
+    int column = 0;
 };
 
 struct RawSyllable {
@@ -86,8 +91,16 @@ public:
     bool read(const QByteArray& data, GabcImport& result, ReadError* error);
 
 private:
+    // A problem that makes the score no GABC: reading goes on to find the others, and
+    // nothing is imported.
+    void problem(int line, int column, const QString& what) {
+        if (errors_.size() < static_cast<size_t>(kKeptReaderMessages))
+            errors_.push_back({line, column, what});
+        ++errorCount_;
+    }
+    // A problem after which reading cannot go on.
     bool fail(int line, const QString& what) {
-        error_ = ReadError{fileName_, line, what};
+        problem(line, 0, what);
         return false;
     }
     void warn(int line, const QString& what) { warnings_.add({what, line}); }
@@ -99,20 +112,28 @@ private:
 
     bool readHeader(const QStringList& lines, int& bodyLine);
     bool readBody(const QString& body, int firstLine);
-    bool readTag(const QString& body, qsizetype& at, int& line, SyllableText& text);
-    bool readGroup(const QString& content, int line, SyllableText& text, bool spaceBefore);
-    bool readGabcSnippet(const QString& snippet, int line, RawPart& part,
+    bool readTag(const QString& body, qsizetype& at, int& line, int column, SyllableText& text);
+    bool readGroup(const QString& content, int line, int column, SyllableText& text,
+                   bool spaceBefore);
+    bool readGabcSnippet(const QString& snippet, int line, int column, RawPart& part,
                          std::optional<GabcBar>& bar, bool& onlyClefs, bool& onlyBars);
     bool buildChant(Chant& chant);
     // Makes the neumes of one part; `untyped` gets the numbers of neumes whose notes no
     // type fits (warned about unless the line's comment gives their type).
     bool buildNeumes(const RawPart& part, Syllable& syllable, std::optional<int>& previousStep,
                      std::vector<std::pair<int, int>>& untyped);
+    ReadError report() const;
 
     const QString& fileName_;
     const NeumeCatalogue& catalogue_;
     const NabcTable& table_;
-    ReadError error_;
+    struct Problem {
+        int line;
+        int column;
+        QString what;
+    };
+    std::vector<Problem> errors_;
+    qint64 errorCount_ = 0;
     // A score written badly throughout would bury the reader in warnings: the first
     // ones are kept and the rest counted.
     ReaderMessages warnings_;
@@ -166,20 +187,41 @@ bool GabcReader::read(const QByteArray& data, GabcImport& result, ReadError* err
         ok = readHeader(lines, bodyLine);
     }
     if (ok) {
-        segments_.push_back(Segment{});  // c4 until a clef says otherwise
+        // Notes before any clef stand under c3, as Gregorio reads them.
+        Segment first;
+        first.clef = GabcClef{'c', 3, false};
+        segments_.push_back(first);
         ok = readBody(lines.mid(bodyLine - 1).join(QLatin1Char('\n')), bodyLine);
     }
     Chant chant;
-    if (ok)
+    if (ok && errors_.empty())
         ok = buildChant(chant);
-    if (!ok) {
+    if (!ok || !errors_.empty()) {
         if (error)
-            *error = error_;
+            *error = report();
         return false;
     }
     result.chant = std::move(chant);
     result.warnings = std::move(warnings_);
     return true;
+}
+
+ReadError GabcReader::report() const {
+    ReadError e{fileName_, 0, QString()};
+    if (errors_.empty())
+        return e;
+    const auto place = [](const Problem& p) {
+        return p.column > 0 ? QStringLiteral("column %1: ").arg(p.column) : QString();
+    };
+    e.line = errors_.front().line;
+    e.what = place(errors_.front()) + errors_.front().what;
+    for (size_t i = 1; i < errors_.size(); ++i) {
+        const Problem& p = errors_[i];
+        e.what += QStringLiteral("\n") + ReadError{fileName_, p.line, place(p) + p.what}.toString();
+    }
+    if (errorCount_ > static_cast<qint64>(errors_.size()))
+        e.what += QStringLiteral("\n%1: and %2 more errors").arg(fileName_).arg(errorCount_ - static_cast<qint64>(errors_.size()));
+    return e;
 }
 
 bool GabcReader::readHeader(const QStringList& lines, int& bodyLine) {
@@ -203,9 +245,12 @@ bool GabcReader::readHeader(const QStringList& lines, int& bodyLine) {
             continue;
         const qsizetype colon = lines[i].indexOf(QLatin1Char(':'));
         const QString name = colon > 0 ? lines[i].left(colon).trimmed() : QString();
-        if (!fieldName.match(name).hasMatch())
-            return fail(line, QStringLiteral("expected a header field such as \"name: ...;\" "
-                                             "or the line \"%%\" that ends the header"));
+        if (!fieldName.match(name).hasMatch()) {
+            problem(line, 1, QStringLiteral("expected a header field such as \"name: ...;\" "
+                                            "or the line \"%%\" that ends the header, got \"%1\"")
+                                 .arg(shownText(trimmed)));
+            continue;
+        }
         // The value ends at ";" at the end of its line (a comment may follow), or at ";;"
         // on a later line.
         QString value;
@@ -225,7 +270,7 @@ bool GabcReader::readHeader(const QStringList& lines, int& bodyLine) {
             if (j >= lines.size())
                 return fail(line, QStringLiteral("the value of header field \"%1\" does not end "
                                                  "(expected \";\" or \";;\")")
-                                      .arg(name));
+                                      .arg(shownText(name)));
             i = j;
         }
         value = value.trimmed();
@@ -238,28 +283,55 @@ bool GabcReader::readHeader(const QStringList& lines, int& bodyLine) {
         } else if (name == QLatin1String("nabc-lines")) {
             bool number = false;
             nabcLines_ = value.toInt(&number);
-            if (!number || nabcLines_ < 0 || nabcLines_ > 9)
-                return fail(line, QStringLiteral("nabc-lines takes a number of lines, got \"%1\"")
-                                      .arg(value));
-            if (nabcLines_ > 1)
-                warn(line, QStringLiteral("only the first of the %1 NABC lines is read")
-                               .arg(nabcLines_));
+            if (!number || nabcLines_ < 0 || nabcLines_ > 9) {
+                problem(line, static_cast<int>(colon) + 2,
+                        QStringLiteral("nabc-lines takes a number of lines (0 to 9), got \"%1\"")
+                            .arg(shownText(value)));
+                nabcLines_ = 1;
+            }
         } else if (name == QLatin1String("staff-lines")) {
             bool number = false;
             staffLines_ = value.toInt(&number);
-            if (!number || staffLines_ < 2 || staffLines_ > 5)
-                return fail(line, QStringLiteral("staff-lines takes 2 to 5, got \"%1\"").arg(value));
+            if (!number || staffLines_ < 2 || staffLines_ > 5) {
+                problem(line, static_cast<int>(colon) + 2,
+                        QStringLiteral("staff-lines takes 2 to 5, got \"%1\"").arg(shownText(value)));
+                staffLines_ = kGabcStaffLines;
+            }
         }
     }
     return fail(static_cast<int>(lines.size()),
                 QStringLiteral("expected the line \"%%\" that ends the header of a GABC score"));
 }
 
+// Longest stretch searched for the end of a tag, a bracket or a translation: a score
+// holding many unclosed ones is then still read in time proportional to its length.
+constexpr qsizetype kMaxTagLength = 64;
+constexpr qsizetype kMaxEnclosedLength = 4096;
+// Deepest nesting of square brackets inside notes.
+constexpr int kMaxBracketDepth = 32;
+
+// Where `needle` is found in `text` from `from` within `limit` characters, or -1.
+qsizetype findWithin(const QString& text, QStringView needle, qsizetype from, qsizetype limit) {
+    const qsizetype end = std::min(text.size(), from + limit + needle.size());
+    const qsizetype at = QStringView(text).first(end).indexOf(needle, from);
+    return at;
+}
+
 bool GabcReader::readBody(const QString& body, int firstLine) {
     SyllableText text;
     bool spaceBefore = true;  // whitespace since the last notes
     int line = firstLine;
+    qsizetype lineStart = 0;
     int textLine = firstLine;
+    const auto columnOf = [&](qsizetype at) { return static_cast<int>(at - lineStart + 1); };
+    const auto newLinesIn = [&](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to; ++i) {
+            if (body[i] == QLatin1Char('\n')) {
+                ++line;
+                lineStart = i + 1;
+            }
+        }
+    };
     for (qsizetype at = 0; at < body.size(); ++at) {
         const QChar c = body[at];
         if (c == QLatin1Char('\n') || c.isSpace()) {
@@ -267,8 +339,10 @@ bool GabcReader::readBody(const QString& body, int firstLine) {
                 spaceBefore = true;
             else
                 text.add(QLatin1Char(' '), false);
-            if (c == QLatin1Char('\n'))
+            if (c == QLatin1Char('\n')) {
                 ++line;
+                lineStart = at + 1;
+            }
         } else if (c == QLatin1Char('%')) {
             qsizetype end = body.indexOf(QLatin1Char('\n'), at);
             if (end < 0)
@@ -276,12 +350,12 @@ bool GabcReader::readBody(const QString& body, int firstLine) {
             const QStringView comment = QStringView(body).mid(at, end - at);
             if (comment.startsWith(QLatin1String("%@"))) {
                 KeptSyllable kept;
-                QString problem;
+                QString why;
                 if (syllables_.empty() || lastSyllableLine_ != line || !text.isEmpty()) {
                     warn(line, QStringLiteral("a \"%@\" comment without a syllable before it on "
                                               "its line is ignored"));
-                } else if (!parseKept(comment.mid(2), catalogue_, kept, &problem)) {
-                    warn(line, QStringLiteral("the \"%@\" comment is ignored: %1").arg(problem));
+                } else if (!parseKept(comment.mid(2), catalogue_, kept, &why)) {
+                    warn(line, QStringLiteral("the \"%@\" comment is ignored: %1").arg(shownText(why)));
                 } else {
                     syllables_.back().kept = std::move(kept);
                     syllables_.back().keptLine = line;
@@ -299,20 +373,27 @@ bool GabcReader::readBody(const QString& body, int firstLine) {
         } else if (c == QLatin1Char('<')) {
             if (text.isEmpty())
                 textLine = line;
-            if (!readTag(body, at, line, text))
+            const int column = columnOf(at);
+            const qsizetype from = at;
+            if (!readTag(body, at, line, column, text))
                 return false;
+            newLinesIn(from, at + 1);
         } else if (c == QLatin1Char('{') || c == QLatin1Char('}')) {
             // Centering of the notes over the text: nothing of the text.
         } else if (c == QLatin1Char('[')) {
-            const qsizetype end = body.indexOf(QLatin1Char(']'), at);
-            if (end < 0)
-                return fail(line, QStringLiteral("a translation \"[\" is not closed (expected \"]\")"));
+            const qsizetype end = findWithin(body, u"]", at, kMaxEnclosedLength);
+            if (end < 0) {
+                problem(line, columnOf(at),
+                        QStringLiteral("a translation \"[\" is not closed (expected \"]\")"));
+                continue;
+            }
             warnOnce(QStringLiteral("translation"), line,
                      QStringLiteral("translations in square brackets are left out"));
-            line += static_cast<int>(QStringView(body).mid(at, end - at).count(QLatin1Char('\n')));
+            newLinesIn(at, end);
             at = end;
         } else if (c == QLatin1Char('(')) {
             const int groupLine = line;
+            const int groupColumn = columnOf(at);
             qsizetype end = at + 1;
             int depth = 0;  // square brackets inside the notes may hold anything
             for (; end < body.size(); ++end) {
@@ -325,20 +406,33 @@ bool GabcReader::readBody(const QString& body, int firstLine) {
                     break;
                 else if (d == QLatin1Char('(') && depth == 0)
                     break;
+                if (depth > kMaxBracketDepth)
+                    break;
             }
-            if (end >= body.size() || body[end] != QLatin1Char(')'))
-                return fail(groupLine, QStringLiteral("the notes opened here are not closed "
-                                                      "(expected \")\")"));
+            if (end >= body.size() || body[end] != QLatin1Char(')')) {
+                problem(groupLine, groupColumn,
+                        depth > kMaxBracketDepth
+                            ? QStringLiteral("square brackets in the notes nest more than %1 deep")
+                                  .arg(kMaxBracketDepth)
+                            : QStringLiteral("the notes opened here are not closed (expected \")\")"));
+                // Go on after the line, where the next syllable may begin.
+                const qsizetype next = body.indexOf(QLatin1Char('\n'), at);
+                newLinesIn(at, next < 0 ? body.size() : next);
+                at = (next < 0 ? body.size() : next) - 1;
+                text.clear();
+                continue;
+            }
             const QString content = body.mid(at + 1, end - at - 1);
-            line += static_cast<int>(content.count(QLatin1Char('\n')));
-            if (!readGroup(content, text.isEmpty() ? groupLine : textLine, text, spaceBefore))
+            newLinesIn(at, end);
+            if (!readGroup(content, text.isEmpty() ? groupLine : textLine, groupColumn + 1, text,
+                           spaceBefore))
                 return false;
             lastSyllableLine_ = groupMadeSyllable_ ? line : 0;
             text.clear();
             spaceBefore = false;
             at = end;
         } else if (c == QLatin1Char(')')) {
-            return fail(line, QStringLiteral("expected text or \"(\", got \")\""));
+            problem(line, columnOf(at), QStringLiteral("expected text or \"(\", got \")\""));
         } else {
             if (text.isEmpty())
                 textLine = line;
@@ -347,14 +441,23 @@ bool GabcReader::readBody(const QString& body, int firstLine) {
     }
     if (!text.trimmed().isEmpty())
         warn(textLine, QStringLiteral("text after the last notes is left out: \"%1\"")
-                           .arg(text.trimmed()));
+                           .arg(shownText(text.trimmed())));
     return true;
 }
 
-bool GabcReader::readTag(const QString& body, qsizetype& at, int& line, SyllableText& text) {
-    const qsizetype close = body.indexOf(QLatin1Char('>'), at);
-    if (close < 0 || body.mid(at, close - at).contains(QLatin1Char('\n')))
-        return fail(line, QStringLiteral("a tag \"<\" is not closed (expected \">\")"));
+bool GabcReader::readTag(const QString& body, qsizetype& at, int& line, int column,
+                         SyllableText& text) {
+    // A tag is "<", a name (perhaps after "/"), perhaps ":" and a value, and ">" on the same
+    // line; any other "<" is text, as Gregorio reads it ("a < b").
+    static const QRegularExpression tagForm(
+        QStringLiteral("^</?[A-Za-z]+(:[^<>\\s]*)?/?>"));
+    const QRegularExpressionMatch m =
+        tagForm.match(QStringView(body).mid(at, std::min(kMaxTagLength, body.size() - at)));
+    if (!m.hasMatch()) {
+        text.add(QLatin1Char('<'), false);
+        return true;
+    }
+    const qsizetype close = at + m.capturedLength() - 1;
     const QString tag = body.mid(at + 1, close - at - 1);
     at = close;
     static const QStringList styles{QStringLiteral("b"),  QStringLiteral("i"),
@@ -365,12 +468,13 @@ bool GabcReader::readTag(const QString& body, qsizetype& at, int& line, Syllable
     const QString bare = tag.startsWith(QLatin1Char('/')) ? tag.mid(1) : tag;
     if (tag == QLatin1String("v") || tag == QLatin1String("sp") || tag == QLatin1String("alt")) {
         const QString closing = QStringLiteral("</%1>").arg(tag);
-        const qsizetype end = body.indexOf(closing, at + 1);
-        if (end < 0)
-            return fail(line, QStringLiteral("the tag <%1> is not closed (expected %2)")
-                                  .arg(tag, closing));
+        const qsizetype end = findWithin(body, closing, at + 1, kMaxEnclosedLength);
+        if (end < 0) {
+            problem(line, column, QStringLiteral("the tag <%1> is not closed (expected %2)")
+                                      .arg(tag, closing));
+            return true;
+        }
         const QString content = body.mid(at + 1, end - at - 1);
-        line += static_cast<int>(content.count(QLatin1Char('\n')));
         at = end + closing.size() - 1;
         if (tag == QLatin1String("alt")) {
             warnOnce(QStringLiteral("alt"), line,
@@ -379,7 +483,8 @@ bool GabcReader::readTag(const QString& body, qsizetype& at, int& line, Syllable
             text.add(*character);
         } else {
             warnOnce(QStringLiteral("tag ") + tag, line,
-                     QStringLiteral("<%1>%2</%1> is kept as the text \"%2\"").arg(tag, content));
+                     QStringLiteral("<%1>%2</%1> is kept as the text \"%2\"")
+                         .arg(tag, shownText(content)));
             text.add(content);
         }
     } else if (styles.contains(bare)) {
@@ -387,13 +492,13 @@ bool GabcReader::readTag(const QString& body, qsizetype& at, int& line, Syllable
                  QStringLiteral("styles of the text (<%1> and others) are left out").arg(bare));
     } else if (!(bare == QLatin1String("clear") || bare == QLatin1String("clear/") ||
                  bare.startsWith(QLatin1String("pr")))) {
-        warnOnce(QStringLiteral("tag ") + bare, line,
-                 QStringLiteral("the tag <%1> is left out").arg(tag));
+        warnOnce(QStringLiteral("tag ") + bare.left(kMaxTagLength), line,
+                 QStringLiteral("the tag <%1> is left out").arg(shownText(tag)));
     }
     return true;
 }
 
-bool GabcReader::readGroup(const QString& content, int line, SyllableText& text,
+bool GabcReader::readGroup(const QString& content, int line, int column, SyllableText& text,
                            bool spaceBefore) {
     const QString syllableText = text.trimmed();
     const QStringList snippets = content.split(QLatin1Char('|'));
@@ -411,9 +516,10 @@ bool GabcReader::readGroup(const QString& content, int line, SyllableText& text,
         if (place == 0) {
             RawPart part;
             part.line = line;
+            part.column = column;
             bool clefs = false;
             bool bars = false;
-            if (!readGabcSnippet(snippets[i], line, part, bar, clefs, bars))
+            if (!readGabcSnippet(snippets[i], line, column, part, bar, clefs, bars))
                 return false;
             onlyClefs = onlyClefs && clefs;
             onlyBars = onlyBars && bars;
@@ -422,6 +528,8 @@ bool GabcReader::readGroup(const QString& content, int line, SyllableText& text,
         } else if (place == 1) {
             parts.back().nabc = snippets[i].trimmed();
             onlyClefs = onlyBars = false;
+        } else {
+            parts.back().moreNabcLines.append(snippets[i]);
         }
     }
     groupMadeSyllable_ = false;
@@ -453,7 +561,7 @@ bool GabcReader::readGroup(const QString& content, int line, SyllableText& text,
     return true;
 }
 
-bool GabcReader::readGabcSnippet(const QString& s, int line, RawPart& part,
+bool GabcReader::readGabcSnippet(const QString& s, int line, int column, RawPart& part,
                                  std::optional<GabcBar>& bar, bool& onlyClefs, bool& onlyBars) {
     static const QStringView modifiers = u"oOwWvVsqrR~<>=.x#y_'0123456789?+";
     bool clefs = false;
@@ -473,7 +581,7 @@ bool GabcReader::readGabcSnippet(const QString& s, int line, RawPart& part,
             if (next == QLatin1Char('0') || next == QLatin1Char('!')) {
                 i += 2;
             } else if (next == QLatin1Char('[')) {
-                const qsizetype end = s.indexOf(QLatin1Char(']'), i);
+                const qsizetype end = findWithin(s, u"]", i, kMaxEnclosedLength);
                 i = end < 0 ? s.size() : end + 1;
                 newNeume = true;
             } else {
@@ -488,13 +596,21 @@ bool GabcReader::readGabcSnippet(const QString& s, int line, RawPart& part,
                 ++i;
             }
             ++i;
+        } else if (c == QLatin1Char('[') && next == QLatin1Char('[')) {
+            i += 2;  // a bracket drawn around the notes that follow
+        } else if (c == QLatin1Char(']') && next == QLatin1Char(']')) {
+            i += 2;
         } else if (c == QLatin1Char(']') && fusion > 0) {
             --fusion;
             ++i;
         } else if (c == QLatin1Char('[')) {
-            const qsizetype end = s.indexOf(QLatin1Char(']'), i);
-            if (end < 0)
-                return fail(line, QStringLiteral("\"[\" in the notes is not closed (expected \"]\")"));
+            // An attribute of the note before: [cs:...], [alt:...], [ob:0;6mm], [nv:...].
+            const qsizetype end = findWithin(s, u"]", i, kMaxEnclosedLength);
+            if (end < 0) {
+                problem(line, column + static_cast<int>(i),
+                        QStringLiteral("\"[\" in the notes is not closed (expected \"]\")"));
+                break;
+            }
             i = end + 1;
         } else if (c == QLatin1Char(':') || c == QLatin1Char(';') || c == QLatin1Char(',') ||
                    c == QLatin1Char('`')) {
@@ -517,12 +633,16 @@ bool GabcReader::readGabcSnippet(const QString& s, int line, RawPart& part,
             clef.shape = static_cast<char>(c.unicode());
             clef.flat = next == QLatin1Char('b');
             clef.line = (clef.flat ? afterNext : next).unicode() - '0';
+            const int clefColumn = column + static_cast<int>(i);
             i += clef.flat ? 3 : 2;
-            if (clef.line > staffLines_)
-                return fail(line, QStringLiteral("clef \"%1\" stands on a line the staff of %2 "
-                                                 "lines does not have")
-                                      .arg(clef.text())
-                                      .arg(staffLines_));
+            if (clef.line > staffLines_) {
+                problem(line, clefColumn,
+                        QStringLiteral("clef \"%1\" stands on a line the staff of %2 lines does "
+                                       "not have")
+                            .arg(clef.text())
+                            .arg(staffLines_));
+                continue;
+            }
             if (clef.flat)
                 warnOnce(QStringLiteral("clef flat"), line,
                          QStringLiteral("the flat of clef \"%1\" is not kept").arg(clef.text()));
@@ -532,6 +652,8 @@ bool GabcReader::readGabcSnippet(const QString& s, int line, RawPart& part,
                 while (i < s.size() && QStringView(u"cfb12345").contains(s[i]))
                     ++i;
             }
+            if (segments_.size() >= static_cast<size_t>(kMaxCount))
+                return fail(line, QStringLiteral("the score has more than %1 clefs").arg(kMaxCount));
             Segment segment;
             segment.clef = clef;
             segments_.push_back(segment);
@@ -539,10 +661,14 @@ bool GabcReader::readGabcSnippet(const QString& s, int line, RawPart& part,
             newNeume = true;
         } else if (gabcPosition(c) >= 0) {
             const int position = gabcPosition(c);
-            if (position >= 2 * staffLines_ + 5)
-                return fail(line, QStringLiteral("pitch \"%1\" lies above a staff of %2 lines")
-                                      .arg(c)
-                                      .arg(staffLines_));
+            if (position >= 2 * staffLines_ + 5) {
+                problem(line, column + static_cast<int>(i),
+                        QStringLiteral("pitch \"%1\" lies above a staff of %2 lines")
+                            .arg(c)
+                            .arg(staffLines_));
+                ++i;
+                continue;
+            }
             ++i;
             bool hollow = false;
             bool accidental = false;
@@ -562,7 +688,7 @@ bool GabcReader::readGabcSnippet(const QString& s, int line, RawPart& part,
                     hollow = true;
                 else if (m == QLatin1Char('v') || m == QLatin1Char('V') || m == QLatin1Char('s')) {
                     const char m8 = m == QLatin1Char('s') ? 's' : 'v';
-                    if (shape == m8)
+                    if (shape == m8 && repeats < 2)
                         ++repeats;
                     shape = m8;
                 } else if (m == QLatin1Char('o') || m == QLatin1Char('O'))
@@ -588,13 +714,14 @@ bool GabcReader::readGabcSnippet(const QString& s, int line, RawPart& part,
             }
             notes = true;
         } else {
-            if (!unknown.contains(c))
+            if (!unknown.contains(c) && unknown.size() < 16)
                 unknown += c;
             ++i;
         }
     }
     if (!unknown.isEmpty())
-        warn(line, QStringLiteral("\"%1\" in the notes is not understood and left out").arg(unknown));
+        warn(line, QStringLiteral("\"%1\" in the notes is not understood and left out")
+                       .arg(shownText(unknown)));
     if (part.notes.size() > static_cast<size_t>(kMaxCount))
         return fail(line, QStringLiteral("more than %1 notes in one group").arg(kMaxCount));
     onlyClefs = clefs && !bars && !notes;
@@ -605,8 +732,19 @@ bool GabcReader::readGabcSnippet(const QString& s, int line, RawPart& part,
 bool GabcReader::buildChant(Chant& chant) {
     if (syllables_.empty())
         return fail(0, QStringLiteral("the score holds no syllable"));
-    for (Segment& segment : segments_)
-        segment.offset = readClefOffset(segment.clef, staffLines_, segment.positions);
+    {
+        std::vector<GabcClef> clefs;
+        std::vector<std::vector<int>> positions;
+        clefs.reserve(segments_.size());
+        positions.reserve(segments_.size());
+        for (Segment& segment : segments_) {
+            clefs.push_back(segment.clef);
+            positions.push_back(std::move(segment.positions));
+        }
+        const std::vector<int> offsets = readScoreOffsets(clefs, staffLines_, positions);
+        for (size_t i = 0; i < segments_.size(); ++i)
+            segments_[i].offset = offsets[i];
+    }
     chant.fullName = name_;
     chant.shortName = shortName_;
     chant.syllables.reserve(syllables_.size());
@@ -629,9 +767,10 @@ bool GabcReader::buildChant(Chant& chant) {
             }
             if (!buildNeumes(part, syllable, previousStep, untyped))
                 return false;
+            if (syllable.neumes.size() > static_cast<size_t>(kMaxCount))
+                return fail(raw.line,
+                            QStringLiteral("more than %1 neumes in one syllable").arg(kMaxCount));
         }
-        if (syllable.neumes.size() > static_cast<size_t>(kMaxCount))
-            return fail(raw.line, QStringLiteral("more than %1 neumes in one syllable").arg(kMaxCount));
         if (raw.kept) {
             const KeptSyllable& kept = *raw.kept;
             if (kept.text)
@@ -654,16 +793,29 @@ bool GabcReader::buildChant(Chant& chant) {
                     warn(raw.keptLine, QStringLiteral("in the \"%@\" comment, neume %1: %2, left "
                                                       "out")
                                            .arg(number)
-                                           .arg(p));
+                                           .arg(shownText(p)));
             }
         }
+        // Every neume gets a type: a chant file has no neume without one.
         for (const auto& [number, line] : untyped) {
-            const bool typed = raw.kept && raw.kept->neumes.count(number) &&
-                               raw.kept->neumes.at(number).typeIndex;
-            if (!typed)
-                warn(line, QStringLiteral("no neume type fits the notes of neume %1; it has no "
-                                          "type")
-                               .arg(number));
+            Neume& neume = syllable.neume(number);
+            if (neume.typeIndex != 0)
+                continue;
+            neume.typeIndex = 1;
+            warn(line, QStringLiteral("no neume type fits neume %1; it is read as %2, the "
+                                      "catalogue's first type")
+                           .arg(number)
+                           .arg(catalogue_.neumeName(1)));
+        }
+        for (size_t j = 0; j < syllable.neumes.size(); ++j) {
+            Neume& neume = syllable.neumes[j];
+            if (neume.typeIndex == 0) {
+                neume.typeIndex = 1;
+                warn(raw.line, QStringLiteral("the \"%@\" comment gives neume %1 no type; it is "
+                                              "read as %2, the catalogue's first type")
+                                   .arg(j + 1)
+                                   .arg(catalogue_.neumeName(1)));
+            }
         }
         chant.syllables.push_back(std::move(syllable));
     }
@@ -682,41 +834,74 @@ bool GabcReader::buildNeumes(const RawPart& part, Syllable& syllable,
     for (const RawNote& n : part.notes)
         notes.push_back({n.position + segments_[static_cast<size_t>(n.segment)].offset, n.hollow,
                          n.shape});
-    const auto add = [&](const NeumeHead& head, std::vector<ScoreNote> group) {
-        syllable.neumes.push_back(neumeFromScore(head, group, previousStep, catalogue_));
+    const size_t firstOfPart = syllable.neumes.size();
+    // A neume of the part; `written` is the NABC it came from ("" for none, "+" when it
+    // continues the descriptor of the neume before).
+    const auto add = [&](NeumeHead head, std::vector<ScoreNote> group, const QString& written) {
+        if (head.typeIndex == 0) {
+            head = inferNeumeHead(group, table_, catalogue_);
+            if (head.typeIndex == 0)
+                untyped.emplace_back(syllable.neumeCount() + 1, part.line);
+        }
+        Neume neume = neumeFromScore(head, group, previousStep, catalogue_);
+        const bool first = syllable.neumes.size() == firstOfPart;
+        NabcKept kept;
+        kept.continues = written == QLatin1String("+");
+        if (!kept.continues)
+            kept.written = written;
+        if (first)
+            kept.moreLines = part.moreNabcLines;
+        if (kept.continues || !kept.moreLines.isEmpty() ||
+            (!written.isEmpty() && written != tableGlyphOf(neume, catalogue_, table_))) {
+            neume.intervalKind = kNabcKeptIntervalKind;
+            neume.intervals = kept.text();
+        }
+        syllable.neumes.push_back(std::move(neume));
     };
-    std::vector<NeumeHead> heads;
     if (part.nabc && !part.nabc->isEmpty()) {
-        QStringList dropped;
-        QString problem;
-        if (!readNabcSnippet(*part.nabc, table_, catalogue_, heads, dropped, &problem))
-            return fail(part.line, problem);
-        for (const QString& d : dropped)
-            warn(part.line, d + QStringLiteral(" is left out"));
-    }
-    if (!heads.empty()) {
+        NabcHeads read;
+        readNabcSnippet(*part.nabc, table_, catalogue_, read);
+        for (const auto& [kind, message] : read.mappings)
+            warnOnce(QStringLiteral("nabc ") + kind, part.line, message);
+        const bool keepWhole = read.heads.empty() && isKeepableNabcText(*part.nabc);
+        if (!read.unread.isEmpty())
+            warn(part.line, (read.unreadKept || keepWhole)
+                                ? QStringLiteral("%1 is no NABC; it is kept with the neume as written")
+                                      .arg(shownText(read.unread))
+                                : QStringLiteral("%1 is no NABC and holds characters a score "
+                                                 "cannot keep there; it is left out")
+                                      .arg(shownText(read.unread)));
+        if (read.heads.empty()) {
+            // A lone "/" is what a neume without a glyph gets on export: nothing to keep.
+            add(NeumeHead{}, notes,
+                *part.nabc == QLatin1String("/") || !keepWhole ? QString() : *part.nabc);
+            return true;
+        }
+        if (syllable.neumes.size() + read.heads.size() > static_cast<size_t>(kMaxCount))
+            return fail(part.line,
+                        QStringLiteral("more than %1 neumes in one syllable").arg(kMaxCount));
         size_t next = 0;
-        for (size_t h = 0; h < heads.size(); ++h) {
-            const size_t wanted = h + 1 == heads.size()
+        for (size_t h = 0; h < read.heads.size(); ++h) {
+            const size_t wanted = h + 1 == read.heads.size()
                                       ? notes.size() - std::min(next, notes.size())
                                       : static_cast<size_t>(std::max<int>(
-                                            0, catalogue_.templateNoteCount(heads[h].typeIndex)));
+                                            1, catalogue_.templateNoteCount(read.heads[h].typeIndex)));
             const size_t from = std::min(next, notes.size());
             const size_t to = std::min(from + wanted, notes.size());
-            if (h + 1 < heads.size() && to - from < wanted)
-                warn(part.line, QStringLiteral("the notes do not fill the neumes of \"%1\"")
-                                    .arg(*part.nabc));
-            add(heads[h], std::vector<ScoreNote>(notes.begin() + static_cast<qsizetype>(from),
-                                                 notes.begin() + static_cast<qsizetype>(to)));
+            if (h + 1 < read.heads.size() && to - from < wanted)
+                warnOnce(QStringLiteral("unfilled %1").arg(part.line), part.line,
+                         QStringLiteral("the notes do not fill the neumes of \"%1\"")
+                             .arg(shownText(*part.nabc)));
+            add(read.heads[h],
+                std::vector<ScoreNote>(notes.begin() + static_cast<qsizetype>(from),
+                                       notes.begin() + static_cast<qsizetype>(to)),
+                read.written[h].isEmpty() ? QStringLiteral("+") : read.written[h]);
             next = to;
         }
         return true;
     }
     if (part.nabc) {  // "|" with no glyph after it: one neume, its type from the notes
-        const NeumeHead head = inferNeumeHead(notes, table_, catalogue_);
-        add(head, notes);
-        if (head.typeIndex == 0 && !notes.empty())
-            untyped.emplace_back(syllable.neumeCount(), part.line);
+        add(NeumeHead{}, notes, QString());
         return true;
     }
     // No NABC: every square neume a neume, its type from its notes.
@@ -727,12 +912,9 @@ bool GabcReader::buildNeumes(const RawPart& part, Syllable& syllable,
     for (size_t g = 0; g < part.neumeStarts.size(); ++g) {
         const size_t from = part.neumeStarts[g];
         const size_t to = g + 1 < part.neumeStarts.size() ? part.neumeStarts[g + 1] : notes.size();
-        std::vector<ScoreNote> group(notes.begin() + static_cast<qsizetype>(from),
-                                     notes.begin() + static_cast<qsizetype>(to));
-        const NeumeHead head = inferNeumeHead(group, table_, catalogue_);
-        add(head, std::move(group));
-        if (head.typeIndex == 0)
-            untyped.emplace_back(syllable.neumeCount(), part.line);
+        add(NeumeHead{}, std::vector<ScoreNote>(notes.begin() + static_cast<qsizetype>(from),
+                                                notes.begin() + static_cast<qsizetype>(to)),
+            QString());
     }
     return true;
 }

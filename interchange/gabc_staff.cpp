@@ -147,6 +147,44 @@ int readClefOffset(const GabcClef& clef, int staffLines, const std::vector<int>&
     return score(offsets[0]) <= score(offsets[1]) ? offsets[0] : offsets[1];
 }
 
+std::vector<int> readScoreOffsets(const std::vector<GabcClef>& clefs, int staffLines,
+                                  const std::vector<std::vector<int>>& positions) {
+    std::vector<int> offsets(clefs.size(), 0);
+    if (clefs.empty())
+        return offsets;
+    size_t reference = 0;
+    while (reference < clefs.size() &&
+           (reference >= positions.size() || positions[reference].empty()))
+        ++reference;
+    if (reference == clefs.size())
+        reference = 0;
+    const GabcClef& ref = clefs[reference];
+    // The step of the C that a reading of the reference clef gives.
+    const auto cStep = [&](int refOffset) {
+        const int note = refOffset + staffLinePosition(ref.line);
+        return ref.shape == 'f' ? note + 4 : note;
+    };
+    const auto offsetsFor = [&](int refOffset) {
+        std::vector<int> result(clefs.size());
+        const int c = cStep(refOffset);
+        for (size_t i = 0; i < clefs.size(); ++i)
+            result[i] = (clefs[i].shape == 'f' ? c - 4 : c) - staffLinePosition(clefs[i].line);
+        return result;
+    };
+    const int middle = staffLines + 2;
+    auto score = [&](int refOffset) {
+        const std::vector<int> o = offsetsFor(refOffset);
+        long inside = 0;
+        for (size_t i = 0; i < clefs.size() && i < positions.size(); ++i) {
+            for (const int p : positions[i])
+                inside += insideLetters(p + o[i]) ? 1 : 0;
+        }
+        return std::make_tuple(-inside, std::abs(middle + refOffset - kMiddleStep), refOffset);
+    };
+    const std::array<int, 2> readings = clefOffsets(ref);
+    return offsetsFor(score(readings[0]) <= score(readings[1]) ? readings[0] : readings[1]);
+}
+
 StaffPlan planStaff(const Chant& chant) {
     const std::vector<StaffNote> notes = staffNotes(chant);
     std::optional<Candidate> best;

@@ -48,6 +48,14 @@ inline int staffLinePosition(int line) { return 2 * line + 1; }
 // the letters (h), then the lower. Import reads every clef this way.
 int readClefOffset(const GabcClef& clef, int staffLines, const std::vector<int>& positions);
 
+// The steps of position 0 under each clef of a score (`clefs`, with the positions of the
+// notes under each), read with one octave for the whole score: a C clef's C is the same C
+// wherever it stands and an F clef's F the F below it, so a clef change moves no note by
+// an octave. The octave is chosen as readClefOffset chooses it, over all the notes, by
+// the first clef that has notes; a score of one clef reads as readClefOffset reads it.
+std::vector<int> readScoreOffsets(const std::vector<GabcClef>& clefs, int staffLines,
+                                  const std::vector<std::vector<int>>& positions);
+
 // Where each note of a chant goes on the staff.
 struct PlacedNote {
     int position = 0;

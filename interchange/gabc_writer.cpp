@@ -7,6 +7,7 @@
 #include "interchange/gabc_text.h"
 #include "interchange/nabc_descriptor.h"
 #include "interchange/nabc_table.h"
+#include "model/nabc_kept_text.h"
 #include "model/pitch_letters.h"
 
 #include <map>
@@ -23,57 +24,29 @@ const char* const kHeaderComment =
     "% A \"%@\" comment after a syllable keeps what GABC and NABC cannot hold (relative\n"
     "% positions, lengths, details, intervals); chant-entry reads it back on import.\n";
 
-bool isDetailCode(const Neume& n) { return n.detailKind <= 0 && !n.details.isText(); }
-
-// The neume's NABC glyph: the form its details, liquescence or quilisma ask for when the
-// table has it. A plain detail takes the type's own glyph for it, else what the table's
-// "plain" line adds: a letter to any form, a modifier to the plain form only (the font
-// has few liquescent or quilisma glyphs with an episema). "" when the table has no glyph
-// for the type. What the glyph does not show, the line's comment keeps.
-QString nabcGlyph(const Neume& n, const NeumeCatalogue& catalogue, const NabcTable& table) {
-    if (!catalogue.hasType(n.typeIndex))
-        return QString();
-    const NabcTypeGlyphs* glyphs = table.glyphsOf(catalogue.neumeName(n.typeIndex));
-    if (!glyphs)
-        return QString();
-    const int code = isDetailCode(n) ? n.details.toInt() : 0;
-    QString glyph;
-    bool plainForm = false;
-    if (code >= 5)
-        glyph = glyphs->detailGlyph(catalogue.detailName(code - 4, n.typeIndex));
-    if (glyph.isEmpty() && n.liquescent)
-        glyph = glyphs->liquescent;
-    if (glyph.isEmpty() && n.quilisma)
-        glyph = glyphs->quilisma;
-    if (glyph.isEmpty()) {
-        glyph = glyphs->plain;
-        plainForm = true;
-    }
-    if (code < 1 || code > 4)
-        return glyph;
-    if (plainForm) {
-        if (const std::optional<QString>& own = glyphs->plainDetails[static_cast<size_t>(code)])
-            return own->isEmpty() ? glyph : *own;
-    }
-    const NabcPlainDetail part = table.plainDetail(code);
-    if (part.kind == NabcPlainDetail::Kind::Letter)
-        glyph += part.text;
-    else if (part.kind == NabcPlainDetail::Kind::Modifier && plainForm)
-        glyph = withGlyphModifier(glyph, part.text[0]);
-    return glyph;
-}
-
 // What import makes of the neume's glyph and notes.
 NeumeHead headImportReads(const QString& glyph, const std::vector<ScoreNote>& notes,
                           const NeumeCatalogue& catalogue, const NabcTable& table) {
     if (!glyph.isEmpty()) {
-        std::vector<NeumeHead> heads;
-        QStringList dropped;
-        if (readNabcSnippet(glyph, table, catalogue, heads, dropped, nullptr) &&
-            heads.size() == 1)
-            return heads.front();
+        NabcHeads read;
+        readNabcSnippet(glyph, table, catalogue, read);
+        if (!read.heads.empty() && read.heads.front().typeIndex != 0)
+            return read.heads.front();
     }
     return inferNeumeHead(notes, table, catalogue);
+}
+
+// The NABC kept with a neume from a score, when it still says what the neume is: import
+// reads it back to the same type and forms, or it is no NABC import can read to one.
+bool keptStillFits(const NabcKept& kept, const Neume& neume, const NeumeCatalogue& catalogue,
+                   const NabcTable& table) {
+    NabcHeads read;
+    readNabcSnippet(kept.written, table, catalogue, read);
+    if (read.heads.empty() || read.heads.front().typeIndex == 0)
+        return true;
+    const NeumeHead& h = read.heads.front();
+    return h.typeIndex == neume.typeIndex && h.liquescent == neume.liquescent &&
+           h.quilisma == neume.quilisma;
 }
 
 template <typename Field>
@@ -133,13 +106,25 @@ GabcExport exportGabc(const Chant& chant, const NeumeCatalogue& catalogue,
     const StaffPlan plan = planStaff(chant);
     QString out;
     out.reserve(256 + chant.syllables.size() * 48);
+    int moreLines = 0;  // NABC lines beyond the first that neumes keep
+    for (const Syllable& syllable : chant.syllables) {
+        for (const Neume& neume : syllable.neumes) {
+            if (const std::optional<NabcKept> k = nabcKeptOf(neume))
+                moreLines = std::max<int>(moreLines, std::min<int>(8, static_cast<int>(k->moreLines.size())));
+        }
+    }
     appendHeaderField(out, "name", chant.fullName, result.warnings);
     appendHeaderField(out, "short-name", chant.shortName, result.warnings);
-    out += QStringLiteral("nabc-lines: 1;\n");
+    out += QStringLiteral("nabc-lines: %1;\n").arg(1 + moreLines);
     out += QLatin1String(kHeaderComment);
     out += QStringLiteral("%%\n(") + plan.clef.text() + QStringLiteral(")\n");
 
     std::map<QString, int> typesWithoutGlyph;
+    QString pendingNabc;     // the NABC of the group of notes being written
+    std::vector<NeumeHead> groupHeads;  // what import reads of the group's NABC
+    size_t groupHead = 0;
+    bool groupOpen = false;  // the group may take the notes of a neume that continues it
+    int keptNoLongerFitting = 0;
     size_t k = 0;  // the note's place in the plan
     std::optional<int> previousStep;
     for (size_t s = 0; s < chant.syllables.size(); ++s) {
@@ -164,8 +149,15 @@ GabcExport exportGabc(const Chant& chant, const NeumeCatalogue& catalogue,
         out += QLatin1Char('(');
         for (size_t j = 0; j < syllable.neumes.size(); ++j) {
             const Neume& neume = syllable.neumes[j];
-            if (j > 0)
+            const std::optional<NabcKept> keptNabc = nabcKeptOf(neume);
+            // A neume made from the same descriptor as the one before shares its notes'
+            // group; the descriptor follows the last of them.
+            const bool continues = keptNabc && keptNabc->continues && j > 0 && groupOpen;
+            if (j > 0 && !continues) {
+                out += QLatin1Char('|') + pendingNabc;
+                pendingNabc.clear();
                 out += QStringLiteral("|/");  // a small space between neumes
+            }
             std::vector<ScoreNote> notes;
             notes.reserve(neume.notes.size());
             QString pitches;
@@ -173,7 +165,7 @@ GabcExport exportGabc(const Chant& chant, const NeumeCatalogue& catalogue,
                 const PlacedNote& placed = plan.notes[k];
                 // Gregorio draws a whole glyph hollow when one of its notes is: a solid
                 // note and a hollow one stand apart ("hr!g").
-                if (m > 0 && placed.hollow != plan.notes[k - 1].hollow)
+                if ((m > 0 || (continues && k > 0)) && placed.hollow != plan.notes[k - 1].hollow)
                     pitches += QLatin1Char('!');
                 pitches += gabcLetter(placed.position);
                 if (placed.hollow)
@@ -182,31 +174,97 @@ GabcExport exportGabc(const Chant& chant, const NeumeCatalogue& catalogue,
             }
             // gregorio refuses an empty gabc part and fails on a lone "/" after another
             // part: a neume without notes is a space, "/" first in the syllable, "//" later.
-            if (pitches.isEmpty())
+            if (pitches.isEmpty() && !continues)
                 pitches = QStringLiteral("/");
-            const QString glyph = nabcGlyph(neume, catalogue, table);
+            QString glyph = tableGlyphOf(neume, catalogue, table);
+            QString writtenGlyph = glyph;
+            if (keptNabc && !keptNabc->continues) {
+                if (keptStillFits(*keptNabc, neume, catalogue, table)) {
+                    writtenGlyph = keptNabc->written;
+                    glyph = keptNabc->written;
+                } else {
+                    ++keptNoLongerFitting;
+                }
+            }
+            // Every group of notes has as many NABC lines as the header says.
+            QStringList extraLines;
+            for (int l = 0; l < moreLines; ++l) {
+                const QString more = keptNabc && l < keptNabc->moreLines.size()
+                                         ? keptNabc->moreLines[l]
+                                         : QString();
+                extraLines.append(more.isEmpty() ? QStringLiteral("/") : more);
+            }
+            if (!continues) {
+                pendingNabc = writtenGlyph.isEmpty() ? QStringLiteral("/") : writtenGlyph;
+                for (const QString& line : extraLines)
+                    pendingNabc += QLatin1Char('|') + line;
+            }
             if (glyph.isEmpty() && neume.typeIndex != 0)
                 ++typesWithoutGlyph[catalogue.hasType(neume.typeIndex)
                                         ? catalogue.neumeName(neume.typeIndex)
                                         : QStringLiteral("number %1").arg(neume.typeIndex)];
             // gregorio refuses an empty NABC part before another part, and GregorioTeX draws
             // a space there as a missing glyph: an NABC spacing "/" stands there.
-            out += pitches + QLatin1Char('|') + (glyph.isEmpty() ? QStringLiteral("/") : glyph);
+            out += pitches;
+            if (!continues)
+                groupOpen = keptNabc && !keptNabc->continues;
 
-            const NeumeHead head = headImportReads(glyph, notes, catalogue, table);
-            const Neume derived = neumeFromScore(head, notes, previousStep, catalogue);
+            // The head import gives: for a neume that continues a group, the group's
+            // descriptor's next head.
+            NeumeHead head;
+            if (continues) {
+                ++groupHead;
+                if (groupHead < groupHeads.size())
+                    head = groupHeads[groupHead];
+                if (head.typeIndex == 0)
+                    head = inferNeumeHead(notes, table, catalogue);
+            } else {
+                head = headImportReads(glyph, notes, catalogue, table);
+                groupHeads.clear();
+                groupHead = 0;
+                if (keptNabc && !keptNabc->continues) {
+                    NabcHeads read;
+                    readNabcSnippet(glyph, table, catalogue, read);
+                    groupHeads = std::move(read.heads);
+                }
+            }
+            Neume derived = neumeFromScore(head, notes, previousStep, catalogue);
+            // What import keeps of the NABC written.
+            if (continues) {
+                derived.intervalKind = kNabcKeptIntervalKind;
+                derived.intervals = NabcKept{true, {}, {}}.text();
+            } else {
+                NabcKept read;
+                read.written = writtenGlyph;
+                read.moreLines = extraLines;
+                if (!extraLines.isEmpty() ||
+                    (!writtenGlyph.isEmpty() && writtenGlyph != tableGlyphOf(derived, catalogue, table))) {
+                    derived.intervalKind = kNabcKeptIntervalKind;
+                    derived.intervals = read.text();
+                }
+            }
             KeptNeume keptNeume = keptFor(neume, derived, catalogue);
             if (neume.typeIndex == 0 && glyph.isEmpty() && !neume.notes.empty())
                 keptNeume.typeIndex = 0;  // said outright: import then need not guess
             if (!keptNeume.isEmpty())
                 kept.neumes[static_cast<int>(j + 1)] = std::move(keptNeume);
         }
+        if (!syllable.neumes.empty())
+            out += QLatin1Char('|') + pendingNabc;
+        pendingNabc.clear();
+        groupOpen = false;
         out += QLatin1Char(')');
         if (!kept.isEmpty())
             out += QStringLiteral(" %@ ") + formatKept(kept, syllable.neumes, catalogue);
         out += QLatin1Char('\n');
     }
     out += QStringLiteral("(::)\n");
+    if (keptNoLongerFitting > 0)
+        result.warnings.append(
+            QStringLiteral("%1 neume%2 kept NABC from an imported score that no longer says its "
+                           "type: written with the table's glyph for the type")
+                .arg(keptNoLongerFitting)
+                .arg(keptNoLongerFitting == 1 ? QString() : QStringLiteral("s")));
 
     if (table.isEmpty())
         result.warnings.append(

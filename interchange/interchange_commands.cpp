@@ -81,8 +81,9 @@ void showWarnings(Prompter& prompter, const QString& path, const QStringList& wa
 // What an import left out, in one list, each with its line of the score; `table` is the
 // NABC table's path when there was none to read the glyphs with.
 void showImportWarnings(Prompter& prompter, const QString& path, const ReaderMessages& warnings,
-                        const QString& missingTable) {
-    if (warnings.isEmpty() && missingTable.isEmpty())
+                        const QString& missingTable, const QString& tablePath,
+                        const QStringList& tableProblems) {
+    if (warnings.isEmpty() && missingTable.isEmpty() && tableProblems.isEmpty())
         return;
     std::vector<ListedMessage> listed;
     listed.reserve(warnings.kept().size() + 1);
@@ -90,12 +91,20 @@ void showImportWarnings(Prompter& prompter, const QString& path, const ReaderMes
         listed.push_back({QStringLiteral("no NABC table beside the catalogue: NABC glyphs cannot "
                                          "be read"),
                           QDir::toNativeSeparators(missingTable)});
+    // The table's lines that name types the catalogue lacks ("line N: ...").
+    for (const QString& problem : tableProblems) {
+        const qsizetype colon = problem.indexOf(QLatin1String(": "));
+        listed.push_back({problem.mid(colon + 2),
+                          QStringLiteral("%1, %2").arg(QFileInfo(tablePath).fileName(),
+                                                       problem.left(colon))});
+    }
     const QString fileName = QFileInfo(path).fileName();
     for (const ReaderMessage& warning : warnings.kept())
         listed.push_back({warning.text, QStringLiteral("%1, line %2").arg(fileName).arg(warning.line)});
     prompter.messageList(QStringLiteral("%1 was imported; what the chant could not take:")
                              .arg(QDir::toNativeSeparators(path)),
-                         listed, warnings.count() + (missingTable.isEmpty() ? 0 : 1));
+                         listed, warnings.count() + (missingTable.isEmpty() ? 0 : 1) +
+                                     tableProblems.size());
 }
 
 // Saves `bytes` as `path`, all or nothing; false after telling the user why not.
@@ -239,7 +248,9 @@ CommandResult importGabcChant(EditContext& ctx, const AppPaths& paths,
     ctx.store.currentChant = ctx.store.chantCount();
     ctx.columns.resetSyllableWindow();
     showImportWarnings(ctx.prompter, path, imported.warnings,
-                       found ? QString() : nabcTablePathFor(settings.cataloguePath));
+                       found ? QString() : nabcTablePathFor(settings.cataloguePath),
+                       nabcTablePathFor(settings.cataloguePath),
+                       found ? nabcTypesMissingFrom(table, ctx.catalogue) : QStringList());
     result.refresh = Refresh::ShowChant;
     result.focus = FocusTarget::Text1;
     result.changed = true;

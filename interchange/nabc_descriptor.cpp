@@ -6,21 +6,15 @@ namespace chant {
 
 namespace {
 
-// The two-letter basic glyphs of the St. Gall and Laon families.
-constexpr std::array<const char*, 31> kBasicGlyphs{
-    "vi", "pu", "ta", "gr", "cl", "pe", "po", "to", "ci", "sc", "pf", "sf", "tr", "st", "ds", "ts",
-    "tg", "bv", "tv", "pr", "pi", "vs", "or", "sa", "pq", "qi", "ql", "pt", "oc", "un", "pv"};
+// The two-letter basic glyphs of the St. Gall and Laon families ("ni": nihil, a place for
+// letters and punctis without a glyph of its own).
+constexpr std::array<const char*, 33> kBasicGlyphs{
+    "vi", "pu", "ta", "gr", "cl", "pe", "po", "to", "ci", "sc", "pf", "sf", "tr",
+    "st", "ds", "ts", "tg", "bv", "tv", "pr", "pi", "vs", "or", "sa", "pq", "qi",
+    "ql", "pt", "ni", "oc", "un", "pv", "sv"};
 
 // Glyph modifiers in their canonical order.
 constexpr QStringView kModifierOrder = u"SGM-><~";
-
-bool isBasicGlyph(QStringView two) {
-    for (const char* g : kBasicGlyphs) {
-        if (two == QLatin1String(g))
-            return true;
-    }
-    return false;
-}
 
 bool isPitchLetter(QChar c) {
     return (c >= QLatin1Char('a') && c <= QLatin1Char('n')) || c == QLatin1Char('p');
@@ -37,16 +31,15 @@ QString describeAt(QStringView s, qsizetype at) {
                           : QStringLiteral("\"%1\"").arg(s.mid(at, 8).toString());
 }
 
-// Reads one basic glyph with its modifiers, variant digit and pitch descriptor at `at`;
-// appends the canonical spelling to `glyph`.
-bool readBasicGlyph(QStringView s, qsizetype& at, QString& glyph, QString* error) {
-    if (at + 2 > s.size() || !isBasicGlyph(s.mid(at, 2))) {
+// Reads one basic glyph with its modifiers, variant number and pitch descriptor at `at`.
+bool readBasicGlyph(QStringView s, qsizetype& at, NabcGlyph& glyph, QString* error) {
+    if (at + 2 > s.size() || !isNabcBasicGlyph(s.mid(at, 2))) {
         if (error)
             *error = QStringLiteral("expected a basic glyph (vi, pu, ta, cl, pe, ...) at %1")
                          .arg(describeAt(s, at));
         return false;
     }
-    glyph += s.mid(at, 2);
+    glyph.base = s.mid(at, 2).toString();
     at += 2;
     std::array<bool, 7> modifiers{};
     while (at < s.size()) {
@@ -58,51 +51,63 @@ bool readBasicGlyph(QStringView s, qsizetype& at, QString& glyph, QString* error
     }
     for (size_t m = 0; m < modifiers.size(); ++m) {
         if (modifiers[m])
-            glyph += kModifierOrder[static_cast<qsizetype>(m)];
+            glyph.modifiers += kModifierOrder[static_cast<qsizetype>(m)];
     }
-    if (at < s.size() && s[at] >= QLatin1Char('1') && s[at] <= QLatin1Char('9'))
-        glyph += s[at++];
-    // A pitch descriptor only places the glyph.
-    if (at + 1 < s.size() && s[at] == QLatin1Char('h') && isPitchLetter(s[at + 1]))
+    const qsizetype digits = at;
+    while (at < s.size() && isDigit(s[at]) && at - digits < 3)
+        ++at;
+    glyph.variant = s.mid(digits, at - digits).toString();
+    if (at + 1 < s.size() && s[at] == QLatin1Char('h') && isPitchLetter(s[at + 1])) {
+        glyph.pitch = s[at + 1];
         at += 2;
+    }
     return true;
 }
 
 // Reads subpunctis and prepunctis descriptors ("su2", "ppt1") at `at`.
-bool readPunctis(QStringView s, qsizetype& at, QString& punctis, QString* error) {
+bool readPunctis(QStringView s, qsizetype& at, NabcNeume& neume, QString* error) {
     while (startsWith(s, at, "su") || startsWith(s, at, "pp")) {
         const qsizetype start = at;
+        NabcPunctis p;
+        p.prepunctis = s[at] == QLatin1Char('p');
         at += 2;
         if (at < s.size() && QStringView(u"tuvwxyzqn").contains(s[at]))
-            ++at;
+            p.shape = s[at++];
         const qsizetype digits = at;
-        while (at < s.size() && isDigit(s[at]))
+        int count = 0;
+        while (at < s.size() && isDigit(s[at])) {
+            count = std::min(kMaxNabcCount, count * 10 + (s[at].unicode() - '0'));
             ++at;
-        if (at == digits) {
+        }
+        if (at == digits || count == 0) {
             if (error)
                 *error = QStringLiteral("expected a number of repetitions after \"%1\"")
-                             .arg(s.mid(start, at - start).toString());
+                             .arg(s.mid(start, digits - start).toString());
+            at = start;
             return false;
         }
-        punctis += s.mid(start, at - start);
+        p.count = count;
+        neume.punctisList.push_back(p);
+        neume.punctis += s.mid(start, at - start);
     }
     return true;
 }
 
-// Reads significant letter descriptors ("lsc3", "lti2") at `at`.
+// Reads significant letter descriptors ("lsc3", "lti2", "lseq-3") at `at`.
 bool readLetters(QStringView s, qsizetype& at, QStringList& letters, QString* error) {
     while (startsWith(s, at, "ls") || startsWith(s, at, "lt")) {
         const qsizetype start = at;
         at += 2;
         const qsizetype name = at;
-        while (at < s.size() && !isDigit(s[at]) &&
-               (s[at].isLower() || s[at] == QLatin1Char('-')))
+        while (at < s.size() && (s[at].isLower() || s[at] == QLatin1Char('-')) &&
+               s[at].unicode() < 128)
             ++at;
         if (at == name || at >= s.size() || s[at] < QLatin1Char('1') ||
             s[at] > QLatin1Char('9')) {
             if (error)
                 *error = QStringLiteral("expected a significant letter and its position at %1")
                              .arg(describeAt(s, start));
+            at = start;
             return false;
         }
         ++at;
@@ -115,28 +120,54 @@ bool isSpacing(QChar c) { return c == QLatin1Char('/') || c == QLatin1Char('`');
 
 }  // namespace
 
+bool isNabcBasicGlyph(QStringView two) {
+    for (const char* g : kBasicGlyphs) {
+        if (two == QLatin1String(g))
+            return true;
+    }
+    return false;
+}
+
 QString NabcNeume::key() const { return glyph + punctis + letters.join(QString()); }
 
-bool parseNabcSnippet(QStringView snippet, std::vector<NabcNeume>& neumes, QString* error) {
+bool parseNabcSnippet(QStringView snippet, std::vector<NabcNeume>& neumes, QString* error,
+                      qsizetype* errorAt) {
     const QStringView s = snippet.trimmed();
+    const qsizetype lead = snippet.indexOf(s.isEmpty() ? snippet : s);
     qsizetype at = 0;
+    const auto failAt = [&](qsizetype where) {
+        if (errorAt)
+            *errorAt = where + std::max<qsizetype>(lead, 0);
+        return false;
+    };
     while (at < s.size()) {
-        while (at < s.size() && (isSpacing(s[at]) || s[at].isSpace()))
+        const qsizetype start = at;
+        while (at < s.size() && isSpacing(s[at]))
             ++at;
-        if (at >= s.size())
+        if (at >= s.size()) {
+            // Spacing after the last descriptor belongs to it.
+            if (!neumes.empty())
+                neumes.back().written += s.mid(start);
             break;
-        NabcNeume neume;
-        if (!readBasicGlyph(s, at, neume.glyph, error))
-            return false;
-        while (at < s.size() && s[at] == QLatin1Char('!')) {
-            neume.glyph += QLatin1Char('!');
-            ++at;
-            if (!readBasicGlyph(s, at, neume.glyph, error))
-                return false;
         }
-        if (!readPunctis(s, at, neume.punctis, error) ||
-            !readLetters(s, at, neume.letters, error))
-            return false;
+        NabcNeume neume;
+        NabcGlyph glyph;
+        // What cannot be read begins with the spacing before it.
+        if (!readBasicGlyph(s, at, glyph, error))
+            return failAt(start);
+        neume.glyph = glyph.base + glyph.modifiers + glyph.variant;
+        neume.glyphs.push_back(glyph);
+        while (at < s.size() && s[at] == QLatin1Char('!')) {
+            ++at;
+            NabcGlyph next;
+            if (!readBasicGlyph(s, at, next, error))
+                return failAt(start);
+            neume.glyph += QLatin1Char('!') + next.base + next.modifiers + next.variant;
+            neume.glyphs.push_back(next);
+        }
+        if (!readPunctis(s, at, neume, error) || !readLetters(s, at, neume.letters, error))
+            return failAt(start);
+        neume.written = s.mid(start, at - start).toString();
         neumes.push_back(std::move(neume));
     }
     return true;

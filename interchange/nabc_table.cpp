@@ -4,9 +4,16 @@
 #include "syntax/text_encoding.h"
 #include "interchange/nabc_descriptor.h"
 
+#include "catalogue/neume_catalogue.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <sys/stat.h>
+
+#include <algorithm>
 
 namespace chant {
 
@@ -188,7 +195,135 @@ bool parseTypeLine(const std::vector<Token>& tokens, int line, NabcTable& table,
     return true;
 }
 
+// "liquescent", "quilisma" or a plain detail word, added to `form`; false for other words.
+bool readRuleForm(const QString& word, NabcRuleForm& form) {
+    if (word == QLatin1String("liquescent"))
+        form.liquescent = true;
+    else if (word == QLatin1String("quilisma"))
+        form.quilisma = true;
+    else if (const int code = plainDetailCode(word))
+        form.plainDetail = code;
+    else
+        return false;
+    return true;
+}
+
+// "glyph BASE TYPE|none", "modifier M FORM", "punctis SHAPE TYPE FORM...",
+// "subpunctis|prepunctis TYPE [COUNT] TYPE".
+bool parseRuleLine(const std::vector<Token>& tokens, int line, NabcTable& table,
+                   QString* error) {
+    const QString& keyword = tokens[0].text;
+    const auto typeName = [](const Token& t) {
+        return !t.quoted && t.text == QLatin1String("none") ? QString() : t.text;
+    };
+    if (keyword == QLatin1String("glyph")) {
+        if (tokens.size() != 3 || !isNabcBasicGlyph(tokens[1].text) || tokens[1].text.size() != 2) {
+            *error = QStringLiteral("expected \"glyph\", a basic glyph (st, qi, ...) and the type "
+                                    "it is read as (or none)");
+            return false;
+        }
+        table.addGlyphRule(tokens[1].text, {typeName(tokens[2]), {}, line});
+        return true;
+    }
+    if (keyword == QLatin1String("modifier")) {
+        NabcRuleForm form;
+        if (tokens.size() != 3 || tokens[1].text.size() != 1 ||
+            !QStringView(u"SGM-><~").contains(tokens[1].text[0]) ||
+            !readRuleForm(tokens[2].text, form)) {
+            *error = QStringLiteral("expected \"modifier\", a glyph modifier (S G M - > < ~) and "
+                                    "what it sets (liquescent, quilisma, c, t, ep, long)");
+            return false;
+        }
+        table.addModifierRule(tokens[1].text[0], form);
+        return true;
+    }
+    if (keyword == QLatin1String("punctis")) {
+        const QString& shape = tokens.size() > 1 ? tokens[1].text : QString();
+        if (tokens.size() < 3 || shape.size() != 1 ||
+            !QStringView(u"-tuvwxyzqn").contains(shape[0])) {
+            *error = QStringLiteral("expected \"punctis\", a shape letter (- t u v w x y z q n), "
+                                    "a type and what it sets");
+            return false;
+        }
+        NabcRuleType rule{typeName(tokens[2]), {}, line};
+        for (size_t i = 3; i < tokens.size(); ++i) {
+            if (!readRuleForm(tokens[i].text, rule.form)) {
+                *error = QStringLiteral("\"%1\" is not liquescent, quilisma, c, t, ep or long")
+                             .arg(tokens[i].text);
+                return false;
+            }
+        }
+        table.addPunctisRule(shape[0] == QLatin1Char('-') ? QChar() : shape[0], rule);
+        return true;
+    }
+    // subpunctis or prepunctis
+    bool counted = false;
+    const int count = tokens.size() == 4 ? tokens[2].text.toInt(&counted) : 0;
+    if (!(tokens.size() == 3 || (tokens.size() == 4 && counted && count > 0 &&
+                                 count <= kMaxNabcCount))) {
+        *error = QStringLiteral("expected \"%1\", a type, a count (or none) and the type it "
+                                "becomes")
+                     .arg(keyword);
+        return false;
+    }
+    table.addPunctisTypeRule({keyword == QLatin1String("prepunctis"), tokens[1].text, count,
+                              tokens.back().text, line});
+    return true;
+}
+
+bool isRuleKeyword(const Token& t) {
+    static const QStringList words{QStringLiteral("glyph"), QStringLiteral("modifier"),
+                                   QStringLiteral("punctis"), QStringLiteral("subpunctis"),
+                                   QStringLiteral("prepunctis")};
+    return !t.quoted && words.contains(t.text);
+}
+
 }  // namespace
+
+const NabcRuleType* NabcTable::glyphRule(const QString& base) const {
+    const auto it = glyphRules_.constFind(base);
+    return it == glyphRules_.constEnd() ? nullptr : &it.value();
+}
+
+const NabcRuleForm* NabcTable::modifierRule(QChar modifier) const {
+    const auto it = modifierRules_.constFind(modifier);
+    return it == modifierRules_.constEnd() ? nullptr : &it.value();
+}
+
+const NabcRuleType* NabcTable::punctisRule(QChar shape) const {
+    const auto it = punctisShapes_.constFind(shape);
+    return it == punctisShapes_.constEnd() ? nullptr : &it.value();
+}
+
+QString NabcTable::punctisTypeRule(bool prepunctis, const QString& baseType, int count) const {
+    QString any;
+    for (const NabcPunctisRule& r : punctisTypes_) {
+        if (r.prepunctis != prepunctis || r.baseType != baseType)
+            continue;
+        if (r.count == count)
+            return r.typeName;
+        if (r.count == 0 && any.isEmpty())
+            any = r.typeName;
+    }
+    return any;
+}
+
+std::vector<std::pair<QString, int>> NabcTable::typeNames() const {
+    std::vector<std::pair<QString, int>> names;
+    for (const NabcTypeGlyphs& t : types_)
+        names.emplace_back(t.typeName, t.line);
+    for (const NabcRuleType& r : glyphRules_)
+        names.emplace_back(r.typeName, r.line);
+    for (const NabcRuleType& r : punctisShapes_)
+        names.emplace_back(r.typeName, r.line);
+    for (const NabcPunctisRule& r : punctisTypes_) {
+        names.emplace_back(r.baseType, r.line);
+        names.emplace_back(r.typeName, r.line);
+    }
+    std::sort(names.begin(), names.end(),
+              [](const auto& a, const auto& b) { return a.second < b.second; });
+    return names;
+}
 
 QString NabcTypeGlyphs::detailGlyph(const QString& name) const {
     for (const auto& [detail, glyph] : details) {
@@ -286,6 +421,12 @@ bool parseNabcTable(const QByteArray& data, const QString& fileName, NabcTable& 
         bytes = bytes.sliced(3);
     if (!isValidUtf8(bytes))
         return fail(0, QStringLiteral("the table is not UTF-8 text"));
+    // Carriage returns alone end no line here: a table written so would read as one line.
+    if (const qsizetype cr = bytes.indexOf('\r'); cr >= 0 && (cr + 1 >= bytes.size() || bytes[cr + 1] != '\n')) {
+        const int line = static_cast<int>(bytes.first(cr).count('\n')) + 1;
+        return fail(line, QStringLiteral("a carriage return without a line feed: expected lines "
+                                         "ending in a line feed"));
+    }
     const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
     NabcTable read;
     std::array<bool, 5> plainSeen{};
@@ -305,13 +446,19 @@ bool parseNabcTable(const QByteArray& data, const QString& fileName, NabcTable& 
             ok = parseTypeLine(tokens, static_cast<int>(i + 1), read, &what);
         else if (!tokens[0].quoted && keyword == QLatin1String("plain"))
             ok = parsePlainLine(tokens, read, plainSeen, &what);
+        else if (isRuleKeyword(tokens[0]))
+            ok = parseRuleLine(tokens, static_cast<int>(i + 1), read, &what);
         else
-            what = QStringLiteral("expected \"type\" or \"plain\" at the start of the line, "
+            what = QStringLiteral("expected \"type\", \"plain\" or a rule (glyph, modifier, "
+                                  "punctis, subpunctis, prepunctis) at the start of the line, "
                                   "got \"%1\"")
-                       .arg(keyword);
+                       .arg(keyword.left(40));
         if (!ok)
             return fail(static_cast<int>(i + 1), what);
     }
+    if (read.isEmpty())
+        return fail(0, QStringLiteral("the table gives no neume type (expected lines such as "
+                                      "\"type virga vi\")"));
     table = std::move(read);
     return true;
 }
@@ -326,7 +473,10 @@ bool readNabcTableFile(const QString& path, NabcTable& table, ReadError* error) 
 bool loadNabcTableFor(const QString& cataloguePath, NabcTable& table, bool* found,
                       ReadError* error) {
     const QString path = nabcTablePathFor(cataloguePath);
-    const bool exists = QFileInfo::exists(path);
+    // A link that leads nowhere (or round in a loop) is a table that cannot be read, not
+    // a missing one.
+    struct stat info {};
+    const bool exists = ::lstat(QFile::encodeName(path).constData(), &info) == 0;
     if (found)
         *found = exists;
     if (!exists) {
@@ -350,6 +500,17 @@ QString nabcTablePathFor(const QString& cataloguePath) {
     const QString base = info.completeBaseName().isEmpty() ? info.fileName()
                                                            : info.completeBaseName();
     return info.dir().filePath(base + QStringLiteral(".nabc"));
+}
+
+QStringList nabcTypesMissingFrom(const NabcTable& table, const NeumeCatalogue& catalogue) {
+    QStringList missing;
+    for (const auto& [name, line] : table.typeNames()) {
+        if (!name.isEmpty() && catalogue.findType(name) == 0)
+            missing.append(QStringLiteral("line %1: the catalogue has no neume type \"%2\"")
+                               .arg(line)
+                               .arg(name.left(60)));
+    }
+    return missing;
 }
 
 }  // namespace chant

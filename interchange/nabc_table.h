@@ -27,6 +27,8 @@
 
 namespace chant {
 
+struct NeumeCatalogue;
+
 // The glyphs of one type, each in its canonical spelling (see nabc_descriptor.h).
 struct NabcTypeGlyphs {
     QString typeName;
@@ -59,6 +61,29 @@ struct NabcForm {
     int plainDetail = 0;  // for Variant::PlainDetail: 1..4
 };
 
+// What a rule sets beside the type: liquescent, quilisma, a plain detail (1..4).
+struct NabcRuleForm {
+    bool liquescent = false;
+    bool quilisma = false;
+    int plainDetail = 0;
+};
+
+// A type a rule names, with what it sets.
+struct NabcRuleType {
+    QString typeName;  // "" for none
+    NabcRuleForm form;
+    int line = 0;
+};
+
+// A type with subpunctis or prepunctis that becomes another type.
+struct NabcPunctisRule {
+    bool prepunctis = false;
+    QString baseType;
+    int count = 0;  // 0: any count
+    QString typeName;
+    int line = 0;
+};
+
 class NabcTable {
 public:
     // The words of the plain details 1..4 in the table: "c", "t", "ep", "long".
@@ -79,12 +104,34 @@ public:
     // forms. Empty when none.
     const std::vector<NabcForm>& formsOf(const QString& key) const;
 
+    // The rules for descriptors the table lacks (see the file comment).
+    // The type a basic glyph without a type line is read as; nullptr when no rule says.
+    const NabcRuleType* glyphRule(const QString& base) const;
+    // What a modifier sets; nullptr when it is only kept.
+    const NabcRuleForm* modifierRule(QChar modifier) const;
+    // The neume one punctis of shape `shape` (null: punctum) is; nullptr when no rule says.
+    const NabcRuleType* punctisRule(QChar shape) const;
+    // The type that `baseType` with `count` subpunctis (or prepunctis) becomes, or "".
+    QString punctisTypeRule(bool prepunctis, const QString& baseType, int count) const;
+
+    // Every type name the table and its rules give, with its line.
+    std::vector<std::pair<QString, int>> typeNames() const;
+
     // Adds a type; false when the table already has one of that name.
     bool addType(NabcTypeGlyphs glyphs);
     void setPlainDetail(int code, NabcPlainDetail part);
+    void addGlyphRule(const QString& base, NabcRuleType rule) { glyphRules_.insert(base, rule); }
+    void addModifierRule(QChar modifier, NabcRuleForm form) { modifierRules_.insert(modifier, form); }
+    void addPunctisRule(QChar shape, NabcRuleType rule) { punctisShapes_.insert(shape, rule); }
+    void addPunctisTypeRule(NabcPunctisRule rule) { punctisTypes_.push_back(std::move(rule)); }
 
 private:
     void indexForms();
+
+    QHash<QString, NabcRuleType> glyphRules_;
+    QHash<QChar, NabcRuleForm> modifierRules_;
+    QHash<QChar, NabcRuleType> punctisShapes_;
+    std::vector<NabcPunctisRule> punctisTypes_;
 
     std::vector<NabcTypeGlyphs> types_;
     std::array<NabcPlainDetail, 5> plain_{};
@@ -107,9 +154,13 @@ QStringList typesWithLiquescentNote(const NabcTable& table);
 // extension, in the same folder ("/x/neumes.dat" -> "/x/neumes.nabc").
 QString nabcTablePathFor(const QString& cataloguePath);
 
+// The table's lines that name a type the catalogue lacks: "line N: ..." each.
+QStringList nabcTypesMissingFrom(const NabcTable& table, const NeumeCatalogue& catalogue);
+
 // The NABC table beside the catalogue at `cataloguePath`. When there is no such file,
-// `table` is empty, `found` false and the result true; a table that cannot be read or is
-// malformed gives false and `error` (file, line, what).
+// `table` is empty, `found` false and the result true; a table that cannot be read (also a
+// broken or looping link, or a file with no type line) or is malformed gives false and
+// `error` (file, line, what).
 bool loadNabcTableFor(const QString& cataloguePath, NabcTable& table, bool* found,
                       ReadError* error);
 

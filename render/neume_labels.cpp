@@ -1,5 +1,6 @@
 // The two small labels beside a neume's glyph: its details text and its intervals text.
 #include "catalogue/neume_catalogue.h"
+#include "model/nabc_kept_text.h"
 #include "render/draw_neume.h"
 
 namespace chant {
@@ -56,7 +57,9 @@ NeumeLabelTexts neumeLabels(const Neume& neume, const NeumeCatalogue& catalogue)
         labels.details = neume.details.toText();
         break;
     }
-    labels.intervals = neume.intervals;
+    // NABC kept from a GABC score shows as its letters, the way c and t show.
+    labels.intervals = nabcKeptOf(neume) ? nabcKeptLetters(neume.intervalKind, neume.intervals)
+                                         : neume.intervals;
     if (neume.noteCount() != catalogue.templateNoteCount(t))
         labels.intervals += QLatin1Char('*');
     return labels;

@@ -204,14 +204,13 @@ void TestGabcReader::warnings_data() {
     QTest::newRow("style") << score("(c4) <b>a</b>(f)") << "line 4: styles of the text";
     QTest::newRow("translation") << score("(c4) a[one](f)") << "line 4: translations";
     QTest::newRow("above-lines text") << score("(c4) <alt>Ps.</alt>a(f)") << "text above the staff";
-    QTest::newRow("second NABC line")
-        << score("(c4) a(f|vi|pu)", "name: T;\nnabc-lines: 2;\n") << "line 2: only the first";
     QTest::newRow("clef flat") << score("(cb3) a(f)") << "flat of clef \"cb3\"";
     QTest::newRow("unknown letter in the notes") << score("(c4) a(f&)") << "\"&\" in the notes";
-    QTest::newRow("letter the table gives no detail")
-        << score("(c4) a(f|vilsx3)") << "significant letter \"lsx3\" of glyph \"vilsx3\"";
-    QTest::newRow("a second plain detail")
-        << score("(c4) a(f|vi-lsc3)") << "plain detail \"c\" of glyph \"vi-lsc3\"";
+    QTest::newRow("glyph the table lacks")
+        << score("(c4) a(fg|pu)\nb(f|un)") << "line 5: NABC \"un\" has no glyph of its own in the "
+                                               "table: read as punctum";
+    QTest::newRow("NABC that is no NABC")
+        << score("(c4) a(f|xyz)") << "line 4: \"xyz\" (expected a basic glyph";
     QTest::newRow("notes short of the glyphs")
         << score("(c4) a(f|pecl)") << "the notes do not fill";
     QTest::newRow("notes outside the letters")
@@ -219,7 +218,8 @@ void TestGabcReader::warnings_data() {
         << "outside the letters";
     QTest::newRow("text after the last notes") << score("(c4) a(f) tail") << "\"tail\"";
     QTest::newRow("no type fits")
-        << score("(c4) a(fghijk)", "name: T;\n") << "no neume type fits the notes of neume 1";
+        << score("(c4) a(fghijk)", "name: T;\n")
+        << "no neume type fits neume 1; it is read as virga, the catalogue's first type";
 }
 
 void TestGabcReader::warnings() {
@@ -244,9 +244,6 @@ void TestGabcReader::notGabc_data() {
     QTest::newRow("closing without opening") << score("(c4) a(f) b)") << 4 << "got \")\"";
     QTest::newRow("no syllable") << score("(c4)") << 0 << "no syllable";
     QTest::newRow("not UTF-8") << QByteArray("name: a;\n%%\n(c4) \xff(f)\n") << 3 << "UTF-8";
-    QTest::newRow("glyph with no type")
-        << score("(c4) a(f|pu)\nb(f|un)") << 5 << "glyph \"un\" has no neume type";
-    QTest::newRow("NABC that is no NABC") << score("(c4) a(f|xyz)") << 4 << "\"xyz\" is not NABC";
     QTest::newRow("pitch above the staff") << score("(c4) a(n)") << 4 << "above a staff";
     QTest::newRow("clef on a line the staff lacks")
         << score("(c5) a(f)") << 4 << "the staff of 4 lines does not have";

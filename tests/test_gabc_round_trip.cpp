@@ -42,8 +42,25 @@ QString firstDifference(const Chant& a, const Chant& b) {
                 .arg(x.neumes.size())
                 .arg(y.neumes.size());
         for (int n = 1; n <= x.neumeCount(); ++n) {
-            if (!(x.neume(n) == y.neume(n)))
-                return QStringLiteral("syllable %1, neume %2 differs").arg(s).arg(n);
+            if (!(x.neume(n) == y.neume(n))) {
+                const auto fields = [](const Neume& m) {
+                    QString notes;
+                    for (const Note& note : m.notes)
+                        notes += QStringLiteral(" (%1 %2 %3)").arg(note.relPos).arg(note.length).arg(note.mark);
+                    return QStringLiteral("type %1 liq %2 quil %3 detail %4:%5 intervals %6:\"%7\"%8")
+                        .arg(m.typeIndex)
+                        .arg(m.liquescent)
+                        .arg(m.quilisma)
+                        .arg(m.detailKind)
+                        .arg(m.details.isText() ? m.details.toText() : QString::number(m.details.toInt()))
+                        .arg(m.intervalKind)
+                        .arg(m.intervals, notes);
+                };
+                return QStringLiteral("syllable %1, neume %2 differs: %3 against %4")
+                    .arg(s)
+                    .arg(n)
+                    .arg(fields(x.neume(n)), fields(y.neume(n)));
+            }
         }
     }
     return QString();
@@ -93,10 +110,24 @@ void TestGabcRoundTrip::generated() {
     const Chant chant = chanttest::generatedChant(seed, syllables, shippedInterchange().catalogue);
     QByteArray score;
     const GabcImport back = roundTrip(chant, &score);
-    QVERIFY2(back.chant == chant,
-             qPrintable(firstDifference(chant, back.chant) + QLatin1Char('\n') +
+    // A chant file holds no neume without a type: such a neume comes back as the
+    // catalogue's first type, each with a warning, and nothing else changes.
+    Chant expected = chant;
+    int untyped = 0;
+    for (Syllable& s : expected.syllables) {
+        for (Neume& n : s.neumes) {
+            if (n.typeIndex == 0) {
+                n.typeIndex = 1;
+                ++untyped;
+            }
+        }
+    }
+    QVERIFY2(back.chant == expected,
+             qPrintable(firstDifference(expected, back.chant) + QLatin1Char('\n') +
                         QString::fromUtf8(score)));
-    QVERIFY2(back.warnings.isEmpty(), qPrintable(chanttest::warningLines(back.warnings)));
+    QCOMPARE(back.warnings.count(), untyped);
+    for (const ReaderMessage& w : back.warnings.kept())
+        QVERIFY2(w.text.contains(QLatin1String("the catalogue's first type")), qPrintable(w.text));
 }
 
 void TestGabcRoundTrip::withoutTheComments() {

@@ -24,6 +24,9 @@ private slots:
     void badTables();
     void shippedTableCoversTheCatalogue();
     void tableBesideTheCatalogue();
+    void tableThatCannotBeRead();
+    void typesTheCatalogueLacks();
+    void rules();
 };
 
 void TestNabcTable::descriptors_data() {
@@ -40,6 +43,13 @@ void TestNabcTable::descriptors_data() {
         << "pe>2lse7lsl3" << QStringList{"pe>2lse7lsl3"};
     QTest::newRow("three neumes in a row") << "peclhgpi" << QStringList{"pe", "cl", "pi"};
     QTest::newRow("only spacing") << "/" << QStringList{};
+    QTest::newRow("Laon uncinus with punctis") << "unppn1sun2lsa5" << QStringList{"unppn1sun2lsa5"};
+    QTest::newRow("two-loop quilisma and nihil") << "qi`ninisu2lsc2"
+                                                 << QStringList{"qi", "ni", "nisu2lsc2"};
+    QTest::newRow("Tironian letter and letter with a dash") << "vilti2lseq-3"
+                                                            << QStringList{"vilti2lseq-3"};
+    QTest::newRow("modifiers with variants on each glyph") << "sa->1!cl~2"
+                                                           << QStringList{"sa->1!cl~2"};
 }
 
 void TestNabcTable::descriptors() {
@@ -49,9 +59,15 @@ void TestNabcTable::descriptors() {
     QString error;
     QVERIFY2(parseNabcSnippet(snippet, neumes, &error), qPrintable(error));
     QStringList got;
-    for (const NabcNeume& n : neumes)
+    QString written;
+    for (const NabcNeume& n : neumes) {
         got.append(n.key());
+        written += n.written;
+    }
     QCOMPARE(got, keys);
+    // Each descriptor keeps its text as written: together they are the snippet.
+    if (!neumes.empty())
+        QCOMPARE(written, snippet);
 }
 
 void TestNabcTable::notNabc_data() {
@@ -138,7 +154,7 @@ void TestNabcTable::badTables_data() {
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("what");
     QTest::newRow("unknown keyword") << QByteArray("plain c lsc3\nneume vi pu\n") << 2
-                                     << "expected \"type\" or \"plain\"";
+                                     << "expected \"type\", \"plain\" or a rule";
     QTest::newRow("glyph that is no NABC") << QByteArray("type virga xy\n") << 1
                                            << "\"xy\" is not an NABC glyph";
     QTest::newRow("type without glyph") << QByteArray("\n\ntype virga\n") << 3
@@ -158,6 +174,24 @@ void TestNabcTable::badTables_data() {
     QTest::newRow("unclosed quote") << QByteArray("type \"virga vi\n") << 1
                                     << "no closing quote";
     QTest::newRow("not UTF-8") << QByteArray("type virga vi\n\xff\xfe\n") << 0 << "not UTF-8";
+    QTest::newRow("only carriage returns") << QByteArray("\r\r\r\r") << 1
+                                           << "carriage return without a line feed";
+    QTest::newRow("lines ended by carriage returns")
+        << QByteArray("type virga vi\ntype pes pe\rtype clivis cl\r") << 2
+        << "carriage return without a line feed";
+    QTest::newRow("no type at all") << QByteArray("# only a comment\nplain c lsc3\n") << 0
+                                    << "gives no neume type";
+    QTest::newRow("glyph rule on no basic glyph") << QByteArray("type virga vi\nglyph xx virga\n")
+                                                  << 2 << "expected \"glyph\", a basic glyph";
+    QTest::newRow("modifier rule setting nothing known")
+        << QByteArray("type virga vi\nmodifier > loud\n") << 2 << "expected \"modifier\"";
+    QTest::newRow("punctis rule with a shape NABC lacks")
+        << QByteArray("type virga vi\npunctis k virga\n") << 2 << "a shape letter";
+    QTest::newRow("punctis rule with a bad form")
+        << QByteArray("type virga vi\npunctis t virga loud\n") << 2 << "\"loud\" is not";
+    QTest::newRow("subpunctis rule with a bad count")
+        << QByteArray("type virga vi\nsubpunctis virga zero climacus\n") << 2
+        << "a count (or none)";
 }
 
 void TestNabcTable::badTables() {
@@ -219,6 +253,67 @@ void TestNabcTable::tableBesideTheCatalogue() {
     QCOMPARE(error.file, file.fileName());
     QCOMPARE(error.line, 2);
     QCOMPARE(error.toString().left(file.fileName().size() + 3), file.fileName() + QStringLiteral(":2:"));
+}
+
+void TestNabcTable::tableThatCannotBeRead() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString catalogue = dir.filePath(QStringLiteral("loop.dat"));
+    // A link that leads round to itself: a table that is there but cannot be read.
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("loop.nabc")), dir.filePath(QStringLiteral("loop.nabc"))));
+    NabcTable table;
+    bool found = false;
+    ReadError error;
+    QVERIFY(!loadNabcTableFor(catalogue, table, &found, &error));
+    QVERIFY(found);
+    QCOMPARE(error.file, dir.filePath(QStringLiteral("loop.nabc")));
+    QVERIFY(!error.what.isEmpty());
+
+    // A link to nothing is no missing table either.
+    const QString broken = dir.filePath(QStringLiteral("broken.dat"));
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("nothing-there")),
+                        dir.filePath(QStringLiteral("broken.nabc"))));
+    QVERIFY(!loadNabcTableFor(broken, table, &found, &error));
+    QVERIFY(found);
+}
+
+void TestNabcTable::typesTheCatalogueLacks() {
+    NabcTable table;
+    ReadError error;
+    QVERIFY2(parseNabcTable("type virga vi\ntype pess pe\nglyph st stropha\n"
+                            "subpunctis virga 2 climacus\n",
+                            QStringLiteral("t.nabc"), table, &error),
+             qPrintable(error.toString()));
+    const QStringList missing =
+        nabcTypesMissingFrom(table, chanttest::shippedInterchange().catalogue);
+    QCOMPARE(missing, (QStringList{"line 2: the catalogue has no neume type \"pess\"",
+                                   "line 3: the catalogue has no neume type \"stropha\""}));
+    QVERIFY(nabcTypesMissingFrom(chanttest::shippedInterchange().table,
+                                 chanttest::shippedInterchange().catalogue)
+                .isEmpty());
+}
+
+void TestNabcTable::rules() {
+    NabcTable table;
+    ReadError error;
+    QVERIFY2(parseNabcTable("type virga vi\nglyph st punctum\nglyph ni none\n"
+                            "modifier > liquescent\nmodifier - ep\n"
+                            "punctis - punctum\npunctis x punctum liquescent\n"
+                            "subpunctis virga climacus\nsubpunctis virga 1 clivis\n",
+                            QStringLiteral("t.nabc"), table, &error),
+             qPrintable(error.toString()));
+    QCOMPARE(table.glyphRule(QStringLiteral("st"))->typeName, QStringLiteral("punctum"));
+    QVERIFY(table.glyphRule(QStringLiteral("ni"))->typeName.isEmpty());
+    QVERIFY(!table.glyphRule(QStringLiteral("qi")));
+    QVERIFY(table.modifierRule(QLatin1Char('>'))->liquescent);
+    QCOMPARE(table.modifierRule(QLatin1Char('-'))->plainDetail, 3);
+    QVERIFY(!table.modifierRule(QLatin1Char('S')));
+    QCOMPARE(table.punctisRule(QChar())->typeName, QStringLiteral("punctum"));
+    QVERIFY(table.punctisRule(QLatin1Char('x'))->form.liquescent);
+    // A rule for the exact count wins over one for any count.
+    QCOMPARE(table.punctisTypeRule(false, QStringLiteral("virga"), 1), QStringLiteral("clivis"));
+    QCOMPARE(table.punctisTypeRule(false, QStringLiteral("virga"), 3), QStringLiteral("climacus"));
+    QVERIFY(table.punctisTypeRule(true, QStringLiteral("virga"), 3).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestNabcTable)

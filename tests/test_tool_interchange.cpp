@@ -168,7 +168,7 @@ void TestToolInterchange::failures_data() {
                                             << "takes 2 file names";
     QTest::newRow("import of no score")
         << QStringList{"import", kSample, "x.cht"} << 1
-        << kSample + QStringLiteral(":1: expected a header field");
+        << kSample + QStringLiteral(":1: column 1: expected a header field");
     QTest::newRow("import of a folder")
         << QStringList{"import", dir_.path(), "x.cht"} << 1 << "is a folder, not a file";
     QTest::newRow("output cannot be written")
@@ -187,11 +187,11 @@ void TestToolInterchange::failures() {
 
 void TestToolInterchange::outputUntouchedOnFailure() {
     QVERIFY(writeFile(path("keep.cht"), "old contents"));
-    QVERIFY(writeFile(path("bad.gabc"), "name: B;\nnabc-lines: 1;\n%%\n(c4) a(f|pu) b(f|un)\n"));
+    QVERIFY(writeFile(path("bad.gabc"), "name: B;\nnabc-lines: 1;\n%%\n(c4) a(f|pu) b)(f|un)\n"));
     const ToolRun run = runTool({"import", path("bad.gabc"), path("keep.cht")});
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(QString::fromUtf8(run.err).trimmed(),
-             path("bad.gabc") + QStringLiteral(":4: glyph \"un\" has no neume type in the catalogue"));
+             path("bad.gabc") + QStringLiteral(":4: column 15: expected text or \"(\", got \")\""));
     QCOMPARE(fileBytes(path("keep.cht")), QByteArray("old contents"));
 }
 

@@ -93,6 +93,7 @@ private slots:
     void cancelledDialogWritesNothing();
     void importGabcIsOneStep();
     void scoreThatCannotBeRead();
+    void scholarsScoreComesInWhole();
 };
 
 void TestUiInterchangeMenu::menuItems() {
@@ -339,16 +340,60 @@ void TestUiInterchangeMenu::scoreThatCannotBeRead() {
     writeTable(s);
     showChant(s);
     const QString score = s.path(QStringLiteral("chants/bad.gabc"));
-    QVERIFY(writeFile(score, "name: Bad;\nnabc-lines: 1;\n%%\n(c4) A(f|vi) le(f|un)\n"));
+    QVERIFY(writeFile(score, "name: Bad;\nnabc-lines: 1;\n%%\n(c4) A(f|vi) le)(f) mi(f\n"));
     s.prompter.openPaths.enqueue(score);
     const Chant before = s.program->store.chant(1);
     QVERIFY(chooseFromMenuBar(s, {Qt::Key_F, Qt::Key_I}));
     QTRY_COMPARE(s.prompter.messages.size(), 1);
+    // Every error of the score in the one message, each with its line and column.
     QCOMPARE(s.prompter.messages.first(),
-             score + QStringLiteral(":4: glyph \"un\" has no neume type in the catalogue"));
+             score + QStringLiteral(":4: column 16: expected text or \"(\", got \")\"\n") +
+                 score + QStringLiteral(":4: column 23: the notes opened here are not closed "
+                                        "(expected \")\")"));
     QCOMPARE(s.program->store.chantCount(), 1);
     QVERIFY(s.program->store.chant(1) == before);
     QVERIFY(!s.form()->history().canUndo());
+}
+
+void TestUiInterchangeMenu::scholarsScoreComesInWhole() {
+    Started s;
+    // A table with a rule for Laon's uncinus, and a line for a type the catalogue lacks.
+    writeTable(s, "plain c lsc3\ntype punctum pu\ntype virga vi liquescent vi>\n"
+                  "type clivis cl\ntype stropha st\nglyph un punctum\nmodifier ~ liquescent\n");
+    showChant(s);
+    const QString score = s.path(QStringLiteral("chants/scholar.gabc"));
+    QVERIFY(writeFile(score, "name: Scholar;\nnabc-lines: 1;\n%%\n"
+                             "(c4) A(f|vi>1hglsc2lti3) le(hg|cl~) lu(f|un)\n"));
+    s.prompter.openPaths.enqueue(score);
+    QVERIFY(chooseFromMenuBar(s, {Qt::Key_F, Qt::Key_I}));
+    QTRY_COMPARE(s.program->store.chantCount(), 2);
+    const Chant& chant = s.program->store.chant(2);
+    QCOMPARE(chant.syllableCount(), 3);
+    // Every neume typed; what the table's glyph does not say is kept as written.
+    const Neume& virga = chant.syllable(1).neume(1);
+    QCOMPARE(s.program->catalogue.neumeName(virga.typeIndex), QStringLiteral("virga"));
+    QVERIFY(virga.liquescent);
+    QCOMPARE(virga.intervals, QStringLiteral("nabc:vi>1hglsc2lti3"));
+    QCOMPARE(s.program->catalogue.neumeName(chant.syllable(2).neume(1).typeIndex),
+             QStringLiteral("clivis"));
+    QVERIFY(chant.syllable(2).neume(1).liquescent);
+    QCOMPARE(s.program->catalogue.neumeName(chant.syllable(3).neume(1).typeIndex),
+             QStringLiteral("punctum"));
+    // One list: the table's line first, then each kind of reading once, with its line.
+    QVERIFY(s.prompter.messages.isEmpty());
+    QCOMPARE(s.prompter.lists.size(), 1);
+    const auto& list = s.prompter.lists.first();
+    QStringList lines;
+    for (const auto& m : list.messages)
+        lines.append(m.place + QStringLiteral(": ") + m.text);
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[0], QStringLiteral("neumes.nabc, line 5: the catalogue has no neume type \"stropha\""));
+    QVERIFY2(lines[1].startsWith(QStringLiteral("scholar.gabc, line 4: NABC \"vi>1\" has no glyph")),
+             qPrintable(lines.join(QLatin1Char('\n'))));
+    QVERIFY2(lines[2].contains(QStringLiteral("\"cl~\"")) && lines[2].contains(QStringLiteral("clivis liquescent")),
+             qPrintable(lines[2]));
+    QVERIFY2(lines[3].contains(QStringLiteral("\"un\"")) && lines[3].contains(QStringLiteral("punctum")),
+             qPrintable(lines[3]));
 }
 
 QTEST_MAIN(TestUiInterchangeMenu)

@@ -31,6 +31,8 @@ int runImport(ToolInvocation& call) {
         call.err(QStringLiteral("%1: warning: no NABC table %2 beside the catalogue: NABC glyphs "
                                 "cannot be read")
                      .arg(score, nabcTablePathFor(call.cataloguePath)));
+    for (const QString& problem : nabcTypesMissingFrom(table, catalogue))
+        call.err(QStringLiteral("%1: warning: %2").arg(nabcTablePathFor(call.cataloguePath), problem));
     GabcImport imported;
     if (!readGabcFile(score, catalogue, table, imported, &error)) {
         call.err(error.toString());
