@@ -3,6 +3,7 @@
 #include "catalogue/neume_catalogue.h"
 #include "interchange/gabc_reader.h"
 #include "interchange/gabc_writer.h"
+#include "interchange/mei_table.h"
 #include "interchange/mei_writer.h"
 #include "interchange/nabc_table.h"
 #include "files/file_saver.h"
@@ -172,7 +173,13 @@ bool exportChants(ExportFormat format, const ChantStore& store, const NeumeCatal
             chants.push_back({store.currentChant, chant});
         }
         const QString title = all ? QFileInfo(path).completeBaseName() : chant->fullName;
-        MeiExport mei = exportMei(chants, catalogue, title);
+        MeiTable table;
+        ReadError tableError;
+        if (!loadMeiTableFor(settings.cataloguePath, table, nullptr, &tableError)) {
+            prompter.message(tableError.toString(), Buttons::Ok);
+            return false;
+        }
+        MeiExport mei = exportMei(chants, catalogue, table, title);
         warnings = std::move(mei.warnings);
         bytes = std::move(mei.text);
         break;

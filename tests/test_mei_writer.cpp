@@ -91,7 +91,7 @@ Chant oneNeume(const char* type, NoteList notes) {
 }
 
 Element exportOne(const Chant& c, QStringList* warnings = nullptr) {
-    const MeiExport out = exportMei({{1, &c}}, shippedInterchange().catalogue, QStringLiteral("T"));
+    const MeiExport out = exportMei({{1, &c}}, shippedInterchange().catalogue, shippedInterchange().mei, QStringLiteral("T"));
     if (warnings)
         *warnings = out.warnings;
     QString error;
@@ -144,7 +144,7 @@ void TestMeiWriter::collection() {
     std::vector<MeiChant> list;
     for (qsizetype i = 0; i < chants.size(); ++i)
         list.push_back({static_cast<int>(i + 1), &chants[i]});
-    const MeiExport out = exportMei(list, shippedInterchange().catalogue, QStringLiteral("Coll"));
+    const MeiExport out = exportMei(list, shippedInterchange().catalogue, shippedInterchange().mei, QStringLiteral("Coll"));
     QVERIFY(out.text.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
     QString error;
     const Element root = parse(out.text, &error);

@@ -62,7 +62,7 @@ void TestVerovio::renders() {
                 notes += n.noteCount();
         }
     }
-    const MeiExport mei = exportMei(list, shippedInterchange().catalogue, QStringLiteral("T"));
+    const MeiExport mei = exportMei(list, shippedInterchange().catalogue, shippedInterchange().mei, QStringLiteral("T"));
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("chants.mei"));

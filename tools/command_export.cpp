@@ -8,6 +8,7 @@
 
 #include "catalogue/neume_catalogue.h"
 #include "interchange/gabc_writer.h"
+#include "interchange/mei_table.h"
 #include "interchange/mei_writer.h"
 #include "interchange/nabc_table.h"
 
@@ -103,7 +104,13 @@ int runExport(ToolInvocation& call) {
             chants.push_back({c, &store.chant(c)});
         title = QFileInfo(o.file).completeBaseName();
     }
-    const MeiExport mei = exportMei(chants, catalogue, title);
+    MeiTable table;
+    ReadError error;
+    if (!loadMeiTableFor(call.cataloguePath, table, nullptr, &error)) {
+        call.err(error.toString());
+        return kExitReadFailure;
+    }
+    const MeiExport mei = exportMei(chants, catalogue, table, title);
     printWarnings(call, o.mei, mei.warnings);
     return call.saveBytes(o.mei, mei.text);
 }
