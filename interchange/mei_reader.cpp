@@ -297,9 +297,9 @@ bool MeiReader::mdiv() {
     if (result_.chants.size() >= static_cast<size_t>(kMaxCount))
         return fail(at, QStringLiteral("more than %1 chants (<mdiv>)").arg(kMaxCount));
     Chant& chant = openChant();
-    chant.shortName = attr(QLatin1String("label"));
-    if (chant.shortName.isEmpty())
-        chant.shortName = attr(QLatin1String("n"));
+    chant.shortName = xml_.attributes().hasAttribute(QLatin1String("label"))
+                          ? attr(QLatin1String("label"))
+                          : attr(QLatin1String("n"));
     const QString decls = attr(QLatin1String("decls"));
     for (const QString& ref : decls.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const auto work = works_.constFind(ref.startsWith(QLatin1Char('#')) ? ref.mid(1) : ref);
@@ -606,12 +606,18 @@ qint16 MeiReader::typeFromShapes(const std::vector<ReadNote>& notes) const {
     for (const MeiTypeForm& form : table_.types()) {
         if (form.notes.size() != notes.size() || notes.empty())
             continue;
+        // What tells the strokes apart: a virga (a stroke drawn upwards), an oriscus, a
+        // strophicus, a quilisma; scribes and encoders differ in the rest.
+        auto virga = [](const MeiNoteShape& shape) {
+            return shape.tilt == u"n" || shape.tilt == u"ne" || shape.tilt == u"nw";
+        };
         bool same = true;
         for (size_t i = 0; i < notes.size() && same; ++i) {
-            MeiNoteShape drawn = notes[i].shape;
+            const MeiNoteShape& drawn = notes[i].shape;
             const MeiNoteShape& expected = form.notes[i];
-            drawn.quilisma = expected.quilisma && notes[i].quilismas > 0;
-            same = drawn == expected;
+            same = virga(drawn) == virga(expected) && drawn.oriscus == expected.oriscus &&
+                   drawn.strophicus == expected.strophicus &&
+                   (notes[i].quilismas > 0) == expected.quilisma;
         }
         if (same) {
             if (const qint16 t = catalogue_.findType(form.typeName))
@@ -685,7 +691,11 @@ void MeiReader::applyDetails(Neume& neume, const std::vector<ReadNote>& notes,
     if (annots) {
         for (const Annotation& a : *annots) {
             const QString& type = a.type;
-            if (type == u"intervals" || type == u"intervalText") {
+            if (type == u"forms") {
+                const QStringList forms = a.text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+                neume.liquescent = neume.liquescent || forms.contains(QStringLiteral("liquescent"));
+                neume.quilisma = neume.quilisma || forms.contains(QStringLiteral("quilisma"));
+            } else if (type == u"intervals" || type == u"intervalText") {
                 neume.intervals = a.text;
                 neume.intervalKind = type == u"intervals" ? 0 : 2;
             } else if (type == u"intervalKind") {
@@ -840,15 +850,44 @@ bool MeiReader::read(ReadError* error) {
 }  // namespace
 
 bool looksLikeMei(const QByteArray& head) {
-    QXmlStreamReader xml(head);
-    while (!xml.atEnd()) {
-        const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::StartElement)
-            return xml.name() == u"mei";
-        if (token == QXmlStreamReader::Invalid)
+    // Past a byte-order mark, white space, the XML declaration, processing instructions,
+    // comments and a document type: the first element's name. (The head may end anywhere,
+    // so it is looked at as text rather than parsed.)
+    QByteArray rest = head;
+    if (rest.startsWith("\xEF\xBB\xBF"))
+        rest = rest.mid(3);
+    for (;;) {
+        while (!rest.isEmpty() && (rest.front() == ' ' || rest.front() == '\t' ||
+                                   rest.front() == '\n' || rest.front() == '\r'))
+            rest = rest.mid(1);
+        qsizetype end = -1;
+        if (rest.startsWith("<?"))
+            end = rest.indexOf("?>") + 2;
+        else if (rest.startsWith("<!--"))
+            end = rest.indexOf("-->") + 3;
+        else if (rest.startsWith("<!DOCTYPE")) {
+            const qsizetype subset = rest.indexOf('[');
+            const qsizetype close = rest.indexOf('>');
+            end = (subset >= 0 && subset < close ? rest.indexOf("]>") + 2 : close + 1);
+        } else
+            break;
+        if (end <= 1)
             return false;
+        rest = rest.mid(end);
     }
-    return false;
+    if (!rest.startsWith("<"))
+        return false;
+    rest = rest.mid(1);
+    if (const qsizetype colon = rest.indexOf(':'); colon > 0 && colon < 32 &&
+                                                   rest.left(colon).indexOf(' ') < 0)
+        rest = rest.mid(colon + 1);  // a prefixed root, <mei:mei>
+    if (!rest.startsWith("mei"))
+        return false;
+    if (rest.size() == 3)
+        return true;
+    const char after = rest.at(3);
+    return after == ' ' || after == '>' || after == '/' || after == '\t' || after == '\n' ||
+           after == '\r';
 }
 
 bool fileLooksLikeMei(const QString& path) {

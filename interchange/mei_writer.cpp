@@ -251,6 +251,7 @@ struct NeumeAnnotations {
     const char* detailType = nullptr;
     QString detail;
     const char* intervalType = nullptr;
+    QString forms;  // a neume without notes: "liquescent", "quilisma" (no note can say it)
 };
 
 NeumeAnnotations annotationsOf(const Neume& n, const NeumeCatalogue& catalogue) {
@@ -280,6 +281,14 @@ NeumeAnnotations annotationsOf(const Neume& n, const NeumeCatalogue& catalogue) 
             a.detail = QString::number(code);
         }
     }
+    if (n.notes.empty()) {
+        QStringList forms;
+        if (n.liquescent)
+            forms.append(QStringLiteral("liquescent"));
+        if (n.quilisma)
+            forms.append(QStringLiteral("quilisma"));
+        a.forms = forms.join(QLatin1Char(' '));
+    }
     if (!n.intervals.isEmpty() || n.intervalKind != 0)
         a.intervalType = n.intervalKind == 2 ? "intervalText"
                          : n.intervalKind == 0 ? "intervals"
@@ -301,8 +310,12 @@ void MeiWriter::header(const std::vector<MeiChant>& chants, const QString& title
             for (size_t n = 0; n < syllable.neumes.size(); ++n) {
                 const Neume& neume = syllable.neumes[n];
                 const NeumeAnnotations a = annotationsOf(neume, catalogue_);
-                if (!a.detailType && !a.intervalType)
+                if (!a.detailType && !a.intervalType && a.forms.isEmpty())
                     continue;
+                if (!a.forms.isEmpty()) {
+                    neumeId(id_, c.number, s, n);
+                    annotate(annots, id_, "forms", a.forms);
+                }
                 neumeId(id_, c.number, s, n);
                 if (a.detailType)
                     annotate(annots, id_, a.detailType, a.detail);
@@ -473,7 +486,7 @@ void MeiWriter::neume(const Neume& n, const std::string& id) {
     const NeumeAnnotations annotations = annotationsOf(n, catalogue_);
 
     body_ += "<neume";
-    if (annotations.detailType || annotations.intervalType) {
+    if (annotations.detailType || annotations.intervalType || !annotations.forms.isEmpty()) {
         body_ += " xml:id=\"";
         body_ += id;
         body_ += '"';

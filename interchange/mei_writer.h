@@ -21,7 +21,8 @@
 //   <annot>    in the header's <notesStmt>, pointing at its neume (@plist), @type saying
 //              what it holds: "detail" a named detail (or "long"), "noteDetails" a per-note
 //              detail string, "details" free detail text, "intervals" an interval string,
-//              "intervalText" free interval text (and "detailCode", "detailText",
+//              "intervalText" free interval text, "forms" the liquescent and quilisma forms
+//              of a neume without notes (and "detailCode", "detailText",
 //              "detailKind", "intervalKind" for values the details list does not make)
 //
 // The staff has four lines and the clef the GABC export chooses (gabc_staff.h). Every
