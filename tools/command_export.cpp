@@ -145,7 +145,7 @@ int runExport(ToolInvocation& call) {
 const ToolRegistrar registrar{
     {"export", "export FILE.cht (--gabc OUT.gabc --chant N | --mei OUT.mei [--chant N] |\n"
                "                 --volpiano OUT [--chant N] [--contour])",
-     "writes a chant as a GABC score with NABC neumes, the chants as MEI 5 (neumes), or "
+     "writes a chant as a GABC score with NABC neumes, the chants as MEI 5 (neumes), or\n"
      "as Volpiano, one line a chant (--contour: each syllable's note directions n, u, d, s)",
      runExport, ToolApplication::Core}};
 

@@ -96,7 +96,7 @@ int runImport(ToolInvocation& call) {
 
 const ToolRegistrar registrar{
     {"import", "import SCORE OUT.cht",
-     "reads a GABC score (with or without NABC) or an MEI file (one chant a <mdiv>), told "
+     "reads a GABC score (with or without NABC) or an MEI file (one chant a <mdiv>), told\n"
      "apart by what they hold, and writes its chants as a chant file",
      runImport, ToolApplication::Core}};
 
