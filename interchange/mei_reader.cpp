@@ -106,6 +106,13 @@ private:
         return xml_.attributes().value(name).toString();
     }
     bool next();  // readNext with the depth bound; false at the end or on an error
+    // Counts one more syllable, neume or note; false (after failing) past the file's budget.
+    bool count(int at) {
+        if (++items_ <= kMaxMeiItems)
+            return true;
+        return fail(at, QStringLiteral("more than %1 syllables, neumes and notes in one file")
+                            .arg(kMaxMeiItems));
+    }
 
     bool header();
     bool children(QStringView parent);
@@ -138,6 +145,7 @@ private:
     ReadError error_;
     bool failed_ = false;
     bool skipped_ = false;
+    qint64 items_ = 0;  // syllables, neumes and notes read
     int depth_ = 0;
 
     QString fileTitle_;
@@ -321,6 +329,8 @@ Syllable* MeiReader::openSyllable(int at) {
         fail(at, QStringLiteral("more than %1 syllables in a chant").arg(kMaxCount));
         return nullptr;
     }
+    if (!count(at))
+        return nullptr;
     Syllable s = blankSyllable();
     if (chant.syllables.empty()) {
         // The first syllable begins a verse and a phrase, unless its @type says otherwise.
@@ -493,6 +503,8 @@ bool MeiReader::nc(Neume& neume, std::vector<ReadNote>& notes) {
     const int at = line();
     if (notes.size() >= static_cast<size_t>(kMaxCount))
         return fail(at, QStringLiteral("more than %1 notes in a neume").arg(kMaxCount));
+    if (!count(at))
+        return false;
     ReadNote r;
     const QXmlStreamAttributes a = xml_.attributes();
     const QString pname = a.value(QLatin1String("pname")).toString();
@@ -571,6 +583,8 @@ bool MeiReader::neume(Syllable* into) {
     }
     if (into->neumes.size() >= static_cast<size_t>(kMaxCount))
         return fail(at, QStringLiteral("more than %1 neumes in a syllable").arg(kMaxCount));
+    if (!count(at))
+        return false;
     const QString type = attr(QLatin1String("type"));
     const QString label = attr(QLatin1String("label"));
     QString id = xml_.attributes().value(QStringLiteral("http://www.w3.org/XML/1998/namespace"), QStringLiteral("id")).toString();

@@ -20,8 +20,9 @@
 //   names      the full name from the <work> that mdiv/@decls points at (else the file's
 //              title), the short name from mdiv/@label (else @n)
 //
-// What has no place in a chant (other elements, attributes of unknown meaning, letters
-// outside a..p) is left out and warned about, by element and line. The file is read
+// What has no place in a chant (other elements, significant letters other than c and t,
+// pitches outside a..p) is left out and warned about, by element and line (shape
+// attributes such as @rellen, which no chant field holds, are passed over). The file is read
 // within bounds: its size, the depth of its elements and every count a chant holds.
 #pragma once
 
@@ -45,6 +46,9 @@ struct MeiImport {
 
 // The largest MEI file read (a collection of a thousand chants takes some 30 MB).
 inline constexpr qint64 kMaxMeiBytes = qint64(256) << 20;
+// The most syllables, neumes and notes together that one file may hold (a collection of
+// 3,000 chants of 60 syllables has some 1.5 million), so that memory stays bounded.
+inline constexpr qint64 kMaxMeiItems = 4'000'000;
 // The deepest nesting of elements read.
 inline constexpr int kMaxMeiDepth = 256;
 

@@ -93,6 +93,8 @@ private slots:
     void cancelledDialogWritesNothing();
     void importGabcIsOneStep();
     void scoreThatCannotBeRead();
+    void meiExportedAndImportedBack();
+    void volpianoOfAllChants();
 };
 
 void TestUiInterchangeMenu::menuItems() {
@@ -103,14 +105,14 @@ void TestUiInterchangeMenu::menuItems() {
     for (QAction* a : file->actions())
         captions.append(a->isSeparator() ? QStringLiteral("-") : a->text());
     QCOMPARE(captions, (QStringList{"&Open...", "&Save...", "Save &As...", "-", "&Import GABC...",
-                                    "&Export", "-", "&PrintNeumes", "Print&Notes", "P&rint Setup",
+                                    "Import &MEI...", "&Export", "-", "&PrintNeumes", "Print&Notes", "P&rint Setup",
                                     "-", "E&xit"}));
     QStringList exports;
     for (QAction* a : s.program->interchangeMenu()->exportMenu()->actions()) {
         if (!a->isSeparator())
             exports.append(a->text());
     }
-    QCOMPARE(exports.size(), 9);
+    QCOMPARE(exports.size(), 11);
 }
 
 void TestUiInterchangeMenu::exportGabc() {
@@ -349,6 +351,56 @@ void TestUiInterchangeMenu::scoreThatCannotBeRead() {
     QCOMPARE(s.program->store.chantCount(), 1);
     QVERIFY(s.program->store.chant(1) == before);
     QVERIFY(!s.form()->history().canUndo());
+}
+
+// File > Export > MEI of the Current Chant, then File > Import MEI of that file: the chant
+// comes back as a second chant, equal to the first, made current; Undo takes it back.
+void TestUiInterchangeMenu::meiExportedAndImportedBack() {
+    Started s;
+    QVERIFY(writeFile(s.paths.appPath + QStringLiteral("/neumes.mei"),
+                      "type punctum punctum .\ntype virga virga tilt=n\ntype clivis clivis tilt=n .\n"));
+    showChant(s);
+    const QString mei = s.path(QStringLiteral("chants/ky.mei"));
+    s.prompter.savePaths.enqueue(mei);
+    QVERIFY(chooseFromMenuBar(s, {Qt::Key_F, Qt::Key_E, Qt::Key_C}));
+    QTRY_VERIFY(QFileInfo::exists(mei));
+    QVERIFY2(fileBytes(mei).contains("<neume type=\"virga\"><nc pname=\"f\" oct=\"3\" intm="),
+             fileBytes(mei).constData());
+    QVERIFY2(s.prompter.lists.isEmpty(), "the export warned");
+
+    s.prompter.openPaths.enqueue(mei);
+    QVERIFY(chooseFromMenuBar(s, {Qt::Key_F, Qt::Key_M}));
+    QTRY_COMPARE(s.program->store.chantCount(), 2);
+    QCOMPARE(s.program->store.currentChant, 2);
+    QVERIFY(s.program->store.chant(2) == s.program->store.chant(1));
+    QCOMPARE(s.prompter.openDialogs.last().title, QStringLiteral("Import MEI"));
+    QVERIFY(s.prompter.messages.isEmpty());
+    QCOMPARE(s.form()->history().undoName(), QStringLiteral("Import MEI"));
+    QVERIFY(chooseFromMenuBar(s, {Qt::Key_E, Qt::Key_U}));
+    QTRY_COMPARE(s.program->store.chantCount(), 1);
+
+    // A file that is no MEI: one message with its line; nothing changes.
+    const QString bad = s.path(QStringLiteral("chants/bad.mei"));
+    QVERIFY(writeFile(bad, "<mei>\n<music><body><mdiv><syllable><syl>a</syl>\n</mdiv>"));
+    s.prompter.openPaths.enqueue(bad);
+    QVERIFY(chooseFromMenuBar(s, {Qt::Key_F, Qt::Key_M}));
+    QTRY_COMPARE(s.prompter.messages.size(), 1);
+    QVERIFY2(s.prompter.messages.first().startsWith(bad + QStringLiteral(":3: not well-formed XML")),
+             qPrintable(s.prompter.messages.first()));
+    QCOMPARE(s.program->store.chantCount(), 1);
+}
+
+// File > Export > Volpiano of All Chants: one line, the letters as Volpiano pitches.
+void TestUiInterchangeMenu::volpianoOfAllChants() {
+    Started s;
+    showChant(s);
+    const QString out = s.path(QStringLiteral("chants/all.txt"));
+    s.prompter.savePaths.enqueue(out);
+    QVERIFY(chooseFromMenuBar(s, {Qt::Key_F, Qt::Key_E, Qt::Key_V}));
+    QTRY_VERIFY(QFileInfo::exists(out));
+    QCOMPARE(fileBytes(out), QByteArray("1---f-hg---4\n"));
+    QCOMPARE(s.prompter.saveDialogs.last().title, QStringLiteral("Export Volpiano"));
+    QVERIFY(s.prompter.lists.isEmpty());
 }
 
 QTEST_MAIN(TestUiInterchangeMenu)
