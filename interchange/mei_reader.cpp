@@ -332,8 +332,9 @@ Syllable* MeiReader::openSyllable(int at) {
     if (!count(at))
         return nullptr;
     Syllable s = blankSyllable();
-    if (chant.syllables.empty()) {
-        // The first syllable begins a verse and a phrase, unless its @type says otherwise.
+    if (chant.syllables.empty() && !ours_) {
+        // Another program's first syllable begins a verse and a phrase, unless its @type
+        // says otherwise (ours says so where it does).
         s.verse = s.phrase = true;
     } else if (pendingBar_ != Bar::None) {
         s.verse = pendingBar_ == Bar::Verse;

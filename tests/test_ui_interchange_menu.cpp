@@ -360,6 +360,11 @@ void TestUiInterchangeMenu::meiExportedAndImportedBack() {
     QVERIFY(writeFile(s.paths.appPath + QStringLiteral("/neumes.mei"),
                       "type punctum punctum .\ntype virga virga tilt=n\ntype clivis clivis tilt=n .\n"));
     showChant(s);
+    // The catalogue's templates hold the position -1, which MEI has no token for: "?".
+    for (Syllable& syllable : s.program->store.chant(1).syllables)
+        for (Neume& neume : syllable.neumes)
+            for (Note& note : neume.notes)
+                note.relPos = note.relPos < 0 ? 0 : note.relPos;
     const QString mei = s.path(QStringLiteral("chants/ky.mei"));
     s.prompter.savePaths.enqueue(mei);
     QVERIFY(chooseFromMenuBar(s, {Qt::Key_F, Qt::Key_E, Qt::Key_C}));
@@ -372,7 +377,25 @@ void TestUiInterchangeMenu::meiExportedAndImportedBack() {
     QVERIFY(chooseFromMenuBar(s, {Qt::Key_F, Qt::Key_M}));
     QTRY_COMPARE(s.program->store.chantCount(), 2);
     QCOMPARE(s.program->store.currentChant, 2);
-    QVERIFY(s.program->store.chant(2) == s.program->store.chant(1));
+    // Everything a chant holds (the verse table is made again when notes are prepared).
+    QCOMPARE(s.program->store.chant(2).fullName, s.program->store.chant(1).fullName);
+    QCOMPARE(s.program->store.chant(2).shortName, s.program->store.chant(1).shortName);
+    const Chant& a = s.program->store.chant(2);
+    const Chant& b = s.program->store.chant(1);
+    QCOMPARE(a.syllableCount(), b.syllableCount());
+    for (int i = 1; i <= b.syllableCount(); ++i) {
+        QCOMPARE(a.syllable(i).text, b.syllable(i).text);
+        QCOMPARE(a.syllable(i).verse, b.syllable(i).verse);
+        QCOMPARE(a.syllable(i).phrase, b.syllable(i).phrase);
+        QCOMPARE(a.syllable(i).neumeCount(), b.syllable(i).neumeCount());
+        for (int n = 1; n <= b.syllable(i).neumeCount(); ++n) {
+            QCOMPARE(a.syllable(i).neume(n).typeIndex, b.syllable(i).neume(n).typeIndex);
+            QCOMPARE(a.syllable(i).neume(n).detailKind, b.syllable(i).neume(n).detailKind);
+            QCOMPARE(a.syllable(i).neume(n).intervals, b.syllable(i).neume(n).intervals);
+            QVERIFY(a.syllable(i).neume(n).notes == b.syllable(i).neume(n).notes);
+        }
+    }
+    QVERIFY(a.syllables == b.syllables);
     QCOMPARE(s.prompter.openDialogs.last().title, QStringLiteral("Import MEI"));
     QVERIFY(s.prompter.messages.isEmpty());
     QCOMPARE(s.form()->history().undoName(), QStringLiteral("Import MEI"));
@@ -398,9 +421,13 @@ void TestUiInterchangeMenu::volpianoOfAllChants() {
     s.prompter.savePaths.enqueue(out);
     QVERIFY(chooseFromMenuBar(s, {Qt::Key_F, Qt::Key_E, Qt::Key_V}));
     QTRY_VERIFY(QFileInfo::exists(out));
-    QCOMPARE(fileBytes(out), QByteArray("1---f-hg---4\n"));
+    // Ky: a virga on f, a clivis on h and g; the second syllable has no notes.
+    QCOMPARE(fileBytes(out), QByteArray("1---f-hg--6------6---4\n"));
     QCOMPARE(s.prompter.saveDialogs.last().title, QStringLiteral("Export Volpiano"));
-    QVERIFY(s.prompter.lists.isEmpty());
+    QCOMPARE(s.prompter.lists.size(), 1);
+    QCOMPARE(s.prompter.lists.first().messages.size(), size_t(1));
+    QCOMPARE(s.prompter.lists.first().messages[0].text,
+             QStringLiteral("1 syllable without a lettered note written as 6------6"));
 }
 
 QTEST_MAIN(TestUiInterchangeMenu)
