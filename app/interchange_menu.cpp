@@ -53,6 +53,16 @@ InterchangeMenu::InterchangeMenu(Program& program, DataEntryWindow* form,
             DataEntryWindow::Commit::First);
     });
 
+    importMei_ = new QAction(QStringLiteral("Import &MEI..."), file);
+    importMei_->setObjectName(QStringLiteral("mnuImportMeiItem"));
+    file->insertAction(before, importMei_);
+    connect(importMei_, &QAction::triggered, this, [this] {
+        form_->runCommand(
+            QStringLiteral("Import MEI"),
+            [this](EditContext& ctx) { return importMeiChants(ctx, program_.paths, settings_); },
+            DataEntryWindow::Commit::First);
+    });
+
     export_ = new QMenu(QStringLiteral("&Export"), file);
     export_->setObjectName(QStringLiteral("mnuExportMenu"));
     export_->menuAction()->setObjectName(QStringLiteral("mnuExportMenu"));
@@ -64,6 +74,11 @@ InterchangeMenu::InterchangeMenu(Program& program, DataEntryWindow* form,
               ExportFormat::MeiAll);
     addExport(QStringLiteral("mnuExportMeiItem"), QStringLiteral("MEI of the &Current Chant..."),
               ExportFormat::MeiCurrent);
+    addExport(QStringLiteral("mnuExportVolpianoItem"), QStringLiteral("&Volpiano of All Chants..."),
+              ExportFormat::Volpiano);
+    addExport(QStringLiteral("mnuExportContourItem"),
+              QStringLiteral("C&ontour of All Chants..."),
+              ExportFormat::VolpianoContour);
     export_->addSeparator();
     addExport(QStringLiteral("mnuExportPdfNeumesItem"), QStringLiteral("&PDF of Neumes..."),
               ExportFormat::PdfNeumes);

@@ -32,6 +32,7 @@ private:
     DataEntryWindow* form_;
     InterchangeSettings settings_;
     QAction* import_ = nullptr;
+    QAction* importMei_ = nullptr;
     QMenu* export_ = nullptr;
 };
 

@@ -19,6 +19,7 @@
 #include "bench/step_timer.h"
 #include "bench/synthetic_collection.h"
 #include "catalogue/catalogue_loader.h"
+#include "interchange/mei_table.h"
 #include "files/file_saver.h"
 #include "interchange/gabc_reader.h"
 #include "interchange/gabc_writer.h"
@@ -85,11 +86,13 @@ int main(int argc, char* argv[]) {
     }
     NeumeCatalogue catalogue;
     NabcTable table;
+    MeiTable meiTable;
     ReadError error;
     const QString tablePath =
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("neumes.nabc"));
     if (!parseCatalogue(kCatalogue, QStringLiteral("bench catalogue"), catalogue, &error) ||
-        !readNabcTableFile(tablePath, table, &error)) {
+        !readNabcTableFile(tablePath, table, &error) ||
+        !loadMeiTableFor(tablePath, meiTable, nullptr, &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error.toString()));
         return 1;
     }
@@ -106,7 +109,7 @@ int main(int argc, char* argv[]) {
     qsizetype meiBytes = 0;
     for (int run = 0; run < kRuns; ++run) {
         StepTimer timer;
-        const MeiExport mei = exportMei(list, catalogue, QStringLiteral("bench"));
+        const MeiExport mei = exportMei(list, catalogue, meiTable, QStringLiteral("bench"));
         meiExport.add(timer);
         meiBytes = mei.text.size();
         timer.restart();

@@ -9,6 +9,7 @@
 #include "interchange/gabc_reader.h"
 #include "interchange/gabc_text.h"
 #include "interchange/gabc_writer.h"
+#include "interchange/mei_table.h"
 #include "interchange/mei_writer.h"
 #include "interchange/nabc_table.h"
 
@@ -130,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             messages)
             std::abort();
     }
-    exportMei({{1, &imported.chant}}, t.catalogue, QStringLiteral("fuzz"));
+    exportMei({{1, &imported.chant}}, t.catalogue, MeiTable(), QStringLiteral("fuzz"));
     const GabcExport exported = exportGabc(imported.chant, t.catalogue, t.table);
     GabcImport again;
     if (!importGabc(exported.text, QStringLiteral("again.gabc"), t.catalogue, t.table, again,

@@ -3,6 +3,9 @@
 #include "catalogue/neume_catalogue.h"
 #include "interchange/gabc_reader.h"
 #include "interchange/gabc_writer.h"
+#include "interchange/mei_reader.h"
+#include "interchange/mei_table.h"
+#include "interchange/volpiano_writer.h"
 #include "interchange/mei_writer.h"
 #include "interchange/nabc_table.h"
 #include "files/file_saver.h"
@@ -39,6 +42,8 @@ QString extensionOf(ExportFormat format) {
     case ExportFormat::SvgNotes: return QStringLiteral("svg");
     case ExportFormat::PngNeumes:
     case ExportFormat::PngNotes: return QStringLiteral("png");
+    case ExportFormat::Volpiano:
+    case ExportFormat::VolpianoContour: return QStringLiteral("txt");
     }
     return QString();
 }
@@ -129,17 +134,24 @@ QString exportFilter(ExportFormat format) {
     case ExportFormat::SvgNotes: return QStringLiteral("SVG pictures (*.svg);;Any files (*)");
     case ExportFormat::PngNeumes:
     case ExportFormat::PngNotes: return QStringLiteral("PNG images (*.png);;Any files (*)");
+    case ExportFormat::Volpiano:
+    case ExportFormat::VolpianoContour: return QStringLiteral("Text files (*.txt);;Any files (*)");
     }
     return QString();
 }
 
 QString exportTitle(ExportFormat format) {
+    if (format == ExportFormat::Volpiano)
+        return QStringLiteral("Export Volpiano");
+    if (format == ExportFormat::VolpianoContour)
+        return QStringLiteral("Export Contour");
     return QStringLiteral("Export %1").arg(extensionOf(format).toUpper());
 }
 
 bool exportChants(ExportFormat format, const ChantStore& store, const NeumeCatalogue& catalogue,
                   Prompter& prompter, const AppPaths& paths, InterchangeSettings& settings) {
-    const bool all = format == ExportFormat::MeiAll;
+    const bool all = format == ExportFormat::MeiAll || format == ExportFormat::Volpiano ||
+                     format == ExportFormat::VolpianoContour;
     const Chant* chant = store.current();
     if (all ? store.chantCount() == 0 : chant == nullptr) {
         prompter.message(kNoChant, Buttons::Ok);
@@ -181,9 +193,26 @@ bool exportChants(ExportFormat format, const ChantStore& store, const NeumeCatal
             chants.push_back({store.currentChant, chant});
         }
         const QString title = all ? QFileInfo(path).completeBaseName() : chant->fullName;
-        MeiExport mei = exportMei(chants, catalogue, title);
+        MeiTable table;
+        ReadError tableError;
+        if (!loadMeiTableFor(settings.cataloguePath, table, nullptr, &tableError)) {
+            prompter.message(tableError.toString(), Buttons::Ok);
+            return false;
+        }
+        MeiExport mei = exportMei(chants, catalogue, table, title);
         warnings = std::move(mei.warnings);
         bytes = std::move(mei.text);
+        break;
+    }
+    case ExportFormat::Volpiano:
+    case ExportFormat::VolpianoContour: {
+        std::vector<const Chant*> chants;
+        for (const Chant& c : store.chants)
+            chants.push_back(&c);
+        VolpianoExport lines = format == ExportFormat::Volpiano ? exportVolpiano(chants)
+                                                                : exportContour(chants);
+        warnings = std::move(lines.warnings);
+        bytes = std::move(lines.text);
         break;
     }
     case ExportFormat::PdfNeumes:
@@ -219,6 +248,47 @@ bool exportChants(ExportFormat format, const ChantStore& store, const NeumeCatal
         return false;
     showWarnings(prompter, path, warnings);
     return true;
+}
+
+CommandResult importMeiChants(EditContext& ctx, const AppPaths& paths,
+                              InterchangeSettings& settings) {
+    CommandResult result;
+    QString path;
+    if (!chooseFile(ctx.prompter, false, QStringLiteral("Import MEI"),
+                    QStringLiteral("MEI files (*.mei *.xml);;Any files (*)"), QString(), paths,
+                    settings, path))
+        return result;
+    MeiTable table;
+    ReadError error;
+    if (!loadMeiTableFor(settings.cataloguePath, table, nullptr, &error)) {
+        ctx.prompter.message(error.toString(), Buttons::Ok);
+        return result;
+    }
+    MeiImport imported;
+    if (!readMeiFile(path, ctx.catalogue, table, imported, &error)) {
+        ctx.prompter.message(error.toString(), Buttons::Ok);
+        return result;
+    }
+    if (ctx.store.chants.size() + imported.chants.size() > static_cast<size_t>(kMaxCount)) {
+        ctx.prompter.message(QStringLiteral("%1: its %2 chants do not fit beside the %3 loaded "
+                                            "(at most %4)")
+                                 .arg(QDir::toNativeSeparators(path))
+                                 .arg(imported.chants.size())
+                                 .arg(ctx.store.chantCount())
+                                 .arg(kMaxCount),
+                             Buttons::Ok);
+        return result;
+    }
+    const int first = ctx.store.chantCount() + 1;
+    for (Chant& chant : imported.chants)
+        ctx.store.chants.push_back(std::move(chant));
+    ctx.store.currentChant = static_cast<qint16>(first);
+    ctx.columns.resetSyllableWindow();
+    showImportWarnings(ctx.prompter, path, imported.warnings, QString());
+    result.refresh = Refresh::ShowChant;
+    result.focus = FocusTarget::Text1;
+    result.changed = true;
+    return result;
 }
 
 CommandResult importGabcChant(EditContext& ctx, const AppPaths& paths,

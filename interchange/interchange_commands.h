@@ -29,6 +29,8 @@ enum class ExportFormat {
     SvgNotes,    // ... as Display Notes shows it
     PngNeumes,
     PngNotes,
+    Volpiano,         // every loaded chant as a line of Volpiano
+    VolpianoContour,  // ... as the directions of its notes, a word a syllable
 };
 
 // What the commands keep between uses and need to know of the program.
@@ -54,6 +56,13 @@ inline const QString kGabcFilter = QStringLiteral("GABC scores (*.gabc);;Any fil
 // settings for Open and Save As stay as they were. False when nothing was written.
 bool exportChants(ExportFormat format, const ChantStore& store, const NeumeCatalogue& catalogue,
                   Prompter& prompter, const AppPaths& paths, InterchangeSettings& settings);
+
+// Import MEI: asks for an MEI file in the open dialog, reads it with the MEI table beside
+// the catalogue and appends its chants (one a <mdiv>), the first of them made current;
+// then lists the warnings. A file that cannot be read gives one message naming the file,
+// the line and the fault, and changes nothing.
+CommandResult importMeiChants(EditContext& ctx, const AppPaths& paths,
+                              InterchangeSettings& settings);
 
 // Import GABC, as a command of the data-entry window: asks for a score in the open
 // dialog, reads it with the NABC table beside the catalogue, appends it as a new chant

@@ -3,8 +3,11 @@
 #include "catalogue/neume_catalogue.h"
 #include "details/details_form.h"
 #include "interchange/gabc_staff.h"
+#include "interchange/mei_table.h"
 #include "model/pitch_letters.h"
 #include "model/vocabularies.h"
+
+#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -141,7 +144,8 @@ void appendUtf8(Out& out, char32_t c) {
 
 class MeiWriter {
 public:
-    MeiWriter(const NeumeCatalogue& catalogue) : catalogue_(catalogue) {}
+    MeiWriter(const NeumeCatalogue& catalogue, const MeiTable& table)
+        : catalogue_(catalogue), table_(table) {}
 
     MeiExport write(const std::vector<MeiChant>& chants, const QString& title);
 
@@ -163,16 +167,18 @@ private:
     void chant(const MeiChant& c);
     void syllable(const Syllable& s, size_t index, int chantNumber);
     void neume(const Neume& n, const std::string& id);
+    void shape(const MeiNoteShape& shape);
     void annotate(std::string& out, const std::string& id, const char* type, const QString& what);
     static void neumeId(std::string& id, int chant, size_t syllable, size_t neume);
 
     const NeumeCatalogue& catalogue_;
+    const MeiTable& table_;
+    QSet<QString> missingForms_;  // types the MEI table does not know
     ByteWriter body_;  // the whole file, front to back
     std::string id_;
     int replaced_ = 0;
     int outsideRelPos_ = 0;
     int outsideLength_ = 0;
-    int typeNamesChanged_ = 0;
 };
 
 template <typename Out>
@@ -239,10 +245,55 @@ void MeiWriter::neumeId(std::string& id, int chant, size_t syllable, size_t neum
     appendNumber(id, static_cast<long long>(neume + 1));
 }
 
-// Whether a neume's details are a free text, which MEI keeps as an annotation.
-bool hasFreeDetails(const Neume& n) {
-    const bool isCode = n.detailKind <= 0 && !n.details.isText();
-    return !isCode && n.detailKind != 1 && !n.details.toText().isEmpty();
+// The annotations a neume needs: what its details and intervals are when the notes'
+// attributes and children cannot say it (see meiDetailAnnotation()).
+struct NeumeAnnotations {
+    const char* detailType = nullptr;
+    QString detail;
+    const char* intervalType = nullptr;
+    QString forms;  // a neume without notes: "liquescent", "quilisma" (no note can say it)
+};
+
+NeumeAnnotations annotationsOf(const Neume& n, const NeumeCatalogue& catalogue) {
+    NeumeAnnotations a;
+    if (n.detailKind == 1) {
+        a.detailType = "noteDetails";
+        a.detail = n.details.toText();
+    } else if (n.detailKind == 2) {
+        a.detailType = "details";
+        a.detail = n.details.toText();
+    } else if (n.detailKind != 0) {
+        a.detailType = "detailKind";
+        a.detail = QString::number(n.detailKind) + QLatin1Char(' ') + n.details.toText();
+    } else if (n.details.isText()) {
+        a.detailType = "detailText";
+        a.detail = n.details.toText();
+    } else {
+        const int code = n.details.toInt();
+        const QString name = code == 4   ? QStringLiteral("long")
+                             : code >= 5 ? catalogue.detailName(code - 4, n.typeIndex)
+                                         : QString();
+        if (!name.isEmpty()) {
+            a.detailType = "detail";
+            a.detail = name;
+        } else if (code < 0 || code >= 4) {
+            a.detailType = "detailCode";
+            a.detail = QString::number(code);
+        }
+    }
+    if (n.notes.empty()) {
+        QStringList forms;
+        if (n.liquescent)
+            forms.append(QStringLiteral("liquescent"));
+        if (n.quilisma)
+            forms.append(QStringLiteral("quilisma"));
+        a.forms = forms.join(QLatin1Char(' '));
+    }
+    if (!n.intervals.isEmpty() || n.intervalKind != 0)
+        a.intervalType = n.intervalKind == 2 ? "intervalText"
+                         : n.intervalKind == 0 ? "intervals"
+                                               : "intervalKind";
+    return a;
 }
 
 void MeiWriter::header(const std::vector<MeiChant>& chants, const QString& title) {
@@ -258,13 +309,22 @@ void MeiWriter::header(const std::vector<MeiChant>& chants, const QString& title
             const Syllable& syllable = c.chant->syllables[s];
             for (size_t n = 0; n < syllable.neumes.size(); ++n) {
                 const Neume& neume = syllable.neumes[n];
-                if (!hasFreeDetails(neume) && neume.intervals.isEmpty())
+                const NeumeAnnotations a = annotationsOf(neume, catalogue_);
+                if (!a.detailType && !a.intervalType && a.forms.isEmpty())
                     continue;
+                if (!a.forms.isEmpty()) {
+                    neumeId(id_, c.number, s, n);
+                    annotate(annots, id_, "forms", a.forms);
+                }
                 neumeId(id_, c.number, s, n);
-                if (hasFreeDetails(neume))
-                    annotate(annots, id_, "details", neume.details.toText());
-                if (!neume.intervals.isEmpty())
-                    annotate(annots, id_, "intervals", neume.intervals);
+                if (a.detailType)
+                    annotate(annots, id_, a.detailType, a.detail);
+                if (a.intervalType)
+                    annotate(annots, id_, a.intervalType,
+                             neume.intervalKind == 0 || neume.intervalKind == 2
+                                 ? neume.intervals
+                                 : QString::number(neume.intervalKind) + QLatin1Char(' ') +
+                                       neume.intervals);
             }
         }
     }
@@ -283,7 +343,14 @@ void MeiWriter::header(const std::vector<MeiChant>& chants, const QString& title
         body_ += annots;
         body_ += "      </notesStmt>\n";
     }
-    body_ += "    </fileDesc>\n";
+    body_ += "    </fileDesc>\n"
+             "    <encodingDesc>\n"
+             "      <appInfo>\n"
+             "        <application xml:id=\"" kMeiApplicationId "\">\n"
+             "          <name>chant-entry</name>\n"
+             "        </application>\n"
+             "      </appInfo>\n"
+             "    </encodingDesc>\n";
     if (!works.empty()) {
         body_ += "    <workList>\n";
         body_ += works;
@@ -330,11 +397,12 @@ MeiExport MeiWriter::write(const std::vector<MeiChant>& chants, const QString& t
                                               "Short written as Normal")
                                    .arg(outsideLength_)
                                    .arg(outsideLength_ == 1 ? QString() : QStringLiteral("s")));
-    if (typeNamesChanged_ > 0)
-        result.warnings.append(QStringLiteral("%1 neume type name%2 with spaces written with "
-                                              "\"_\" in @type (the name is in @label)")
-                                   .arg(typeNamesChanged_)
-                                   .arg(typeNamesChanged_ == 1 ? QString() : QStringLiteral("s")));
+    if (!missingForms_.isEmpty()) {
+        QStringList names(missingForms_.cbegin(), missingForms_.cend());
+        names.sort();
+        result.warnings.append(QStringLiteral("the MEI table has no line for %1: written without "
+                                              "the notes' shapes").arg(names.join(QStringLiteral(", "))));
+    }
     return result;
 }
 
@@ -401,49 +469,38 @@ void MeiWriter::syllable(const Syllable& s, size_t index, int chantNumber) {
     body_ += "</syllable>\n";
 }
 
+void MeiWriter::shape(const MeiNoteShape& shape) {
+    if (!shape.tilt.isEmpty())
+        attribute(body_, "tilt", shape.tilt);
+    if (!shape.sShape.isEmpty())
+        attribute(body_, "s-shape", shape.sShape);
+    if (!shape.curve.isEmpty())
+        attribute(body_, "curve", shape.curve);
+    if (!shape.con.isEmpty())
+        attribute(body_, "con", shape.con);
+}
+
 void MeiWriter::neume(const Neume& n, const std::string& id) {
-    const bool isCode = n.detailKind <= 0 && !n.details.isText();
+    const bool isCode = n.detailKind == 0 && !n.details.isText();
     const int code = isCode ? n.details.toInt() : 0;
-    QString label;
-    if (isCode && code == 4)
-        label = QStringLiteral("long");
-    else if (isCode && code >= 5)
-        label = catalogue_.detailName(code - 4, n.typeIndex);
-    else if (n.detailKind == 1)
-        label = n.details.toText();
-    const bool freeDetails = hasFreeDetails(n);
-    const bool intervals = !n.intervals.isEmpty();
+    const NeumeAnnotations annotations = annotationsOf(n, catalogue_);
 
     body_ += "<neume";
-    if (freeDetails || intervals) {
+    if (annotations.detailType || annotations.intervalType || !annotations.forms.isEmpty()) {
         body_ += " xml:id=\"";
         body_ += id;
         body_ += '"';
     }
+    const MeiTypeForm* form = nullptr;
     if (catalogue_.hasType(n.typeIndex)) {
         const QString name = catalogue_.neumeName(n.typeIndex);
-        QString token = name;
-        if (std::any_of(name.cbegin(), name.cend(), [](QChar ch) { return ch.isSpace(); })) {
-            for (QChar& ch : token) {
-                if (ch.isSpace())
-                    ch = QLatin1Char('_');
-            }
-        }
-        if (token != name) {
-            ++typeNamesChanged_;
-            label = label.isEmpty() ? name : name + QLatin1Char(' ') + label;
-        }
-        attribute(body_, "type", token);
-    }
-    if (!label.isEmpty())
-        attribute(body_, "label", label);
-    if (!n.notes.empty()) {
-        const qint16 first = n.notes.front().relPos;
-        if (first >= 0 && first < static_cast<int>(kIntervals.size())) {
-            body_ += " intm=\"";
-            body_ += kIntervals[static_cast<size_t>(first)].intm;
-            body_ += '"';
-        }
+        form = table_.formOf(name);
+        if (form && !form->meiType.isEmpty())
+            attribute(body_, "type", form->meiType);
+        else
+            attribute(body_, "label", name);
+        if (!form)
+            missingForms_.insert(name);
     }
     body_ += '>';
 
@@ -474,7 +531,7 @@ void MeiWriter::neume(const Neume& n, const std::string& id) {
         const bool known = note.relPos >= 0 && note.relPos < static_cast<int>(kIntervals.size());
         if (!known)
             ++outsideRelPos_;
-        if (m > 1 && known) {
+        if (known) {
             body_ += " intm=\"";
             body_ += kIntervals[static_cast<size_t>(note.relPos)].intm;
             body_ += '"';
@@ -495,42 +552,54 @@ void MeiWriter::neume(const Neume& n, const std::string& id) {
                 body_ += lengthTokens()[static_cast<size_t>(note.length)];
             body_ += '"';
         }
+        const MeiNoteShape drawn = form ? form->note(m) : MeiNoteShape{};
+        shape(drawn);
         const NoteMark mark = m <= DetailsForm::kColumns ? marks[static_cast<size_t>(m)]
                                                          : NoteMark::None;
         const bool liquescent = n.liquescent && m == n.noteCount();
         const bool quilisma = m == quilismaNote;
         const bool episema = (isCode && code == 3) || mark == NoteMark::Epi;
-        const bool letterC = mark == NoteMark::C;
-        const bool letterT = mark == NoteMark::T;
-        if (!liquescent && !quilisma && !episema && !letterC && !letterT) {
+        const bool letterC = mark == NoteMark::C || (m == 1 && isCode && code == 1);
+        const bool letterT = mark == NoteMark::T || (m == 1 && isCode && code == 2);
+        if (!liquescent && !quilisma && !episema && !letterC && !letterT && !drawn.oriscus &&
+            !drawn.strophicus && !drawn.quilisma) {
             body_ += "/>";
             continue;
         }
         body_ += '>';
-        if (liquescent)
-            body_ += "<liquescent/>";
+        if (drawn.oriscus)
+            body_ += "<oriscus/>";
+        if (drawn.strophicus)
+            body_ += "<strophicus/>";
+        if (drawn.quilisma)
+            body_ += "<quilisma/>";
         if (quilisma)
             body_ += "<quilisma/>";
+        if (liquescent)
+            body_ += "<liquescent/>";
         if (episema)
-            body_ += "<episema/>";
+            body_ += "<episema form=\"h\" place=\"above\"/>";
         if (letterC)
-            body_ += "<signifLet>c</signifLet>";
+            body_ += "<signifLet place=\"above-right\">c</signifLet>";
         if (letterT)
-            body_ += "<signifLet>t</signifLet>";
+            body_ += "<signifLet place=\"above-right\">t</signifLet>";
         body_ += "</nc>";
     }
-    if (isCode && code == 1)
-        body_ += "<signifLet>c</signifLet>";
-    if (isCode && code == 2)
-        body_ += "<signifLet>t</signifLet>";
+    // A neume without notes keeps its plain detail itself.
+    if (n.notes.empty() && isCode && code == 1)
+        body_ += "<signifLet place=\"above-right\">c</signifLet>";
+    if (n.notes.empty() && isCode && code == 2)
+        body_ += "<signifLet place=\"above-right\">t</signifLet>";
+    if (n.notes.empty() && isCode && code == 3)
+        body_ += "<episema form=\"h\" place=\"above\"/>";
     body_ += "</neume>";
 }
 
 }  // namespace
 
 MeiExport exportMei(const std::vector<MeiChant>& chants, const NeumeCatalogue& catalogue,
-                    const QString& title) {
-    return MeiWriter(catalogue).write(chants, title);
+                    const MeiTable& table, const QString& title) {
+    return MeiWriter(catalogue, table).write(chants, title);
 }
 
 }  // namespace chant

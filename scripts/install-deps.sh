@@ -5,8 +5,9 @@ packages=(build-essential cmake pkg-config qt6-base-dev libxkbcommon-dev
           fonts-liberation2 fonts-dejavu-core)
 if [ "${1:-}" = "--tests" ]; then
   # gregorio checks our GABC (texlive-binaries); Verovio, installed by the tests with npm
-  # into the build tree, checks our MEI under node. A node that brings its own npm counts.
-  packages+=(poppler-utils texlive-binaries)
+  # into the build tree, checks our MEI under node; jing validates it against the MEI 5
+  # schema. A node that brings its own npm counts.
+  packages+=(poppler-utils texlive-binaries jing)
   command -v node >/dev/null 2>&1 || packages+=(nodejs)
   command -v npm >/dev/null 2>&1 || packages+=(npm)
 fi

@@ -6,6 +6,7 @@
 #include "catalogue/neume_catalogue.h"
 #include "files/chant_file.h"
 #include "files/reader_messages.h"
+#include "interchange/mei_table.h"
 #include "interchange/nabc_table.h"
 #include "model/records.h"
 #include "model/vocabularies.h"
@@ -18,6 +19,7 @@ namespace chanttest {
 struct Interchange {
     chant::NeumeCatalogue catalogue;
     chant::NabcTable table;
+    chant::MeiTable mei;  // resources/neumes.mei
 };
 
 // resources/neumes.dat with resources/neumes.nabc, read once.
@@ -27,7 +29,8 @@ inline const Interchange& shippedInterchange() {
         chant::ReadError error;
         if (!chant::readCatalogueFile(shippedCataloguePath(), s.catalogue, &error) ||
             !chant::readNabcTableFile(
-                chant::nabcTablePathFor(shippedCataloguePath()), s.table, &error))
+                chant::nabcTablePathFor(shippedCataloguePath()), s.table, &error) ||
+            !chant::loadMeiTableFor(shippedCataloguePath(), s.mei, nullptr, &error))
             qFatal("%s", qPrintable(error.toString()));
         return s;
     }();

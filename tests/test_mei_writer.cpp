@@ -91,7 +91,7 @@ Chant oneNeume(const char* type, NoteList notes) {
 }
 
 Element exportOne(const Chant& c, QStringList* warnings = nullptr) {
-    const MeiExport out = exportMei({{1, &c}}, shippedInterchange().catalogue, QStringLiteral("T"));
+    const MeiExport out = exportMei({{1, &c}}, shippedInterchange().catalogue, shippedInterchange().mei, QStringLiteral("T"));
     if (warnings)
         *warnings = out.warnings;
     QString error;
@@ -144,7 +144,7 @@ void TestMeiWriter::collection() {
     std::vector<MeiChant> list;
     for (qsizetype i = 0; i < chants.size(); ++i)
         list.push_back({static_cast<int>(i + 1), &chants[i]});
-    const MeiExport out = exportMei(list, shippedInterchange().catalogue, QStringLiteral("Coll"));
+    const MeiExport out = exportMei(list, shippedInterchange().catalogue, shippedInterchange().mei, QStringLiteral("Coll"));
     QVERIFY(out.text.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
     QString error;
     const Element root = parse(out.text, &error);
@@ -208,15 +208,14 @@ void TestMeiWriter::intervals() {
     QFETCH(QString, intm);
     QFETCH(QString, type);
     const qint16 r = rel(symbol.toLatin1().constData());
-    // As the second note it goes on the nc; as the first, on the neume (MEI allows no
-    // @intm on a neume's first nc).
+    // On every note, the first too; never on the neume (MEI 5 has @intm on <nc> only).
     const Element second = exportOne(oneNeume("pes", {Note{0, 0, 'f'}, Note{r, 0, 0}}));
     const Element& nc = *second.all(QStringLiteral("nc")).at(1);
     QCOMPARE(nc.attr("intm"), intm);
     QCOMPARE(nc.attr("type"), type);
     const Element first = exportOne(oneNeume("punctum", {Note{r, 0, 0}}));
-    QCOMPARE(first.all(QStringLiteral("neume")).at(0)->attr("intm"), intm);
-    QVERIFY(!first.all(QStringLiteral("nc")).at(0)->has("intm"));
+    QVERIFY(!first.all(QStringLiteral("neume")).at(0)->has("intm"));
+    QCOMPARE(first.all(QStringLiteral("nc")).at(0)->attr("intm"), intm);
 }
 
 void TestMeiWriter::signs() {
@@ -233,14 +232,20 @@ void TestMeiWriter::signs() {
     QCOMPARE(ncs.at(0)->childNames(), QStringList{"episema"});
     QCOMPARE(ncs.at(1)->childNames(), QStringList{"episema"});
     QCOMPARE(ncs.at(2)->childNames(), (QStringList{"liquescent", "episema"}));
+    QCOMPARE(ncs.at(0)->children.at(0).attr("form"), QStringLiteral("h"));
+    QCOMPARE(ncs.at(0)->children.at(0).attr("place"), QStringLiteral("above"));
     QCOMPARE(ncs.at(0)->attr("type"), QStringLiteral("long"));
 
+    // The plain detail c is a significant letter in the first note.
     n.liquescent = false;
     n.details = TaggedValue::integer(1);  // c
     root = exportOne(c);
     const Element& neume = *root.all(QStringLiteral("neume")).at(0);
-    QCOMPARE(neume.childNames(), (QStringList{"nc", "nc", "nc", "signifLet"}));
-    QCOMPARE(neume.children.back().text, QStringLiteral("c"));
+    QCOMPARE(neume.childNames(), (QStringList{"nc", "nc", "nc"}));
+    ncs = root.all(QStringLiteral("nc"));
+    QCOMPARE(ncs.at(0)->childNames(), QStringList{"signifLet"});
+    QCOMPARE(ncs.at(0)->children.at(0).text, QStringLiteral("c"));
+    QCOMPARE(ncs.at(0)->children.at(0).attr("place"), QStringLiteral("above-right"));
 
     n.detailKind = 1;
     n.details = TaggedValue::text(QStringLiteral("c1t3e2l"));  // per note
@@ -250,7 +255,10 @@ void TestMeiWriter::signs() {
     QCOMPARE(ncs.at(0)->children.at(0).text, QStringLiteral("c"));
     QCOMPARE(ncs.at(1)->childNames(), QStringList{"episema"});
     QCOMPARE(ncs.at(2)->children.at(0).text, QStringLiteral("t"));
-    QCOMPARE(root.all(QStringLiteral("neume")).at(0)->attr("label"), QStringLiteral("c1t3e2l"));
+    const auto annots = root.all(QStringLiteral("annot"));
+    QCOMPARE(annots.size(), size_t(1));
+    QCOMPARE(annots.at(0)->attr("type"), QStringLiteral("noteDetails"));
+    QCOMPARE(annots.at(0)->text, QStringLiteral("c1t3e2l"));
 }
 
 void TestMeiWriter::quilismaNote_data() {
@@ -284,7 +292,9 @@ void TestMeiWriter::labelsAndTypes() {
     Element root = exportOne(c);
     const Element& neume = *root.all(QStringLiteral("neume")).at(0);
     QCOMPARE(neume.attr("type"), QStringLiteral("clivis"));
-    QCOMPARE(neume.attr("label"), QStringLiteral("episemaLast"));
+    QVERIFY(!neume.has("label"));
+    QCOMPARE(root.all(QStringLiteral("annot")).at(0)->attr("type"), QStringLiteral("detail"));
+    QCOMPARE(root.all(QStringLiteral("annot")).at(0)->text, QStringLiteral("episemaLast"));
     const auto ncs = root.all(QStringLiteral("nc"));
     QCOMPARE(ncs.at(0)->attr("label"), QStringLiteral("j"));
     QCOMPARE(ncs.at(1)->attr("label"), QStringLiteral("\u4E2D"));
@@ -292,11 +302,18 @@ void TestMeiWriter::labelsAndTypes() {
 
     n.details = TaggedValue::integer(4);  // long
     root = exportOne(c);
-    QCOMPARE(root.all(QStringLiteral("neume")).at(0)->attr("label"), QStringLiteral("long"));
+    QCOMPARE(root.all(QStringLiteral("annot")).at(0)->text, QStringLiteral("long"));
+
+    // A type MEI suggests no value for carries our name in @label.
+    n.typeIndex = shippedInterchange().catalogue.findType(QStringLiteral("salicus"));
+    root = exportOne(c);
+    QVERIFY(!root.all(QStringLiteral("neume")).at(0)->has("type"));
+    QCOMPARE(root.all(QStringLiteral("neume")).at(0)->attr("label"), QStringLiteral("salicus"));
 
     n.typeIndex = 0;
     root = exportOne(c);
     QVERIFY(!root.all(QStringLiteral("neume")).at(0)->has("type"));
+    QVERIFY(!root.all(QStringLiteral("neume")).at(0)->has("label"));
 }
 
 void TestMeiWriter::annotations() {

@@ -46,6 +46,10 @@ private slots:
     void initTestCase();
     void exportAndImportBack();
     void exportMei();
+    void meiRoundTrip_data();
+    void meiRoundTrip();
+    void importTellsMeiByContent();
+    void exportVolpiano();
     void catalogueWithoutTable();
     void warningsOnStandardError();
     void failures_data();
@@ -92,6 +96,65 @@ void TestToolInterchange::exportMei() {
     QCOMPARE(run.exitCode, 0);
     mei = fileBytes(path("one.mei"));
     QVERIFY(mei.contains("<title>Kyrie of the sample collection</title>"));
+}
+
+void TestToolInterchange::meiRoundTrip_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("sample") << kSample;
+    QTest::newRow("letters") << QStringLiteral(CHANT_TEST_DATA_DIR "/letters.cht");
+}
+
+// What the MEI export writes comes back equal in everything a chant holds: the dumps of the
+// file and of the file imported from its MEI are the same, byte for byte.
+void TestToolInterchange::meiRoundTrip() {
+    QFETCH(QString, file);
+    QCOMPARE(runTool({"export", file, "--mei", path("rt.mei")}).exitCode, 0);
+    const ToolRun imported = runTool({"import", path("rt.mei"), path("rt.cht")});
+    QCOMPARE(imported.exitCode, 0);
+    QCOMPARE(imported.err, QByteArray());
+    const ToolRun before = runTool({"dump", file});
+    const ToolRun after = runTool({"dump", path("rt.cht")});
+    QCOMPARE(before.exitCode, 0);
+    QCOMPARE(after.out, before.out);
+}
+
+void TestToolInterchange::importTellsMeiByContent() {
+    // MEI under a GABC name is read as MEI; a GABC score under an MEI name as GABC.
+    QCOMPARE(runTool({"export", kSample, "--mei", path("really-mei.gabc")}).exitCode, 0);
+    ToolRun run = runTool({"import", path("really-mei.gabc"), path("a.cht")});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(runTool({"dump", path("a.cht")}).out.contains("\"shortName\":\"Kyrie\""));
+    QVERIFY(writeFile(path("really-gabc.mei"), "name: G;\n%%\n(c4) Ky(f)ri(g)\n"));
+    run = runTool({"import", path("really-gabc.mei"), path("b.cht")});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(runTool({"dump", path("b.cht")}).out.contains("\"fullName\":\"G\""));
+    // A broken MEI file: one message with its line; no output.
+    QVERIFY(writeFile(path("broken.mei"), "<?xml version=\"1.0\"?>\n<mei>\n<music><body><mdiv>\n<syllable>"));
+    run = runTool({"import", path("broken.mei"), path("c.cht")});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.startsWith((path("broken.mei") + QStringLiteral(":4: not well-formed XML")).toUtf8()),
+             run.err.constData());
+    QVERIFY(!QFileInfo::exists(path("c.cht")));
+}
+
+void TestToolInterchange::exportVolpiano() {
+    ToolRun run = runTool({"export", kSample, "--volpiano", path("k.txt")});
+    QCOMPARE(run.exitCode, 0);
+    const QByteArray line = fileBytes(path("k.txt"));
+    // The clef, Ky: a pes f-h (its two notes together) and a clivis whose first note has no
+    // letter (left out), ri: the torculus' first note h, e: no letter, and the chant's end.
+    QVERIFY2(line.startsWith("1---fh-g--h--6------6---3---"), line.constData());
+    QVERIFY(line.endsWith("---4\n"));
+    QCOMPARE(line.count('\n'), 1);
+    QVERIFY2(run.err.contains(": warning: 46 notes without a letter left out"), run.err.constData());
+
+    run = runTool({"export", kSample, "--volpiano", path("c.txt"), "--contour"});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(fileBytes(path("c.txt")).startsWith("nund nud n n ndu "), fileBytes(path("c.txt")).constData());
+
+    run = runTool({"export", kSample, "--mei", path("x.mei"), "--contour"});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(run.err.contains("--contour goes with --volpiano"));
 }
 
 void TestToolInterchange::catalogueWithoutTable() {
@@ -153,7 +216,7 @@ void TestToolInterchange::failures_data() {
         << QStringList{"export", kSample, "--gabc", "x.gabc"} << 2 << "needs --chant N";
     QTest::newRow("gabc and mei at once")
         << QStringList{"export", kSample, "--gabc", "x.gabc", "--mei", "x.mei", "--chant", "1"}
-        << 2 << "one of --gabc and --mei";
+        << 2 << "one of --gabc, --mei and --volpiano";
     QTest::newRow("no such chant")
         << QStringList{"export", kSample, "--mei", "x.mei", "--chant", "9"} << 2
         << "there is no chant 9";

@@ -94,6 +94,8 @@ private slots:
     void importGabcIsOneStep();
     void scoreThatCannotBeRead();
     void scholarsScoreComesInWhole();
+    void meiExportedAndImportedBack();
+    void volpianoOfAllChants();
 };
 
 void TestUiInterchangeMenu::menuItems() {
@@ -104,14 +106,14 @@ void TestUiInterchangeMenu::menuItems() {
     for (QAction* a : file->actions())
         captions.append(a->isSeparator() ? QStringLiteral("-") : a->text());
     QCOMPARE(captions, (QStringList{"&Open...", "&Save...", "Save &As...", "-", "&Import GABC...",
-                                    "&Export", "-", "&PrintNeumes", "Print&Notes", "P&rint Setup",
+                                    "Import &MEI...", "&Export", "-", "&PrintNeumes", "Print&Notes", "P&rint Setup",
                                     "-", "E&xit"}));
     QStringList exports;
     for (QAction* a : s.program->interchangeMenu()->exportMenu()->actions()) {
         if (!a->isSeparator())
             exports.append(a->text());
     }
-    QCOMPARE(exports.size(), 9);
+    QCOMPARE(exports.size(), 11);
 }
 
 void TestUiInterchangeMenu::exportGabc() {
@@ -394,6 +396,83 @@ void TestUiInterchangeMenu::scholarsScoreComesInWhole() {
              qPrintable(lines[2]));
     QVERIFY2(lines[3].contains(QStringLiteral("\"un\"")) && lines[3].contains(QStringLiteral("punctum")),
              qPrintable(lines[3]));
+}
+
+// File > Export > MEI of the Current Chant, then File > Import MEI of that file: the chant
+// comes back as a second chant, equal to the first, made current; Undo takes it back.
+void TestUiInterchangeMenu::meiExportedAndImportedBack() {
+    Started s;
+    QVERIFY(writeFile(s.paths.appPath + QStringLiteral("/neumes.mei"),
+                      "type punctum punctum .\ntype virga virga tilt=n\ntype clivis clivis tilt=n .\n"));
+    showChant(s);
+    // The catalogue's templates hold the position -1, which MEI has no token for: "?".
+    for (Syllable& syllable : s.program->store.chant(1).syllables)
+        for (Neume& neume : syllable.neumes)
+            for (Note& note : neume.notes)
+                note.relPos = note.relPos < 0 ? 0 : note.relPos;
+    const QString mei = s.path(QStringLiteral("chants/ky.mei"));
+    s.prompter.savePaths.enqueue(mei);
+    QVERIFY(chooseFromMenuBar(s, {Qt::Key_F, Qt::Key_E, Qt::Key_C}));
+    QTRY_VERIFY(QFileInfo::exists(mei));
+    QVERIFY2(fileBytes(mei).contains("<neume type=\"virga\"><nc pname=\"f\" oct=\"3\" intm="),
+             fileBytes(mei).constData());
+    QVERIFY2(s.prompter.lists.isEmpty(), "the export warned");
+
+    s.prompter.openPaths.enqueue(mei);
+    QVERIFY(chooseFromMenuBar(s, {Qt::Key_F, Qt::Key_M}));
+    QTRY_COMPARE(s.program->store.chantCount(), 2);
+    QCOMPARE(s.program->store.currentChant, 2);
+    // Everything a chant holds (the verse table is made again when notes are prepared).
+    QCOMPARE(s.program->store.chant(2).fullName, s.program->store.chant(1).fullName);
+    QCOMPARE(s.program->store.chant(2).shortName, s.program->store.chant(1).shortName);
+    const Chant& a = s.program->store.chant(2);
+    const Chant& b = s.program->store.chant(1);
+    QCOMPARE(a.syllableCount(), b.syllableCount());
+    for (int i = 1; i <= b.syllableCount(); ++i) {
+        QCOMPARE(a.syllable(i).text, b.syllable(i).text);
+        QCOMPARE(a.syllable(i).verse, b.syllable(i).verse);
+        QCOMPARE(a.syllable(i).phrase, b.syllable(i).phrase);
+        QCOMPARE(a.syllable(i).neumeCount(), b.syllable(i).neumeCount());
+        for (int n = 1; n <= b.syllable(i).neumeCount(); ++n) {
+            QCOMPARE(a.syllable(i).neume(n).typeIndex, b.syllable(i).neume(n).typeIndex);
+            QCOMPARE(a.syllable(i).neume(n).detailKind, b.syllable(i).neume(n).detailKind);
+            QCOMPARE(a.syllable(i).neume(n).intervals, b.syllable(i).neume(n).intervals);
+            QVERIFY(a.syllable(i).neume(n).notes == b.syllable(i).neume(n).notes);
+        }
+    }
+    QVERIFY(a.syllables == b.syllables);
+    QCOMPARE(s.prompter.openDialogs.last().title, QStringLiteral("Import MEI"));
+    QVERIFY(s.prompter.messages.isEmpty());
+    QCOMPARE(s.form()->history().undoName(), QStringLiteral("Import MEI"));
+    QVERIFY(chooseFromMenuBar(s, {Qt::Key_E, Qt::Key_U}));
+    QTRY_COMPARE(s.program->store.chantCount(), 1);
+
+    // A file that is no MEI: one message with its line; nothing changes.
+    const QString bad = s.path(QStringLiteral("chants/bad.mei"));
+    QVERIFY(writeFile(bad, "<mei>\n<music><body><mdiv><syllable><syl>a</syl>\n</mdiv>"));
+    s.prompter.openPaths.enqueue(bad);
+    QVERIFY(chooseFromMenuBar(s, {Qt::Key_F, Qt::Key_M}));
+    QTRY_COMPARE(s.prompter.messages.size(), 1);
+    QVERIFY2(s.prompter.messages.first().startsWith(bad + QStringLiteral(":3: not well-formed XML")),
+             qPrintable(s.prompter.messages.first()));
+    QCOMPARE(s.program->store.chantCount(), 1);
+}
+
+// File > Export > Volpiano of All Chants: one line, the letters as Volpiano pitches.
+void TestUiInterchangeMenu::volpianoOfAllChants() {
+    Started s;
+    showChant(s);
+    const QString out = s.path(QStringLiteral("chants/all.txt"));
+    s.prompter.savePaths.enqueue(out);
+    QVERIFY(chooseFromMenuBar(s, {Qt::Key_F, Qt::Key_E, Qt::Key_V}));
+    QTRY_VERIFY(QFileInfo::exists(out));
+    // Ky: a virga on f, a clivis on h and g; the second syllable has no notes.
+    QCOMPARE(fileBytes(out), QByteArray("1---f-hg--6------6---4\n"));
+    QCOMPARE(s.prompter.saveDialogs.last().title, QStringLiteral("Export Volpiano"));
+    QCOMPARE(s.prompter.lists.size(), 1);
+    QCOMPARE(s.prompter.lists.first().messages.size(), size_t(1));
+    QCOMPARE(s.prompter.lists.first().messages[0].text,
+             QStringLiteral("1 syllable without a lettered note written as 6------6"));
 }
 
 QTEST_MAIN(TestUiInterchangeMenu)

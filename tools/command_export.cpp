@@ -1,15 +1,18 @@
 // chant-tool export FILE.cht --gabc OUT.gabc --chant N
 // chant-tool export FILE.cht --mei OUT.mei [--chant N]
+// chant-tool export FILE.cht --volpiano OUT [--chant N] [--contour]
 // writes one chant as a GABC score with NABC (for Gregorio), or the whole collection (or
-// one chant) as MEI 5. Warnings go to standard error as "OUT: warning: ..."; OUT is written
+// one chant) as MEI 5, or as Volpiano lines (with --contour: the notes' directions). Warnings go to standard error as "OUT: warning: ..."; OUT is written
 // all or nothing, untouched when anything fails.
 #include "tools/read_collection.h"
 #include "tools/tool_command.h"
 
 #include "catalogue/neume_catalogue.h"
 #include "interchange/gabc_writer.h"
+#include "interchange/mei_table.h"
 #include "interchange/mei_writer.h"
 #include "interchange/nabc_table.h"
+#include "interchange/volpiano_writer.h"
 
 #include <QFileInfo>
 
@@ -20,6 +23,8 @@ struct ExportOptions {
     QString file;
     QString gabc;
     QString mei;
+    QString volpiano;
+    bool contour = false;
     int chant = 0;
 };
 
@@ -30,12 +35,18 @@ bool parseOptions(const ToolInvocation& call, ExportOptions& o) {
         if (arg == QLatin1String("--chant")) {
             if (!takeChantNumber(call, i, o.chant))
                 return false;
-        } else if (arg == QLatin1String("--gabc") || arg == QLatin1String("--mei")) {
-            if (!o.gabc.isEmpty() || !o.mei.isEmpty()) {
-                call.usageError(QStringLiteral("export takes one of --gabc and --mei"));
+        } else if (arg == QLatin1String("--contour")) {
+            o.contour = true;
+        } else if (arg == QLatin1String("--gabc") || arg == QLatin1String("--mei") ||
+                   arg == QLatin1String("--volpiano")) {
+            if (!o.gabc.isEmpty() || !o.mei.isEmpty() || !o.volpiano.isEmpty()) {
+                call.usageError(QStringLiteral("export takes one of --gabc, --mei and --volpiano"));
                 return false;
             }
-            if (!takeOptionValue(call, i, arg == QLatin1String("--gabc") ? o.gabc : o.mei))
+            if (!takeOptionValue(call, i,
+                                 arg == QLatin1String("--gabc")  ? o.gabc
+                                 : arg == QLatin1String("--mei") ? o.mei
+                                                                 : o.volpiano))
                 return false;
         } else if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
             call.usageError(QStringLiteral("unknown option \"%1\"").arg(arg));
@@ -47,8 +58,13 @@ bool parseOptions(const ToolInvocation& call, ExportOptions& o) {
             return false;
         }
     }
-    if (o.file.isEmpty() || (o.gabc.isEmpty() && o.mei.isEmpty())) {
-        call.usageError(QStringLiteral("export needs FILE.cht and --gabc OUT.gabc or --mei OUT.mei"));
+    if (o.file.isEmpty() || (o.gabc.isEmpty() && o.mei.isEmpty() && o.volpiano.isEmpty())) {
+        call.usageError(QStringLiteral("export needs FILE.cht and --gabc OUT.gabc, --mei OUT.mei "
+                                       "or --volpiano OUT"));
+        return false;
+    }
+    if (o.contour && o.volpiano.isEmpty()) {
+        call.usageError(QStringLiteral("--contour goes with --volpiano"));
         return false;
     }
     if (!o.gabc.isEmpty() && o.chant == 0) {
@@ -93,6 +109,18 @@ int runExport(ToolInvocation& call) {
         return call.saveBytes(o.gabc, gabc.text);
     }
 
+    if (!o.volpiano.isEmpty()) {
+        std::vector<const Chant*> list;
+        if (o.chant > 0)
+            list.push_back(&store.chant(o.chant));
+        else
+            for (const Chant& c : store.chants)
+                list.push_back(&c);
+        const VolpianoExport lines = o.contour ? exportContour(list) : exportVolpiano(list);
+        printWarnings(call, o.volpiano, lines.warnings);
+        return call.saveBytes(o.volpiano, lines.text);
+    }
+
     std::vector<MeiChant> chants;
     QString title;
     if (o.chant > 0) {
@@ -103,14 +131,22 @@ int runExport(ToolInvocation& call) {
             chants.push_back({c, &store.chant(c)});
         title = QFileInfo(o.file).completeBaseName();
     }
-    const MeiExport mei = exportMei(chants, catalogue, title);
+    MeiTable table;
+    ReadError error;
+    if (!loadMeiTableFor(call.cataloguePath, table, nullptr, &error)) {
+        call.err(error.toString());
+        return kExitReadFailure;
+    }
+    const MeiExport mei = exportMei(chants, catalogue, table, title);
     printWarnings(call, o.mei, mei.warnings);
     return call.saveBytes(o.mei, mei.text);
 }
 
 const ToolRegistrar registrar{
-    {"export", "export FILE.cht (--gabc OUT.gabc --chant N | --mei OUT.mei [--chant N])",
-     "writes a chant as a GABC score with NABC neumes, or the chants as MEI 5 (neumes)",
+    {"export", "export FILE.cht (--gabc OUT.gabc --chant N | --mei OUT.mei [--chant N] |\n"
+               "                 --volpiano OUT [--chant N] [--contour])",
+     "writes a chant as a GABC score with NABC neumes, the chants as MEI 5 (neumes), or\n"
+     "as Volpiano, one line a chant (--contour: each syllable's note directions n, u, d, s)",
      runExport, ToolApplication::Core}};
 
 }  // namespace

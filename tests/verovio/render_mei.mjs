@@ -1,6 +1,6 @@
 // Renders an MEI file with Verovio (npm package "verovio", installed beside this script in
 // the build tree) and prints, as JSON, what the test needs: whether it loaded, the pages,
-// the rendered neume components and the syllable texts in order.
+// the rendered neume components, the glyphs of each and the syllable texts in order.
 import createVerovioModule from 'verovio/wasm';
 import { VerovioToolkit } from 'verovio/esm';
 import { readFileSync } from 'node:fs';
@@ -20,4 +20,8 @@ for (let page = 1; page <= pages; ++page)
 const nc = (svg.match(/<g\b[^>]*\bclass="nc(\s[^"]*)?"/g) || []).length;
 const syl = [...svg.matchAll(/<g\b[^>]*\bclass="syl(\s[^"]*)?"[^>]*>([\s\S]*?)<\/g>/g)]
   .map((m) => decode(m[2].replace(/<[^>]+>/g, '')).trim());
-process.stdout.write(JSON.stringify({ loaded, pages, nc, syl, log: toolkit.getLog() }));
+// The SMuFL glyphs (code points) each nc is drawn with, in order.
+const glyphs = svg.split(/<g\b[^>]*\bclass="nc\b/).slice(1)
+  .map((part) => [...part.split(/<g\b[^>]*\bclass="(?:neume|syllable|nc)\b/)[0]
+    .matchAll(/xlink:href="#(E[0-9A-F]{3})/g)].map((m) => m[1]));
+process.stdout.write(JSON.stringify({ loaded, pages, nc, syl, glyphs, log: toolkit.getLog() }));

@@ -1,0 +1,122 @@
+#include "interchange/volpiano_writer.h"
+
+#include "model/pitch_letters.h"
+
+namespace chant {
+
+const std::array<char, 15>& volpianoPitches() {
+    // Volpiano's j is b natural (its i the b flat), so our i is its j.
+    static const std::array<char, 15> pitches{'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h',
+                                              'j', 'k', 'l', 'm', 'n', 'o', 'p'};
+    return pitches;
+}
+
+const std::array<char, 10>& contourLetters() {
+    //                                      ?    +    ?+   =    ?-   -    ++   --   .5+  .5-
+    static const std::array<char, 10> letters{'n', 'u', 'u', 's', 'd', 'd', 'u', 'd', 'u', 'd'};
+    return letters;
+}
+
+namespace {
+
+QString plural(qint64 n, const char* one, const char* many) {
+    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+}
+
+bool endsWord(const Chant& chant, size_t s) {
+    const QString& text = chant.syllables[s].text;
+    if (!text.isEmpty() && text.back().isSpace())
+        return true;
+    if (s + 1 < chant.syllables.size()) {
+        const QString& next = chant.syllables[s + 1].text;
+        return !next.isEmpty() && next.front().isSpace();
+    }
+    return true;
+}
+
+}  // namespace
+
+VolpianoExport exportVolpiano(const std::vector<const Chant*>& chants) {
+    VolpianoExport result;
+    qint64 unlettered = 0;
+    qint64 emptySyllables = 0;
+    QByteArray& out = result.text;
+    for (const Chant* chant : chants) {
+        out += "1";
+        const auto& syllables = chant->syllables;
+        for (size_t s = 0; s < syllables.size(); ++s) {
+            const Syllable& syllable = syllables[s];
+            if (s == 0)
+                out += "---";
+            else if (syllable.phrase || syllable.verse)
+                out += "---3---";
+            else
+                out += endsWord(*chant, s - 1) ? "---" : "--";
+            QByteArray body;
+            for (const Neume& neume : syllable.neumes) {
+                QByteArray group;
+                for (const Note& note : neume.notes) {
+                    if (const std::optional<int> step = pitchStep(note.mark))
+                        group += volpianoPitches()[static_cast<size_t>(*step)];
+                    else
+                        ++unlettered;
+                }
+                if (group.isEmpty())
+                    continue;
+                if (!body.isEmpty())
+                    body += '-';
+                body += group;
+            }
+            if (body.isEmpty()) {
+                body = "6------6";
+                ++emptySyllables;
+            }
+            out += body;
+        }
+        out += "---4\n";
+    }
+    if (unlettered > 0)
+        result.warnings.append(
+            QStringLiteral("%1 without a letter left out: Volpiano writes pitches only (the "
+                           "contour export writes every note's direction)")
+                .arg(plural(unlettered, "note", "notes")));
+    if (emptySyllables > 0)
+        result.warnings.append(QStringLiteral("%1 without a lettered note written as 6------6")
+                                   .arg(plural(emptySyllables, "syllable", "syllables")));
+    return result;
+}
+
+VolpianoExport exportContour(const std::vector<const Chant*>& chants) {
+    VolpianoExport result;
+    qint64 outside = 0;
+    for (const Chant* chant : chants) {
+        QByteArray line;
+        for (const Syllable& syllable : chant->syllables) {
+            if (!line.isEmpty())
+                line += ' ';
+            QByteArray word;
+            for (const Neume& neume : syllable.neumes) {
+                for (const Note& note : neume.notes) {
+                    if (word.isEmpty()) {
+                        word += 'n';
+                    } else if (note.relPos >= 0 && note.relPos < 10) {
+                        word += contourLetters()[static_cast<size_t>(note.relPos)];
+                    } else {
+                        word += 'n';
+                        ++outside;
+                    }
+                }
+            }
+            line += word.isEmpty() ? QByteArray("-") : word;
+        }
+        result.text += line;
+        result.text += '\n';
+    }
+    if (outside > 0)
+        result.warnings.append(QStringLiteral("%1 with a relative position outside the ten "
+                                              "symbols written as n")
+                                   .arg(plural(outside, "note", "notes")));
+    return result;
+}
+
+}  // namespace chant

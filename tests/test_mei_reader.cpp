@@ -1,0 +1,333 @@
+// MEI in and out: every export validates against the MEI 5 neumes schema (jing), comes back
+// equal through the reader, MEI from other programs and the guidelines' St. Gall examples
+// read as far as a chant holds them, and hostile files end in one message, never a crash.
+#include "details/details_form.h"
+#include "interchange/gabc_reader.h"
+#include "interchange/mei_reader.h"
+#include "interchange/mei_writer.h"
+#include "interchange_fixtures.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace chant;
+using chanttest::shippedInterchange;
+
+Q_DECLARE_METATYPE(Chant)
+
+namespace {
+
+QByteArray exportChants(const QList<Chant>& chants, QStringList* warnings = nullptr) {
+    std::vector<MeiChant> list;
+    for (qsizetype i = 0; i < chants.size(); ++i)
+        list.push_back({static_cast<int>(i + 1), &chants[i]});
+    const MeiExport out = exportMei(list, shippedInterchange().catalogue, shippedInterchange().mei,
+                                    QStringLiteral("T"));
+    if (warnings)
+        *warnings = out.warnings;
+    return out.text;
+}
+
+bool import(const QByteArray& data, MeiImport& result, ReadError* error) {
+    return importMei(data, QStringLiteral("t.mei"), shippedInterchange().catalogue,
+                     shippedInterchange().mei, result, error);
+}
+
+// A chant as MEI can hold it: relative positions of catalogue templates (-1) have no MEI
+// token, so the generated chants are given "?" there.
+Chant meiKnown(Chant c) {
+    for (Syllable& s : c.syllables)
+        for (Neume& n : s.neumes)
+            for (Note& note : n.notes)
+                if (note.relPos < 0 || note.relPos > 9)
+                    note.relPos = 0;
+    return c;
+}
+
+QList<Chant> generated(int count) {
+    QList<Chant> chants;
+    for (quint32 seed = 1; seed <= static_cast<quint32>(count); ++seed)
+        chants.append(meiKnown(chanttest::generatedChant(seed, 40, shippedInterchange().catalogue)));
+    return chants;
+}
+
+// A chant with one neume of every catalogue type, each liquescent, quilisma, with a detail.
+Chant everyType() {
+    const NeumeCatalogue& cat = shippedInterchange().catalogue;
+    Chant c;
+    c.fullName = QStringLiteral("Every type");
+    c.shortName = QStringLiteral("types");
+    for (int t = 1; t <= cat.neumeTypeCount; ++t) {
+        for (int form = 0; form < 3; ++form) {
+            Syllable s = blankSyllable();
+            s.text = cat.neumeName(t).left(3);
+            Neume n = cat.neumeTemplate(t);
+            n.typeIndex = static_cast<qint16>(t);
+            for (Note& note : n.notes)
+                if (note.relPos < 0)
+                    note.relPos = 0;
+            n.liquescent = form == 1;
+            n.quilisma = form == 2;
+            n.details = TaggedValue::integer(static_cast<qint16>(form + 1));
+            s.neumes.push_back(n);
+            c.syllables.push_back(s);
+        }
+    }
+    c.syllables.front().verse = c.syllables.front().phrase = true;
+    return c;
+}
+
+}  // namespace
+
+class TestMeiReader : public QObject {
+    Q_OBJECT
+private slots:
+    void validates_data();
+    void validates();
+    void roundTrip_data();
+    void roundTrip();
+    void stGallExamples();
+    void verovioOutput();
+    void tellsMeiByContent_data();
+    void tellsMeiByContent();
+    void hostile_data();
+    void hostile();
+    void millionWarnings();
+};
+
+void TestMeiReader::validates_data() {
+    QTest::addColumn<QList<Chant>>("chants");
+    QTest::newRow("sample") << QList<Chant>{chanttest::sampleChant()};
+    QTest::newRow("generated, every type, detail and mark") << generated(6);
+    QTest::newRow("every type in every form") << QList<Chant>{everyType()};
+    // A GABC score imported, then exported as MEI.
+    const QByteArray gabc = "name: Imported;\n%%\n(c4) Ky(f/gh)ri(h!iwj)e(ji~) e(g.)(::)\n";
+    GabcImport imported;
+    ReadError error;
+    if (!importGabc(gabc, QStringLiteral("s.gabc"), shippedInterchange().catalogue,
+                    shippedInterchange().table, imported, &error))
+        qFatal("%s", qPrintable(error.toString()));
+    QTest::newRow("imported GABC") << QList<Chant>{imported.chant};
+}
+
+void TestMeiReader::validates() {
+    QFETCH(QList<Chant>, chants);
+    const QString jing = QStandardPaths::findExecutable(QStringLiteral("jing"));
+    if (jing.isEmpty())
+        QSKIP("jing is not installed (scripts/install-deps.sh --tests installs it)");
+    const QString schema = QStringLiteral(CHANT_MEI_SCHEMA);
+    if (!QFileInfo::exists(schema))
+        QSKIP(qPrintable(QStringLiteral("no MEI schema at %1 (set CHANT_MEI_SCHEMA)").arg(schema)));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.mei"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(exportChants(chants));
+    file.close();
+    QProcess process;
+    process.start(jing, {schema, path});
+    QVERIFY(process.waitForFinished(120000));
+    QVERIFY2(process.exitCode() == 0, process.readAllStandardOutput().left(2000).constData());
+}
+
+void TestMeiReader::roundTrip_data() {
+    QTest::addColumn<QList<Chant>>("chants");
+    QTest::newRow("sample") << QList<Chant>{chanttest::sampleChant()};
+    QTest::newRow("generated collection") << generated(6);
+    QTest::newRow("every type in every form") << QList<Chant>{everyType()};
+    Chant empty;
+    empty.fullName = QStringLiteral("No syllables");
+    QTest::newRow("a chant without syllables") << QList<Chant>{empty, chanttest::sampleChant()};
+}
+
+void TestMeiReader::roundTrip() {
+    QFETCH(QList<Chant>, chants);
+    MeiImport back;
+    ReadError error;
+    QVERIFY2(import(exportChants(chants), back, &error), qPrintable(error.toString()));
+    QCOMPARE(back.chants.size(), size_t(chants.size()));
+    for (qsizetype i = 0; i < chants.size(); ++i) {
+        const Chant& expected = chants[i];
+        const Chant& got = back.chants[static_cast<size_t>(i)];
+        QCOMPARE(got.fullName, expected.fullName);
+        QCOMPARE(got.shortName, expected.shortName);
+        QCOMPARE(got.syllableCount(), expected.syllableCount());
+        for (int s = 1; s <= expected.syllableCount(); ++s) {
+            const Syllable& a = got.syllable(s);
+            const Syllable& b = expected.syllable(s);
+            QCOMPARE(a.text, b.text);
+            QCOMPARE(a.verse, b.verse);
+            QCOMPARE(a.phrase, b.phrase);
+            QCOMPARE(a.neumeCount(), b.neumeCount());
+            for (int n = 1; n <= b.neumeCount(); ++n) {
+                QCOMPARE(a.neume(n).typeIndex, b.neume(n).typeIndex);
+                QCOMPARE(a.neume(n).detailKind, b.neume(n).detailKind);
+                QCOMPARE(a.neume(n).details.toText(), b.neume(n).details.toText());
+                QCOMPARE(a.neume(n).details.kind(), b.neume(n).details.kind());
+                QCOMPARE(a.neume(n).intervalKind, b.neume(n).intervalKind);
+                QCOMPARE(a.neume(n).intervals, b.neume(n).intervals);
+                QCOMPARE(a.neume(n).liquescent, b.neume(n).liquescent);
+                QCOMPARE(a.neume(n).quilisma, b.neume(n).quilisma);
+                QCOMPARE(a.neume(n).noteCount(), b.neume(n).noteCount());
+                for (int m = 1; m <= b.neume(n).noteCount(); ++m) {
+                    QCOMPARE(a.neume(n).note(m).relPos, b.neume(n).note(m).relPos);
+                    QCOMPARE(a.neume(n).note(m).length, b.neume(n).note(m).length);
+                    QCOMPARE(a.neume(n).note(m).mark, b.neume(n).note(m).mark);
+                }
+            }
+            QVERIFY2(got.syllable(s) == expected.syllable(s),
+                     qPrintable(QStringLiteral("chant %1 syllable %2").arg(i + 1).arg(s)));
+        }
+        QVERIFY(got == expected);
+    }
+    QVERIFY2(back.warnings.isEmpty(), back.warnings.isEmpty() ? "" : qPrintable(back.warnings.kept().front().text));
+}
+
+void TestMeiReader::stGallExamples() {
+    MeiImport got;
+    ReadError error;
+    QVERIFY2(readMeiFile(QStringLiteral(CHANT_TEST_DATA_DIR "/mei/st_gall_examples.mei"),
+                         shippedInterchange().catalogue, shippedInterchange().mei, got, &error),
+             qPrintable(error.toString()));
+    QCOMPARE(got.chants.size(), size_t(1));
+    const Chant& c = got.chants.front();
+    QCOMPARE(c.fullName, QStringLiteral("St. Gall examples of the MEI guidelines"));
+    const NeumeCatalogue& cat = shippedInterchange().catalogue;
+    QStringList types;
+    for (const Syllable& s : c.syllables)
+        types.append(cat.neumeName(s.neume(1).typeIndex));
+    // By the strokes' shapes: a virga, a salicus (oriscus before the virga), a climacus, a
+    // pes; the oriscus alone; and plain strokes by their contour (up, down: a torculus).
+    QCOMPARE(types, (QStringList{"virga", "salicus", "climacus", "pes", "oriscus", "torculus"}));
+    // The letter c above the climacus' first note is its plain detail c; the episema on the
+    // pes' upper note a per-note detail.
+    QCOMPARE(c.syllable(3).neume(1).details.toInt(), 1);
+    const Neume& pes = c.syllable(4).neume(1);
+    QCOMPARE(pes.detailKind, 1);
+    QCOMPARE(marksFromDetailString(pes.details.toText())[2], NoteMark::Epi);
+    QCOMPARE(marksFromDetailString(pes.details.toText())[1], NoteMark::None);
+    QCOMPARE(c.syllable(6).neume(1).note(2).relPos, 1);  // u: "+"
+    QCOMPARE(c.syllable(6).neume(1).note(3).relPos, 5);  // d: "-"
+    QVERIFY(c.syllable(1).verse && c.syllable(1).phrase);
+}
+
+void TestMeiReader::verovioOutput() {
+    // Verovio's own MEI (version 6 development) of the sample, written without our
+    // header's annotations: pitches, intervals and the notes' shapes only.
+    MeiImport got;
+    ReadError error;
+    QVERIFY2(readMeiFile(QStringLiteral(CHANT_TEST_DATA_DIR "/mei/verovio_output.mei"),
+                         shippedInterchange().catalogue, shippedInterchange().mei, got, &error),
+             qPrintable(error.toString()));
+    QCOMPARE(got.chants.size(), size_t(1));
+    const Chant sample = chanttest::sampleChant();
+    const Chant& c = got.chants.front();
+    QCOMPARE(c.syllableCount(), sample.syllableCount());
+    for (int s = 1; s <= sample.syllableCount(); ++s) {
+        QCOMPARE(c.syllable(s).text, sample.syllable(s).text);
+        QCOMPARE(c.syllable(s).neumeCount(), sample.syllable(s).neumeCount());
+        for (int n = 1; n <= sample.syllable(s).neumeCount(); ++n) {
+            const Neume& a = c.syllable(s).neume(n);
+            const Neume& b = sample.syllable(s).neume(n);
+            QCOMPARE(a.typeIndex, b.typeIndex);
+            QCOMPARE(a.liquescent, b.liquescent);
+            QCOMPARE(a.noteCount(), b.noteCount());
+            for (int m = 1; m <= b.noteCount(); ++m) {
+                QCOMPARE(a.note(m).mark, b.note(m).mark);
+                QCOMPARE(a.note(m).relPos, b.note(m).relPos);
+            }
+        }
+    }
+}
+
+void TestMeiReader::tellsMeiByContent_data() {
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<bool>("mei");
+    QTest::newRow("declaration") << QByteArray("<?xml version=\"1.0\"?>\n<mei xmlns=\"http://www.music-encoding.org/ns/mei\">") << true;
+    QTest::newRow("byte-order mark, comment") << QByteArray("\xEF\xBB\xBF<!-- x --><mei>") << true;
+    QTest::newRow("processing instructions first") << QByteArray("<?xml version=\"1.0\"?><?xml-model href=\"a\"?>\n<mei ") << true;
+    QTest::newRow("GABC") << QByteArray("name: Kyrie;\n%%\n(c4) Ky(f)") << false;
+    QTest::newRow("other XML") << QByteArray("<?xml version=\"1.0\"?><score-partwise>") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+}
+
+void TestMeiReader::tellsMeiByContent() {
+    QFETCH(QByteArray, head);
+    QFETCH(bool, mei);
+    QCOMPARE(looksLikeMei(head), mei);
+}
+
+void TestMeiReader::hostile_data() {
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("what");
+    const QByteArray open = "<mei xmlns=\"http://www.music-encoding.org/ns/mei\"><music><body><mdiv><score><section><staff><layer>\n";
+    QTest::newRow("not XML") << QByteArray("(c4) Ky(f)") << 1 << "not well-formed XML";
+    QTest::newRow("another root") << QByteArray("<score/>") << 1 << "not <mei>";
+    QTest::newRow("truncated") << open + "<syllable><syl>Ky</syl><neume><nc" << 2 << "not well-formed XML";
+    QTest::newRow("no music") << QByteArray("<mei><meiHead/></mei>") << 1 << "holds no chant";
+    QByteArray deep = open;
+    for (int i = 0; i < 400; ++i)
+        deep += "<section>";
+    for (int i = 0; i < 400; ++i)
+        deep += "</section>";
+    deep += "</layer></staff></section></score></mdiv></body></music></mei>";
+    QTest::newRow("nested too deep") << deep << 2 << "nested more than";
+    QByteArray notes = open + "<syllable><neume>";
+    for (int i = 0; i < kMaxCount + 1; ++i)
+        notes += "<nc/>";
+    QTest::newRow("too many notes in a neume") << notes + "</neume></syllable></layer></staff></section></score></mdiv></body></music></mei>" << 2 << "more than 32767 notes";
+    QByteArray bomb = "<!DOCTYPE mei [<!ENTITY a \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\">";
+    for (char c = 'b'; c <= 'j'; ++c)
+        bomb += QByteArray("<!ENTITY ") + c + " \"" + QByteArray(10, '&').replace("&", QByteArray("&") + char(c - 1) + ";") + "\">";
+    bomb += "]>\n" + open + "<syllable><syl>&j;</syl></syllable></layer></staff></section></score></mdiv></body></music></mei>";
+    QTest::newRow("entity expansion") << bomb << 3 << "XML";
+}
+
+void TestMeiReader::hostile() {
+    QFETCH(QByteArray, data);
+    QFETCH(int, line);
+    QFETCH(QString, what);
+    MeiImport got;
+    ReadError error;
+    QVERIFY(!import(data, got, &error));
+    QVERIFY(got.chants.empty());
+    QCOMPARE(error.file, QStringLiteral("t.mei"));
+    QCOMPARE(error.line, line);
+    QVERIFY2(error.what.contains(what), qPrintable(error.what));
+    QVERIFY2(error.what.size() < 200, qPrintable(error.what));
+}
+
+void TestMeiReader::millionWarnings() {
+    // A million elements a chant has no place for, one with a long name that holds control
+    // characters: bounded warnings, each message short and printable, in little time.
+    QByteArray data = "<mei><music><body><mdiv><score><section><staff><layer>\n<syllable><syl>a</syl></syllable>\n<x"
+                      + QByteArray(500, 'y') + "\x01/>\n";
+    data.reserve(6 << 20);
+    for (int i = 0; i < 1000000; ++i)
+        data += "<z/>";
+    data += "</layer></staff></section></score></mdiv></body></music></mei>";
+    QElapsedTimer timer;
+    timer.start();
+    MeiImport got;
+    ReadError error;
+    const bool ok = import(data, got, &error);
+    // \x01 is no XML character: the reader stops there with a short message.
+    QVERIFY(!ok);
+    QVERIFY(error.what.size() < 200);
+    data.replace("\x01", "");
+    QVERIFY2(import(data, got, &error), qPrintable(error.toString()));
+    QCOMPARE(got.warnings.count(), qint64(1000001));
+    QCOMPARE(got.warnings.kept().size(), size_t(kKeptReaderMessages));
+    const QString first = got.warnings.kept().front().text;
+    QVERIFY2(first.size() < 120 && first.contains(QStringLiteral("<xyyy")), qPrintable(first));
+    QCOMPARE(got.warnings.kept().front().line, 3);
+    QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
+}
+
+QTEST_GUILESS_MAIN(TestMeiReader)
+#include "test_mei_reader.moc"
