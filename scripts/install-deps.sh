@@ -7,6 +7,9 @@ if [ "${1:-}" = "--tests" ]; then
   # gregorio checks our GABC (texlive-binaries); Verovio, installed by the tests with npm
   # into the build tree, checks our MEI under node. A node that brings its own npm counts.
   packages+=(poppler-utils texlive-binaries)
+  # The installed tree's checks: the desktop entry, metainfo, man pages, file type and
+  # bash completion.
+  packages+=(desktop-file-utils appstream man-db libxml2-utils shared-mime-info bash-completion)
   command -v node >/dev/null 2>&1 || packages+=(nodejs)
   command -v npm >/dev/null 2>&1 || packages+=(npm)
 fi
