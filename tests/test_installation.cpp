@@ -77,6 +77,7 @@ private:
 
     QTemporaryDir prefix_;
     QTemporaryDir work_;
+    QTemporaryDir runtime_;
     QString sample_;
 };
 
@@ -178,8 +179,14 @@ void TestInstallation::validators() {
     const Run result = run(program, args, {}, environment);
     QVERIFY2(result.exitCode == 0, result.out + result.err);
     QCOMPARE(QString::fromUtf8(result.err), QString());
-    if (program == "appstreamcli")
-        QVERIFY2(result.out.trimmed().endsWith("Validation was successful."), result.out);
+    if (program == "appstreamcli") {
+        // Errors, warnings and remarks each have a line (pedantic hints are only counted).
+        QVERIFY2(result.out.contains("Validation was successful"), result.out);
+        QVERIFY2(!QRegularExpression("^[EWI]: ", QRegularExpression::MultilineOption)
+                      .match(QString::fromUtf8(result.out))
+                      .hasMatch(),
+                 result.out);
+    }
     else if (program == "man")
         QVERIFY(result.out.contains("SYNOPSIS"));
     else
@@ -246,7 +253,9 @@ void TestInstallation::installedToolFindsItsFiles() {
     args.replaceInStrings("SAMPLE", sample_);
     args.replaceInStrings("OUT", work_.filePath(written));
     // Started from elsewhere, so that nothing beside the build's programs is taken.
-    const Run result = run(tool(), args, work_.path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_RUNTIME_DIR", runtime_.path());  // a folder Qt accepts, 0700
+    const Run result = run(tool(), args, work_.path(), environment);
     QVERIFY2(result.exitCode == 0, result.err);
     QCOMPARE(QString::fromUtf8(result.err), QString());
     if (written.isEmpty())
@@ -332,13 +341,13 @@ void TestInstallation::completion_data() {
                        "--pdf",       "--png",   "--svg",   "--width"};
     QTest::newRow("check --letters is no value")
         << "chant-tool check a.cht --letters --s" << QStringList{"--strict"};
-    QTest::newRow("chant files") << "chant-tool dump " << QStringList{"a.cht", "sub/"};
-    QTest::newRow("a catalogue") << "chant-tool --catalogue " << QStringList{"my.dat", "sub/"};
+    QTest::newRow("chant files") << "chant-tool dump " << QStringList{"a.cht", "sub"};
+    QTest::newRow("a catalogue") << "chant-tool --catalogue " << QStringList{"my.dat", "sub"};
     QTest::newRow("import: the score")
-        << "chant-tool import " << QStringList{"score.gabc", "sub/"};
+        << "chant-tool import " << QStringList{"score.gabc", "sub"};
     QTest::newRow("import: then the chant file")
-        << "chant-tool import score.gabc " << QStringList{"a.cht", "sub/"};
-    QTest::newRow("export's MEI") << "chant-tool export a.cht --mei " << QStringList{"old.mei", "sub/"};
+        << "chant-tool import score.gabc " << QStringList{"a.cht", "sub"};
+    QTest::newRow("export's MEI") << "chant-tool export a.cht --mei " << QStringList{"old.mei", "sub"};
     QTest::newRow("a chant number takes no file") << "chant-tool stats a.cht --chant " << QStringList{};
     QTest::newRow("the steps, one after another")
         << "chant-tool pages a.cht --chant 1 --steps enter,f"
