@@ -59,6 +59,7 @@ private slots:
     void iconSizes();
     void validators_data();
     void validators();
+    void desktopEntryNamesWhatIsInstalled();
     void versions_data();
     void versions();
     void installedToolFindsItsFiles_data();
@@ -191,6 +192,31 @@ void TestInstallation::validators() {
         QVERIFY(result.out.contains("SYNOPSIS"));
     else
         QCOMPARE(QString::fromUtf8(result.out), QString());
+}
+
+// The validators look at one file at a time; the names that tie the files together are
+// checked here: the program the entry starts, its icon, the file type it opens.
+void TestInstallation::desktopEntryNamesWhatIsInstalled() {
+    QHash<QString, QString> entry;
+    const QString text =
+        QString::fromUtf8(fileBytes(installed(kShare + "/applications/" + kAppId + ".desktop")));
+    for (const QString& line : text.split('\n'))
+        if (line.contains('='))
+            entry.insert(line.section('=', 0, 0), line.section('=', 1));
+    const QString exec = entry.value("Exec");
+    QVERIFY(QFileInfo(installed(kBin + "/" + exec.section(' ', 0, 0))).isExecutable());
+    QCOMPARE(exec.section(' ', 1), QStringLiteral("%F"));  // several chant files at once
+    const QString icon = entry.value("Icon");
+    QVERIFY(QFileInfo::exists(installed(kShare + "/icons/hicolor/scalable/apps/" + icon + ".svg")));
+    QVERIFY(QFileInfo::exists(installed(kShare + "/icons/hicolor/48x48/apps/" + icon + ".png")));
+    const QString type = entry.value("MimeType").section(';', 0, 0);
+    const QMimeType known = QMimeDatabase().mimeTypeForName(type);
+    QVERIFY2(known.isValid(), qPrintable(type + " is not the installed file type"));
+    QVERIFY(known.globPatterns().contains("*.cht"));
+    const QByteArray metainfo =
+        fileBytes(installed(kShare + "/metainfo/" + kAppId + ".metainfo.xml"));
+    QVERIFY(metainfo.contains("<mediatype>" + type.toUtf8() + "</mediatype>"));
+    QVERIFY(metainfo.contains("<launchable type=\"desktop-id\">" + kAppId.toUtf8() + ".desktop<"));
 }
 
 void TestInstallation::versions_data() {
