@@ -2,6 +2,7 @@
 #include "catalogue/catalogue_loader.h"
 
 #include "model/app_paths.h"
+#include "model/installed_files.h"
 #include "model/prompter.h"
 
 #include <QDir>
@@ -35,7 +36,8 @@ bool loadCatalogue(const AppPaths& paths, Prompter& prompter, NeumeCatalogue& ca
     writeLog(paths, paths.appPath);
 
     ReadError firstError;
-    const QString ownCatalogue = QDir(paths.appPath).filePath(kCatalogueFileName);
+    // Beside the program, or in the installation's share folder.
+    const QString ownCatalogue = programDataFile(paths.appPath, kCatalogueFileName);
     if (readCatalogueFile(ownCatalogue, catalogue, &firstError)) {
         if (path)
             *path = QFileInfo(ownCatalogue).absoluteFilePath();

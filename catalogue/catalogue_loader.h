@@ -29,8 +29,9 @@ bool readCatalogueFile(const QString& path, NeumeCatalogue& catalogue, ReadError
                        TextDecoding* decoding = nullptr);
 
 // The start-up load: writes the working directory to the log, reads "neumes.dat" from the
-// application folder and, when that fails for any reason, asks for a catalogue file in the
-// open dialog (initial folder: the documents folder, filter: neume files). Returns false
+// application folder (or, when it is not there, from the installation's share folder, see
+// model/installed_files.h) and, when that fails for any reason, asks for a catalogue file
+// in the open dialog (initial folder: the documents folder, filter: neume files). Returns false
 // when the user cancels that dialog or the chosen file is no catalogue; `failure` then
 // says why. `path` (when given) gets the file the catalogue was read from. The working
 // directory is the application folder again on return.

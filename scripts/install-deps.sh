@@ -8,6 +8,9 @@ if [ "${1:-}" = "--tests" ]; then
   # into the build tree, checks our MEI under node; jing validates it against the MEI 5
   # schema. A node that brings its own npm counts.
   packages+=(poppler-utils texlive-binaries jing)
+  # The installed tree's checks: the desktop entry, metainfo, man pages, file type and
+  # bash completion.
+  packages+=(desktop-file-utils appstream man-db libxml2-utils shared-mime-info bash-completion)
   command -v node >/dev/null 2>&1 || packages+=(nodejs)
   command -v npm >/dev/null 2>&1 || packages+=(npm)
 fi

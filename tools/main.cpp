@@ -8,6 +8,8 @@
 // GUI side of Qt, which chant-tool starts in its place with the same arguments.
 #include "tools/tool_command.h"
 
+#include "model/installed_files.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -61,11 +63,12 @@ QString programFolder(char* argv0) {
 
 #if defined(CHANT_TOOL_WITHOUT_GUI)
 
-// Runs the command line in chant-tool-gui beside this program; returns only when that
-// cannot be started, with the exit status after saying why.
+// Runs the command line in chant-tool-gui beside this program (or in the installation's
+// libexec folder); returns only when that cannot be started, with the exit status after
+// saying why.
 int runInGuiBuild(int argc, char* argv[]) {
-    QByteArray path =
-        QFile::encodeName(QDir(programFolder(argv[0])).filePath(QStringLiteral("chant-tool-gui")));
+    QByteArray path = QFile::encodeName(
+        chant::programHelper(programFolder(argv[0]), QStringLiteral("chant-tool-gui")));
     std::vector<char*> args(argv, argv + argc);
     args[0] = path.data();
     args.push_back(nullptr);
@@ -129,13 +132,23 @@ int main(int argc, char* argv[]) {
 
     ToolInvocation call;
     call.programFolder = programFolder(argv[0]);
-    call.cataloguePath = QDir(call.programFolder).filePath(QStringLiteral("neumes.dat"));
+#if defined(CHANT_TOOL_WITHOUT_GUI)
+    const chant::InstalledIn place = chant::InstalledIn::BinFolder;
+#else
+    const chant::InstalledIn place = chant::InstalledIn::HelperFolder;
+#endif
+    call.cataloguePath =
+        chant::programDataFile(call.programFolder, QStringLiteral("neumes.dat"), place);
     QStringList words = commandLineWords(argc, argv);
     for (qsizetype i = 0; i < words.size();) {
         const QString& word = words.at(i);
         if (word == QLatin1String("--help") || word == QLatin1String("-h")) {
             call.out(toolUsage());
             return finishOutput(kExitSuccess);
+        }
+        if (word == QLatin1String("--version")) {
+            call.out(QStringLiteral("chant-tool " CHANT_VERSION));
+            return kExitSuccess;
         }
         if (word == QLatin1String("--catalogue")) {
             if (i + 1 >= words.size())

@@ -110,8 +110,10 @@ QString toolUsage() {
         "usage: chant-tool [--catalogue FILE] COMMAND ARGUMENTS...\n"
         "\n"
         "options:\n"
-        "  --catalogue FILE  the neume catalogue (default: neumes.dat beside chant-tool)\n"
+        "  --catalogue FILE  the neume catalogue (default: neumes.dat beside chant-tool,\n"
+        "                    else in the installation's share folder)\n"
         "  --help            this text\n"
+        "  --version         the version of chant-tool\n"
         "\n"
         "commands:\n");
     for (const ToolCommand& command : toolCommands())

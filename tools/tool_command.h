@@ -51,7 +51,7 @@ inline constexpr int kExitUsage = 2;        // wrong arguments
 struct ToolInvocation {
     QString command;        // the subcommand's name
     QStringList args;       // what follows it, less the options chant-tool itself takes
-    QString cataloguePath;  // --catalogue FILE, or neumes.dat beside the executable
+    QString cataloguePath;  // --catalogue FILE, or neumes.dat beside the executable or installed
     QString programFolder;  // the folder of the executable
 
     // Writes a line (a line end is added) to standard output or standard error, UTF-8.
