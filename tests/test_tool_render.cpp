@@ -201,7 +201,8 @@ void TestToolRender::svg() {
     QVERIFY(svg.startsWith("<?xml"));
     QVERIFY(svg.contains("<title>Puer &quot;natus&quot;</title>"));
     QVERIFY(svg.contains(">Pu</text>"));
-    QVERIFY(svg.contains("font-family=\"MiniNeumes\""));
+    // The mini catalogue's face is installed nowhere: no outlines, its glyphs stay texts.
+    QVERIFY(svg.contains("font-family=\"'MiniNeumes', sans-serif\""));
     QVERIFY(svg.trimmed().endsWith("</svg>"));
 }
 
