@@ -18,6 +18,7 @@
 
 #include <QMdiSubWindow>
 #include <QPrinter>
+#include <QStatusBar>
 
 namespace chant {
 
@@ -77,9 +78,11 @@ void Program::connectCommands() {
                      [this] { output_->displayNotes(); });
     // Each print job gets a printer of its own; without a printer it goes to a PDF file.
     printJobs_ = std::make_unique<PrintJobs>(prompter, paths);
+    printJobs_->setTellStatus(
+        [frame](const QString& text) { frame->statusBar()->showMessage(text); });
     const auto chantName = [this] {
         const Chant* chant = store.current();
-        return chant ? chant->fullName : QString();
+        return chant ? PrintJobs::Names{chant->fullName, chant->shortName} : PrintJobs::Names{};
     };
     QObject::connect(form, &DataEntryWindow::printNeumesRequested, form, [this, chantName] {
         printJobs_->print([this](const PrintJobs::OpenDevice& open) {

@@ -1,11 +1,13 @@
 #include "app/print_jobs.h"
 
+#include "files/file_names.h"
 #include "files/file_saver.h"
 #include "model/app_paths.h"
 #include "model/prompter.h"
 #include "render/qt/pdf_document.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -49,7 +51,7 @@ void PrintJobs::setup() {
 
 QPageLayout PrintJobs::pageLayout() const { return settings_->pageLayout(); }
 
-bool PrintJobs::print(const Job& job, const std::function<QString()>& title) {
+bool PrintJobs::print(const Job& job, const std::function<Names()>& names) {
     QByteArray pdf;
     QBuffer buffer(&pdf);
     QString pdfFile;
@@ -60,11 +62,12 @@ bool PrintJobs::print(const Job& job, const std::function<QString()>& title) {
         if (settings_->outputFormat() != QPrinter::PdfFormat && !noPrinter &&
             printer->outputFormat() == QPrinter::NativeFormat)
             return printer;
-        pdfFile = askPdfFile();
+        const Names named = names ? names() : Names{};
+        pdfFile = askPdfFile(named.fileName);
         if (pdfFile.isEmpty())
             return nullptr;
-        return openPdfDocument(buffer, title ? title() : QString(),
-                               QStringLiteral("chant-entry"), settings_->pageLayout());
+        return openPdfDocument(buffer, named.title, QStringLiteral("chant-entry"),
+                               settings_->pageLayout());
     };
     // The device has gone when the job returns: a PDF is complete in memory by then.
     if (!job(open))
@@ -76,16 +79,19 @@ bool PrintJobs::print(const Job& job, const std::function<QString()>& title) {
         prompter_.message(error, Buttons::Ok);
         return false;
     }
+    if (tellStatus_)
+        tellStatus_(QStringLiteral("Printed to %1").arg(QDir::toNativeSeparators(pdfFile)));
     return true;
 }
 
-QString PrintJobs::askPdfFile() {
+QString PrintJobs::askPdfFile(const QString& fileName) {
     // The chant files' dialog keeps its own file name, folder and filter.
     FileDialogSettings& dialog = prompter_.dialog();
     const FileDialogSettings chantFiles = dialog;
     dialog.filter = kPdfFileFilter;
     dialog.initialDir = pdfFolder_;
-    dialog.fileName.clear();
+    dialog.fileName = QDir(pdfFolder_).filePath(fileNameOf(fileName, QStringLiteral("chant")) +
+                                                QStringLiteral(".pdf"));
     const bool chosen = prompter_.showSave();
     const QString file = dialog.fileName;
     dialog = chantFiles;

@@ -3,9 +3,10 @@
 // leaves nothing behind that could spoil the next one.
 //
 // With no printer installed, and when Print Setup chose "Print to File (PDF)", a job asks
-// for the PDF file in the save dialog (PDF files, in the folder of the PDF written last),
-// prints the document into memory and saves it there all or nothing, as the chant files
-// are saved; it never writes to a file the user did not name for this job.
+// for the PDF file in the save dialog (PDF files, in the folder of the PDF written last,
+// offering the chant's short name as Export does), prints the document into memory and
+// saves it there all or nothing, as the chant files are saved; it never writes to a file
+// the user did not name for this job. Once saved, the status bar says where it went.
 #pragma once
 
 #include <QPageLayout>
@@ -40,10 +41,19 @@ public:
     // printed.
     using Job = std::function<bool(const OpenDevice&)>;
 
-    // Runs one print job. `title` names the document when it becomes a PDF file; asked
-    // only when the device is opened, after the job has stored what was being typed.
-    // A PDF that cannot be saved is reported, and the file it would replace stays.
-    bool print(const Job& job, const std::function<QString()>& title);
+    // What a job prints is called: the document's title, and the name (without extension)
+    // offered for its PDF file.
+    struct Names {
+        QString title;
+        QString fileName;
+    };
+    // Runs one print job. `names` is asked only when the device is opened, after the job
+    // has stored what was being typed. A PDF that cannot be saved is reported, and the
+    // file it would replace stays; a saved one is told to `tellStatus`.
+    bool print(const Job& job, const std::function<Names()>& names);
+
+    // Where the status of a job goes (the frame's status bar).
+    void setTellStatus(std::function<void(const QString&)> tell) { tellStatus_ = std::move(tell); }
 
     // The page size, orientation and margins Print Setup chose, for PDF documents made
     // without a printer.
@@ -54,13 +64,15 @@ public:
     QString pdfFolder() const { return pdfFolder_; }
 
 private:
-    // The file a PDF of this job goes to, asked of the user; empty when cancelled.
-    QString askPdfFile();
+    // The file a PDF of this job goes to, asked of the user offering `fileName` (without
+    // extension); empty when cancelled.
+    QString askPdfFile(const QString& fileName);
 
     Prompter& prompter_;
     // Only ever shown in the printer dialog and copied from, never painted on.
     std::unique_ptr<QPrinter> settings_;
     QString pdfFolder_;
+    std::function<void(const QString&)> tellStatus_;
 };
 
 }  // namespace chant

@@ -8,6 +8,7 @@
 #include "interchange/volpiano_writer.h"
 #include "interchange/mei_writer.h"
 #include "interchange/nabc_table.h"
+#include "files/file_names.h"
 #include "files/file_saver.h"
 #include "model/app_paths.h"
 #include "model/prompter.h"
@@ -22,14 +23,6 @@ namespace chant {
 namespace {
 
 const QString kNoChant = QStringLiteral("No chant to export");
-
-// A file name made of a chant's name: characters no file name may hold become "_".
-QString fileNameOf(const QString& name, const QString& fallback) {
-    QString out;
-    for (const QChar c : name.trimmed())
-        out += (c.unicode() < 0x20 || QStringView(u"/\\:*?\"<>|").contains(c)) ? QChar(u'_') : c;
-    return out.isEmpty() ? fallback : out;
-}
 
 QString extensionOf(ExportFormat format) {
     switch (format) {

@@ -3,6 +3,7 @@
 #include "catalogue/neume_catalogue.h"
 #include "model/records.h"
 #include "render/draw_neume.h"
+#include "render/syllable_rows.h"
 
 #include <algorithm>
 
@@ -10,15 +11,9 @@ namespace chant {
 
 namespace {
 
-constexpr float kLeftMargin = 400;
 constexpr float kFirstRowY = 800;
 constexpr float kLabelX = 5;
 constexpr float kTextBelowRow = 250;
-constexpr float kNeumeGap = 400;
-// Between a syllable's text and the next syllable when the text is the wider.
-constexpr float kTextGap = 50;
-// A row ends when x passes the surface's width less this.
-constexpr float kRightMargin = 1000;
 // The surface grows when a row starts less than this above its bottom.
 constexpr float kRoomBelow = 1000;
 constexpr float kGrowth = 5000;
@@ -51,28 +46,38 @@ NotePageLayout drawNotePage(const Chant& chant, const NeumeCatalogue& catalogue,
     layout.hasNeumes = true;
     layout.neumes.reserve(static_cast<size_t>(neumeTotal));
 
-    float x = kLeftMargin;
+    float x = kRowStart;
     float y = kFirstRowY;
     int verseNumber = verseNumberAt(chant, first);
 
     for (int i = first; i <= last; ++i) {
         const Syllable& syllable = chant.syllable(i);
-        if (x > surface.width() - kRightMargin || syllable.verse) {
-            x = kLeftMargin;
+        const bool labelled = syllable.verse || i == first;
+        // As on the displays: a verse starts a row, and so does a syllable whose neumes
+        // and notes do not fit in the rest of the row.
+        bool newRow = syllable.verse || x > surface.width() - kNeumeRoom;
+        if (!newRow && x > kRowStart) {
+            const float textEnd =
+                x + (!labelled && syllable.phrase ? surface.textWidth(QStringLiteral("[")) : 0) +
+                surface.textWidth(syllable.text);
+            newRow = !syllableFitsRow(syllable, x, textEnd, surface.width(), true);
+        }
+        if (newRow) {
+            x = kRowStart;
             if (i != first)
                 y += kNotePageRowHeight;
         }
         if (y > surface.height() - kRoomBelow)
             surface.setHeight(std::min(kNotePageMaxHeight, y + kGrowth));
 
-        if (syllable.verse || i == first) {
+        if (labelled) {
             printAt(surface, kLabelX, y, {"V", verseNumber});
             printAt(surface, kLabelX, y + kTextBelowRow, {i});
             ++verseNumber;
             surface.CurrentX = x;
             surface.CurrentY = y + kTextBelowRow;
         } else {
-            if (x == kLeftMargin)
+            if (x == kRowStart)
                 printAt(surface, kLabelX, y + kTextBelowRow, {i});
             surface.CurrentX = x;
             surface.CurrentY = y + kTextBelowRow;
@@ -85,8 +90,9 @@ NotePageLayout drawNotePage(const Chant& chant, const NeumeCatalogue& catalogue,
 
         for (int j = 1; j <= syllable.neumeCount(); ++j) {
             const Neume& neume = syllable.neume(j);
-            if (x > surface.width() - kRightMargin) {
-                x = kLeftMargin;
+            // Only a syllable wider than a row has its neumes running on.
+            if (x > surface.width() - kNeumeRoom) {
+                x = kRowStart;
                 y += kNotePageRowHeight;
             }
             layout.neumes.push_back({x, y, i, j, neume.noteCount()});
@@ -102,12 +108,12 @@ NotePageLayout drawNotePage(const Chant& chant, const NeumeCatalogue& catalogue,
                     break;
                 layout.boxes.push_back({made[b].left, made[b].top, made[b].mark, i, j, note});
             }
-            x += kNeumeGap;
+            x += kNeumeAdvance;
         }
-        // The next syllable starts behind this one's text, as on the display: a syllable
+        // The next syllable starts clear of this one's text, as on the display: a syllable
         // without neumes, or with fewer than its text is wide, is not printed over.
-        if (x < textEnd && y == rowY)
-            x = textEnd + kTextGap;
+        if (y == rowY)
+            x = nextSyllableX(x, textEnd);
     }
     return layout;
 }

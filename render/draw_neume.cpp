@@ -4,6 +4,7 @@
 #include "catalogue/neume_catalogue.h"
 #include "model/vocabularies.h"
 #include "render/drawing_surface.h"
+#include "render/syllable_rows.h"
 
 #include <array>
 
@@ -67,9 +68,9 @@ void drawNeume(const Neume& neume, DrawingSurface& surface, const NeumeCatalogue
     // Row break, then room for the glyph: a window grows the way it does before a note,
     // so that a neume pushed into a new row is never drawn below the drawing area; the
     // printer starts a new page.
-    if (x > surface.width() - 1000 && !noWrap) {
+    if (x > surface.width() - kNeumeRoom && !noWrap) {
         y += rowHeight;
-        x = 400;
+        x = kRowStart;
     }
     if (!noWrap)
         growWindowFor(surface, y);
@@ -150,7 +151,7 @@ void drawNeume(const Neume& neume, DrawingSurface& surface, const NeumeCatalogue
         y += 500;
         for (const Note& note : neume.notes) {
             drawNote(note, surface, x, y, rowHeight, noWrap, letterBoxes);
-            x += 250;
+            x += kNoteAdvance;
         }
         y -= 500;
     }
@@ -158,9 +159,9 @@ void drawNeume(const Neume& neume, DrawingSurface& surface, const NeumeCatalogue
 
 void drawNote(const Note& note, DrawingSurface& surface, float& x, float& y, float rowHeight,
               bool noWrap, bool letterBoxes) {
-    if (x > surface.width() - 700 && !noWrap) {
+    if (x > surface.width() - kNoteRoom && !noWrap) {
         y += rowHeight;
-        x = 400;
+        x = kRowStart;
     }
     if (!noWrap)
         growWindowFor(surface, y);

@@ -3,12 +3,12 @@
 #include "render/displayed_neumes.h"
 #include "render/draw_neume.h"
 #include "render/drawing_surface.h"
+#include "render/syllable_rows.h"
 
 namespace chant {
 
 namespace {
 
-constexpr float kLeftMargin = 400;  // where a row's first syllable starts
 constexpr float kLabelX = 5;        // where the margin labels start
 constexpr float kMaxWindowHeight = 80000;
 
@@ -60,7 +60,7 @@ void layoutChant(DrawingSurface& surface, const NeumeCatalogue& catalogue, const
     const bool printer = surface.isPrinter();
     heading(surface, chant, y);
 
-    float x = kLeftMargin;
+    float x = kRowStart;
     y += 500;
     int neumeNumber = 1;
     int verseNumber = 1;
@@ -78,8 +78,18 @@ void layoutChant(DrawingSurface& surface, const NeumeCatalogue& catalogue, const
 
     for (int i = 1; i <= chant.syllableCount(); ++i) {
         const Syllable& syllable = chant.syllable(i);
-        if (x > surface.width() - 1000 || syllable.verse) {
-            x = kLeftMargin;
+        const bool phraseMark = !syllable.verse && syllable.phrase;
+        // A verse starts a row; so does a syllable that does not fit in the rest of the
+        // row (its neumes stay together unless it is wider than a whole row).
+        bool newRow = syllable.verse || x > surface.width() - kNeumeRoom;
+        if (!newRow && x > kRowStart) {
+            const float textEnd = x +
+                                  (phraseMark ? surface.textWidth(QStringLiteral("[")) : 0) +
+                                  surface.textWidth(syllable.text);
+            newRow = !syllableFitsRow(syllable, x, textEnd, surface.width(), drawNotes);
+        }
+        if (newRow) {
+            x = kRowStart;
             if (i > 1)
                 y += rowHeight;
         }
@@ -97,7 +107,7 @@ void layoutChant(DrawingSurface& surface, const NeumeCatalogue& catalogue, const
             y += 250;
             printLabelAt(surface, y + 250, {i});
             ++verseNumber;
-        } else if (x == kLeftMargin) {
+        } else if (x == kRowStart) {
             printLabelAt(surface, y, {neumeNumber});
             printLabelAt(surface, y + 250, {i});
         } else {
@@ -105,15 +115,16 @@ void layoutChant(DrawingSurface& surface, const NeumeCatalogue& catalogue, const
         }
 
         surface.CurrentX = x;
-        if (!syllable.verse && syllable.phrase)
+        if (phraseMark)
             surface.print(QStringLiteral("["), false);
         surface.print(syllable.text, false);
         const float textEnd = surface.CurrentX;
         const float rowY = y;
 
         for (const Neume& neume : syllable.neumes) {
-            if (x > surface.width() - 1000) {
-                x = kLeftMargin;
+            // Only a syllable wider than a row gets here with its neumes running on.
+            if (x > surface.width() - kNeumeRoom) {
+                x = kRowStart;
                 y += rowHeight;
                 makeRoomForNeumeRow(surface, y);
                 printLabelAt(surface, y, {neumeNumber});
@@ -124,10 +135,11 @@ void layoutChant(DrawingSurface& surface, const NeumeCatalogue& catalogue, const
                 filling->entries.push_back(DisplayedNeume{neume, x, y, false});
             drawNeume(neume, surface, catalogue, x, y, false, rowHeight, drawNotes, false);
             ++neumeNumber;
-            x += 400;
+            x += kNeumeAdvance;
         }
-        if (x < textEnd && y == rowY)
-            x = textEnd + 50;
+        // The next syllable in this row starts clear of this one's text.
+        if (y == rowY)
+            x = nextSyllableX(x, textEnd);
     }
 
     if (printer)

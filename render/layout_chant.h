@@ -1,7 +1,8 @@
 // Setting a chant out on a display window or the printer: rows of syllable texts with
 // their neumes (and, for the notes display, every neume's notes), the running neume
 // number and the syllable number in the left margin, verse marks "v 1 " and phrase
-// marks "[".
+// marks "[". A syllable keeps its neumes together in one row, and texts in a row stay
+// apart (render/syllable_rows.h).
 #pragma once
 
 #include "model/records.h"

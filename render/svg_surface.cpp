@@ -1,6 +1,10 @@
 #include "render/svg_surface.h"
 
 #include "model/twips.h"
+#include "render/ops_lines.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace chant {
 
@@ -27,51 +31,153 @@ QString xmlText(const QString& text) {
         case '<': out += QLatin1String("&lt;"); break;
         case '>': out += QLatin1String("&gt;"); break;
         case '"': out += QLatin1String("&quot;"); break;
+        case '\'': out += QLatin1String("&apos;"); break;
         default: out += c; break;
         }
     }
     return out;
 }
 
+// The face first, then the generic family a viewer without it uses.
+QString fontFamilies(const QString& face) {
+    const QString generic = face.contains(QLatin1String("Times"), Qt::CaseInsensitive)
+                                ? QStringLiteral("serif")
+                                : QStringLiteral("sans-serif");
+    return QStringLiteral("'%1', %2").arg(xmlText(face), generic);
+}
+
+// Takes the operations and keeps none: the SVG surface keeps its own list of what it drew.
+class NoOps : public SurfaceOpSink {
+public:
+    void add(const SurfaceOp&) override {}
+};
+NoOps noOps;
+
 }  // namespace
 
+SvgSurface::SvgSurface(float width, float height) : RecordingSurface(width, height) {
+    setSink(&noOps);
+}
+
+void SvgSurface::setOutlines(const TextOutlines* outlines, const QStringList& faces) {
+    outlines_ = outlines;
+    outlinedFaces_ = faces;
+    outlineList_.clear();
+    outlineIndex_.clear();
+    for (Item& item : items_)
+        item.outline = -1;
+}
+
+void SvgSurface::cls() {
+    RecordingSurface::cls();
+    items_.clear();
+}
+
+void SvgSurface::setCaption(const QString& caption) {
+    RecordingSurface::setCaption(caption);
+    caption_ = caption;
+}
+
+int SvgSurface::outlineOf(const QString& text) {
+    const SurfaceFont& f = font();
+    const float points = effectiveFontSize();
+    const QString key = QStringLiteral("%1\x1f%2\x1f%3\x1f%4")
+                            .arg(f.name)
+                            .arg(static_cast<double>(points))
+                            .arg(f.italic ? 1 : 0)
+                            .arg(text);
+    if (const auto found = outlineIndex_.constFind(key); found != outlineIndex_.cend())
+        return found.value();
+    Outline outline;
+    int index = -1;
+    if (outlines_->outline(f, points, text, outline.pathData, outline.box)) {
+        index = static_cast<int>(outlineList_.size());
+        outlineList_.push_back(std::move(outline));
+    }
+    outlineIndex_.insert(key, index);
+    return index;
+}
+
+void SvgSurface::drawText(float x, float y, const QString& text) {
+    RecordingSurface::drawText(x, y, text);
+    if (text.trimmed().isEmpty())
+        return;
+    Item item;
+    item.x = x;
+    item.y = y;
+    item.font = font();
+    item.font.size = effectiveFontSize();
+    item.text = text;
+    item.width = textWidth(text);
+    item.height = lineHeight();
+    if (outlines_ && outlinedFaces_.contains(font().name))
+        item.outline = outlineOf(text);
+    items_.push_back(std::move(item));
+}
+
 QByteArray SvgSurface::toSvg() const {
-    // Only what the last Cls left.
-    size_t first = 0;
-    for (size_t i = 0; i < ops().size(); ++i) {
-        if (ops()[i].kind == SurfaceOp::Kind::Cls)
-            first = i + 1;
+    // What is drawn covers this box (twips); the picture is cropped to it.
+    std::optional<QRectF> drawn;
+    const auto cover = [&drawn](const QRectF& box) {
+        drawn = drawn ? drawn->united(box) : box;
+    };
+    std::vector<bool> used(outlineList_.size(), false);
+    for (const Item& item : items_) {
+        if (item.outline >= 0) {
+            const Outline& outline = outlineList_[static_cast<size_t>(item.outline)];
+            used[static_cast<size_t>(item.outline)] = true;
+            if (!outline.box.isEmpty())
+                cover(outline.box.translated(item.x, item.y));
+        } else {
+            cover(QRectF(item.x, item.y, std::max(item.width, 1.0f), item.height));
+        }
     }
-    QString caption;
-    for (const SurfaceOp& op : ops()) {
-        if (op.kind == SurfaceOp::Kind::Caption)
-            caption = op.text;
-    }
+    const QRectF area = drawn ? drawn->adjusted(-kCropMargin, -kCropMargin, kCropMargin,
+                                                 kCropMargin)
+                              : QRectF(0, 0, 2 * kCropMargin, 2 * kCropMargin);
+    const auto number = [](qreal value) { return formatTwips(static_cast<float>(value)); };
 
     QString svg;
     svg += QStringLiteral(
                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" "
-               "viewBox=\"0 0 %3 %4\">\n")
-               .arg(pixelsOf(width()), pixelsOf(height()),
-                    formatTwips(width()), formatTwips(height()));
-    if (!caption.isEmpty())
-        svg += QStringLiteral("<title>%1</title>\n").arg(xmlText(caption));
-    svg += QStringLiteral("<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n");
-    for (size_t i = first; i < ops().size(); ++i) {
-        const SurfaceOp& op = ops()[i];
-        const QString text = xmlText(op.text);
-        if (op.kind != SurfaceOp::Kind::Text || text.trimmed().isEmpty())
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+               "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"%1\" height=\"%2\" "
+               "viewBox=\"%3 %4 %5 %6\">\n")
+               .arg(pixelsOf(static_cast<float>(area.width())),
+                    pixelsOf(static_cast<float>(area.height())), number(area.left()),
+                    number(area.top()), number(area.width()), number(area.height()));
+    if (!caption_.isEmpty())
+        svg += QStringLiteral("<title>%1</title>\n").arg(xmlText(caption_));
+    if (std::find(used.begin(), used.end(), true) != used.end()) {
+        svg += QStringLiteral("<defs>\n");
+        for (size_t i = 0; i < outlineList_.size(); ++i) {
+            if (used[i])
+                svg += QStringLiteral("<path id=\"n%1\" d=\"%2\"/>\n")
+                           .arg(i + 1)
+                           .arg(outlineList_[i].pathData);
+        }
+        svg += QStringLiteral("</defs>\n");
+    }
+    svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"white\"/>\n")
+               .arg(number(area.left()), number(area.top()), number(area.width()),
+                    number(area.height()));
+    for (const Item& item : items_) {
+        if (item.outline >= 0) {
+            svg += QStringLiteral("<use xlink:href=\"#n%1\" x=\"%2\" y=\"%3\"/>\n")
+                       .arg(item.outline + 1)
+                       .arg(formatTwips(item.x), formatTwips(item.y));
             continue;
-        // A point is 20 twips. The text's top is at op.y; its baseline lies about 0.8 em
+        }
+        // A point is 20 twips. The text's top is at item.y; its baseline lies about 0.8 em
         // lower.
-        const float fontTwips = op.size * 20;
+        const float fontTwips = item.font.size * 20;
         svg += QStringLiteral("<text x=\"%1\" y=\"%2\" font-family=\"%3\" font-size=\"%4\"%5 "
-                              "xml:space=\"preserve\">%6</text>\n")
-                   .arg(formatTwips(op.x), formatTwips(op.y + 0.8f * fontTwips),
-                        xmlText(op.face), formatTwips(fontTwips),
-                        op.italic ? QStringLiteral(" font-style=\"italic\"") : QString(),
-                        text);
+                              "textLength=\"%6\" lengthAdjust=\"spacingAndGlyphs\" "
+                              "xml:space=\"preserve\">%7</text>\n")
+                   .arg(formatTwips(item.x), formatTwips(item.y + 0.8f * fontTwips),
+                        fontFamilies(item.font.name), formatTwips(fontTwips),
+                        item.font.italic ? QStringLiteral(" font-style=\"italic\"") : QString(),
+                        formatTwips(item.width), xmlText(item.text));
     }
     svg += QStringLiteral("</svg>\n");
     return svg.toUtf8();

@@ -1,26 +1,72 @@
-// A window-like surface that writes what is drawn on it as a simple SVG picture: one
-// <text> element for every print that draws something, positioned in twips (the
-// picture's user units), each with its face, size and style. The faces are named, not
-// embedded: the viewer draws the glyphs only if the neume font is installed where the
-// picture is looked at.
+// A window-like surface that writes what is drawn on it as an SVG picture.
 //
+// Texts in the outlined faces (the neume font) are drawn as paths, the outlines of their
+// glyphs: each different glyph text is defined once and placed with <use>, so the neumes
+// look the same in any viewer, whether or not the neume font is installed there. Other
+// texts are <text> elements positioned in twips (the picture's user units), with their
+// face, a generic family to fall back on, their size and style, and the width the layout
+// measured (textLength), so that a viewer's other font still keeps them where the
+// layout put them.
+//
+// The picture is cropped to what is drawn, with a small margin; 15 twips make a pixel.
 // Text is measured like the recording surface's (fixed widths by default, the installed
 // fonts through a FontMeasure).
 #pragma once
 
 #include "render/recording_surface.h"
+#include "render/text_outlines.h"
 
 #include <QByteArray>
+#include <QHash>
+#include <QRectF>
+#include <QStringList>
+
+#include <vector>
 
 namespace chant {
 
 class SvgSurface : public RecordingSurface {
 public:
-    SvgSurface(float width, float height) : RecordingSurface(width, height) {}
+    // Around what is drawn.
+    static constexpr float kCropMargin = 60;
 
-    // The picture of everything drawn since the last Cls, as UTF-8 SVG. Its size is the
-    // surface's width and height (grown as the layout needed), 15 twips to a pixel.
+    SvgSurface(float width, float height);
+
+    // Texts in `faces` are drawn as the outlines `outlines` gives (null: as text).
+    void setOutlines(const TextOutlines* outlines, const QStringList& faces);
+
+    // The picture of everything drawn since the last Cls, as UTF-8 SVG.
     QByteArray toSvg() const;
+
+    void cls() override;
+    void setCaption(const QString& caption) override;
+
+protected:
+    void drawText(float x, float y, const QString& text) override;
+
+private:
+    struct Item {
+        float x = 0;
+        float y = 0;
+        SurfaceFont font;  // with its size in points
+        QString text;
+        float width = 0;
+        float height = 0;  // of its line
+        int outline = -1;  // index into outlines_, or -1: drawn as text
+    };
+    struct Outline {
+        QString pathData;
+        QRectF box;  // relative to the text's origin
+    };
+    // The outline of the current font's `text`, made once; -1 when there is none.
+    int outlineOf(const QString& text);
+
+    const TextOutlines* outlines_ = nullptr;
+    QStringList outlinedFaces_;
+    QString caption_;
+    std::vector<Item> items_;
+    std::vector<Outline> outlineList_;
+    QHash<QString, int> outlineIndex_;
 };
 
 }  // namespace chant

@@ -4,6 +4,7 @@
 #include "render/displayed_neumes.h"
 #include "render/layout_chant.h"
 #include "render/recording_surface.h"
+#include "render/syllable_rows.h"
 #include "render_fixtures.h"
 
 #include <QtTest>
@@ -46,7 +47,11 @@ private slots:
     void syllableWithoutNeumesContinuesAfterItsText();
     void phraseMark();
     void rowBreaksAtWidthLess1000();
-    void neumesRunningIntoTheNextRow();
+    void syllableKeepsItsNeumesInOneRow_data();
+    void syllableKeepsItsNeumesInOneRow();
+    void syllableWiderThanARowBreaksInsideItsNeumes();
+    void textsStayApartAndNeumesTogether_data();
+    void textsStayApartAndNeumesTogether();
     void notesLayout();
     void emptyChant();
     void printerPageBreaks();
@@ -76,8 +81,8 @@ void TestLayoutChant::verseOnFirstSyllable() {
 
 void TestLayoutChant::syllableWithoutNeumesContinuesAfterItsText() {
     const NeumeCatalogue catalogue = renderCatalogue();
-    // "Alpha" ends at 400 + 5 x 82.5 = 812.5; "bexxxxxxxx" (10 characters) at 1687.5, right
-    // of its one neume.
+    // "Alpha" ends at 400 + 5 x 82.5 = 812.5, the next syllable starts the text gap (120)
+    // behind it; "bexxxxxxxx" (10 characters) ends at 1757.5, right of its one neume.
     const Chant c = chantOf("C", {syllable("Alpha", {}, true),
                                   syllable("bexxxxxxxx", {neumeWithNotes(1, 1)}),
                                   syllable("c", {neumeWithNotes(1, 1)})});
@@ -87,9 +92,9 @@ void TestLayoutChant::syllableWithoutNeumesContinuesAfterItsText() {
     QCOMPARE(lines(window).mid(2),
              (QStringList{t("5", "500", W, "v 1 "), t("5", "750", W, " 1 "),
                           t("5", "1000", W, " 1 "), t("400", "1000", W, "Alpha"),
-                          t("862.5", "1000", W, "bexxxxxxxx"), glyph("862.5", "750", "A"),
-                          "newline", t("1737.5", "1000", W, "c"),
-                          glyph("1737.5", "750", "A"), "newline"}));
+                          t("932.5", "1000", W, "bexxxxxxxx"), glyph("932.5", "750", "A"),
+                          "newline", t("1877.5", "1000", W, "c"),
+                          glyph("1877.5", "750", "A"), "newline"}));
 }
 
 void TestLayoutChant::phraseMark() {
@@ -128,26 +133,155 @@ void TestLayoutChant::rowBreaksAtWidthLess1000() {
     QCOMPARE(y, 1100.0f);
 }
 
-void TestLayoutChant::neumesRunningIntoTheNextRow() {
+// Three syllables of one punctum fill a row of width 3000 to x = 1600; the fourth
+// syllable keeps its text and neumes in the row only when all of them fit there.
+void TestLayoutChant::syllableKeepsItsNeumesInOneRow_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("neumes");
+    QTest::addColumn<QString>("textAt");
+    QTest::addColumn<QStringList>("glyphsAt");
+    QTest::newRow("fits") << "lo" << 2 << "1600,750" << QStringList{"1600,500", "2000,500"};
+    // At 1600 its third neume would stand at 2400, past 3000 - 1000.
+    QTest::newRow("its neumes would run on")
+        << "longtext" << 3 << "400,1350" << QStringList{"400,1100", "800,1100", "1200,1100"};
+    // Its neume fits, but the text (12 x 82.5) would end at 2590, past 3000 - 700.
+    QTest::newRow("its text would run past the row's end")
+        << "longertextxx" << 1 << "400,1350" << QStringList{"400,1100"};
+    // Wider than a row: it starts a row of its own and only then breaks inside.
+    QTest::newRow("wider than a row")
+        << "w" << 6 << "400,1350"
+        << QStringList{"400,1100", "800,1100", "1200,1100", "1600,1100", "2000,1100",
+                       "400,1700"};
+}
+
+void TestLayoutChant::syllableKeepsItsNeumesInOneRow() {
+    QFETCH(QString, text);
+    QFETCH(int, neumes);
+    QFETCH(QString, textAt);
+    QFETCH(QStringList, glyphsAt);
     const NeumeCatalogue catalogue = renderCatalogue();
     const Neume p = neumeWithNotes(1, 1);
-    const Chant c = chantOf("C", {syllable("a", {p}), syllable("b", {p}), syllable("c", {p}),
-                                  syllable("longtext", {p, p, p}), syllable("d", {p})});
+    Chant c = chantOf("C", {syllable("a", {p}), syllable("b", {p}), syllable("c", {p}),
+                            syllable(text, {})});
+    for (int n = 0; n < neumes; ++n)
+        c.syllables.back().neumes.push_back(p);
+    RecordingSurface window(3000, 19650);
+    float y = 0;
+    layoutChant(window, catalogue, c, y, false, nullptr);
+    const std::vector<SurfaceOp> texts = window.texts();
+    QString drawnTextAt;
+    QStringList glyphs;
+    for (const SurfaceOp& op : texts) {
+        const QString at = formatTwips(op.x) + "," + formatTwips(op.y);
+        if (op.text == text)
+            drawnTextAt = at;
+        if (op.face == "TestNeumes")
+            glyphs << at;
+    }
+    QCOMPARE(drawnTextAt, textAt);
+    QCOMPARE(glyphs.mid(3), glyphsAt);
+    QCOMPARE(glyphs.mid(0, 3), (QStringList{"400,500", "800,500", "1200,500"}));
+}
+
+// The rows of a syllable wider than a row: every row its neumes run into shows the next
+// neume's number and the syllable's number in the margin.
+void TestLayoutChant::syllableWiderThanARowBreaksInsideItsNeumes() {
+    const NeumeCatalogue catalogue = renderCatalogue();
+    const Neume p = neumeWithNotes(1, 1);
+    const Chant c = chantOf("C", {syllable("a", {p}),
+                                  syllable("longtext", {p, p, p, p, p, p}), syllable("d", {p})});
     RecordingSurface window(3000, 19650);
     float y = 0;
     layoutChant(window, catalogue, c, y, false, nullptr);
     const QStringList all = lines(window);
-    const qsizetype text4 = all.indexOf(t("1600", "750", W, "longtext"));
-    QVERIFY(text4 > 0);
-    QCOMPARE(all.mid(text4, 12),
-             (QStringList{t("1600", "750", W, "longtext"), glyph("1600", "500", "A"), "newline",
-                          glyph("2000", "500", "A"), "newline",
-                          // neume 6 of syllable 4 opens a row with its margin labels
-                          t("5", "1100", W, " 6 "), t("5", "1350", W, " 4 "),
-                          glyph("400", "1100", "A"), "newline",
-                          // the text's end lies in the old row: the next syllable simply
+    const qsizetype text2 = all.indexOf(t("400", "1350", W, "longtext"));
+    QVERIFY(text2 > 0);
+    // It starts a row of its own with its labels, then neume 7 opens the next one.
+    QCOMPARE(all.mid(text2 - 2, 2), (QStringList{t("5", "1100", W, " 2 "), t("5", "1350", W, " 2 ")}));
+    QCOMPARE(all.mid(text2 + 9, 8),
+             (QStringList{glyph("2000", "1100", "A"), "newline",
+                          t("5", "1700", W, " 7 "), t("5", "1950", W, " 2 "),
+                          glyph("400", "1700", "A"), "newline",
+                          // the text's end lies in an earlier row: the next syllable simply
                           // follows the neume
-                          t("800", "1350", W, "d"), glyph("800", "1100", "A"), "newline"}));
+                          t("800", "1950", W, "d"), glyph("800", "1700", "A")}));
+}
+
+void TestLayoutChant::textsStayApartAndNeumesTogether_data() {
+    QTest::addColumn<float>("width");
+    QTest::addColumn<bool>("notes");
+    QTest::newRow("neume display") << 9930.0f << false;
+    QTest::newRow("notes display") << 9930.0f << true;
+    QTest::newRow("narrow neume display") << 3500.0f << false;
+    QTest::newRow("narrow notes display") << 4000.0f << true;
+}
+
+// A long chant of texts of every width (some wider than their neumes, some a little
+// narrower, some without neumes), phrase marks and verses: in every row the next
+// syllable's first print (its "[" or its text) starts at least the text gap behind the
+// text before it, and every syllable's glyphs share its text's row.
+void TestLayoutChant::textsStayApartAndNeumesTogether() {
+    QFETCH(float, width);
+    QFETCH(bool, notes);
+    const NeumeCatalogue catalogue = renderCatalogue();
+    Chant c = chantOf("Mixed", {});
+    quint32 seed = 12345;
+    const auto next = [&seed](quint32 n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    for (int i = 0; i < 300; ++i) {
+        Syllable s;
+        const int letters = 1 + static_cast<int>(next(9));
+        for (int k = 0; k < letters; ++k)
+            s.text += QChar(u'a' + static_cast<char16_t>(next(20)));
+        s.verse = i % 40 == 0;
+        s.phrase = next(6) == 0;
+        const int neumes = static_cast<int>(next(4));
+        for (int n = 0; n < neumes; ++n)
+            s.neumes.push_back(neumeWithNotes(static_cast<qint16>(1 + next(3)),
+                                              1 + static_cast<int>(next(3))));
+        c.syllables.push_back(s);
+    }
+    RecordingSurface window(width, 19650);
+    float y = 0;
+    layoutChant(window, catalogue, c, y, notes, nullptr);
+
+    // Each syllable's prints, found in drawing order: its "[" (if any), its text, its glyphs.
+    const std::vector<SurfaceOp> texts = window.texts();
+    size_t at = 0;
+    float previousEnd = -1;
+    float previousY = -1;
+    int checkedPairs = 0;
+    for (int i = 1; i <= c.syllableCount(); ++i) {
+        const Syllable& s = c.syllable(i);
+        while (at < texts.size() && !(texts[at].x >= kRowStart && texts[at].text == s.text))
+            ++at;
+        QVERIFY2(at < texts.size(), qPrintable(QStringLiteral("syllable %1").arg(i)));
+        const SurfaceOp& text = texts[at];
+        float start = text.x;
+        if (at > 0 && texts[at - 1].text == "[" && texts[at - 1].y == text.y)
+            start = texts[at - 1].x;
+        if (text.y == previousY) {
+            QVERIFY2(start >= previousEnd + kSyllableTextGap,
+                     qPrintable(QStringLiteral("syllable %1 starts at %2, the text before ends "
+                                               "at %3").arg(i).arg(start).arg(previousEnd)));
+            ++checkedPairs;
+        }
+        previousEnd = text.x + static_cast<float>(s.text.size()) * 82.5f;
+        previousY = text.y;
+        QVERIFY(previousEnd <= width - kNoteRoom);
+        int glyphs = 0;
+        for (++at; at < texts.size() && glyphs < s.neumeCount(); ++at) {
+            if (texts[at].face != "TestNeumes")
+                continue;
+            ++glyphs;
+            QCOMPARE(texts[at].y, text.y - 250);
+            QVERIFY(texts[at].x <= width - kNeumeRoom);
+        }
+        QCOMPARE(glyphs, s.neumeCount());
+    }
+    QVERIFY(checkedPairs > 100);
 }
 
 void TestLayoutChant::notesLayout() {

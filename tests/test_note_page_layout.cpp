@@ -62,6 +62,7 @@ private slots:
     void pageWithoutNeumes();
     void textsNotPrintedOverEachOther_data();
     void textsNotPrintedOverEachOther();
+    void syllableKeepsItsNeumesOnOneRow();
 };
 
 // Rows of neumes of two notes: nine fit in a row of the window (at 400, 1300, ... 7600).
@@ -248,14 +249,17 @@ void TestNotePageLayout::textsNotPrintedOverEachOther_data() {
     QTest::addColumn<QList<int>>("neumes");  // each of one note
     QTest::addColumn<QList<float>>("textX");
     // Texts are 97.5 a character at 9.75 points on the recording surface; a neume of one
-    // note takes 650.
+    // note takes 650; the next syllable starts at least 120 behind a text.
     QTest::newRow("neumes wider than the texts") << QStringList{"s1", "s2", "s3"}
                                                  << QList<int>{1, 1, 1}
                                                  << QList<float>{400, 1050, 1700};
     QTest::newRow("syllables without neumes, typed first")
-        << QStringList{"Ky", "ri", "e"} << QList<int>{0, 0, 1} << QList<float>{400, 645, 890};
+        << QStringList{"Ky", "ri", "e"} << QList<int>{0, 0, 1} << QList<float>{400, 715, 1030};
     QTest::newRow("a text wider than its neume")
-        << QStringList{"eleison", "Chri"} << QList<int>{1, 1} << QList<float>{400, 1132.5};
+        << QStringList{"eleison", "Chri"} << QList<int>{1, 1} << QList<float>{400, 1202.5};
+    // "Christ" ends at 985, 65 before its neume's end: the text gap (120) decides.
+    QTest::newRow("a text a little narrower than its neume")
+        << QStringList{"Christ", "e"} << QList<int>{1, 1} << QList<float>{400, 1105};
 }
 
 // Text typed before its neumes, or longer than them, still leaves the next syllable room.
@@ -277,6 +281,30 @@ void TestNotePageLayout::textsNotPrintedOverEachOther() {
         if (op.y == 1050 && op.x != 5)
             drawnX << op.x;
     QCOMPARE(drawnX, textX);
+}
+
+// Eleven syllables of one note fill the first row to 7550. The twelfth, three neumes of
+// two notes, would have its second neume at 8450, past the row's end: the whole syllable
+// starts the next row, boxes and all, labelled with its number.
+void TestNotePageLayout::syllableKeepsItsNeumesOnOneRow() {
+    std::vector<std::vector<int>> notes(11, std::vector<int>{1});
+    notes.push_back({2, 2, 2});
+    const Chant c = chantOfNotes(notes);
+    const NeumeCatalogue cat = smallCatalogue();
+    PageSurface surface(kWidth, kHeight);
+    const NotePageLayout layout = drawNotePage(c, cat, wholeChant(c), surface);
+    QCOMPARE(layout.neumes.size(), size_t(14));
+    QCOMPARE(layout.neumes[10].x, 6900.0f);
+    QCOMPARE(layout.neumes[10].y, 800.0f);
+    QStringList twelfth;
+    for (const PageNeume& n : layout.neumes)
+        if (n.syllable == 12)
+            twelfth << formatTwips(n.x) + "," + formatTwips(n.y);
+    QCOMPARE(twelfth, (QStringList{"400,2400", "1300,2400", "2200,2400"}));
+    for (const PageLetterBox& box : layout.boxes)
+        if (box.syllable == 12)
+            QCOMPARE(box.top, 3400.0f);
+    QVERIFY(marginLabels(surface).contains("2650: 12 "));
 }
 
 QTEST_APPLESS_MAIN(TestNotePageLayout)

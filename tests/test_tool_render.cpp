@@ -19,10 +19,13 @@ struct ToolRun {
     QString err;
 };
 
-ToolRun runTool(const QStringList& args) {
+// chant-tool with the mini catalogue, or with `catalogueArgs` instead (none: the shipped
+// catalogue beside it).
+ToolRun runTool(const QStringList& args,
+                const QStringList& catalogueArgs = {"--catalogue", chanttest::dataPath("mini.dat")}) {
     QProcess process;
     process.start(QStringLiteral(CHANT_BIN_DIR "/chant-tool"),
-                  QStringList{"--catalogue", chanttest::dataPath("mini.dat"), "render"} + args);
+                  catalogueArgs + QStringList{"render"} + args);
     ToolRun run;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return run;
@@ -45,6 +48,7 @@ private slots:
     void png();
     void pdf();
     void svg();
+    void svgNeumesLookAsInThePngWithoutTheFont();
     void errors_data();
     void errors();
     void picturesWithoutTheGuiBuild();
@@ -201,8 +205,112 @@ void TestToolRender::svg() {
     QVERIFY(svg.startsWith("<?xml"));
     QVERIFY(svg.contains("<title>Puer &quot;natus&quot;</title>"));
     QVERIFY(svg.contains(">Pu</text>"));
-    QVERIFY(svg.contains("font-family=\"MiniNeumes\""));
+    // The mini catalogue's face is installed nowhere: no outlines, its glyphs stay texts.
+    QVERIFY(svg.contains("font-family=\"'MiniNeumes', sans-serif\""));
     QVERIFY(svg.trimmed().endsWith("</svg>"));
+}
+
+// The sample Kyrie with the shipped catalogue and its neume font: the SVG names the neume
+// font nowhere, places an outline for every print in it, and drawn by rsvg-convert (which has
+// no access to the program's built-in neume font) shows every neume as the program's own
+// PNG does.
+void TestToolRender::svgNeumesLookAsInThePngWithoutTheFont() {
+    const QString sample = QStringLiteral(CHANT_SOURCE_DIR "/resources/samples/kyrie.cht");
+    const QString svgPath = dir_.filePath("kyrie.svg");
+    const QString pngPath = dir_.filePath("kyrie.png");
+    QCOMPARE(runTool({sample, "--chant", "1", "--svg", svgPath}, {}).exitCode, 0);
+    QCOMPARE(runTool({sample, "--chant", "1", "--png", pngPath}, {}).exitCode, 0);
+    QFile file(svgPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString svg = QString::fromUtf8(file.readAll());
+    QVERIFY(!svg.contains("Sangall"));
+
+    chant::NeumeCatalogue catalogue;
+    chant::ReadError error;
+    QVERIFY(chant::readCatalogueFile(QStringLiteral(CHANT_BIN_DIR "/neumes.dat"), catalogue, &error));
+    chant::ChantStore store;
+    QVERIFY(chant::readChantFile(sample, catalogue, store, {}, &error));
+    // Every print in the neume font: the glyphs, and the episema drawn in it.
+    chant::RecordingSurface layout(9930, 19650);
+    float y = 0;
+    chant::layoutChant(layout, catalogue, store.chant(1), y, false, nullptr);
+    qsizetype glyphPrints = 0;
+    for (const chant::SurfaceOp& op : layout.texts())
+        glyphPrints += op.face == catalogue.glyphFontName;
+    QVERIFY(glyphPrints > 20);
+    QList<QPointF> placed;
+    const QRegularExpression use(R"re(<use xlink:href="#(n\d+)" x="([-\d.]+)" y="([-\d.]+)"/>)re");
+    for (auto m = use.globalMatch(svg); m.hasNext();) {
+        const QRegularExpressionMatch match = m.next();
+        QVERIFY2(svg.contains(QStringLiteral("<path id=\"%1\" d=\"M").arg(match.captured(1))),
+                 qPrintable(match.captured(1)));
+        placed << QPointF(match.captured(2).toDouble(), match.captured(3).toDouble());
+    }
+    QCOMPARE(placed.size(), glyphPrints);
+
+    const QString rsvg = QStandardPaths::findExecutable("rsvg-convert");
+    if (rsvg.isEmpty())
+        QSKIP("rsvg-convert (librsvg2-bin) is not installed: the SVG cannot be drawn");
+    const QString drawnPath = dir_.filePath("kyrie-svg.png");
+    QProcess process;
+    process.start(rsvg, {svgPath, "-o", drawnPath});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+    const QImage drawn = QImage(drawnPath).convertToFormat(QImage::Format_Grayscale8);
+    const QImage program = QImage(pngPath).convertToFormat(QImage::Format_Grayscale8);
+    QVERIFY(!drawn.isNull() && !program.isNull());
+    const QRegularExpressionMatch box =
+        QRegularExpression(R"(viewBox="([-\d.]+) ([-\d.]+) )").match(svg);
+    QVERIFY(box.hasMatch());
+    const QPointF origin(box.captured(1).toDouble(), box.captured(2).toDouble());
+
+    // Each glyph area (20 x 16 pixels from its top-left): nearly every dark pixel of
+    // one picture has a dark pixel at most one pixel away in the other (the two pictures
+    // stand half a pixel apart at most).
+    const auto dark = [](const QImage& image, int x, int y) {
+        return image.rect().contains(x, y) && qGray(image.pixel(x, y)) < 128;
+    };
+    const auto darkNear = [&dark](const QImage& image, int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (dark(image, x + dx, y + dy))
+                    return true;
+        return false;
+    };
+    // The share of `a`'s dark pixels in the area that `b` matches.
+    const auto matched = [&](const QImage& a, QPoint atA, const QImage& b, QPoint atB) {
+        int darkPixels = 0;
+        int near = 0;
+        for (int dy = 0; dy < 16; ++dy) {
+            for (int dx = 0; dx < 20; ++dx) {
+                if (!dark(a, atA.x() + dx, atA.y() + dy))
+                    continue;
+                ++darkPixels;
+                near += darkNear(b, atB.x() + dx, atB.y() + dy);
+            }
+        }
+        return darkPixels == 0 ? 1.0 : double(near) / darkPixels;
+    };
+    const auto inked = [&dark](const QImage& image, QPoint at) {
+        for (int dy = 0; dy < 16; ++dy)
+            for (int dx = 0; dx < 20; ++dx)
+                if (dark(image, at.x() + dx, at.y() + dy))
+                    return true;
+        return false;
+    };
+    int inkedAreas = 0;
+    for (const QPointF& at : placed) {
+        const QPoint inProgram = (at / 15).toPoint();
+        const QPoint inDrawn = ((at - origin) / 15).toPoint();
+        const double programMatched = matched(program, inProgram, drawn, inDrawn);
+        const double drawnMatched = matched(drawn, inDrawn, program, inProgram);
+        QVERIFY2(programMatched >= 0.8 && drawnMatched >= 0.8,
+                 qPrintable(QStringLiteral("neume at %1,%2: %3 and %4 matched")
+                                .arg(at.x()).arg(at.y()).arg(programMatched).arg(drawnMatched)));
+        inkedAreas += inked(program, inProgram);
+    }
+    // Only the episema's area lies apart from its glyph.
+    QVERIFY(inkedAreas >= placed.size() - 1);
 }
 
 void TestToolRender::errors_data() {

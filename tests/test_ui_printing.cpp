@@ -10,6 +10,7 @@
 
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStatusBar>
 #include <QtTest>
 
 using namespace chant;
@@ -34,6 +35,8 @@ private slots:
     void cancelledOrFailedJobsLeavePrintingWorking();
     void printSetupChoosingPdfAsksForTheFile();
     void aPdfThatCannotBeWrittenKeepsTheOldFile();
+    void offersTheShortNameAndSaysWhereItWent_data();
+    void offersTheShortNameAndSaysWhereItWent();
 };
 
 void TestUiPrinting::initTestCase() {
@@ -131,6 +134,43 @@ void TestUiPrinting::aPdfThatCannotBeWrittenKeepsTheOldFile() {
     QCOMPARE(kept.readAll(), before);
     QCOMPARE(QDir(QFileInfo(pdf).absolutePath()).entryList(QDir::Files | QDir::Hidden),
              QStringList{"kept.pdf"});
+}
+
+void TestUiPrinting::offersTheShortNameAndSaysWhereItWent_data() {
+    QTest::addColumn<QString>("shortName");
+    QTest::addColumn<bool>("notes");
+    QTest::addColumn<QString>("offered");
+    QTest::newRow("PrintNeumes") << "Ky" << false << "Ky.pdf";
+    QTest::newRow("PrintNotes") << "Ky" << true << "Ky.pdf";
+    QTest::newRow("characters no file name holds") << "Ky/ri:e?" << false << "Ky_ri_e_.pdf";
+    QTest::newRow("no short name") << "" << true << "chant.pdf";
+}
+
+// The PDF question offers the chant's short name in the PDF folder, as Export does; the
+// status bar then tells where the file went.
+void TestUiPrinting::offersTheShortNameAndSaysWhereItWent() {
+    QFETCH(QString, shortName);
+    QFETCH(bool, notes);
+    QFETCH(QString, offered);
+    Chant chant = kyrie();
+    chant.shortName = shortName;
+    Started s({chant});
+    const QString pdf = s.path(QStringLiteral("chants/printed.pdf"));
+    s.prompter.savePaths << pdf;
+    QCOMPARE(s.frame()->statusBar()->currentMessage(), QString());
+    QVERIFY(chooseWithMouse(s.frame(), QStringLiteral("File"),
+                            notes ? QStringLiteral("PrintNotes") : QStringLiteral("PrintNeumes")));
+    QTRY_VERIFY(isPdf(pdf));
+    QCOMPARE(s.prompter.saveDialogs.size(), 1);
+    QCOMPARE(s.prompter.saveDialogs[0].fileName,
+             QDir(s.paths.documentsPath).filePath(offered));
+    QCOMPARE(s.frame()->statusBar()->currentMessage(),
+             QStringLiteral("Printed to ") + QDir::toNativeSeparators(pdf));
+    // A cancelled job says nothing new.
+    s.frame()->statusBar()->clearMessage();
+    QVERIFY(chooseWithMouse(s.frame(), QStringLiteral("File"), QStringLiteral("PrintNeumes")));
+    QTRY_COMPARE(s.prompter.saveDialogs.size(), 2);
+    QCOMPARE(s.frame()->statusBar()->currentMessage(), QString());
 }
 
 QTEST_MAIN(TestUiPrinting)

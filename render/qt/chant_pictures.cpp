@@ -4,6 +4,7 @@
 #include "render/layout_chant.h"
 #include "render/qt/canvas_surface.h"
 #include "render/qt/font_measure.h"
+#include "render/qt/font_outlines.h"
 #include "render/svg_surface.h"
 
 #include <QBuffer>
@@ -16,8 +17,12 @@ QByteArray chantSvg(const Chant& chant, const NeumeCatalogue& catalogue, bool no
     SvgSurface surface(static_cast<float>(windowTwips.width()),
                        static_cast<float>(windowTwips.height()));
     const FontMeasure fontMeasure;
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    const FontOutlines fontOutlines;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         surface.setTextMeasure(&fontMeasure);
+        // The neumes as the outlines of the neume font's glyphs.
+        surface.setOutlines(&fontOutlines, {catalogue.glyphFontName});
+    }
     float y = 0;
     layoutChant(surface, catalogue, chant, y, notes, nullptr);
     return surface.toSvg();

@@ -12,8 +12,10 @@ namespace chant {
 
 struct NeumeCatalogue;
 
-// An SVG picture of texts in the named fonts; with a GUI application the texts are
-// measured with the fonts, as the display window measures them.
+// An SVG picture cropped to what is drawn (render/svg_surface.h). With a GUI application
+// the texts are measured with the fonts, as the display window measures them, and the
+// neumes are drawn as the outlines of the neume font's glyphs; without one (or without
+// the neume font) they stay texts in the named font.
 QByteArray chantSvg(const Chant& chant, const NeumeCatalogue& catalogue, bool notes,
                     QSizeF windowTwips);
 // A PNG image at 96 dpi (needs a GUI application for the fonts); empty when the image
