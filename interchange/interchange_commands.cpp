@@ -277,7 +277,7 @@ CommandResult importMeiChants(EditContext& ctx, const AppPaths& paths,
         ctx.store.chants.push_back(std::move(chant));
     ctx.store.currentChant = static_cast<qint16>(first);
     ctx.columns.resetSyllableWindow();
-    showImportWarnings(ctx.prompter, path, imported.warnings, QString());
+    showImportWarnings(ctx.prompter, path, imported.warnings, QString(), QString(), QStringList());
     result.refresh = Refresh::ShowChant;
     result.focus = FocusTarget::Text1;
     result.changed = true;

@@ -369,8 +369,8 @@ void TestInstallation::completion_data() {
         << "chant-tool check a.cht --letters --s" << QStringList{"--strict"};
     QTest::newRow("chant files") << "chant-tool dump " << QStringList{"a.cht", "sub"};
     QTest::newRow("a catalogue") << "chant-tool --catalogue " << QStringList{"my.dat", "sub"};
-    QTest::newRow("import: the score")
-        << "chant-tool import " << QStringList{"score.gabc", "sub"};
+    QTest::newRow("import: the score, GABC or MEI")
+        << "chant-tool import " << QStringList{"old.mei", "score.gabc", "sub"};
     QTest::newRow("import: then the chant file")
         << "chant-tool import score.gabc " << QStringList{"a.cht", "sub"};
     QTest::newRow("export's MEI") << "chant-tool export a.cht --mei " << QStringList{"old.mei", "sub"};
