@@ -42,9 +42,13 @@ QString linkTarget(const QString& link) {
 }
 
 // Every name in a folder, hidden ones too.
+// The names in `folder`, sorted as QStringList::sort() sorts (with case: temporary names
+// hold capitals and small letters alike).
 QStringList namesIn(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
+    QStringList names = QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    names.sort();
+    return names;
 }
 
 }  // namespace
