@@ -399,6 +399,15 @@ void TestGabcScholar::hostileScoresStayQuick_data() {
     QTest::newRow("brackets nested deep") << nested << false;
 }
 
+// Quick enough for a reader with no quadratic path: a few seconds, several times that
+// under AddressSanitizer, which slows everything down (a quadratic path on a million
+// warnings would still take minutes).
+#ifdef __SANITIZE_ADDRESS__
+constexpr qint64 kQuickMilliseconds = 30000;
+#else
+constexpr qint64 kQuickMilliseconds = 5000;
+#endif
+
 void TestGabcScholar::hostileScoresStayQuick() {
     QFETCH(QByteArray, text);
     QFETCH(bool, ok);
@@ -406,7 +415,8 @@ void TestGabcScholar::hostileScoresStayQuick() {
     timer.start();
     const Imported r = importText(text);
     QCOMPARE(r.ok, ok);
-    QVERIFY2(timer.elapsed() < 5000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < kQuickMilliseconds,
+             qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
     QVERIFY(r.result.warnings.kept().size() <= size_t(kKeptReaderMessages));
     if (QTest::currentDataTag() == QLatin1String("a million warnings"))
         QCOMPARE(r.result.warnings.count(), qint64(1'000'001));  // and the one on missing NABC
