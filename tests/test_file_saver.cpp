@@ -2,6 +2,7 @@
 // replaced (a device, a named pipe, a folder are refused before anything is written), a
 // chain of symbolic links is followed to the file at its end, and temporary files that a
 // killed save left behind are removed by the next save of the same file.
+#include "support/support.h"
 #include "files/file_saver.h"
 
 #include <QDir>
@@ -16,12 +17,9 @@
 
 using namespace chant;
 
-namespace {
+using chanttest::fileBytes;
 
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+namespace {
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -134,12 +132,12 @@ void TestFileSaver::chainOfLinksIsFollowed() {
 
     QString error;
     QVERIFY2(saveFile(first, "new\r\n", &error), qPrintable(error));
-    QCOMPARE(bytesOf(end), QByteArray("new\r\n"));
+    QCOMPARE(fileBytes(end), QByteArray("new\r\n"));
     QVERIFY(QFileInfo(first).isSymLink());
     QVERIFY(QFileInfo(middle).isSymLink());
     QCOMPARE(linkTarget(first), QStringLiteral("../shared/current.cht"));
     QCOMPARE(linkTarget(middle), QStringLiteral("versions/kyrie-3.cht"));
-    QCOMPARE(bytesOf(first), QByteArray("new\r\n"));
+    QCOMPARE(fileBytes(first), QByteArray("new\r\n"));
     // No temporary file stays in any of the folders.
     QCOMPARE(namesIn(dir.filePath(QStringLiteral("work"))), QStringList{"kyrie.cht"});
     QCOMPARE(namesIn(dir.filePath(QStringLiteral("shared"))),
@@ -189,14 +187,14 @@ void TestFileSaver::abandonedTemporariesAreRemoved() {
 
     QString error;
     QVERIFY2(saveFile(path, "new\r\n", &error), qPrintable(error));
-    QCOMPARE(bytesOf(path), QByteArray("new\r\n"));
+    QCOMPARE(fileBytes(path), QByteArray("new\r\n"));
     QStringList expected = others + runningTemporary + QStringList{"kyrie.cht"};
     expected.sort();
     QCOMPARE(namesIn(dir.path()), expected);
 
     // The running save ends well, and its temporary file goes with it.
     QVERIFY(running.commit());
-    QCOMPARE(bytesOf(path), QByteArray("half"));
+    QCOMPARE(fileBytes(path), QByteArray("half"));
     expected.removeAll(runningTemporary.first());
     QCOMPARE(namesIn(dir.path()), expected);
 }

@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+using chanttest::fileBytes;
+
 namespace {
 
 const QString kAppId = QStringLiteral("org.chantentry.ChantEntry");
@@ -36,11 +38,6 @@ Run run(const QString& program, const QStringList& args, const QString& folder =
     result.out = process.readAllStandardOutput();
     result.err = process.readAllStandardError();
     return result;
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 bool writeFile(const QString& path, const QByteArray& bytes) {

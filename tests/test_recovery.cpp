@@ -24,12 +24,9 @@
 using namespace chant;
 using chanttest::FailingSaveCalls;
 
-namespace {
+using chanttest::fileBytes;
 
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+namespace {
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -108,7 +105,7 @@ void TestRecovery::notesThatAreNone_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("problem");
     QTest::newRow("empty") << QByteArray() << "not a recovery note: illegal value";
-    QTest::newRow("a chant file") << bytesOf(chanttest::dataPath(QStringLiteral("small.cht")))
+    QTest::newRow("a chant file") << fileBytes(chanttest::dataPath(QStringLiteral("small.cht")))
                                   << "not a recovery note: illegal value";
     QTest::newRow("another kind")
         << QByteArray(R"({"kind": "notes", "file": "", "made": "2026-12-13T14:02:11Z"})")
@@ -167,9 +164,9 @@ void TestRecovery::copyFollowsTheChanges() {
     QTRY_VERIFY_WITH_TIMEOUT(!onlyCopy(s.folder).isEmpty(), 1000);
     const QString copy = onlyCopy(s.folder);
     QCOMPARE(keeper.copyPath(), copy);
-    QCOMPARE(bytesOf(copy), s.storeBytes());
+    QCOMPARE(fileBytes(copy), s.storeBytes());
     RecoveryNote note;
-    QVERIFY(RecoveryNote::fromBytes(bytesOf(QString(copy).replace(".cht", ".note")), note,
+    QVERIFY(RecoveryNote::fromBytes(fileBytes(QString(copy).replace(".cht", ".note")), note,
                                     nullptr));
     QCOMPARE(note.documentPath, s.paths.chantFilePath);
     QVERIFY(qAbs(note.made.secsTo(QDateTime::currentDateTimeUtc())) < 60);
@@ -179,7 +176,7 @@ void TestRecovery::copyFollowsTheChanges() {
     // A syllable fewer is copied at once, too.
     s.store.chant(1).syllables.pop_back();
     keeper.changed(true);
-    QTRY_COMPARE_WITH_TIMEOUT(bytesOf(copy), s.storeBytes(), 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(fileBytes(copy), s.storeBytes(), 1000);
 
     // Saved (or discarded): the copy goes; the name stays this program's.
     keeper.changed(false);
@@ -202,10 +199,10 @@ void TestRecovery::copyIsAtMostTenSecondsBehind() {
     QElapsedTimer clock;
     clock.start();
     QTest::qWait(6000);
-    QVERIFY(bytesOf(copy) != s.storeBytes());
+    QVERIFY(fileBytes(copy) != s.storeBytes());
     s.store.chant(1).syllable(2).text = QStringLiteral("le-");
     keeper.changed(true);
-    QTRY_COMPARE_WITH_TIMEOUT(bytesOf(copy), s.storeBytes(), 6000);
+    QTRY_COMPARE_WITH_TIMEOUT(fileBytes(copy), s.storeBytes(), 6000);
     QVERIFY2(clock.elapsed() <= RecoveryKeeper::kDelayMs + 1000,
              qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!keeper.writePending());
@@ -244,12 +241,12 @@ void TestRecovery::failureIsToldOnce() {
     s.store.chants.pop_back();
     keeper.changed(true);
     QTRY_COMPARE_WITH_TIMEOUT(recovered.count(), 1, 1000);
-    QCOMPARE(bytesOf(onlyCopy(s.folder)), s.storeBytes());
+    QCOMPARE(fileBytes(onlyCopy(s.folder)), s.storeBytes());
 
     full = true;
     QVERIFY(!keeper.writeCopy());
     QCOMPARE(failed.count(), 2);
-    QCOMPARE(bytesOf(onlyCopy(s.folder)), s.storeBytes());  // the last good copy stays
+    QCOMPARE(fileBytes(onlyCopy(s.folder)), s.storeBytes());  // the last good copy stays
 }
 
 void TestRecovery::leftCopiesAreClaimedNewestFirst() {
@@ -308,8 +305,8 @@ void TestRecovery::runningProgramsKeepTheirCopies() {
     RecoveryKeeper second(s.folder, other, s.catalogue, s.paths);
     QVERIFY(second.writeCopy());
     QVERIFY(second.copyPath() != running.copyPath());
-    QCOMPARE(bytesOf(running.copyPath()), s.storeBytes());
-    QCOMPARE(bytesOf(second.copyPath()), serializeChants(other.chants, s.catalogue));
+    QCOMPARE(fileBytes(running.copyPath()), s.storeBytes());
+    QCOMPARE(fileBytes(second.copyPath()), serializeChants(other.chants, s.catalogue));
 }
 
 void TestRecovery::unreadableCopiesAreKeptAside_data() {
@@ -337,7 +334,7 @@ void TestRecovery::unreadableCopiesAreKeptAside() {
     const QString spoiltPath = spoilt == QLatin1String("chants") ? s.folder.chantsPath(id)
                                                                  : s.folder.notePath(id);
     writeFile(spoiltPath, bytes);
-    const QByteArray chantBytes = bytesOf(s.folder.chantsPath(id));
+    const QByteArray chantBytes = fileBytes(s.folder.chantsPath(id));
 
     std::vector<UnreadableCopy> unreadable;
     QVERIFY(s.folder.claimLeftCopies(s.catalogue, unreadable).empty());
@@ -346,7 +343,7 @@ void TestRecovery::unreadableCopiesAreKeptAside() {
     const QString aside = s.folder.path() + QStringLiteral("/unreadable/");
     QCOMPARE(unreadable[0].keptAs, aside + id + QStringLiteral(".cht"));
     // Kept, byte for byte, out of the way of the next start.
-    QCOMPARE(bytesOf(aside + id + QStringLiteral(".cht")), chantBytes);
+    QCOMPARE(fileBytes(aside + id + QStringLiteral(".cht")), chantBytes);
     QCOMPARE(namesIn(aside), (QStringList{id + ".cht", id + ".note"}));
     QCOMPARE(namesIn(s.folder.path()), QStringList());
     QVERIFY(s.folder.claimLeftCopies(s.catalogue, unreadable).empty());

@@ -4,6 +4,7 @@
 // name with the unsaved mark, Discard removes it, Decide later keeps it. Two programs at
 // once keep their own copies; a full disk while a copy is written is said once in the
 // status bar, not in a dialog.
+#include "support/support.h"
 #include "support/quiet_messages.h"
 #include "app/qt_prompter.h"
 #include "entry/ui/data_entry_window.h"
@@ -26,12 +27,9 @@ using chanttest::Catalogue;
 using chanttest::chantOf;
 using chanttest::Started;
 
-namespace {
+using chanttest::fileBytes;
 
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+namespace {
 
 // The chants of the copies in the recovery folder of `dataPath`.
 QStringList copiesIn(const QString& dataPath) {
@@ -129,7 +127,7 @@ void TestUiRecovery::initTestCase() {
 void TestUiRecovery::editsAreOfferedBackAtTheNextStart() {
     Home home;
     const QString file = home.chantFile(QStringLiteral("kyrie.cht"), {chantOf(3, "Ky")});
-    const QByteArray saved = bytesOf(file);
+    const QByteArray saved = fileBytes(file);
     QDateTime firstCopy;
     {
         Started a(Catalogue::Small, home.data(), {file});
@@ -144,10 +142,10 @@ void TestUiRecovery::editsAreOfferedBackAtTheNextStart() {
         chanttest::typeInto(a.form()->sylText(1), QStringLiteral("Ky-"));
         chanttest::press(Qt::Key_Tab);
         QCOMPARE(a.chants().chant(1).syllable(1).text, QStringLiteral("Ky-"));
-        QTRY_VERIFY_WITH_TIMEOUT(bytesOf(copiesIn(home.data()).first()).contains("\"Ky-\""),
+        QTRY_VERIFY_WITH_TIMEOUT(fileBytes(copiesIn(home.data()).first()).contains("\"Ky-\""),
                                  11000);
         // Never beside the chant file, never over it.
-        QCOMPARE(bytesOf(file), saved);
+        QCOMPARE(fileBytes(file), saved);
         QCOMPARE(QDir(home.dir.filePath(QStringLiteral("work")))
                      .entryList(QDir::Files | QDir::Hidden),
                  QStringList{"kyrie.cht"});
@@ -169,7 +167,7 @@ void TestUiRecovery::editsAreOfferedBackAtTheNextStart() {
     // Save writes it where it belongs, without a dialog; the copy goes.
     QTest::keyClick(b.frame(), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(b.prompter.saveDialogs.isEmpty());
-    QVERIFY(bytesOf(file).contains("\"Kyrie eleison\""));
+    QVERIFY(fileBytes(file).contains("\"Kyrie eleison\""));
     QVERIFY(!b.frame()->isWindowModified());
     QCOMPARE(copiesIn(home.data()), QStringList());
 }
@@ -193,7 +191,7 @@ void TestUiRecovery::answers() {
         QVERIFY(addChant(a));
         QVERIFY(addChant(a));  // at once after a change of structure
         QTRY_COMPARE_WITH_TIMEOUT(copiesIn(home.data()).size(), 1, 2000);
-        QTRY_COMPARE_WITH_TIMEOUT(bytesOf(copiesIn(home.data()).first()).left(3),
+        QTRY_COMPARE_WITH_TIMEOUT(fileBytes(copiesIn(home.data()).first()).left(3),
                                   QByteArray("2\r\n"), 2000);
     }
     const QStringList left = copiesIn(home.data());
@@ -270,7 +268,7 @@ void TestUiRecovery::killedProgramsWorkIsOfferedBack() {
     const QString copy = copiesIn(child.data).first();
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(QString(copy).replace(".cht", ".note")), 5000);
     // The lock names the program that keeps the copy.
-    const QByteArray lock = bytesOf(QString(copy).replace(".cht", ".lock"));
+    const QByteArray lock = fileBytes(QString(copy).replace(".cht", ".lock"));
     QCOMPARE(lock.left(lock.indexOf('\n')), QByteArray::number(child.process.processId()));
     QVERIFY(child.killHard());
 
@@ -286,7 +284,7 @@ void TestUiRecovery::killedProgramsWorkIsOfferedBack() {
     QVERIFY(next.frame()->isWindowModified());
     // The copy is this program's now: a later change goes into it.
     QVERIFY(addChant(next));
-    QTRY_VERIFY_WITH_TIMEOUT(bytesOf(copy).startsWith("4\r\n"), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(fileBytes(copy).startsWith("4\r\n"), 2000);
     QCOMPARE(copiesIn(child.data), QStringList{copy});
 }
 
@@ -300,14 +298,14 @@ void TestUiRecovery::twoProgramsKeepTheirOwnCopies() {
     const QString childsCopy = copiesIn(child.data).first();
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(QString(childsCopy).replace(".cht", ".note")),
                              5000);
-    const QByteArray childsBytes = bytesOf(childsCopy);
+    const QByteArray childsBytes = fileBytes(childsCopy);
 
     // A second program on the same home, while the first runs: not asked about its copy.
     Started second(Catalogue::Shipped, child.data);
     QCOMPARE(second.prompter.log, QStringList());
     QVERIFY(addChant(second));
     QTRY_COMPARE_WITH_TIMEOUT(copiesIn(child.data).size(), 2, 2000);
-    QCOMPARE(bytesOf(childsCopy), childsBytes);
+    QCOMPARE(fileBytes(childsCopy), childsBytes);
 
     // The first is killed: a third start is asked about its copy alone.
     QVERIFY(child.killHard());
@@ -316,7 +314,7 @@ void TestUiRecovery::twoProgramsKeepTheirOwnCopies() {
     QVERIFY2(sameQuestion(third.prompter.log.first(), QStringLiteral("b.cht")),
              qPrintable(third.prompter.log.first()));
     QCOMPARE(copiesIn(child.data).size(), 2);
-    QCOMPARE(bytesOf(childsCopy), childsBytes);
+    QCOMPARE(fileBytes(childsCopy), childsBytes);
 }
 
 // The failure stays in the status bar while the user works on, menus and all.
@@ -329,7 +327,7 @@ void TestUiRecovery::fullDiskIsSaidOnceInTheStatusBar() {
     QVERIFY(addChant(s));
     QTRY_COMPARE_WITH_TIMEOUT(copiesIn(home.data()).size(), 1, 2000);
     const QString copy = copiesIn(home.data()).first();
-    QTRY_COMPARE_WITH_TIMEOUT(bytesOf(copy), serializeChants(s.chants().chants, s.catalogue),
+    QTRY_COMPARE_WITH_TIMEOUT(fileBytes(copy), serializeChants(s.chants().chants, s.catalogue),
                               2000);
     const int asked = s.prompter.log.size();
     auto problem = [&s]() -> QString {
@@ -356,11 +354,11 @@ void TestUiRecovery::fullDiskIsSaidOnceInTheStatusBar() {
     QCOMPARE(s.prompter.log.size(), asked);  // no dialog
     QCOMPARE(s.chants().chantCount(), qint16(6));  // the work goes on
     // The last good copy is still whole.
-    QCOMPARE(bytesOf(copy).left(3), QByteArray("2\r\n"));
+    QCOMPARE(fileBytes(copy).left(3), QByteArray("2\r\n"));
 
     // Room again: the next change is copied, and the status bar is clear.
     QVERIFY(addChant(s));
-    QTRY_COMPARE_WITH_TIMEOUT(bytesOf(copy), serializeChants(s.chants().chants, s.catalogue),
+    QTRY_COMPARE_WITH_TIMEOUT(fileBytes(copy), serializeChants(s.chants().chants, s.catalogue),
                               2000);
     QCOMPARE(problem(), QString());
 #else
@@ -390,7 +388,7 @@ void TestUiRecovery::unreadableCopyIsReportedAndKept() {
                                 "It was kept as %1.\n%2:2: ")
                      .arg(keptAs, copy)),
              qPrintable(b.prompter.log.first()));
-    QCOMPARE(bytesOf(keptAs), QByteArray("1\r\n\"Kyrie\"\r\n"));
+    QCOMPARE(fileBytes(keptAs), QByteArray("1\r\n\"Kyrie\"\r\n"));
     QCOMPARE(copiesIn(home.data()), QStringList());
     QCOMPARE(b.chants().chantCount(), qint16(0));
 }

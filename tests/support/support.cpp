@@ -1,5 +1,7 @@
 #include "support/support.h"
 
+#include <QFile>
+
 namespace chanttest {
 
 QString dataPath(const QString& name) {
@@ -8,6 +10,11 @@ QString dataPath(const QString& name) {
 
 QString shippedCataloguePath() {
     return QStringLiteral(CHANT_SOURCE_DIR "/resources/neumes.dat");
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace chanttest

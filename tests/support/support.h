@@ -1,6 +1,8 @@
-// Small helpers shared by the tests: paths of the test data and of the shipped catalogue.
+// Small helpers shared by the tests: paths of the test data and of the shipped catalogue,
+// a file's bytes.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace chanttest {
@@ -9,5 +11,7 @@ namespace chanttest {
 QString dataPath(const QString& name);
 // The catalogue that ships with the program (resources/neumes.dat).
 QString shippedCataloguePath();
+// The bytes of the file at `path`; empty when it cannot be read.
+QByteArray fileBytes(const QString& path);
 
 }  // namespace chanttest
