@@ -98,6 +98,26 @@ CommandResult syllablesForward(EditContext& ctx) {
     return shown();
 }
 
+namespace {
+
+// Fast backward and forward: the syllable window from verse start `i`, its first column
+// selected.
+CommandResult showVerseFrom(ColumnState& cs, int i) {
+    showFrom(cs.syllableAt, i, ColumnState::syllableSlots);
+    cs.syllableSlot = 1;
+    cs.resetNeumeWindow();
+    return shown();
+}
+
+// Nothing moved; the status bar says why.
+CommandResult stayed(const QString& why) {
+    CommandResult nothing = shown();
+    nothing.status = why;
+    return nothing;
+}
+
+}  // namespace
+
 CommandResult fastBackward(EditContext& ctx) {
     const Chant* chant = ctx.store.current();
     if (!chant)
@@ -106,16 +126,10 @@ CommandResult fastBackward(EditContext& ctx) {
     int i = minOf(maxOf(1, cs.selectedSyllable() - 1), static_cast<int>(chant->syllableCount()));
     while (i >= 1 && !chant->syllable(i).verse)
         --i;
-    if (i < 1) {
-        CommandResult nothing = shown();
-        nothing.status = QStringLiteral("Fast backward: no verse begins before syllable %1.")
-                             .arg(cs.selectedSyllable());
-        return nothing;
-    }
-    showFrom(cs.syllableAt, i, ColumnState::syllableSlots);
-    cs.syllableSlot = 1;
-    cs.resetNeumeWindow();
-    return shown();
+    if (i < 1)
+        return stayed(QStringLiteral("Fast backward: no verse begins before syllable %1.")
+                          .arg(cs.selectedSyllable()));
+    return showVerseFrom(cs, i);
 }
 
 CommandResult fastForward(EditContext& ctx) {
@@ -127,16 +141,10 @@ CommandResult fastForward(EditContext& ctx) {
     int i = maxOf(1, minOf(cs.selectedSyllable() + 1, count));
     while (i <= count && !chant->syllable(i).verse)
         ++i;
-    if (i > count) {
-        CommandResult nothing = shown();
-        nothing.status = QStringLiteral("Fast forward: no verse begins after syllable %1.")
-                             .arg(cs.selectedSyllable());
-        return nothing;
-    }
-    showFrom(cs.syllableAt, i, ColumnState::syllableSlots);
-    cs.syllableSlot = 1;
-    cs.resetNeumeWindow();
-    return shown();
+    if (i > count)
+        return stayed(QStringLiteral("Fast forward: no verse begins after syllable %1.")
+                          .arg(cs.selectedSyllable()));
+    return showVerseFrom(cs, i);
 }
 
 // ---- Neume and note windows ----
