@@ -1,5 +1,6 @@
 #include "app/help_window.h"
 
+#include "app/help_page.h"
 #include "model/twips.h"
 
 #include <QAction>
@@ -7,19 +8,41 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-// The help page lives in a resource of the windows library; the program keeps it linked in
+// The manual lives in a resource of the windows library; the program keeps it linked in
 // by naming it.
 static void initHelpResource() { Q_INIT_RESOURCE(help); }
 
 namespace chant {
 
-const char* const HelpWindow::kPageUrl = "qrc:/help/help.html";
+namespace {
+
+// Shows the manual's Markdown pages with their headings named, so that a link to a
+// heading, on the same page or on another, finds it.
+class ManualBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+protected:
+    void doSetSource(const QUrl& url, QTextDocument::ResourceType type) override {
+        const bool manual = url.path().endsWith(QLatin1String(".md"));
+        QTextBrowser::doSetSource(url, manual ? QTextDocument::MarkdownResource : type);
+        if (!manual)
+            return;
+        helppage::nameHeadings(*document());
+        if (url.hasFragment())
+            scrollToAnchor(url.fragment());
+    }
+};
+
+}  // namespace
+
+const char* const HelpWindow::kPageUrl = "qrc:/help/manual.md";
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     initHelpResource();
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Chant data entry Help"));
-    browser_ = new QTextBrowser(this);
+    browser_ = new ManualBrowser(this);
     browser_->setObjectName(QStringLiteral("HelpText"));
     browser_->setOpenExternalLinks(true);
     auto* layout = new QVBoxLayout(this);

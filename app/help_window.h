@@ -1,4 +1,4 @@
-// The program's help: its own help page, bundled with the program, in a window of its own.
+// The program's help: its manual, bundled with the program, in a window of its own.
 #pragma once
 
 #include <QKeySequence>
@@ -12,7 +12,7 @@ namespace chant {
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
-    // The help page inside the program.
+    // The manual inside the program.
     static const char* const kPageUrl;
 
     explicit HelpWindow(QWidget* parent = nullptr);

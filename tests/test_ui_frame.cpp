@@ -3,6 +3,7 @@
 // the ways out.
 #include "support/quiet_messages.h"
 #include "app/main_frame.h"
+#include "app/help_page.h"
 #include "app/help_window.h"
 #include "app/startup.h"
 #include "entry/file_commands.h"
@@ -20,7 +21,11 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QtTest>
 
 using namespace chant;
@@ -28,6 +33,41 @@ using chanttest::Started;
 using chanttest::WindowState;
 
 namespace {
+
+// The links of the page the help shows, in the order of the page.
+QStringList linksOf(const QTextDocument& page) {
+    QStringList links;
+    for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isAnchor() && !format.anchorHref().isEmpty() &&
+                (links.isEmpty() || links.last() != format.anchorHref()))
+                links << format.anchorHref();
+        }
+    }
+    return links;
+}
+
+// Every name a link of the page can lead to.
+QStringList anchorsOf(const QTextDocument& page) {
+    QStringList names;
+    for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            names << it.fragment().charFormat().anchorNames();
+    }
+    return names;
+}
+
+// The help window, opened with F1 as a person opens it.
+HelpWindow* openHelp(Started& s) {
+    s.frame()->activateWindow();
+    if (!QTest::qWaitForWindowActive(s.frame()))
+        return nullptr;
+    chanttest::press(Qt::Key_F1);
+    if (!QTest::qWaitFor([&] { return s.frame()->helpWindow() && s.frame()->helpWindow()->isVisible(); }))
+        return nullptr;
+    return s.frame()->helpWindow();
+}
 
 QStringList menuBarCaptions(QMainWindow* frame) {
     QStringList out;
@@ -47,7 +87,10 @@ private slots:
     void menusFollowTheActiveChild();
     void cascadeKeepsTheActiveWindowOnTop();
     void windowListActivatesAWindow();
-    void helpOpensTheBundledPage();
+    void helpShowsTheManual();
+    void helpLinksLeadToTheirHeadings();
+    void headingAnchorsAreTheWebPagesOnes_data();
+    void headingAnchorsAreTheWebPagesOnes();
     void exitAsksOnceAndEnds();
     void exitStaysWhenSavingFails();
     void closingTheDataEntryWindowClosesTheFrame();
@@ -177,16 +220,119 @@ void TestUiFrame::windowListActivatesAWindow() {
     QCOMPARE(count, 2);
 }
 
-void TestUiFrame::helpOpensTheBundledPage() {
+// Help shows the manual as a formatted page: headings, tables and examples, not the
+// Markdown it is written in.
+void TestUiFrame::helpShowsTheManual() {
     Started s;
-    s.form()->helpAction()->trigger();
-    HelpWindow* help = s.frame()->helpWindow();
+    HelpWindow* help = openHelp(s);
     QVERIFY(help);
-    QVERIFY(help->isVisible());
-    const QString page = help->browser()->toPlainText();
-    QVERIFY(page.contains(QStringLiteral("Chant data entry")));
-    QVERIFY(page.contains(QStringLiteral(".cht")));
-    QVERIFY(page.contains(QStringLiteral("Keys")));
+    QCOMPARE(help->browser()->source(), QUrl(QString::fromLatin1(HelpWindow::kPageUrl)));
+    const QTextDocument& page = *help->browser()->document();
+    QStringList headings;
+    int tableCells = 0;
+    for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() > 0)
+            headings << block.text();
+        if (QTextCursor(block).currentTable())
+            ++tableCells;
+    }
+    QCOMPARE(headings.first(), QStringLiteral("Chant data entry"));
+    for (const char* heading : {"The windows", "The entry line", "Check Letters", "Files",
+                                "Recovery copies", "Keys"})
+        QVERIFY2(headings.contains(QLatin1String(heading)), heading);
+    QVERIFY(tableCells > 50);  // the keys and the symbols stand in tables
+    QVERIFY(page.find(QStringLiteral("Ctrl+Shift+Z, Ctrl+Y")).currentTable());
+    const QString text = page.toPlainText();
+    QVERIFY(text.contains(QStringLiteral("Chant > Add makes a new chant with one empty syllable.")));
+    QVERIFY(text.contains(QStringLiteral("||FAc ta:g")));  // the entry line's example
+    for (const char* markup : {"## ", "|---", "](#", "**"})
+        QVERIFY2(!text.contains(QLatin1String(markup)), markup);
+}
+
+// Every link of the manual leads somewhere: to a heading of the manual, or to a page of
+// the help (the file formats) and a heading there.
+void TestUiFrame::helpLinksLeadToTheirHeadings() {
+    Started s;
+    HelpWindow* help = openHelp(s);
+    QVERIFY(help);
+    QTextBrowser* browser = help->browser();
+    const QUrl manual = browser->source();
+    const QStringList links = linksOf(*browser->document());
+    QVERIFY(links.size() > 10);
+    const QStringList manualAnchors = anchorsOf(*browser->document());
+    for (const QString& link : links) {
+        const QUrl target = manual.resolved(QUrl(link));
+        if (target.scheme() == QLatin1String("http") || target.scheme() == QLatin1String("https"))
+            continue;
+        QCOMPARE(target.scheme(), QStringLiteral("qrc"));
+        if (link.startsWith(u'#')) {
+            QVERIFY2(manualAnchors.contains(target.fragment()), qPrintable(link));
+            continue;
+        }
+        browser->setSource(target);  // where a click on the link leads
+        QCOMPARE(browser->source().adjusted(QUrl::RemoveFragment),
+                 target.adjusted(QUrl::RemoveFragment));
+        QVERIFY2(!browser->document()->isEmpty(), qPrintable(link));
+        if (target.hasFragment())
+            QVERIFY2(anchorsOf(*browser->document()).contains(target.fragment()), qPrintable(link));
+        // The formats' own links back into the manual and within themselves lead too.
+        const QStringList anchorsThere = anchorsOf(*browser->document());
+        for (const QString& back : linksOf(*browser->document())) {
+            const QUrl there = browser->source().resolved(QUrl(back));
+            if (back.startsWith(u'#'))
+                QVERIFY2(anchorsThere.contains(there.fragment()), qPrintable(back));
+            else if (there.path() == manual.path())
+                QVERIFY2(there.fragment().isEmpty() || manualAnchors.contains(there.fragment()),
+                         qPrintable(back));
+        }
+        browser->backward();
+        QCOMPARE(browser->source().adjusted(QUrl::RemoveFragment), manual);
+    }
+
+    // A click on "The entry line" in the contents scrolls the heading to the top.
+    browser->verticalScrollBar()->setValue(0);
+    const QString contents = QStringLiteral("Contents:");
+    const int at = browser->document()->find(contents).position();
+    QVERIFY(at > 0);
+    QTextCursor link = browser->document()->find(QStringLiteral("The entry line"), at);
+    QVERIFY(!link.isNull());
+    QVERIFY(link.charFormat().isAnchor());
+    QTextCursor middle(browser->document());
+    middle.setPosition(link.selectionStart() + 3);
+    const QPoint point = browser->cursorRect(middle).center();
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    QTextCursor heading = browser->document()->find(QStringLiteral("The entry line"), link.position());
+    while (!heading.isNull() && heading.blockFormat().headingLevel() == 0)
+        heading = browser->document()->find(QStringLiteral("The entry line"), heading.position());
+    QVERIFY(!heading.isNull());
+    QTRY_VERIFY(browser->verticalScrollBar()->value() > 0);
+    const qreal top = browser->document()->documentLayout()->blockBoundingRect(heading.block()).top();
+    QVERIFY2(qAbs(top - browser->verticalScrollBar()->value()) < 30,
+             qPrintable(QStringLiteral("heading at %1, view at %2").arg(top).arg(browser->verticalScrollBar()->value())));
+}
+
+// The anchors are those a Markdown page on the web gives its headings, so that the
+// manual's links work there and in the help alike.
+void TestUiFrame::headingAnchorsAreTheWebPagesOnes_data() {
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("anchor");
+    QTest::newRow("words") << "The entry line" << "the-entry-line";
+    QTest::newRow("commas") << "GABC, NABC and MEI" << "gabc-nabc-and-mei";
+    QTest::newRow("hyphens kept") << "chant-tool check --letters, search" << "chant-tool-check---letters-search";
+    QTest::newRow("letters beyond ASCII") << "Größe der Neumen" << "größe-der-neumen";
+    QTest::newRow("punctuation") << "What's new? (2026)" << "whats-new-2026";
+    QTest::newRow("underscore, digits") << "bench_ui_entry_line 2" << "bench_ui_entry_line-2";
+}
+
+void TestUiFrame::headingAnchorsAreTheWebPagesOnes() {
+    QFETCH(QString, heading);
+    QFETCH(QString, anchor);
+    QCOMPARE(helppage::headingAnchor(heading), anchor);
+    // A second heading of the same words gets "-1".
+    QTextDocument page;
+    page.setMarkdown("# " + heading + "\n\ntext\n\n## " + heading + "\n");
+    helppage::nameHeadings(page);
+    QCOMPARE(anchorsOf(page), (QStringList{anchor, anchor + "-1"}));
 }
 
 void TestUiFrame::exitAsksOnceAndEnds() {
