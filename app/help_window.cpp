@@ -17,20 +17,28 @@ namespace chant {
 namespace {
 
 // Shows the manual's Markdown pages with their headings named, so that a link to a
-// heading, on the same page or on another, finds it.
+// heading, on the same page or on another, finds it. A page is read again when the way
+// back (Alt+Left) returns to it: each time, its headings are named anew.
 class ManualBrowser : public QTextBrowser {
 public:
-    using QTextBrowser::QTextBrowser;
+    explicit ManualBrowser(QWidget* parent) : QTextBrowser(parent) {
+        connect(this, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) {
+            if (!isManualPage(url))
+                return;
+            helppage::nameHeadings(*document());
+            if (url.hasFragment())
+                scrollToAnchor(url.fragment());
+        });
+    }
 
 protected:
     void doSetSource(const QUrl& url, QTextDocument::ResourceType type) override {
-        const bool manual = url.path().endsWith(QLatin1String(".md"));
-        QTextBrowser::doSetSource(url, manual ? QTextDocument::MarkdownResource : type);
-        if (!manual)
-            return;
-        helppage::nameHeadings(*document());
-        if (url.hasFragment())
-            scrollToAnchor(url.fragment());
+        QTextBrowser::doSetSource(url, isManualPage(url) ? QTextDocument::MarkdownResource : type);
+    }
+
+private:
+    static bool isManualPage(const QUrl& url) {
+        return url.path().endsWith(QLatin1String(".md"));
     }
 };
 

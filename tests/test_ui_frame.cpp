@@ -285,8 +285,10 @@ void TestUiFrame::helpLinksLeadToTheirHeadings() {
                 QVERIFY2(there.fragment().isEmpty() || manualAnchors.contains(there.fragment()),
                          qPrintable(back));
         }
-        browser->backward();
+        // Alt+Left leads back to the manual, its headings named again.
+        QTest::keyClick(browser, Qt::Key_Left, Qt::AltModifier);
         QCOMPARE(browser->source().adjusted(QUrl::RemoveFragment), manual);
+        QCOMPARE(anchorsOf(*browser->document()), manualAnchors);
     }
 
     // A click on "The entry line" in the contents scrolls the heading to the top.
@@ -301,12 +303,14 @@ void TestUiFrame::helpLinksLeadToTheirHeadings() {
     middle.setPosition(link.selectionStart() + 3);
     const QPoint point = browser->cursorRect(middle).center();
     QTest::mouseClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier, point);
-    QTextCursor heading = browser->document()->find(QStringLiteral("The entry line"), link.position());
-    while (!heading.isNull() && heading.blockFormat().headingLevel() == 0)
-        heading = browser->document()->find(QStringLiteral("The entry line"), heading.position());
-    QVERIFY(!heading.isNull());
+    QTRY_COMPARE(browser->source().fragment(), QStringLiteral("the-entry-line"));
+    QTextBlock heading = browser->document()->begin();
+    while (heading.isValid() &&
+           (heading.blockFormat().headingLevel() == 0 || heading.text() != QLatin1String("The entry line")))
+        heading = heading.next();
+    QVERIFY(heading.isValid());
     QTRY_VERIFY(browser->verticalScrollBar()->value() > 0);
-    const qreal top = browser->document()->documentLayout()->blockBoundingRect(heading.block()).top();
+    const qreal top = browser->document()->documentLayout()->blockBoundingRect(heading).top();
     QVERIFY2(qAbs(top - browser->verticalScrollBar()->value()) < 30,
              qPrintable(QStringLiteral("heading at %1, view at %2").arg(top).arg(browser->verticalScrollBar()->value())));
 }
