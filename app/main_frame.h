@@ -58,7 +58,7 @@ public slots:
     // Window > Cascade: arranges the child windows in a cascade; the active one stays
     // active and on top.
     void cascade();
-    // Help: opens the program's help page.
+    // Help: opens the program's manual.
     void showHelp();
     // Window > Close Window: closes the active child window when it can be closed.
     void closeActiveChild();

@@ -2,7 +2,7 @@
 // suggests for <neume type>, the shape of each note: @tilt, @con, @curve, @s-shape,
 // <oriscus/>, <strophicus/>, <quilisma/>) and, for MEI from other programs, which type a
 // neume's contour suggests. It is data, read from a file beside the catalogue
-// ("neumes.dat" has "neumes.mei"); the README describes the format.
+// ("neumes.dat" has "neumes.mei"); docs/formats.md describes the format.
 #pragma once
 
 #include "syntax/read_error.h"

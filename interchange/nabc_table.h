@@ -1,7 +1,7 @@
 // The NABC table: which NABC glyph stands for each neume type of a catalogue, for its
 // liquescent and quilisma forms and its named details, and what the plain details c, t
 // and ep add to a glyph. It is data, read from a file beside the catalogue ("neumes.dat"
-// has "neumes.nabc"); the README describes the format:
+// has "neumes.nabc"); docs/formats.md describes the format:
 //
 //   # a comment
 //   plain c lsc3                 a plain detail (c, t, ep, long) and what it adds: a

@@ -8,7 +8,7 @@
 // A relative position says how a note's pitch moves from the note before it. The contour
 // table below holds, for each of the ten symbols, which steps agree with it and where a
 // note of unknown pitch is best placed after a known one. Both tables are data, kept here
-// and nowhere else; the README describes them.
+// and nowhere else; docs/formats.md describes them.
 #pragma once
 
 #include <QtGlobal>

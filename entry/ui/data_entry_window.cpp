@@ -76,7 +76,7 @@ DataEntryWindow::DataEntryWindow(ChantStore& store, const NeumeCatalogue& catalo
                                  AppPaths& paths, Prompter& prompter, QWidget* parent)
     : QWidget(parent), store_(store), catalogue_(catalogue), paths_(paths), prompter_(prompter) {
     // The window and its controls keep the object names they have always had ("Form1",
-    // "SylText(3)", "Text1(4)"...), whatever the classes are called: tests, the help page
+    // "SylText(3)", "Text1(4)"...), whatever the classes are called: tests, the help
     // and scripts find them by these names.
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Data entry"));
