@@ -26,6 +26,7 @@ public:
             if (!isManualPage(url))
                 return;
             helppage::nameHeadings(*document());
+            document()->setDocumentMargin(12);  // the text off the window's edge
             if (url.hasFragment())
                 scrollToAnchor(url.fragment());
         });
