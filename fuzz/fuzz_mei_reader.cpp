@@ -1,10 +1,13 @@
 // libFuzzer target for the MEI reader. Any input must be either refused with a ReadError
-// (file, line, what) or read; what was read must export to MEI and read back to the same
-// chants (the round trip is the oracle).
+// (file, line, what; short and printable) or read, every warning kept short and
+// printable; what was read must export to MEI and read back to the same chants (the round
+// trip is the oracle).
 #include "catalogue/catalogue_loader.h"
 #include "interchange/mei_reader.h"
 #include "interchange/mei_table.h"
 #include "interchange/mei_writer.h"
+
+#include "safe_message.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -50,12 +53,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MeiImport imported;
     ReadError error;
     if (!importMei(bytes, QStringLiteral("fuzz.mei"), t.catalogue, t.table, imported, &error)) {
-        if (!imported.chants.empty() || error.file.isEmpty() || error.what.isEmpty())
+        if (!imported.chants.empty() || error.file.isEmpty() || error.what.isEmpty() ||
+            !safeToPrint(error.what))
             std::abort();
         return 0;
     }
     if (imported.warnings.kept().size() > static_cast<size_t>(kKeptReaderMessages))
         std::abort();
+    for (const ReaderMessage& w : imported.warnings.kept()) {
+        if (w.line < 1 || !safeToPrint(w.text))
+            std::abort();
+    }
     std::vector<MeiChant> list;
     for (size_t i = 0; i < imported.chants.size(); ++i)
         list.push_back({static_cast<int>(i + 1), &imported.chants[i]});

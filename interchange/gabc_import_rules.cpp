@@ -309,6 +309,10 @@ void readNabcSnippet(QStringView snippet, const NabcTable& table,
     qsizetype errorAt = 0;
     QString rest;
     if (!parseNabcSnippet(snippet, neumes, &why, &errorAt)) {
+        if (neumes.size() >= static_cast<size_t>(kMaxNabcDescriptors)) {
+            out.tooMany = true;
+            return;
+        }
         rest = snippet.mid(errorAt).toString();
         out.unread = QStringLiteral("\"%1\" (%2)").arg(rest.left(40), why);
     }

@@ -43,6 +43,7 @@ struct NabcHeads {
     std::vector<std::pair<QString, QString>> mappings;
     QString unread;  // "" or what is not NABC, with where it begins
     bool unreadKept = false;  // kept with the neume before (else left out: see below)
+    bool tooMany = false;  // more descriptors than a syllable holds neumes: nothing read
 };
 
 // True when `text` may stand in a GABC score's NABC part as it is: letters, digits and

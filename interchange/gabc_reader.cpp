@@ -83,6 +83,56 @@ struct SyllableText {
     }
 };
 
+// Longest stretch searched for the end of a tag, a bracket or a translation: a score
+// holding many unclosed ones is then still read in time proportional to its length.
+constexpr qsizetype kMaxTagLength = 64;
+constexpr qsizetype kMaxEnclosedLength = 4096;
+// Deepest nesting of square brackets inside notes.
+constexpr int kMaxBracketDepth = 32;
+
+// Where `needle` is found in `text` from `from` within `limit` characters, or -1.
+qsizetype findWithin(const QString& text, QStringView needle, qsizetype from, qsizetype limit) {
+    const qsizetype end = std::min(text.size(), from + limit + needle.size());
+    const qsizetype at = QStringView(text).first(end).indexOf(needle, from);
+    return at;
+}
+
+// findWithin() for searches that only move forward through one text: what was searched
+// once is not searched again, so a score of a million unclosed "[" is read in time
+// proportional to its length.
+class ForwardSearch {
+public:
+    explicit ForwardSearch(QStringView needle) : needle_(needle) {}
+
+    qsizetype find(const QString& text, qsizetype from, qsizetype limit) {
+        const qsizetype last = std::min(from + limit, text.size() - needle_.size());
+        if (from < clearFrom_ || from > clearTo_) {
+            clearFrom_ = clearTo_ = from;
+            found_ = false;
+        }
+        if (found_)
+            return clearTo_ <= last ? clearTo_ : -1;
+        if (clearTo_ > last)
+            return -1;
+        const qsizetype at =
+            QStringView(text).first(last + needle_.size()).indexOf(needle_, clearTo_);
+        if (at >= 0) {
+            clearTo_ = at;
+            found_ = true;
+            return at;
+        }
+        clearTo_ = last + 1;
+        return -1;
+    }
+
+private:
+    QStringView needle_;
+    // No needle begins in [clearFrom_, clearTo_); when found_, one begins at clearTo_.
+    qsizetype clearFrom_ = 0;
+    qsizetype clearTo_ = 0;
+    bool found_ = false;
+};
+
 class GabcReader {
 public:
     GabcReader(const QString& fileName, const NeumeCatalogue& catalogue, const NabcTable& table)
@@ -109,6 +159,19 @@ private:
         if (warnedKinds_.insert(kind).second)
             warn(line, what);
     }
+    // The same for kinds that carry a name from the score (a tag, an NABC glyph, a line),
+    // of which a score may hold millions: past kMaxWarnedKinds of them, long after the kept
+    // warnings are full, they are no longer remembered and each further warning of a new
+    // one is only counted.
+    void warnOncePerName(const QString& kind, int line, const QString& what) {
+        if (warnedNames_.contains(kind))
+            return;
+        if (warnedNames_.size() < kMaxWarnedKinds)
+            warnedNames_.insert(kind);
+        warn(line, what);
+    }
+    static constexpr size_t kMaxWarnedKinds = 4096;
+    static_assert(kMaxWarnedKinds > static_cast<size_t>(kKeptReaderMessages));
 
     bool readHeader(const QStringList& lines, int& bodyLine);
     bool readBody(const QString& body, int firstLine);
@@ -138,6 +201,7 @@ private:
     // ones are kept and the rest counted.
     ReaderMessages warnings_;
     std::set<QString> warnedKinds_;
+    std::set<QString> warnedNames_;
 
     QString name_;
     QString shortName_;
@@ -150,6 +214,12 @@ private:
     GabcBar pendingBar_ = GabcBar::None;
     int lastSyllableLine_ = 0;  // line where the last syllable's notes ended; 0 after others
     bool groupMadeSyllable_ = false;
+    qint64 notesRead_ = 0;
+    // Where the closings of translations and of <v>, <sp> and <alt> were last looked for.
+    ForwardSearch translationEnd_{u"]"};
+    ForwardSearch verbatimEnd_{u"</v>"};
+    ForwardSearch specialEnd_{u"</sp>"};
+    ForwardSearch aboveEnd_{u"</alt>"};
 };
 
 int lineOfFirstBadByte(QByteArrayView bytes) {
@@ -303,20 +373,6 @@ bool GabcReader::readHeader(const QStringList& lines, int& bodyLine) {
                 QStringLiteral("expected the line \"%%\" that ends the header of a GABC score"));
 }
 
-// Longest stretch searched for the end of a tag, a bracket or a translation: a score
-// holding many unclosed ones is then still read in time proportional to its length.
-constexpr qsizetype kMaxTagLength = 64;
-constexpr qsizetype kMaxEnclosedLength = 4096;
-// Deepest nesting of square brackets inside notes.
-constexpr int kMaxBracketDepth = 32;
-
-// Where `needle` is found in `text` from `from` within `limit` characters, or -1.
-qsizetype findWithin(const QString& text, QStringView needle, qsizetype from, qsizetype limit) {
-    const qsizetype end = std::min(text.size(), from + limit + needle.size());
-    const qsizetype at = QStringView(text).first(end).indexOf(needle, from);
-    return at;
-}
-
 bool GabcReader::readBody(const QString& body, int firstLine) {
     SyllableText text;
     bool spaceBefore = true;  // whitespace since the last notes
@@ -381,7 +437,7 @@ bool GabcReader::readBody(const QString& body, int firstLine) {
         } else if (c == QLatin1Char('{') || c == QLatin1Char('}')) {
             // Centering of the notes over the text: nothing of the text.
         } else if (c == QLatin1Char('[')) {
-            const qsizetype end = findWithin(body, u"]", at, kMaxEnclosedLength);
+            const qsizetype end = translationEnd_.find(body, at, kMaxEnclosedLength);
             if (end < 0) {
                 problem(line, columnOf(at),
                         QStringLiteral("a translation \"[\" is not closed (expected \"]\")"));
@@ -468,7 +524,10 @@ bool GabcReader::readTag(const QString& body, qsizetype& at, int& line, int colu
     const QString bare = tag.startsWith(QLatin1Char('/')) ? tag.mid(1) : tag;
     if (tag == QLatin1String("v") || tag == QLatin1String("sp") || tag == QLatin1String("alt")) {
         const QString closing = QStringLiteral("</%1>").arg(tag);
-        const qsizetype end = findWithin(body, closing, at + 1, kMaxEnclosedLength);
+        ForwardSearch& search = tag == QLatin1String("v")    ? verbatimEnd_
+                                : tag == QLatin1String("sp") ? specialEnd_
+                                                             : aboveEnd_;
+        const qsizetype end = search.find(body, at + 1, kMaxEnclosedLength);
         if (end < 0) {
             problem(line, column, QStringLiteral("the tag <%1> is not closed (expected %2)")
                                       .arg(tag, closing));
@@ -492,7 +551,7 @@ bool GabcReader::readTag(const QString& body, qsizetype& at, int& line, int colu
                  QStringLiteral("styles of the text (<%1> and others) are left out").arg(bare));
     } else if (!(bare == QLatin1String("clear") || bare == QLatin1String("clear/") ||
                  bare.startsWith(QLatin1String("pr")))) {
-        warnOnce(QStringLiteral("tag ") + bare.left(kMaxTagLength), line,
+        warnOncePerName(QStringLiteral("tag ") + bare.left(kMaxTagLength), line,
                  QStringLiteral("the tag <%1> is left out").arg(shownText(tag)));
     }
     return true;
@@ -705,6 +764,14 @@ bool GabcReader::readGabcSnippet(const QString& s, int line, int column, RawPart
             if (custos)
                 continue;
             for (int r = 0; r <= repeats; ++r) {
+                // Stopped at once: a group of millions of notes would otherwise be held
+                // whole before it is refused.
+                if (part.notes.size() >= static_cast<size_t>(kMaxCount))
+                    return fail(line,
+                                QStringLiteral("more than %1 notes in one group").arg(kMaxCount));
+                if (++notesRead_ > kMaxGabcNotes)
+                    return fail(line, QStringLiteral("the score has more than %1 notes")
+                                          .arg(kMaxGabcNotes));
                 if (newNeume)
                     part.neumeStarts.push_back(part.notes.size());
                 newNeume = false;
@@ -722,8 +789,6 @@ bool GabcReader::readGabcSnippet(const QString& s, int line, int column, RawPart
     if (!unknown.isEmpty())
         warn(line, QStringLiteral("\"%1\" in the notes is not understood and left out")
                        .arg(shownText(unknown)));
-    if (part.notes.size() > static_cast<size_t>(kMaxCount))
-        return fail(line, QStringLiteral("more than %1 notes in one group").arg(kMaxCount));
     onlyClefs = clefs && !bars && !notes;
     onlyBars = bars && !clefs && !notes;
     return true;
@@ -861,8 +926,11 @@ bool GabcReader::buildNeumes(const RawPart& part, Syllable& syllable,
     if (part.nabc && !part.nabc->isEmpty()) {
         NabcHeads read;
         readNabcSnippet(*part.nabc, table_, catalogue_, read);
+        if (read.tooMany)
+            return fail(part.line,
+                        QStringLiteral("more than %1 neumes in one syllable").arg(kMaxCount));
         for (const auto& [kind, message] : read.mappings)
-            warnOnce(QStringLiteral("nabc ") + kind, part.line, message);
+            warnOncePerName(QStringLiteral("nabc ") + kind, part.line, message);
         const bool keepWhole = read.heads.empty() && isKeepableNabcText(*part.nabc);
         if (!read.unread.isEmpty())
             warn(part.line, (read.unreadKept || keepWhole)
@@ -889,7 +957,7 @@ bool GabcReader::buildNeumes(const RawPart& part, Syllable& syllable,
             const size_t from = std::min(next, notes.size());
             const size_t to = std::min(from + wanted, notes.size());
             if (h + 1 < read.heads.size() && to - from < wanted)
-                warnOnce(QStringLiteral("unfilled %1").arg(part.line), part.line,
+                warnOncePerName(QStringLiteral("unfilled %1").arg(part.line), part.line,
                          QStringLiteral("the notes do not fill the neumes of \"%1\"")
                              .arg(shownText(*part.nabc)));
             add(read.heads[h],

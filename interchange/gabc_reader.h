@@ -29,6 +29,9 @@ struct GabcImport {
 
 // The largest score read (a chant of thousands of syllables takes well under a megabyte).
 inline constexpr qint64 kMaxGabcBytes = 16 << 20;
+// The most notes one score may hold (a chant of thousands of syllables has some ten
+// thousand), so that memory stays bounded whatever the score.
+inline constexpr qint64 kMaxGabcNotes = 4'000'000;
 
 bool importGabc(const QByteArray& data, const QString& fileName,
                 const NeumeCatalogue& catalogue, const NabcTable& table, GabcImport& result,

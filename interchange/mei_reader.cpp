@@ -4,6 +4,7 @@
 #include "details/details_form.h"
 #include "interchange/mei_table.h"
 #include "interchange/mei_writer.h"
+#include "interchange/xml_bounds.h"
 #include "model/pitch_letters.h"
 #include "model/vocabularies.h"
 #include "syntax/file_bytes.h"
@@ -70,7 +71,9 @@ class MeiReader {
 public:
     MeiReader(const QByteArray& data, const QString& fileName, const NeumeCatalogue& catalogue,
               const MeiTable& table, MeiImport& result)
-        : xml_(data), fileName_(fileName), catalogue_(catalogue), table_(table), result_(result) {}
+        : xml_(data), fileName_(fileName), catalogue_(catalogue), table_(table), result_(result) {
+        indexTypes();
+    }
 
     bool read(ReadError* error);
 
@@ -114,6 +117,19 @@ private:
                             .arg(kMaxMeiItems));
     }
 
+    // Counts one more work or annotation target of the header; false (after failing) past
+    // the header's budget.
+    bool countInHeader(int at) {
+        if (++headerItems_ <= kMaxMeiItems)
+            return true;
+        return fail(at, QStringLiteral("more than %1 works and annotated neumes in the header")
+                            .arg(kMaxMeiItems));
+    }
+    // Looks up, once for the whole file, the types the catalogue and the table name, so
+    // that a neume costs the same however large they are.
+    void indexTypes();
+    qint16 typeNamed(const QString& name) const { return typeByName_.value(name); }
+
     bool header();
     bool children(QStringView parent);
     bool mdiv();
@@ -146,6 +162,7 @@ private:
     bool failed_ = false;
     bool skipped_ = false;
     qint64 items_ = 0;  // syllables, neumes and notes read
+    qint64 headerItems_ = 0;  // works and annotation targets read
     int depth_ = 0;
 
     QString fileTitle_;
@@ -156,7 +173,44 @@ private:
     bool ours_ = false;  // written by our export: a neume without type or label has none  // its full name came from a work
     enum class Bar { None, Phrase, Verse } pendingBar_ = Bar::None;
     std::optional<int> previousStep_;
+
+    QHash<QString, qint16> typeByName_;    // the catalogue's type names; the first of a name
+    QHash<QString, qint16> typeByFolded_;  // the same, case folded
+    QHash<QString, qint16> typeByShapes_;  // a table line's strokes (shapeCharacter) -> its type
+    QHash<QString, qint16> typeByContour_;  // directions of a contour line -> its type
 };
+
+// The strokes that tell neumes apart (see typeFromShapes), one character for each note.
+QChar shapeCharacter(const MeiNoteShape& shape, bool quilisma) {
+    const bool virga = shape.tilt == u"n" || shape.tilt == u"ne" || shape.tilt == u"nw";
+    return QChar(u'A' + (virga ? 1 : 0) + (shape.oriscus ? 2 : 0) + (shape.strophicus ? 4 : 0) +
+                 (quilisma ? 8 : 0));
+}
+
+void MeiReader::indexTypes() {
+    for (int t = catalogue_.neumeTypeCount; t >= 1; --t) {
+        typeByName_.insert(catalogue_.neumeName(t), static_cast<qint16>(t));
+        typeByFolded_.insert(catalogue_.neumeName(t).toCaseFolded(), static_cast<qint16>(t));
+    }
+    for (const MeiTypeForm& form : table_.types()) {
+        if (form.notes.empty())
+            continue;
+        QString key;
+        key.reserve(static_cast<qsizetype>(form.notes.size()));
+        for (const MeiNoteShape& shape : form.notes)
+            key += shapeCharacter(shape, shape.quilisma);
+        if (!typeByShapes_.contains(key)) {
+            if (const qint16 t = typeNamed(form.typeName))
+                typeByShapes_.insert(key, t);
+        }
+    }
+    for (const MeiContour& contour : table_.contours()) {
+        if (!typeByContour_.contains(contour.directions)) {
+            if (const qint16 t = typeNamed(contour.typeName))
+                typeByContour_.insert(contour.directions, t);
+        }
+    }
+}
 
 bool MeiReader::next() {
     if (xml_.atEnd())
@@ -244,8 +298,11 @@ bool MeiReader::header() {
             --depth_;
             if (inTitleStmt && fileTitle_.isEmpty() && works_.isEmpty())
                 fileTitle_ = text;
-            if (!workId.isEmpty() && !works_.contains(workId))
+            if (!workId.isEmpty() && !works_.contains(workId)) {
+                if (!countInHeader(line()))
+                    return false;
                 works_.insert(workId, text);
+            }
         } else if (name == u"application") {
             const QString id = xml_.attributes().value(QStringLiteral("http://www.w3.org/XML/1998/namespace"), QStringLiteral("id")).toString();
             if (id == QLatin1String(kMeiApplicationId))
@@ -261,6 +318,8 @@ bool MeiReader::header() {
                 continue;
             }
             for (const QString& target : targets) {
+                if (!countInHeader(at))
+                    return false;
                 const QString id = target.startsWith(QLatin1Char('#')) ? target.mid(1) : target;
                 std::vector<Annotation>& list = annotations_[id];
                 if (list.size() < 8)
@@ -618,27 +677,16 @@ bool MeiReader::neume(Syllable* into) {
 }
 
 qint16 MeiReader::typeFromShapes(const std::vector<ReadNote>& notes) const {
-    for (const MeiTypeForm& form : table_.types()) {
-        if (form.notes.size() != notes.size() || notes.empty())
-            continue;
-        // What tells the strokes apart: a virga (a stroke drawn upwards), an oriscus, a
-        // strophicus, a quilisma; scribes and encoders differ in the rest.
-        auto virga = [](const MeiNoteShape& shape) {
-            return shape.tilt == u"n" || shape.tilt == u"ne" || shape.tilt == u"nw";
-        };
-        bool same = true;
-        for (size_t i = 0; i < notes.size() && same; ++i) {
-            const MeiNoteShape& drawn = notes[i].shape;
-            const MeiNoteShape& expected = form.notes[i];
-            same = virga(drawn) == virga(expected) && drawn.oriscus == expected.oriscus &&
-                   drawn.strophicus == expected.strophicus &&
-                   (notes[i].quilismas > 0) == expected.quilisma;
-        }
-        if (same) {
-            if (const qint16 t = catalogue_.findType(form.typeName))
-                return t;
-        }
-    }
+    if (notes.empty())
+        return 0;
+    // The first table line whose strokes are these: a virga (a stroke drawn upwards), an
+    // oriscus, a strophicus, a quilisma; scribes and encoders differ in the rest.
+    QString key;
+    key.reserve(static_cast<qsizetype>(notes.size()));
+    for (const ReadNote& n : notes)
+        key += shapeCharacter(n.shape, n.quilismas > 0);
+    if (const qint16 t = typeByShapes_.value(key))
+        return t;
     QString directions;
     for (size_t i = 1; i < notes.size(); ++i) {
         switch (notes[i].note.relPos) {
@@ -648,31 +696,21 @@ qint16 MeiReader::typeFromShapes(const std::vector<ReadNote>& notes) const {
         default: return 0;
         }
     }
-    for (const MeiContour& contour : table_.contours()) {
-        if (contour.directions == directions && !notes.empty()) {
-            if (const qint16 t = catalogue_.findType(contour.typeName))
-                return t;
-        }
-    }
-    return 0;
+    return typeByContour_.value(directions);
 }
 
 qint16 MeiReader::typeOf(const QString& type, const QString& label,
                          const std::vector<ReadNote>& notes, int at) {
     auto byName = [&](const QString& name) -> qint16 {
-        if (const qint16 t = catalogue_.findType(name))
+        if (const qint16 t = typeNamed(name))
             return t;
         QString spaced = name;
         spaced.replace(QLatin1Char('_'), QLatin1Char(' '));
-        for (int t = 1; t <= catalogue_.neumeTypeCount; ++t) {
-            if (catalogue_.neumeName(t).compare(spaced, Qt::CaseInsensitive) == 0)
-                return static_cast<qint16>(t);
-        }
-        return 0;
+        return typeByFolded_.value(spaced.toCaseFolded());
     };
     for (const QString& token : type.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (const MeiTypeForm* form = table_.formOfMeiType(token)) {
-            if (const qint16 t = catalogue_.findType(form->typeName))
+            if (const qint16 t = typeNamed(form->typeName))
                 return t;
         }
         if (const qint16 t = byName(token))
@@ -920,6 +958,11 @@ bool importMei(const QByteArray& data, const QString& fileName, const NeumeCatal
     if (data.size() > kMaxMeiBytes) {
         if (error)
             *error = {fileName, 0, fileTooLarge(data.size(), kMaxMeiBytes)};
+        return false;
+    }
+    if (const std::optional<XmlBoundsProblem> problem = checkXmlBounds(data)) {
+        if (error)
+            *error = {fileName, problem->line, problem->what};
         return false;
     }
     return MeiReader(data, fileName, catalogue, table, result).read(error);

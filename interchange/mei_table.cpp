@@ -2,10 +2,14 @@
 
 #include "syntax/file_bytes.h"
 #include "syntax/message_text.h"
+#include "syntax/text_encoding.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+
+#include <sys/stat.h>
 
 namespace chant {
 
@@ -109,13 +113,26 @@ QString parseShape(const QString& word, MeiNoteShape& shape) {
 bool parseMeiTable(const QByteArray& data, const QString& fileName, MeiTable& table,
                    ReadError* error) {
     MeiTable result;
-    const QStringList lines = QString::fromUtf8(data).split(QLatin1Char('\n'));
-    QStringList words;
     auto fail = [&](int line, const QString& what) {
         if (error)
             *error = {fileName, line, what};
         return false;
     };
+    if (!isValidUtf8(data)) {
+        int line = 1;
+        qsizetype start = 0;
+        for (qsizetype end = 0; end <= data.size(); ++end) {
+            if (end == data.size() || data[end] == '\n') {
+                if (!isValidUtf8(QByteArrayView(data).sliced(start, end - start)))
+                    break;
+                ++line;
+                start = end + 1;
+            }
+        }
+        return fail(line, QStringLiteral("expected UTF-8 text"));
+    }
+    const QStringList lines = QString::fromUtf8(data).split(QLatin1Char('\n'));
+    QStringList words;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const int lineNumber = static_cast<int>(i + 1);
         QString line = lines.at(i);
@@ -174,13 +191,16 @@ bool loadMeiTableFor(const QString& cataloguePath, MeiTable& table, bool* found,
     const QString path = meiTablePathFor(cataloguePath);
     if (found)
         *found = false;
-    if (cataloguePath.isEmpty() || !QFileInfo::exists(path))
+    // A link that leads nowhere (or round in a loop) is a table that cannot be read, not a
+    // missing one.
+    struct stat info {};
+    if (cataloguePath.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &info) != 0)
         return true;
+    if (found)
+        *found = true;
     QByteArray data;
     if (!readFileBytes(path, data, error, 1 << 20))
         return false;
-    if (found)
-        *found = true;
     return parseMeiTable(data, path, table, error);
 }
 

@@ -69,8 +69,9 @@ bool parseMeiTable(const QByteArray& data, const QString& fileName, MeiTable& ta
                    ReadError* error);
 // "/x/neumes.dat" -> "/x/neumes.mei".
 QString meiTablePathFor(const QString& cataloguePath);
-// The table beside the catalogue at `cataloguePath`. No such file: `table` empty, `found`
-// false, result true. A table that cannot be read or is malformed: false and `error`.
+// The table beside the catalogue at `cataloguePath`, a regular UTF-8 file of at most 1 MiB.
+// No such file: `table` empty, `found` false, result true. A table that cannot be read (also
+// a link to nothing, a pipe or a device) or is malformed: false and `error`.
 bool loadMeiTableFor(const QString& cataloguePath, MeiTable& table, bool* found,
                      ReadError* error);
 

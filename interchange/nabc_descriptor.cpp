@@ -1,5 +1,7 @@
 #include "interchange/nabc_descriptor.h"
 
+#include "syntax/message_text.h"
+
 #include <array>
 
 namespace chant {
@@ -28,7 +30,7 @@ bool startsWith(QStringView s, qsizetype at, const char* prefix) {
 
 QString describeAt(QStringView s, qsizetype at) {
     return at >= s.size() ? QStringLiteral("the end")
-                          : QStringLiteral("\"%1\"").arg(s.mid(at, 8).toString());
+                          : QStringLiteral("\"%1\"").arg(shownText(s.mid(at, 8)));
 }
 
 // Reads one basic glyph with its modifiers, variant number and pitch descriptor at `at`.
@@ -135,6 +137,7 @@ bool parseNabcSnippet(QStringView snippet, std::vector<NabcNeume>& neumes, QStri
     const QStringView s = snippet.trimmed();
     const qsizetype lead = snippet.indexOf(s.isEmpty() ? snippet : s);
     qsizetype at = 0;
+    int count = 0;
     const auto failAt = [&](qsizetype where) {
         if (errorAt)
             *errorAt = where + std::max<qsizetype>(lead, 0);
@@ -149,6 +152,12 @@ bool parseNabcSnippet(QStringView snippet, std::vector<NabcNeume>& neumes, QStri
             if (!neumes.empty())
                 neumes.back().written += s.mid(start);
             break;
+        }
+        if (++count > kMaxNabcDescriptors) {
+            if (error)
+                *error = QStringLiteral("more than %1 descriptors in one snippet")
+                             .arg(kMaxNabcDescriptors);
+            return failAt(start);
         }
         NabcNeume neume;
         NabcGlyph glyph;

@@ -54,7 +54,12 @@ struct NabcNeume {
 // Counts in a descriptor beyond this are read as this (a real neume has a handful).
 inline constexpr int kMaxNabcCount = 99;
 
-// The descriptors of one snippet, in order. False when the snippet is not NABC; `error`
+// The most descriptors one snippet may hold (as many as a syllable holds neumes), so that a
+// snippet of millions is refused before millions are held.
+inline constexpr int kMaxNabcDescriptors = 32767;
+
+// The descriptors of one snippet, in order. False when the snippet is not NABC or holds
+// more than kMaxNabcDescriptors; `error`
 // then says what was expected where ("expected a basic glyph at "xx""), `errorAt` (when
 // given) where the descriptor that cannot be read begins (its spacing included), and
 // `neumes` holds the descriptors read before it.

@@ -1,6 +1,7 @@
 #include "interchange/nabc_table.h"
 
 #include "syntax/file_bytes.h"
+#include "syntax/message_text.h"
 #include "syntax/text_encoding.h"
 #include "interchange/nabc_descriptor.h"
 
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <sys/stat.h>
 
@@ -69,7 +71,8 @@ bool canonicalGlyph(const Token& token, QString& glyph, QString* error) {
     QString why;
     if (token.quoted || !canonicalNabc(token.text, glyph, &why) || glyph.isEmpty()) {
         *error = QStringLiteral("\"%1\" is not an NABC glyph: %2")
-                     .arg(token.text, why.isEmpty() ? QStringLiteral("expected a glyph") : why);
+                     .arg(shownText(token.text),
+                          why.isEmpty() ? QStringLiteral("expected a glyph") : why);
         return false;
     }
     return true;
@@ -85,11 +88,11 @@ bool parsePlainLine(const std::vector<Token>& tokens, NabcTable& table,
     const int code = plainDetailCode(tokens[1].text);
     if (code == 0) {
         *error = QStringLiteral("\"%1\" is no plain detail: expected c, t, ep or long")
-                     .arg(tokens[1].text);
+                     .arg(shownText(tokens[1].text));
         return false;
     }
     if (seen[static_cast<size_t>(code)]) {
-        *error = QStringLiteral("plain detail \"%1\" is given twice").arg(tokens[1].text);
+        *error = QStringLiteral("plain detail \"%1\" is given twice").arg(shownText(tokens[1].text));
         return false;
     }
     seen[static_cast<size_t>(code)] = true;
@@ -105,7 +108,7 @@ bool parsePlainLine(const std::vector<Token>& tokens, NabcTable& table,
         } else {
             *error = QStringLiteral("\"%1\" is neither a significant letter with its position "
                                     "(lsc3) nor a glyph modifier (-, S, G, M, >, ~)")
-                         .arg(text);
+                         .arg(shownText(text));
             return false;
         }
     }
@@ -128,6 +131,8 @@ bool parseTypeLine(const std::vector<Token>& tokens, int line, NabcTable& table,
     }
     if (!canonicalGlyph(tokens[2], glyphs.plain, error))
         return false;
+    // A line may name thousands of details: each is looked for among the others at once.
+    QSet<QString> detailNames;
     for (size_t i = 3; i < tokens.size();) {
         const QString& word = tokens[i].text;
         const bool isDetail = word == QLatin1String("detail");
@@ -137,26 +142,27 @@ bool parseTypeLine(const std::vector<Token>& tokens, int line, NabcTable& table,
                                  word != QLatin1String("quilisma") && !isDetail && !isPlain)) {
             *error = QStringLiteral("expected \"liquescent\", \"quilisma\", \"detail\" or "
                                     "\"plain\", got \"%1\"")
-                         .arg(word);
+                         .arg(shownText(word));
             return false;
         }
         if (i + needed > tokens.size()) {
             *error = isDetail  ? QStringLiteral("\"detail\" needs a detail name and a glyph")
                      : isPlain ? QStringLiteral("\"plain\" needs a plain detail and a glyph "
                                                 "(or none)")
-                               : QStringLiteral("\"%1\" needs a glyph").arg(word);
+                               : QStringLiteral("\"%1\" needs a glyph").arg(shownText(word));
             return false;
         }
         if (isPlain) {
             const int code = plainDetailCode(tokens[i + 1].text);
             if (code == 0) {
                 *error = QStringLiteral("\"%1\" is no plain detail: expected c, t, ep or long")
-                             .arg(tokens[i + 1].text);
+                             .arg(shownText(tokens[i + 1].text));
                 return false;
             }
             auto& slot = glyphs.plainDetails[static_cast<size_t>(code)];
             if (slot) {
-                *error = QStringLiteral("plain detail \"%1\" is given twice").arg(tokens[i + 1].text);
+                *error = QStringLiteral("plain detail \"%1\" is given twice")
+                             .arg(shownText(tokens[i + 1].text));
                 return false;
             }
             QString glyph;
@@ -172,16 +178,17 @@ bool parseTypeLine(const std::vector<Token>& tokens, int line, NabcTable& table,
             return false;
         if (isDetail) {
             const QString& name = tokens[i + 1].text;
-            if (!glyphs.detailGlyph(name).isEmpty()) {
-                *error = QStringLiteral("named detail \"%1\" is given twice").arg(name);
+            if (detailNames.contains(name)) {
+                *error = QStringLiteral("named detail \"%1\" is given twice").arg(shownText(name));
                 return false;
             }
+            detailNames.insert(name);
             glyphs.details.emplace_back(name, glyph);
         } else {
             QString& slot = word == QLatin1String("liquescent") ? glyphs.liquescent
                                                                 : glyphs.quilisma;
             if (!slot.isEmpty()) {
-                *error = QStringLiteral("\"%1\" is given twice").arg(word);
+                *error = QStringLiteral("\"%1\" is given twice").arg(shownText(word));
                 return false;
             }
             slot = glyph;
@@ -189,7 +196,7 @@ bool parseTypeLine(const std::vector<Token>& tokens, int line, NabcTable& table,
         i += needed;
     }
     if (!table.addType(std::move(glyphs))) {
-        *error = QStringLiteral("type \"%1\" is given twice").arg(tokens[1].text);
+        *error = QStringLiteral("type \"%1\" is given twice").arg(shownText(tokens[1].text));
         return false;
     }
     return true;
@@ -249,7 +256,7 @@ bool parseRuleLine(const std::vector<Token>& tokens, int line, NabcTable& table,
         for (size_t i = 3; i < tokens.size(); ++i) {
             if (!readRuleForm(tokens[i].text, rule.form)) {
                 *error = QStringLiteral("\"%1\" is not liquescent, quilisma, c, t, ep or long")
-                             .arg(tokens[i].text);
+                             .arg(shownText(tokens[i].text));
                 return false;
             }
         }
@@ -295,17 +302,27 @@ const NabcRuleType* NabcTable::punctisRule(QChar shape) const {
     return it == punctisShapes_.constEnd() ? nullptr : &it.value();
 }
 
+namespace {
+
+QString punctisRuleKey(bool prepunctis, const QString& baseType, int count) {
+    return (prepunctis ? QStringLiteral("p%1 ") : QStringLiteral("s%1 ")).arg(count) + baseType;
+}
+
+}  // namespace
+
+void NabcTable::addPunctisTypeRule(NabcPunctisRule rule) {
+    const QString key = punctisRuleKey(rule.prepunctis, rule.baseType, rule.count);
+    if (!punctisTypeIndex_.contains(key))
+        punctisTypeIndex_.insert(key, rule.typeName);
+    punctisTypes_.push_back(std::move(rule));
+}
+
 QString NabcTable::punctisTypeRule(bool prepunctis, const QString& baseType, int count) const {
-    QString any;
-    for (const NabcPunctisRule& r : punctisTypes_) {
-        if (r.prepunctis != prepunctis || r.baseType != baseType)
-            continue;
-        if (r.count == count)
-            return r.typeName;
-        if (r.count == 0 && any.isEmpty())
-            any = r.typeName;
-    }
-    return any;
+    // The first rule for this count, else the first for any count.
+    const auto exact = punctisTypeIndex_.constFind(punctisRuleKey(prepunctis, baseType, count));
+    if (exact != punctisTypeIndex_.constEnd())
+        return *exact;
+    return punctisTypeIndex_.value(punctisRuleKey(prepunctis, baseType, 0));
 }
 
 std::vector<std::pair<QString, int>> NabcTable::typeNames() const {
@@ -376,7 +393,6 @@ bool NabcTable::addType(NabcTypeGlyphs glyphs) {
         return false;
     byName_.insert(glyphs.typeName, types_.size());
     types_.push_back(std::move(glyphs));
-    indexForms();
     return true;
 }
 
@@ -452,10 +468,11 @@ bool parseNabcTable(const QByteArray& data, const QString& fileName, NabcTable& 
             what = QStringLiteral("expected \"type\", \"plain\" or a rule (glyph, modifier, "
                                   "punctis, subpunctis, prepunctis) at the start of the line, "
                                   "got \"%1\"")
-                       .arg(keyword.left(40));
+                       .arg(shownText(keyword));
         if (!ok)
             return fail(static_cast<int>(i + 1), what);
     }
+    read.indexForms();
     if (read.isEmpty())
         return fail(0, QStringLiteral("the table gives no neume type (expected lines such as "
                                       "\"type virga vi\")"));
@@ -508,7 +525,7 @@ QStringList nabcTypesMissingFrom(const NabcTable& table, const NeumeCatalogue& c
         if (!name.isEmpty() && catalogue.findType(name) == 0)
             missing.append(QStringLiteral("line %1: the catalogue has no neume type \"%2\"")
                                .arg(line)
-                               .arg(name.left(60)));
+                               .arg(shownText(name)));
     }
     return missing;
 }

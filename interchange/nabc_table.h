@@ -117,21 +117,25 @@ public:
     // Every type name the table and its rules give, with its line.
     std::vector<std::pair<QString, int>> typeNames() const;
 
-    // Adds a type; false when the table already has one of that name.
+    // Adds a type; false when the table already has one of that name. The forms of the
+    // glyphs are indexed again by indexForms(), which formsOf() needs.
     bool addType(NabcTypeGlyphs glyphs);
+    void indexForms();
     void setPlainDetail(int code, NabcPlainDetail part);
     void addGlyphRule(const QString& base, NabcRuleType rule) { glyphRules_.insert(base, rule); }
     void addModifierRule(QChar modifier, NabcRuleForm form) { modifierRules_.insert(modifier, form); }
     void addPunctisRule(QChar shape, NabcRuleType rule) { punctisShapes_.insert(shape, rule); }
-    void addPunctisTypeRule(NabcPunctisRule rule) { punctisTypes_.push_back(std::move(rule)); }
+    void addPunctisTypeRule(NabcPunctisRule rule);
 
 private:
-    void indexForms();
 
     QHash<QString, NabcRuleType> glyphRules_;
     QHash<QChar, NabcRuleForm> modifierRules_;
     QHash<QChar, NabcRuleType> punctisShapes_;
     std::vector<NabcPunctisRule> punctisTypes_;
+    // The first rule's type for each kind, base type and count ("s" or "p", the count, a
+    // space and the base type; count 0 for any count).
+    QHash<QString, QString> punctisTypeIndex_;
 
     std::vector<NabcTypeGlyphs> types_;
     std::array<NabcPlainDetail, 5> plain_{};

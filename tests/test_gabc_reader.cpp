@@ -5,6 +5,7 @@
 #include "interchange/gabc_reader.h"
 #include "interchange_fixtures.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 using namespace chant;
@@ -250,13 +251,41 @@ void TestGabcReader::notGabc_data() {
     QTest::newRow("tag not closed") << score("(c4) <v>x(f)") << 4 << "not closed";
     QTest::newRow("bad nabc-lines") << QByteArray("name: a;\nnabc-lines: x;\n%%\n(c4) a(f)\n")
                                     << 2 << "nabc-lines takes";
+    // Refused as soon as the bound is passed, not after millions of notes are held.
+    QTest::newRow("a group of millions of notes")
+        << score("(c4) a(" + QByteArray(15'000'000, 'f') + ")") << 4
+        << "more than 32767 notes in one group";
+    QByteArray descriptors = "(c4) a(f|";
+    descriptors.reserve(10'000'020);
+    for (int i = 0; i < 5'000'000; ++i)
+        descriptors += "pu";
+    QTest::newRow("an NABC snippet of millions of descriptors")
+        << score(descriptors + ")") << 4 << "more than 32767 neumes in one syllable";
+    QByteArray many = "(c4)\n";
+    const QByteArray group = "a(" + QByteArray(kMaxCount, 'f') + ")\n";
+    const qint64 groups = kMaxGabcNotes / kMaxCount + 1;
+    for (qint64 g = 0; g < groups; ++g)
+        many += group;
+    // The body begins on line 4, the first group on line 5.
+    QTest::newRow("more notes than a score holds")
+        << score(many) << int(5 + groups - 1) << "the score has more than 4000000 notes";
 }
 
 void TestGabcReader::notGabc() {
     QFETCH(QByteArray, text);
     QFETCH(int, line);
     QFETCH(QString, what);
+    // Refused in little time, whatever the size (several times that under
+    // AddressSanitizer, which slows every reader down).
+#ifdef __SANITIZE_ADDRESS__
+    constexpr qint64 quick = 30000;
+#else
+    constexpr qint64 quick = 5000;
+#endif
+    QElapsedTimer timer;
+    timer.start();
     const Read r = readScore(text);
+    QVERIFY2(timer.elapsed() < quick, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
     QVERIFY(!r.ok);
     QCOMPARE(r.error.file, QStringLiteral("score.gabc"));
     QCOMPARE(r.error.line, line);

@@ -397,6 +397,26 @@ void TestGabcScholar::hostileScoresStayQuick_data() {
     nested += QByteArray(n, '[');
     nested += ")\n";
     QTest::newRow("brackets nested deep") << nested << false;
+    // Each unclosed opening on one long line: its end is looked for once, not again for
+    // every opening.
+    QTest::newRow("12 million unclosed translations on one line")
+        << "name: x;\n%%\n(c4) a(f) " + QByteArray(12 * n, '[') + "\n" << false;
+    QByteArray verbatim = "name: x;\n%%\n(c4) a(f) ";
+    for (int i = 0; i < n; ++i)
+        verbatim += "<v>";
+    QTest::newRow("a million unclosed <v> on one line") << verbatim << false;
+    // 100,000 tags, each of another name: as many warnings, and the names of the tags
+    // already warned about are not all kept.
+    QByteArray names = "name: x;\n%%\n(c4) a(f)\n";
+    names.reserve(n + 32);
+    for (int i = 0; i < n / 10; ++i) {
+        names += "<t";
+        for (int rest = i; rest > 0; rest /= 26)
+            names += char('a' + rest % 26);
+        names += ">\n";
+    }
+    names += "b(f)\n";
+    QTest::newRow("100,000 tags of other names") << names << true;
 }
 
 // Quick enough for a reader with no quadratic path: a few seconds, several times that
@@ -420,6 +440,8 @@ void TestGabcScholar::hostileScoresStayQuick() {
     QVERIFY(r.result.warnings.kept().size() <= size_t(kKeptReaderMessages));
     if (QTest::currentDataTag() == QLatin1String("a million warnings"))
         QCOMPARE(r.result.warnings.count(), qint64(1'000'001));  // and the one on missing NABC
+    if (QTest::currentDataTag() == QLatin1String("100,000 tags of other names"))
+        QCOMPARE(r.result.warnings.count(), qint64(100'001));
     if (!ok)
         QVERIFY(r.error.toString().split(QLatin1Char('\n')).size() <= kKeptReaderMessages + 1);
     for (const QString& line : r.error.toString().split(QLatin1Char('\n')))

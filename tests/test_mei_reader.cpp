@@ -7,12 +7,15 @@
 #include "interchange/mei_writer.h"
 #include "interchange_fixtures.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace chant;
 using chanttest::shippedInterchange;
@@ -97,6 +100,11 @@ private slots:
     void hostile_data();
     void hostile();
     void millionWarnings();
+    void largeTablesStayQuick();
+    void tables_data();
+    void tables();
+    void onlyRegularFiles_data();
+    void onlyRegularFiles();
 };
 
 void TestMeiReader::validates_data() {
@@ -286,6 +294,36 @@ void TestMeiReader::hostile_data() {
         bomb += QByteArray("<!ENTITY ") + c + " \"" + QByteArray(10, '&').replace("&", QByteArray("&") + char(c - 1) + ";") + "\">";
     bomb += "]>\n" + open + "<syllable><syl>&j;</syl></syllable></layer></staff></section></score></mdiv></body></music></mei>";
     QTest::newRow("entity expansion") << bomb << 3 << "XML";
+    // Annotations are kept by the neume they point at: their number is bounded as the
+    // notes' is, not only by the size of the file.
+    QByteArray annotations = "<mei><meiHead>\n";
+    const QByteArray targets = [] {
+        QByteArray t;
+        for (int i = 0; i < kMaxCount; ++i)
+            t += "#n" + QByteArray::number(i) + ' ';
+        return t;
+    }();
+    for (qint64 i = 0; i <= kMaxMeiItems / kMaxCount; ++i)
+        annotations += "<annot plist=\"" + targets + "\"/>";
+    annotations += "\n</meiHead>" + open + "<syllable/></layer></staff></section></score></mdiv></body></music></mei>";
+    // The XML parser compares each attribute with every one before it, and each prefix
+    // with every declaration in scope: such files are refused before they are parsed.
+    QByteArray attributes = open + "<syllable\n";
+    for (int i = 0; i < 200000; ++i)
+        attributes += " a" + QByteArray::number(i) + "=\"x\"";
+    attributes += "/></layer></staff></section></score></mdiv></body></music></mei>";
+    QTest::newRow("an element of 200,000 attributes")
+        << attributes << 2 << "an element with more than 64 attributes";
+    QTest::newRow("attributes after a document type with a quote in a comment")
+        << "<!DOCTYPE mei [<!-- the scribe's hand -->]>" + attributes << 2
+        << "an element with more than 64 attributes";
+    QByteArray namespaces = "<mei xmlns=\"http://www.music-encoding.org/ns/mei\">\n";
+    for (int i = 0; i < 100; ++i)
+        namespaces += "<section xmlns:p" + QByteArray::number(i) + "=\"urn:x\">\n";
+    QTest::newRow("namespace declarations in scope")
+        << namespaces << 65 << "more than 64 namespace declarations in scope";
+    QTest::newRow("annotations beyond the bound")
+        << annotations << 2 << "more than 4000000 works and annotated neumes";
 }
 
 void TestMeiReader::hostile() {
@@ -327,6 +365,146 @@ void TestMeiReader::millionWarnings() {
     QVERIFY2(first.size() < 120 && first.contains(QStringLiteral("<xyyy")), qPrintable(first));
     QCOMPARE(got.warnings.kept().front().line, 3);
     QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
+}
+
+// Quick enough for a reader with no quadratic path: a few seconds, several times that
+// under AddressSanitizer.
+#ifdef __SANITIZE_ADDRESS__
+constexpr qint64 kQuickMilliseconds = 30000;
+#else
+constexpr qint64 kQuickMilliseconds = 5000;
+#endif
+
+void TestMeiReader::largeTablesStayQuick() {
+    // A table of thousands of lines the catalogue has no type for, before the ones it has,
+    // and 200,000 neumes whose type comes from their shapes or their contour: each neume
+    // costs the same whatever the table's size.
+    QByteArray tableText;
+    for (int i = 0; i < 20000; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        tableText += "type nosuch" + n + " m" + n + " . tilt=n\ncontour nosuch" + n + " u\n";
+    }
+    tableText += "type pes pes . tilt=n\ncontour clivis d\n";
+    MeiTable table;
+    ReadError error;
+    QVERIFY2(parseMeiTable(tableText, QStringLiteral("big.mei"), table, &error),
+             qPrintable(error.toString()));
+    QByteArray data = "<mei><music><body><mdiv><score><section><staff><layer>\n";
+    data.reserve(16 << 20);
+    for (int i = 0; i < 10000; ++i) {
+        data += "<syllable>";
+        for (int j = 0; j < 10; ++j)
+            data += "<neume><nc/><nc tilt=\"n\"/></neume><neume><nc/><nc intm=\"d\"/></neume>";
+        data += "</syllable>\n";
+    }
+    data += "</layer></staff></section></score></mdiv></body></music></mei>";
+    QElapsedTimer timer;
+    timer.start();
+    MeiImport got;
+    QVERIFY2(importMei(data, QStringLiteral("t.mei"), shippedInterchange().catalogue, table, got,
+                       &error),
+             qPrintable(error.toString()));
+    QVERIFY2(timer.elapsed() < kQuickMilliseconds, qPrintable(QString::number(timer.elapsed())));
+    const NeumeCatalogue& catalogue = shippedInterchange().catalogue;
+    QCOMPARE(got.chants.at(0).syllables.size(), size_t(10000));
+    const Syllable& last = got.chants[0].syllables.back();
+    QCOMPARE(last.neumes.size(), size_t(20));
+    QCOMPARE(catalogue.neumeName(last.neumes.at(18).typeIndex), QStringLiteral("pes"));
+    QCOMPARE(catalogue.neumeName(last.neumes.at(19).typeIndex), QStringLiteral("clivis"));
+    QVERIFY(got.warnings.isEmpty());
+
+    // A neume @type of a million words, none a type: looked up in the catalogue a word at
+    // a time, each at the cost of one; the type then comes from the note's shape.
+    QByteArray words = "<mei><music><body><mdiv><score><section><staff><layer>\n<syllable><neume type=\"";
+    words.reserve(8 << 20);
+    for (int i = 0; i < 1000000; ++i)
+        words += "Nosuch_Type ";
+    words += "\"><nc/></neume></syllable></layer></staff></section></score></mdiv></body></music></mei>";
+    timer.restart();
+    QVERIFY2(import(words, got, &error), qPrintable(error.toString()));
+    QVERIFY2(timer.elapsed() < kQuickMilliseconds, qPrintable(QString::number(timer.elapsed())));
+    MeiImport plain;
+    QVERIFY(import("<mei><music><body><mdiv><syllable><neume><nc/></neume></syllable></mdiv>"
+                   "</body></music></mei>", plain, &error));
+    QCOMPARE(got.chants.at(0).syllables.at(0).neumes.at(0).typeIndex,
+             plain.chants.at(0).syllables.at(0).neumes.at(0).typeIndex);
+    QVERIFY(got.chants[0].syllables[0].neumes[0].typeIndex != 0);
+}
+
+void TestMeiReader::tables_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("what");
+    QTest::newRow("not UTF-8") << QByteArray("type pes pes .\ntype a\xff b .\n") << 2
+                               << "expected UTF-8 text";
+    QTest::newRow("unknown keyword with control characters")
+        << QByteArray("type pes pes .\n\x1b[2Jclear\n") << 2
+        << "found \"\\x1B[2Jclear\"";
+    QTest::newRow("shape with a long word")
+        << QByteArray("type pes pes tilt=") + QByteArray(5000, 'n') + "\n" << 1
+        << "found \"tilt=nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn\u2026\"";
+    QTest::newRow("type twice") << QByteArray("type pes pes .\ntype pes\r\r pes2 .\n") << 2
+                                << "type \"pes\" or its MEI value is given twice";
+}
+
+void TestMeiReader::tables() {
+    QFETCH(QByteArray, text);
+    QFETCH(int, line);
+    QFETCH(QString, what);
+    MeiTable table;
+    ReadError error;
+    QVERIFY(!parseMeiTable(text, QStringLiteral("bad.mei"), table, &error));
+    QCOMPARE(error.file, QStringLiteral("bad.mei"));
+    QCOMPARE(error.line, line);
+    QVERIFY2(error.what.contains(what), qPrintable(error.what));
+    QVERIFY2(error.what.size() < 200, qPrintable(error.what));
+    QVERIFY(table.isEmpty());
+}
+
+void TestMeiReader::onlyRegularFiles_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("what");
+    QTest::newRow("named pipe") << "fifo" << "is a pipe or a socket, not a file";
+    QTest::newRow("folder") << "folder" << "is a folder, not a file";
+    QTest::newRow("device") << "device" << "is a device, not a file";
+    QTest::newRow("link to nothing") << "broken link" << "cannot be opened";
+}
+
+void TestMeiReader::onlyRegularFiles() {
+    // A score or a table beside the catalogue that is no regular file is refused before it
+    // is opened (a pipe with no writer would keep the reader waiting for ever).
+    QFETCH(QString, kind);
+    QFETCH(QString, what);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const auto make = [&](const QString& path) {
+        if (kind == QLatin1String("fifo"))
+            return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+        if (kind == QLatin1String("folder"))
+            return QDir().mkdir(path);
+        return QFile::link(kind == QLatin1String("device") ? QStringLiteral("/dev/zero")
+                                                           : dir.filePath(QStringLiteral("none")),
+                           path);
+    };
+    const QString score = dir.filePath(QStringLiteral("score.mei"));
+    QVERIFY(make(score));
+    MeiImport got;
+    ReadError error;
+    QVERIFY(!readMeiFile(score, shippedInterchange().catalogue, shippedInterchange().mei, got,
+                         &error));
+    QCOMPARE(error.file, score);
+    QVERIFY2(error.what.startsWith(what), qPrintable(error.what));
+    QVERIFY(!fileLooksLikeMei(score));
+
+    const QString table = dir.filePath(QStringLiteral("neumes.mei"));
+    QFile::remove(table);
+    QVERIFY(make(table));
+    MeiTable read;
+    bool found = false;
+    QVERIFY(!loadMeiTableFor(dir.filePath(QStringLiteral("neumes.dat")), read, &found, &error));
+    QVERIFY(found);
+    QCOMPARE(error.file, table);
+    QVERIFY2(error.what.startsWith(what), qPrintable(error.what));
 }
 
 QTEST_GUILESS_MAIN(TestMeiReader)

@@ -5,8 +5,12 @@
 #include "interchange/nabc_table.h"
 #include "interchange_fixtures.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace chant;
 
@@ -25,6 +29,9 @@ private slots:
     void shippedTableCoversTheCatalogue();
     void tableBesideTheCatalogue();
     void tableThatCannotBeRead();
+    void tableThatIsNoFile_data();
+    void tableThatIsNoFile();
+    void largeTablesStayQuick();
     void typesTheCatalogueLacks();
     void rules();
 };
@@ -192,6 +199,21 @@ void TestNabcTable::badTables_data() {
     QTest::newRow("subpunctis rule with a bad count")
         << QByteArray("type virga vi\nsubpunctis virga zero climacus\n") << 2
         << "a count (or none)";
+    // What the file holds is shown cut short and with its control characters escaped.
+    QTest::newRow("keyword with control characters")
+        << QByteArray("type virga vi\n\x1b]0;title\x07rest\n") << 2
+        << "got \"\\x1B]0;title\\x07rest\"";
+    QTest::newRow("long type name given twice")
+        << QByteArray("type ") + QByteArray(3000, 'v') + " vi\ntype " + QByteArray(3000, 'v') +
+               " pu\n"
+        << 2 << "type \"vvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvv\u2026\" is given twice";
+    QTest::newRow("glyph with a bell") << QByteArray("type virga v\x07\n") << 1
+                                       << "\"v\\x07\" is not an NABC glyph";
+    QTest::newRow("form with an escape")
+        << QByteArray("type virga vi \x1b[1mliquescent vi>\n") << 1
+        << "got \"\\x1B[1mliquescent\"";
+    QTest::newRow("quoted plain detail with a line separator")
+        << QByteArray("plain \"c\xe2\x80\xa8\" lsc3\n") << 1 << "\"c\\u{2028}\" is no plain detail";
 }
 
 void TestNabcTable::badTables() {
@@ -205,6 +227,7 @@ void TestNabcTable::badTables() {
     QCOMPARE(error.file, QStringLiteral("bad.nabc"));
     QCOMPARE(error.line, line);
     QVERIFY2(error.what.contains(what), qPrintable(error.what));
+    QVERIFY2(error.what.size() < 300, qPrintable(error.what.left(300)));
     QVERIFY2(table.glyphsOf(QStringLiteral("kept")), "a failed read changed the table");
 }
 
@@ -275,6 +298,80 @@ void TestNabcTable::tableThatCannotBeRead() {
                         dir.filePath(QStringLiteral("broken.nabc"))));
     QVERIFY(!loadNabcTableFor(broken, table, &found, &error));
     QVERIFY(found);
+}
+
+void TestNabcTable::tableThatIsNoFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("what");
+    QTest::newRow("named pipe") << "fifo" << "is a pipe or a socket, not a file";
+    QTest::newRow("folder") << "folder" << "is a folder, not a file";
+    QTest::newRow("link to a device") << "device" << "is a device, not a file";
+    QTest::newRow("too large") << "large" << "is 1048577 bytes long or more";
+}
+
+void TestNabcTable::tableThatIsNoFile() {
+    // Refused before it is read: a pipe with no writer would keep the reader waiting.
+    QFETCH(QString, kind);
+    QFETCH(QString, what);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("neumes.nabc"));
+    if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(path));
+    } else if (kind == QLatin1String("device")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("type virga vi\n# " + QByteArray((1 << 20) - 16, 'x') + '\n') > 0);
+    }
+    NabcTable table;
+    bool found = false;
+    ReadError error;
+    QVERIFY(!loadNabcTableFor(dir.filePath(QStringLiteral("neumes.dat")), table, &found, &error));
+    QVERIFY(found);
+    QCOMPARE(error.file, path);
+    QVERIFY2(error.what.startsWith(what), qPrintable(error.what));
+    QVERIFY(table.isEmpty());
+}
+
+void TestNabcTable::largeTablesStayQuick() {
+    // A table near its size bound: 80,000 types on one glyph, one type with 60,000 named
+    // details, 60,000 subpunctis rules; read, and looked up, in time proportional to it.
+#ifdef __SANITIZE_ADDRESS__
+    constexpr qint64 quick = 30000;
+#else
+    constexpr qint64 quick = 5000;
+#endif
+    QByteArray text;
+    for (int i = 0; i < 80000; ++i)
+        text += "type t" + QByteArray::number(i) + " pu liquescent pu>\n";
+    text += "type many vi";
+    for (int i = 0; i < 60000; ++i)
+        text += " detail d" + QByteArray::number(i) + " vi>";
+    text += '\n';
+    for (int i = 0; i < 60000; ++i)
+        text += "subpunctis b" + QByteArray::number(i) + " 2 t" + QByteArray::number(i) + '\n';
+    QElapsedTimer timer;
+    timer.start();
+    NabcTable table;
+    ReadError error;
+    QVERIFY2(parseNabcTable(text, QStringLiteral("big.nabc"), table, &error),
+             qPrintable(error.toString()));
+    QString found;
+    for (int i = 0; i < 60000; ++i)
+        found = table.punctisTypeRule(false, QStringLiteral("b%1").arg(i), 2);
+    QVERIFY2(timer.elapsed() < quick, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(found, QStringLiteral("t59999"));
+    QCOMPARE(table.types().size(), size_t(80001));
+    QCOMPARE(table.formsOf(QStringLiteral("pu")).size(), size_t(80000));
+    QCOMPARE(table.formsOf(QStringLiteral("pu")).front().typeName, QStringLiteral("t0"));
+    QCOMPARE(table.formsOf(QStringLiteral("pu>")).back().typeName, QStringLiteral("t79999"));
+    QCOMPARE(table.formsOf(QStringLiteral("vi>")).size(), size_t(60000));
+    QCOMPARE(table.glyphsOf(QStringLiteral("many"))->detailGlyph(QStringLiteral("d59999")),
+             QStringLiteral("vi>"));
 }
 
 void TestNabcTable::typesTheCatalogueLacks() {
