@@ -1,4 +1,5 @@
 #include "app/analysis_windows.h"
+#include "entry/ui/object_names.h"
 
 #include "analysis/ui/place_list_view.h"
 #include "app/main_frame.h"
@@ -22,22 +23,22 @@ QMdiSubWindow* subWindowOf(QWidget* widget) {
 
 }  // namespace
 
-AnalysisWindows::AnalysisWindows(const ChantStore& store, const NeumeCatalogue& catalogue,
-                                 Prompter& prompter, const AppPaths& paths, MainFrame* frame,
-                                 DataEntryWindow* form)
+AnalysisWindows::AnalysisWindows(ChantDocument& document, const AppPaths& paths,
+                                 MainFrame* frame, DataEntryWindow* form)
     : QObject(frame),
-      store_(store),
-      catalogue_(catalogue),
-      prompter_(prompter),
+      document_(document),
+      store_(document.store()),
+      catalogue_(document.catalogue()),
+      prompter_(document.prompter()),
       paths_(paths),
       frame_(frame),
       form_(form) {
     addMenuItems();
-    connect(form_, &DataEntryWindow::storeChanged, this, &AnalysisWindows::chantsChanged);
+    connect(&document_, &ChantDocument::changed, this, &AnalysisWindows::chantsChanged);
 }
 
 void AnalysisWindows::addMenuItems() {
-    QAction* chantMenu = form_->menuItem(QStringLiteral("mnuChantMenu"));
+    QAction* chantMenu = form_->menuItem(objectname::kChantMenu);
     QMenu* menu = chantMenu ? chantMenu->menu() : nullptr;
     if (!menu)
         return;
@@ -57,7 +58,7 @@ void AnalysisWindows::addMenuItems() {
 
 void AnalysisWindows::checkLetters() {
     // What is being typed in the data-entry window counts.
-    form_->commitEdits();
+    document_.storePendingEdits();
     if (!letterCheck_) {
         letterCheck_ = new LetterCheckWindow(store_);
         LetterCheckWindow* window = letterCheck_;
@@ -73,7 +74,7 @@ void AnalysisWindows::checkLetters() {
 }
 
 void AnalysisWindows::search() {
-    form_->commitEdits();
+    document_.storePendingEdits();
     if (!search_) {
         search_ = new SearchPanel(store_, catalogue_);
         SearchPanel* panel = search_;
@@ -88,7 +89,7 @@ void AnalysisWindows::search() {
 }
 
 void AnalysisWindows::statistics() {
-    form_->commitEdits();
+    document_.storePendingEdits();
     if (!statistics_) {
         statistics_ = new StatisticsWindow(store_, catalogue_, prompter_, paths_.documentsPath);
         place(statistics_);
@@ -119,7 +120,7 @@ void AnalysisWindows::showPlace(QWidget* from, int chant, int syllable, int neum
     QMdiSubWindow* formWindow = subWindowOf(form_);
     if (chosen && formWindow)
         frame_->mdiArea()->setActiveSubWindow(formWindow);
-    form_->runCommand(QStringLiteral("Show place"),
+    document_.runCommand(QStringLiteral("Show place"),
                       [=](EditContext& ctx) {
                           CommandResult result = chant::showPlace(ctx, chant, syllable, neume, note);
                           if (!chosen)

@@ -19,6 +19,7 @@ namespace chant {
 struct ChantStore;
 struct NeumeCatalogue;
 struct AppPaths;
+class ChantDocument;
 class DataEntryWindow;
 class MainFrame;
 class Prompter;
@@ -27,8 +28,7 @@ class AnalysisWindows : public QObject {
     Q_OBJECT
 public:
     // Adds the three items to the data-entry window's Chant menu.
-    AnalysisWindows(const ChantStore& store, const NeumeCatalogue& catalogue,
-                    Prompter& prompter, const AppPaths& paths, MainFrame* frame,
+    AnalysisWindows(ChantDocument& document, const AppPaths& paths, MainFrame* frame,
                     DataEntryWindow* form);
 
     // Chant > Check Letters: checks again and brings the list to the front.
@@ -55,6 +55,7 @@ private:
     void showPlace(QWidget* from, int chant, int syllable, int neume, int note, bool chosen);
     void chantsChanged();
 
+    ChantDocument& document_;
     const ChantStore& store_;
     const NeumeCatalogue& catalogue_;
     Prompter& prompter_;

@@ -1,4 +1,5 @@
 #include "app/interchange_menu.h"
+#include "entry/ui/object_names.h"
 
 #include "app/print_jobs.h"
 #include "app/startup.h"
@@ -30,7 +31,7 @@ InterchangeMenu::InterchangeMenu(Program& program, DataEntryWindow* form,
         return notes ? program.output()->printNotes(open) : program.output()->printNeumes(open);
     };
 
-    QAction* fileMenuAction = form->menuItem(QStringLiteral("mnuFileMenu"));
+    QAction* fileMenuAction = form->menuItem(objectname::kFileMenu);
     QMenu* file = fileMenuAction ? fileMenuAction->menu() : nullptr;
     if (!file)
         return;
@@ -47,20 +48,20 @@ InterchangeMenu::InterchangeMenu(Program& program, DataEntryWindow* form,
     import_->setObjectName(QStringLiteral("mnuImportGabcItem"));
     file->insertAction(before, import_);
     connect(import_, &QAction::triggered, this, [this] {
-        form_->runCommand(
+        program_.document.runCommand(
             QStringLiteral("Import GABC"),
             [this](EditContext& ctx) { return importGabcChant(ctx, program_.paths, settings_); },
-            DataEntryWindow::Commit::First);
+            ChantDocument::Commit::First);
     });
 
     importMei_ = new QAction(QStringLiteral("Import &MEI..."), file);
     importMei_->setObjectName(QStringLiteral("mnuImportMeiItem"));
     file->insertAction(before, importMei_);
     connect(importMei_, &QAction::triggered, this, [this] {
-        form_->runCommand(
+        program_.document.runCommand(
             QStringLiteral("Import MEI"),
             [this](EditContext& ctx) { return importMeiChants(ctx, program_.paths, settings_); },
-            DataEntryWindow::Commit::First);
+            ChantDocument::Commit::First);
     });
 
     export_ = new QMenu(QStringLiteral("&Export"), file);
@@ -99,7 +100,7 @@ void InterchangeMenu::addExport(const QString& name, const QString& caption,
     QAction* action = export_->addAction(caption);
     action->setObjectName(name);
     connect(action, &QAction::triggered, this, [this, format] {
-        form_->commitEdits();
+        program_.document.storePendingEdits();
         exportChants(format, program_.store, program_.catalogue, program_.prompter,
                      program_.paths, settings_);
     });

@@ -85,18 +85,14 @@ bool PrintJobs::print(const Job& job, const std::function<Names()>& names) {
 }
 
 QString PrintJobs::askPdfFile(const QString& fileName) {
-    // The chant files' dialog keeps its own file name, folder and filter.
-    FileDialogSettings& dialog = prompter_.dialog();
-    const FileDialogSettings chantFiles = dialog;
-    dialog.filter = kPdfFileFilter;
-    dialog.initialDir = pdfFolder_;
-    dialog.fileName = QDir(pdfFolder_).filePath(fileNameOf(fileName, QStringLiteral("chant")) +
-                                                QStringLiteral(".pdf"));
-    const bool chosen = prompter_.showSave();
-    const QString file = dialog.fileName;
-    dialog = chantFiles;
-    if (!chosen || file.isEmpty())
+    // Apart from the chant files' dialog, which keeps its own file name, folder and filter.
+    const std::optional<QString> chosen = prompter_.chooseFile(
+        {FileRequest::Purpose::Save, QString(), pdfFolder_, kPdfFileFilter,
+         QDir(pdfFolder_).filePath(fileNameOf(fileName, QStringLiteral("chant")) +
+                                   QStringLiteral(".pdf"))});
+    if (!chosen || chosen->isEmpty())
         return QString();
+    const QString file = *chosen;
     pdfFolder_ = QFileInfo(file).absolutePath();
     return file;
 }

@@ -111,36 +111,31 @@ bool QtPrompter::input(const QString& prompt, QString& answer) {
     return ok;
 }
 
-bool QtPrompter::showFileDialog(bool save) {
-    FileDialogSettings& settings = dialog();
-    const QString title = !settings.title.isEmpty() ? settings.title
-                          : save                    ? QStringLiteral("Save As")
-                                                    : QStringLiteral("Open");
+std::optional<QString> QtPrompter::chooseFile(const FileRequest& request) {
+    const bool save = request.purpose == FileRequest::Purpose::Save;
+    const QString title = !request.caption.isEmpty() ? request.caption
+                          : save                     ? QStringLiteral("Save As")
+                                                     : QStringLiteral("Open");
     QFileDialog fileDialog(dialogParent(), title);
     fileDialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     fileDialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (!settings.filter.isEmpty()) {
-        fileDialog.setNameFilters(settings.filter.split(QStringLiteral(";;")));
+    if (!request.filters.isEmpty()) {
+        fileDialog.setNameFilters(request.filters.split(QStringLiteral(";;")));
         if (save)
-            fileDialog.setDefaultSuffix(defaultSuffix(settings.filter));
+            fileDialog.setDefaultSuffix(defaultSuffix(request.filters));
     }
-    if (!settings.initialDir.isEmpty())
-        fileDialog.setDirectory(settings.initialDir);
-    // The name chosen last is offered again, in its own folder.
-    if (!settings.fileName.isEmpty())
-        fileDialog.selectFile(settings.fileName);
+    if (!request.folder.isEmpty())
+        fileDialog.setDirectory(request.folder);
+    // The name offered (the one chosen last, in the chant files' dialog), in its own folder.
+    if (!request.suggestedName.isEmpty())
+        fileDialog.selectFile(request.suggestedName);
     if (fileDialog.exec() != QDialog::Accepted)
-        return false;
+        return std::nullopt;
     const QStringList chosen = fileDialog.selectedFiles();
     if (chosen.isEmpty() || chosen.first().isEmpty())
-        return false;
-    settings.fileName = QFileInfo(chosen.first()).absoluteFilePath();
-    return true;
+        return std::nullopt;
+    return QFileInfo(chosen.first()).absoluteFilePath();
 }
-
-bool QtPrompter::showOpen() { return showFileDialog(false); }
-
-bool QtPrompter::showSave() { return showFileDialog(true); }
 
 bool QtPrompter::showPrinter(QPrinter& printer) {
     QPrintDialog printDialog(&printer, dialogParent());

@@ -17,8 +17,7 @@ public:
 
     Answer message(const QString& text, Buttons buttons) override;
     bool input(const QString& prompt, QString& answer) override;
-    bool showOpen() override;
-    bool showSave() override;
+    std::optional<QString> chooseFile(const FileRequest& request) override;
     bool showPrinter(QPrinter& printer) override;
     void beep() override;
     void messageList(const QString& heading, const std::vector<ListedMessage>& messages,
@@ -34,7 +33,6 @@ public:
 
 private:
     QWidget* dialogParent() const;
-    bool showFileDialog(bool save);
 
     QWidget* parent_ = nullptr;
 };

@@ -77,10 +77,10 @@ QStringList RecoverySession::start(const QStringList& files) {
         toOpen.clear();
     }
 
-    DataEntryWindow* form = program_.dataEntryWindow();
-    auto follow = [this, form] { keeper_->changed(form->isUnsaved()); };
-    connect(form, &DataEntryWindow::storeChanged, keeper_, follow);
-    connect(form, &DataEntryWindow::documentChanged, keeper_, follow);
+    ChantDocument* document = &program_.document;
+    auto follow = [this, document] { keeper_->changed(document->isUnsaved()); };
+    connect(document, &ChantDocument::changed, keeper_, follow);
+    connect(document, &ChantDocument::savedStateChanged, keeper_, follow);
     // A normal end: the changes were saved, or the user chose not to save them.
     connect(program_.frame(), &MainFrame::closed, keeper_, &RecoveryKeeper::removeCopy);
     connect(keeper_, &RecoveryKeeper::writeFailed, this, &RecoverySession::showProblem);
@@ -92,9 +92,8 @@ QStringList RecoverySession::start(const QStringList& files) {
 }
 
 bool RecoverySession::restore(RecoveredCopy& copy) {
-    DataEntryWindow* form = program_.dataEntryWindow();
     const ReaderMessages messages = copy.messages;
-    form->runCommand(QString(), [this, &copy](EditContext& ctx) {
+    program_.document.runCommand(QString(), [this, &copy](EditContext& ctx) {
         return restoreRecoveredChants(ctx, program_.paths, copy);
     });
     keeper_->adopt(copy);

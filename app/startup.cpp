@@ -19,15 +19,18 @@
 namespace chant {
 
 Program::Program(const AppPaths& startPaths, Prompter& prompterIn)
-    : paths(startPaths), prompter(prompterIn) {}
+    : paths(startPaths),
+      prompter(prompterIn),
+      document(catalogue, paths, prompter),
+      store(document.store()) {}
 
 Program::~Program() {
     // Whatever is still being typed is stored while every window is whole. The frame
-    // then stops listening to the data-entry window: its children lose the focus as the
-    // frame is taken down, and by then the frame is only half there.
+    // then stops listening to the document: its children lose the focus as the frame is
+    // taken down, and by then the frame is only half there.
     if (dataEntry_) {
-        dataEntry_->commitEdits();
-        QObject::disconnect(dataEntry_, nullptr, frame_.get(), nullptr);
+        document.storePendingEdits();
+        QObject::disconnect(&document, nullptr, frame_.get(), nullptr);
     }
     // The windows go first: they refer to the state below.
     frame_.reset();
@@ -36,17 +39,17 @@ Program::~Program() {
 
 void Program::buildWindows() {
     frame_ = std::make_unique<MainFrame>();
-    dataEntry_ = new DataEntryWindow(store, catalogue, paths, prompter);
+    dataEntry_ = new DataEntryWindow(document);
     dataEntry_->loadSamples();
     frame_->addChild(dataEntry_, true);
     frame_->setSharedMenus(dataEntry_);
-    frame_->setCloseGuard([form = dataEntry_] { return form->queryUnload(); });
-    QObject::connect(dataEntry_, &DataEntryWindow::documentChanged, frame_.get(),
-                     [frame = frame_.get(), form = dataEntry_] {
-                         frame->showDocument(form->documentPath(), form->isUnsaved());
+    frame_->setCloseGuard([this] { return document.queryUnload(); });
+    QObject::connect(&document, &ChantDocument::savedStateChanged, frame_.get(),
+                     [frame = frame_.get(), this] {
+                         frame->showDocument(document.path(), document.isUnsaved());
                      });
     connectCommands();
-    analysis_ = new AnalysisWindows(store, catalogue, prompter, paths, frame_.get(), dataEntry_);
+    analysis_ = new AnalysisWindows(document, paths, frame_.get(), dataEntry_);
 }
 
 QString noCatalogueMessage(const QString& failure) {
@@ -76,7 +79,7 @@ std::unique_ptr<Program> startProgram(const AppPaths& paths, Prompter& prompter,
     // Work a crash cost is offered back before anything else; a restored copy stands in
     // place of the files named.
     auto* recovery = new RecoverySession(*program);  // owned by the frame
-    program->dataEntryWindow()->openFiles(recovery->start(files));
+    program->document.openFiles(recovery->start(files));
     return program;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "catalogue/neume_catalogue.h"
+#include "entry/chant_document.h"
 #include "model/app_paths.h"
 #include "model/records.h"
 
@@ -33,8 +34,10 @@ public:
     AppPaths paths;
     NeumeCatalogue catalogue;
     QString cataloguePath;  // the file the catalogue was read from
-    ChantStore store;
     Prompter& prompter;
+    // The chants, shared by every window.
+    ChantDocument document;
+    ChantStore& store;
 
     MainFrame* frame() const { return frame_.get(); }
     DataEntryWindow* dataEntryWindow() const { return dataEntry_; }
@@ -49,8 +52,7 @@ private:
     friend std::unique_ptr<Program> startProgram(const AppPaths&, Prompter&, const QStringList&);
     void buildWindows();
     // Connects the data-entry window's Details, Display, Print, Copy neumes and Enter
-    // Notes commands to the windows that carry them out, the windows that show the
-    // chants to the changes of the chants, and adds Import and Export.
+    // Notes commands to the windows that carry them out, and adds Import and Export.
     void connectCommands();
 
     // Declared last: the windows go before the state they show.

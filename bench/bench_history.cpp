@@ -1,5 +1,5 @@
 // Memory of the undo history: 500 syllable edits on a collection of 3,000 chants.
-#include "bench/silent_prompter.h"
+#include "model/silent_prompter.h"
 #include "catalogue/neume_catalogue.h"
 #include "entry/commands.h"
 #include "entry/edit_history.h"
@@ -12,7 +12,6 @@
 
 using namespace chant;
 
-using chantbench::SilentPrompter;
 
 int main() {
     NeumeCatalogue catalogue;

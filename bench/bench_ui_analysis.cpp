@@ -16,7 +16,7 @@
 #include "analysis/ui/place_list_view.h"
 #include "analysis/ui/search_panel.h"
 #include "analysis/ui/statistics_window.h"
-#include "bench/silent_prompter.h"
+#include "model/silent_prompter.h"
 #include "bench/step_timer.h"
 #include "bench/synthetic_collection.h"
 #include "catalogue/catalogue_loader.h"
@@ -130,7 +130,7 @@ int main(int argc, char* argv[]) {
 
     // ---- Statistics, all chants ----
     {
-        SilentPrompter prompter;
+        SilentPrompter prompter(Answer::Ok);
         StatisticsWindow window(store, catalogue, prompter, QString());
         window.resize(900, 500);
         window.show();
@@ -150,7 +150,7 @@ int main(int argc, char* argv[]) {
         ChantStore one;
         one.chants = makeCollection(1, length);
         one.currentChant = 1;
-        SilentPrompter prompter;
+        SilentPrompter prompter(Answer::Ok);
         NoteEntry entry(
             one, catalogue, prompter, [](NoteEntryWindow* window) { window->show(); },
             [&one](int c, int s, int n, int m, qint16 mark) {

@@ -13,7 +13,7 @@
 // Usage: bench_ui_entry_line [SYLLABLES [RUNS]]
 #include "app/main_frame.h"
 #include "app/startup.h"
-#include "bench/silent_prompter.h"
+#include "model/silent_prompter.h"
 #include "bench/step_timer.h"
 #include "bench/synthetic_collection.h"
 #include "catalogue/catalogue_loader.h"
@@ -83,7 +83,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(file), qPrintable(why));
         return 1;
     }
-    SilentPrompter prompter;
+    SilentPrompter prompter(Answer::Ok);
     std::unique_ptr<Program> program =
         startProgram(AppPaths::at(folder.path(), appPath), prompter, {file});
     if (!program || program->store.chantCount() != 1) {

@@ -46,7 +46,7 @@ bool loadCatalogue(const AppPaths& paths, Prompter& prompter, NeumeCatalogue& ca
 
     prompter.dialog().initialDir = paths.documentsPath;
     prompter.dialog().filter = kNeumeFileFilter;
-    if (!prompter.showOpen()) {
+    if (!prompter.chooseInDialog(FileRequest::Purpose::Open)) {
         if (failure)
             *failure = QStringLiteral("No neume catalogue: %1; no other catalogue file was chosen.")
                            .arg(firstError.toString());

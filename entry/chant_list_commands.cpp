@@ -45,7 +45,7 @@ CommandResult addChant(EditContext& ctx) {
     ctx.store.chants.push_back(blankChant());
     ctx.store.currentChant = ctx.store.chantCount();
     ctx.columns.resetSyllableWindow();
-    return shown(FocusTarget::Text1, 0, true);
+    return shown(FocusTarget::FullName, 0, true);
 }
 
 CommandResult deleteChant(EditContext& ctx) {

@@ -1,10 +1,10 @@
 // The commands of the data-entry window, on the chant store and the column state. None of
-// them stores pending edits: the window does that first where a command needs it.
+// them stores pending edits: the document does that first where a command needs it.
 //
-// "Needs commitEdits first" below: the window calls commitEdits before the command, so
-// that the control being edited has stored its value. Buttons that take the focus when
-// clicked get the same effect from the focus change; if a button does not take the
-// focus, the window calls commitEdits before its command as well.
+// "Needs the pending edits stored first" below: the command runs with
+// ChantDocument::Commit::First, so that the field being edited has stored its value.
+// Buttons that take the focus when clicked get the same effect from the focus change; if a
+// button does not take the focus, its command runs with Commit::First as well.
 //
 // Every command is safe whatever the state: with no current chant, or with a selected
 // column that shows no element, a command that has nothing to work on changes nothing.
@@ -25,17 +25,20 @@ namespace chant {
 // A delete that would leave the selected column past the end of its sequence brings the
 // selection back to the last element (or the Add column of an empty sequence).
 //
-// Needs commitEdits first: every command here except addNeume and addNote.
+// Needs the pending edits stored first: every command here except addNeume and addNote.
 // addSyllable and addNeume: with ctx.deferRefresh they neither refresh nor move the focus
 // (the caller fills the new element and refreshes); the new element is the last one.
-CommandResult addSyllable(EditContext& ctx);           // focus SylText(syllableSlot)
-CommandResult insertSyllableBefore(EditContext& ctx);  // focus SylText(syllableSlot)
+// Focus: the new syllable's text (addSyllable, insertSyllableBefore), the new neume's type
+// list (addNeume, insertNeumeBefore), the new note's relative position (addNote,
+// insertNoteBefore), each in the selected column.
+CommandResult addSyllable(EditContext& ctx);
+CommandResult insertSyllableBefore(EditContext& ctx);
 CommandResult deleteSyllable(EditContext& ctx);        // only syllable: made blank
-CommandResult addNeume(EditContext& ctx);              // focus NeumeText1(neumeSlot)
-CommandResult insertNeumeBefore(EditContext& ctx);     // focus NeumeText1(neumeSlot)
+CommandResult addNeume(EditContext& ctx);
+CommandResult insertNeumeBefore(EditContext& ctx);
 CommandResult deleteNeume(EditContext& ctx);
-CommandResult addNote(EditContext& ctx);               // focus RelPos(noteSlot)
-CommandResult insertNoteBefore(EditContext& ctx);      // focus RelPos(noteSlot)
+CommandResult addNote(EditContext& ctx);
+CommandResult insertNoteBefore(EditContext& ctx);
 CommandResult deleteNote(EditContext& ctx);  // refreshes even when there is no note
 
 // Moves a window over a sequence of `count` elements to its end: the last element is
@@ -48,8 +51,8 @@ void moveWindowToEnd(std::array<qint16, 6>& at, qint16& slot, int count, int slo
 void keepSelectionInSequence(std::array<qint16, 6>& at, qint16& slot, int count, int slots);
 
 // ---- Navigation ----
-// Buttons: the pending edit is stored by the focus change (or by commitEdits, see above).
-// fastBackward and fastForward need commitEdits first in any case. The chant buttons and
+// Buttons: the pending edit is stored by the focus change (see above). fastBackward and
+// fastForward need the pending edits stored first in any case. The chant buttons and
 // syllablesFirst leave the focus where it is. A Forward whose window already shows the
 // Add column (its button is disabled then) moves nothing.
 // select*Column(k) on a column past the end runs the Add command of its window (on a
@@ -73,10 +76,10 @@ CommandResult selectNeumeColumn(EditContext& ctx, int k);
 CommandResult selectNoteColumn(EditContext& ctx, int k);
 
 // ---- Neume entry ----
-// chooseNeumeType is the lost-focus (and double-click) handler of NeumeText1(k) itself;
-// paletteClick does not need commitEdits. Neither moves the focus.
-// The type named `typeName` (the entry selected in NeumeText1(k), "" when none) chosen in
-// neume column k. Asks "Did you mean to replace neume number N" before replacing a typed
+// chooseNeumeType stores the neume type list of column k when it loses the focus (or is
+// double-clicked); paletteClick needs no pending edit stored. Neither moves the focus.
+// The type named `typeName` (the entry selected in the type list of column k, "" when
+// none) chosen in// neume column k. Asks "Did you mean to replace neume number N" before replacing a typed
 // neume; applies the first-note adjustment. Nothing chosen changes nothing, in the Add
 // column too (no blank neume is appended).
 CommandResult chooseNeumeType(EditContext& ctx, int k, const QString& typeName);
@@ -95,7 +98,7 @@ int firstNoteAdjustment(const QString& typeName, const QString& previousTypeName
 // These are the lost-focus handlers. Only storeSyllableText on the Add column refreshes
 // (it appends the syllable and asks for the focus back in the new syllable's text box),
 // and storeQuilisma when it raised note 1 (so that the note column shows it); the others
-// return Refresh::None. storeSyllableText sets flagsSetColumn when it set the verse and
+// return Refresh::None. storeSyllableText sets verseAndPhraseColumn when it set the verse and
 // phrase flags. storeQuilisma raises note 1 only when the flag goes from false to true.
 CommandResult storeFullName(EditContext& ctx, const QString& text);
 CommandResult storeShortName(EditContext& ctx, const QString& text);
@@ -110,14 +113,14 @@ CommandResult storePhrase(EditContext& ctx, int k, bool checked);
 CommandResult storeLiquescent(EditContext& ctx, int k, bool checked,
                               const QStringList& typesWithLiquescentNote = {});
 CommandResult storeQuilisma(EditContext& ctx, int k, bool checked);
-CommandResult storeRelPos(EditContext& ctx, int k, const QString& shownItem);
+CommandResult storeNotePosition(EditContext& ctx, int k, const QString& shownItem);
 CommandResult storeLength(EditContext& ctx, int k, const QString& shownItem);
 
 // ---- Chant list (Chant menu) ----
-// Needs commitEdits first: all three. findChant gives up the current chant before it
+// Needs the pending edits stored first: all three. findChant gives up the current chant before it
 // asks "Enter short name of chant" (the window may show no chant before calling it), and
 // ends with Refresh::ShowNoChant when nothing is found ("Can't find it") or the answer is
-// empty. addChant focuses Text1. deleteChant asks "Are you sure?" ("No chant to delete"
+// empty. addChant focuses the full name. deleteChant asks "Are you sure?" ("No chant to delete"
 // when none is current); deleting the only chant ends with Refresh::ShowNoChant.
 CommandResult findChant(EditContext& ctx);
 CommandResult addChant(EditContext& ctx);

@@ -23,13 +23,13 @@ struct EditContext {
     bool deferRefresh = false;
 };
 
-// The control that should get the keyboard focus after a command.
+// The field that should get the keyboard focus after a command.
 enum class FocusTarget {
-    Unchanged,   // leave the focus where it is
-    Text1,       // full name
-    SylText,     // SylText(column)
-    NeumeText1,  // NeumeText1(column)
-    RelPos,      // RelPos(column)
+    Unchanged,      // leave the focus where it is
+    FullName,       // the chant's full name
+    SyllableText,   // the text of the syllable in the column
+    NeumeTypeList,  // the neume type list of the column
+    NotePosition,   // the relative position of the note in the column
 };
 
 enum class Refresh {
@@ -41,11 +41,11 @@ enum class Refresh {
 struct CommandResult {
     Refresh refresh = Refresh::None;
     FocusTarget focus = FocusTarget::Unchanged;
-    int focusColumn = 0;    // 1..5 for SylText, NeumeText1, RelPos
+    int focusColumn = 0;    // 1..5 for the fields of a column
     bool changed = false;   // the chant store was changed
-    // The syllable-text rule set the verse and phrase flags of this column (1..5): the
-    // window ticks its "V" and "P" boxes. 0: none.
-    int flagsSetColumn = 0;
+    // The syllable-text rule set the verse and phrase flags of the syllable in this column
+    // (1..5): the window ticks its "V" and "P" boxes. 0: none.
+    int verseAndPhraseColumn = 0;
     // A short message for the status bar, saying why the command did nothing; "": none.
     QString status;
 };

@@ -93,7 +93,7 @@ CommandResult storeSyllableText(EditContext& ctx, int k, const QString& text) {
         chant->syllables.back().text = text;
         cs.resetNeumeWindow();
         // The new syllable is the selected one; its column keeps the focus.
-        return shown(FocusTarget::SylText, cs.syllableSlot, true);
+        return shown(FocusTarget::SyllableText, cs.syllableSlot, true);
     }
 
     Syllable& syllable = chant->syllable(s);
@@ -102,7 +102,7 @@ CommandResult storeSyllableText(EditContext& ctx, int k, const QString& text) {
         r.changed = !syllable.verse || !syllable.phrase;
         syllable.verse = true;
         syllable.phrase = true;
-        r.flagsSetColumn = k;
+        r.verseAndPhraseColumn = k;
     }
     if (text != syllable.text) {
         syllable.text = text;
@@ -166,7 +166,7 @@ CommandResult storeQuilisma(EditContext& ctx, int k, bool checked) {
     return unchanged(r.changed);
 }
 
-CommandResult storeRelPos(EditContext& ctx, int k, const QString& shownItem) {
+CommandResult storeNotePosition(EditContext& ctx, int k, const QString& shownItem) {
     return storeIndex(ctx, k, relPosNames(), shownItem, &Note::relPos);
 }
 

@@ -94,7 +94,7 @@ ReadOutcome readChantsFrom(FileCommandContext& ctx, const QString& path, bool re
 ReadOutcome readChosenFile(FileCommandContext& ctx, bool retain) {
     Prompter& prompter = ctx.prompter;
     prompter.dialog().filter = kChantFileFilter;
-    if (!prompter.showOpen())
+    if (!prompter.chooseInDialog(FileRequest::Purpose::Open))
         return ReadOutcome::Cancelled;
     return readChantsFrom(ctx, prompter.dialog().fileName, retain);
 }
@@ -112,7 +112,7 @@ SaveOutcome writeChants(FileCommandContext& ctx, bool saveAs) {
     } else {
         dialog.initialDir = ctx.paths.documentsPath;
         dialog.filter = kChantFileFilter;
-        if (!prompter.showSave())
+        if (!prompter.chooseInDialog(FileRequest::Purpose::Save))
             return SaveOutcome::Cancelled;
     }
     FileSaver saver(dialog.fileName);

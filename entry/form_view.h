@@ -26,7 +26,7 @@ struct ColumnButtonView {
 
 struct SyllableColumnView {
     ColumnButtonView button;  // Syllable(k)
-    QString text;             // SylText(k)
+    QString text;             // the syllable text of column k
     bool textEnabled = false;
     bool verse = false;  // Verse(k)
     bool phrase = false;  // Phrase(k)
@@ -35,7 +35,7 @@ struct SyllableColumnView {
 
 struct NeumeColumnView {
     ColumnButtonView button;  // Neume(k)
-    bool listEnabled = false;  // NeumeText1(k)
+    bool listEnabled = false;  // the neume type list of column k
     int listRow = -1;          // selected entry (type listRow + 1); -1: none, first entry in view
     bool liquescent = false;   // Liq(k)
     bool quilisma = false;     // Quil(k)
@@ -46,13 +46,13 @@ struct NeumeColumnView {
 
 struct NoteColumnView {
     ColumnButtonView button;  // Note1(k)
-    bool fieldsEnabled = false;  // RelPos(k) and Length(k)
-    int relPosRow = 0;  // entry shown in RelPos(k); -1 when the value has no symbol
+    bool fieldsEnabled = false;  // relative position and length
+    int relPosRow = 0;  // entry shown as relative position; -1 when the value has no symbol
     int lengthRow = 0;  // entry shown in Length(k); -1 when the value has no word
 };
 
 struct FormView {
-    // Text1 and Text2. showChant always enables them together with the display buttons
+    // The full and the short name. showChant always enables them together with the display buttons
     // (displayy, DispNotes, EnterNotes) and every palette button.
     QString fullName;
     QString shortName;

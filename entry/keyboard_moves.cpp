@@ -43,7 +43,7 @@ CommandResult toNeumeAddColumn(EditContext& ctx) {
         cs.neumeSlot = static_cast<qint16>(maxOf(1, column - 1));
         cs.resetNoteWindow();
     }
-    return shown(FocusTarget::NeumeText1, column);
+    return shown(FocusTarget::NeumeTypeList, column);
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ CommandResult tabFromSyllableText(EditContext& ctx, int syllable, bool forward) 
                                        ColumnState::syllableSlots, moved);
     if (moved)
         cs.resetNeumeWindow();
-    return shown(FocusTarget::SylText, column);
+    return shown(FocusTarget::SyllableText, column);
 }
 
 CommandResult enterNeumesOfSyllable(EditContext& ctx, int k) {
@@ -89,7 +89,7 @@ CommandResult tabFromNeumeList(EditContext& ctx, int neume, bool forward) {
         bringIntoWindow(cs.neumeAt, cs.neumeSlot, target, ColumnState::neumeSlots, moved);
     if (moved)
         cs.resetNoteWindow();
-    return shown(FocusTarget::NeumeText1, column);
+    return shown(FocusTarget::NeumeTypeList, column);
 }
 
 CommandResult notesOfNeume(EditContext& ctx, int neume) {
@@ -106,7 +106,7 @@ CommandResult notesOfNeume(EditContext& ctx, int neume) {
     }
     if (cs.noteAt[static_cast<size_t>(cs.noteSlot)] > syllable->neume(neume).noteCount())
         cs.resetNoteWindow();
-    return shown(FocusTarget::RelPos, cs.noteSlot);
+    return shown(FocusTarget::NotePosition, cs.noteSlot);
 }
 
 CommandResult nextSyllableNeumes(EditContext& ctx) {
@@ -122,7 +122,7 @@ CommandResult nextSyllableNeumes(EditContext& ctx) {
         // After the last syllable: its Add column, ready for the next text.
         if (moved)
             cs.resetNeumeWindow();
-        return shown(FocusTarget::SylText, column);
+        return shown(FocusTarget::SyllableText, column);
     }
     cs.syllableSlot = static_cast<qint16>(column);
     cs.resetNeumeWindow();

@@ -65,7 +65,7 @@ CommandResult syllablesLast(EditContext& ctx) {
     cs.resetSyllableWindow();
     moveWindowToEnd(cs.syllableAt, cs.syllableSlot, chant->syllableCount(),
                     ColumnState::syllableSlots);
-    return shown(FocusTarget::SylText, cs.syllableSlot);
+    return shown(FocusTarget::SyllableText, cs.syllableSlot);
 }
 
 CommandResult syllablesBack(EditContext& ctx) {
@@ -75,7 +75,7 @@ CommandResult syllablesBack(EditContext& ctx) {
     if (cs.syllableAt[1] > 1)
         shiftWindow(cs.syllableAt, -1);
     cs.resetNeumeWindow();
-    return shown(FocusTarget::SylText, cs.syllableSlot);
+    return shown(FocusTarget::SyllableText, cs.syllableSlot);
 }
 
 CommandResult syllablesForward(EditContext& ctx) {
@@ -94,7 +94,7 @@ CommandResult syllablesForward(EditContext& ctx) {
     else
         cs.resetNeumeWindow();
     if (cs.syllableSlot != old)
-        return shown(FocusTarget::SylText, old);  // the Add column, ready for typing
+        return shown(FocusTarget::SyllableText, old);  // the Add column, ready for typing
     return shown();
 }
 
@@ -156,7 +156,7 @@ CommandResult neumesBack(EditContext& ctx) {
     if (cs.neumeAt[1] > 1)
         shiftWindow(cs.neumeAt, -1);
     cs.resetNoteWindow();
-    return shown(FocusTarget::NeumeText1, cs.neumeSlot);
+    return shown(FocusTarget::NeumeTypeList, cs.neumeSlot);
 }
 
 CommandResult neumesForward(EditContext& ctx) {
@@ -171,7 +171,7 @@ CommandResult neumesForward(EditContext& ctx) {
     if (cs.selectedNeume() > count)
         --cs.neumeSlot;
     cs.resetNoteWindow();
-    return shown(FocusTarget::NeumeText1, cs.neumeSlot);
+    return shown(FocusTarget::NeumeTypeList, cs.neumeSlot);
 }
 
 CommandResult notesBack(EditContext& ctx) {
@@ -180,7 +180,7 @@ CommandResult notesBack(EditContext& ctx) {
     ColumnState& cs = ctx.columns;
     if (cs.noteAt[1] > 1)
         shiftWindow(cs.noteAt, -1);
-    return shown(FocusTarget::RelPos, cs.noteSlot);
+    return shown(FocusTarget::NotePosition, cs.noteSlot);
 }
 
 CommandResult notesForward(EditContext& ctx) {
@@ -194,7 +194,7 @@ CommandResult notesForward(EditContext& ctx) {
     shiftWindow(cs.noteAt, 1);
     if (cs.selectedNote() > count)
         --cs.noteSlot;
-    return shown(FocusTarget::RelPos, cs.noteSlot);
+    return shown(FocusTarget::NotePosition, cs.noteSlot);
 }
 
 // ---- Column buttons ----
@@ -214,7 +214,7 @@ CommandResult selectSyllableColumn(EditContext& ctx, int k) {
     }
     cs.syllableSlot = static_cast<qint16>(k);
     cs.resetNeumeWindow();
-    return shown(FocusTarget::SylText, k);
+    return shown(FocusTarget::SyllableText, k);
 }
 
 CommandResult selectNeumeColumn(EditContext& ctx, int k) {
@@ -232,7 +232,7 @@ CommandResult selectNeumeColumn(EditContext& ctx, int k) {
     }
     cs.neumeSlot = static_cast<qint16>(k);
     cs.resetNoteWindow();
-    return shown(FocusTarget::NeumeText1, k);
+    return shown(FocusTarget::NeumeTypeList, k);
 }
 
 CommandResult selectNoteColumn(EditContext& ctx, int k) {
@@ -249,7 +249,7 @@ CommandResult selectNoteColumn(EditContext& ctx, int k) {
         return r;
     }
     cs.noteSlot = static_cast<qint16>(k);
-    return shown(FocusTarget::RelPos, k);
+    return shown(FocusTarget::NotePosition, k);
 }
 
 }  // namespace chant

@@ -32,15 +32,15 @@ CommandResult showPlace(EditContext& ctx, int chantNumber, int syllable, int neu
     const Chant& chant = ctx.store.chant(chantNumber);
     if (!selectInWindow(cs.syllableAt, cs.syllableSlot, syllable, chant.syllableCount(),
                         ColumnState::syllableSlots))
-        return shown(FocusTarget::SylText, cs.syllableSlot);
+        return shown(FocusTarget::SyllableText, cs.syllableSlot);
     const Syllable& shownSyllable = chant.syllable(syllable);
     if (!selectInWindow(cs.neumeAt, cs.neumeSlot, neume, shownSyllable.neumeCount(),
                         ColumnState::neumeSlots))
-        return shown(FocusTarget::SylText, cs.syllableSlot);
+        return shown(FocusTarget::SyllableText, cs.syllableSlot);
     if (!selectInWindow(cs.noteAt, cs.noteSlot, note, shownSyllable.neume(neume).noteCount(),
                         ColumnState::noteSlots))
-        return shown(FocusTarget::SylText, cs.syllableSlot);
-    return shown(FocusTarget::RelPos, cs.noteSlot);
+        return shown(FocusTarget::SyllableText, cs.syllableSlot);
+    return shown(FocusTarget::NotePosition, cs.noteSlot);
 }
 
 }  // namespace chant

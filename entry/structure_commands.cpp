@@ -44,7 +44,7 @@ CommandResult addSyllable(EditContext& ctx) {
                     ColumnState::syllableSlots);
     if (ctx.deferRefresh)
         return unchanged(true);
-    return shown(FocusTarget::SylText, cs.syllableSlot, true);
+    return shown(FocusTarget::SyllableText, cs.syllableSlot, true);
 }
 
 CommandResult insertSyllableBefore(EditContext& ctx) {
@@ -56,7 +56,7 @@ CommandResult insertSyllableBefore(EditContext& ctx) {
         return unchanged();
     insertAt(chant->syllables, p, blankSyllable());
     ctx.columns.resetNeumeWindow();
-    return shown(FocusTarget::SylText, ctx.columns.syllableSlot, true);
+    return shown(FocusTarget::SyllableText, ctx.columns.syllableSlot, true);
 }
 
 CommandResult deleteSyllable(EditContext& ctx) {
@@ -89,7 +89,7 @@ CommandResult addNeume(EditContext& ctx) {
     cs.resetNoteWindow();
     if (ctx.deferRefresh)
         return unchanged(true);
-    return shown(FocusTarget::NeumeText1, cs.neumeSlot, true);
+    return shown(FocusTarget::NeumeTypeList, cs.neumeSlot, true);
 }
 
 CommandResult insertNeumeBefore(EditContext& ctx) {
@@ -101,7 +101,7 @@ CommandResult insertNeumeBefore(EditContext& ctx) {
         return unchanged();
     insertAt(syllable->neumes, p, blankNeume());
     ctx.columns.resetNoteWindow();
-    return shown(FocusTarget::NeumeText1, ctx.columns.neumeSlot, true);
+    return shown(FocusTarget::NeumeTypeList, ctx.columns.neumeSlot, true);
 }
 
 CommandResult deleteNeume(EditContext& ctx) {
@@ -133,7 +133,7 @@ CommandResult addNote(EditContext& ctx) {
     neume->notes.push_back(blankNote());
     ColumnState& cs = ctx.columns;
     moveWindowToEnd(cs.noteAt, cs.noteSlot, neume->noteCount(), ColumnState::noteSlots);
-    return shown(FocusTarget::RelPos, cs.noteSlot, true);
+    return shown(FocusTarget::NotePosition, cs.noteSlot, true);
 }
 
 CommandResult insertNoteBefore(EditContext& ctx) {
@@ -144,7 +144,7 @@ CommandResult insertNoteBefore(EditContext& ctx) {
     if (p < 1 || p > neume->noteCount() + 1 || full(ctx, neume->noteCount()))
         return unchanged();
     insertAt(neume->notes, p, blankNote());
-    return shown(FocusTarget::RelPos, ctx.columns.noteSlot, true);
+    return shown(FocusTarget::NotePosition, ctx.columns.noteSlot, true);
 }
 
 CommandResult deleteNote(EditContext& ctx) {

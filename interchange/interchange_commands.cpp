@@ -41,23 +41,18 @@ QString extensionOf(ExportFormat format) {
     return QString();
 }
 
-// Asks for a file in the shared dialog with settings of its own; the settings Open and
-// Save As use are put back afterwards. The chosen folder is remembered.
+// Asks for a file with settings of its own, apart from the chant files' dialog. The chosen
+// folder is remembered.
 bool chooseFile(Prompter& prompter, bool save, const QString& title, const QString& filter,
                 const QString& suggestedName, const AppPaths& paths,
                 InterchangeSettings& settings, QString& chosen) {
-    const FileDialogSettings kept = prompter.dialog();
     const QString folder = settings.lastFolder.isEmpty() ? paths.documentsPath : settings.lastFolder;
-    FileDialogSettings& dialog = prompter.dialog();
-    dialog.title = title;
-    dialog.filter = filter;
-    dialog.initialDir = folder;
-    dialog.fileName = suggestedName.isEmpty() ? QString() : QDir(folder).filePath(suggestedName);
-    const bool ok = save ? prompter.showSave() : prompter.showOpen();
-    chosen = prompter.dialog().fileName;
-    prompter.dialog() = kept;
-    if (!ok || chosen.isEmpty())
+    const std::optional<QString> file = prompter.chooseFile(
+        {save ? FileRequest::Purpose::Save : FileRequest::Purpose::Open, title, folder, filter,
+         suggestedName.isEmpty() ? QString() : QDir(folder).filePath(suggestedName)});
+    if (!file || file->isEmpty())
         return false;
+    chosen = *file;
     settings.lastFolder = QFileInfo(chosen).absolutePath();
     return true;
 }
@@ -279,7 +274,7 @@ CommandResult importMeiChants(EditContext& ctx, const AppPaths& paths,
     ctx.columns.resetSyllableWindow();
     showImportWarnings(ctx.prompter, path, imported.warnings, QString(), QString(), QStringList());
     result.refresh = Refresh::ShowChant;
-    result.focus = FocusTarget::Text1;
+    result.focus = FocusTarget::FullName;
     result.changed = true;
     return result;
 }
@@ -315,7 +310,7 @@ CommandResult importGabcChant(EditContext& ctx, const AppPaths& paths,
                        nabcTablePathFor(settings.cataloguePath),
                        found ? nabcTypesMissingFrom(table, ctx.catalogue) : QStringList());
     result.refresh = Refresh::ShowChant;
-    result.focus = FocusTarget::Text1;
+    result.focus = FocusTarget::FullName;
     result.changed = true;
     return result;
 }

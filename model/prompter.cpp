@@ -22,6 +22,15 @@ void Prompter::messageList(const QString& heading, const std::vector<ListedMessa
     message(text, Buttons::Ok);
 }
 
+bool Prompter::chooseInDialog(FileRequest::Purpose purpose) {
+    const std::optional<QString> chosen = chooseFile(
+        {purpose, dialog_.title, dialog_.initialDir, dialog_.filter, dialog_.fileName});
+    if (!chosen || chosen->isEmpty())
+        return false;
+    dialog_.fileName = *chosen;
+    return true;
+}
+
 int Prompter::choose(const QString& text, const QStringList& choices, int defaultChoice,
                      int escapeChoice) {
     Q_UNUSED(defaultChoice);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 class QPrinter;
 
@@ -20,9 +21,20 @@ inline const QString kChantFileFilter = QStringLiteral("Chant files (*.cht);;Any
 inline const QString kNeumeFileFilter = QStringLiteral("Neume files (*.dat);;Any files (*)");
 inline const QString kPdfFileFilter = QStringLiteral("PDF files (*.pdf);;Any files (*)");
 
-// The settings of the program's one shared file dialog. They persist between uses: the
-// file name chosen last (in any use) is remembered until another is chosen or the
-// program sets one.
+// A file name asked of the user: for a file to open or to save, with the dialog's caption,
+// the folder it starts in, its filters and the file it offers.
+struct FileRequest {
+    enum class Purpose { Open, Save };
+    Purpose purpose = Purpose::Open;
+    QString caption;        // "" for "Open" or "Save As"
+    QString folder;         // "" for wherever the dialog likes
+    QString filters;        // in Qt's notation
+    QString suggestedName;  // a whole path; "" for none
+};
+
+// The settings of the chant files' dialog (shared with the catalogue's at start). They
+// persist between uses: the file name chosen last is remembered until another is chosen
+// or the program sets one.
 struct FileDialogSettings {
     QString fileName;
     QString initialDir;
@@ -45,10 +57,8 @@ public:
     virtual Answer message(const QString& text, Buttons buttons) = 0;
     // An input box with OK and Cancel; false when the user cancels.
     virtual bool input(const QString& prompt, QString& answer) = 0;
-    // The open and save dialogs over dialog(); on success they store the chosen path in
-    // dialog().fileName and return true; false when the user cancels.
-    virtual bool showOpen() = 0;
-    virtual bool showSave() = 0;
+    // Asks for the name of a file to open or to save; nothing when the user cancels.
+    virtual std::optional<QString> chooseFile(const FileRequest& request) = 0;
     // The printer dialog over `printer`, whose settings it shows and changes; false when
     // the user cancels.
     virtual bool showPrinter(QPrinter& printer) = 0;
@@ -66,6 +76,9 @@ public:
     virtual int choose(const QString& text, const QStringList& choices, int defaultChoice,
                        int escapeChoice);
 
+    // The chant files' dialog: asks with the settings of dialog() and, on success, keeps
+    // the chosen path in dialog().fileName and returns true; false when the user cancels.
+    bool chooseInDialog(FileRequest::Purpose purpose);
     FileDialogSettings& dialog() { return dialog_; }
     const FileDialogSettings& dialog() const { return dialog_; }
 

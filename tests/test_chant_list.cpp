@@ -79,7 +79,7 @@ void TestChantList::addOnEmptyStore() {
     QVERIFY(e.store.chant(1).syllable(1).verse && e.store.chant(1).syllable(1).phrase);
     QCOMPARE(e.columns, ColumnState{});
     QCOMPARE(r.refresh, Refresh::ShowChant);
-    QCOMPARE(r.focus, FocusTarget::Text1);
+    QCOMPARE(r.focus, FocusTarget::FullName);
 }
 
 void TestChantList::addKeepsOtherChants() {

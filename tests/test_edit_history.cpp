@@ -112,7 +112,7 @@ void TestEditHistory::undoRestoresAndRedoRepeats_data() {
         return storeQuilisma(c, 2, true);
     });
     QTest::newRow("relpos") << Command([](EditContext& c) {
-        return storeRelPos(c, 2, QStringLiteral("--"));
+        return storeNotePosition(c, 2, QStringLiteral("--"));
     });
     QTest::newRow("neume type") << Command([](EditContext& c) {
         return chooseNeumeType(c, 2, QStringLiteral("clivis"));

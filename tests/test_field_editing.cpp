@@ -58,7 +58,7 @@ void TestFieldEditing::syllableTextRule() {
     QCOMPARE(e.syllable(syllable).text, typed);
     QCOMPARE(e.syllable(syllable).verse, flagsSet);
     QCOMPARE(e.syllable(syllable).phrase, flagsSet);
-    QCOMPARE(r.flagsSetColumn, flagsSet ? k : 0);
+    QCOMPARE(r.verseAndPhraseColumn, flagsSet ? k : 0);
     QCOMPARE(r.refresh, Refresh::None);
     QCOMPARE(r.changed, flagsSet || typed != stored);
 }
@@ -93,9 +93,9 @@ void TestFieldEditing::typingIntoTheAddColumn() {
     QCOMPARE(int(e.columns.syllableSlot), focusColumn);
     QCOMPARE(int(e.columns.neumeAt[1]), 1);
     QCOMPARE(r.refresh, Refresh::ShowChant);
-    QCOMPARE(r.focus, FocusTarget::SylText);
+    QCOMPARE(r.focus, FocusTarget::SyllableText);
     QCOMPARE(r.focusColumn, focusColumn);
-    QCOMPARE(r.flagsSetColumn, 0);
+    QCOMPARE(r.verseAndPhraseColumn, 0);
     QVERIFY(!e.ctx.deferRefresh);
 }
 
@@ -260,7 +260,7 @@ void TestFieldEditing::relPosAndLength() {
         note.length = 0;
     Editing e(c);
     const Chant before = e.chant();
-    storeRelPos(e.ctx, column, relPosItem);
+    storeNotePosition(e.ctx, column, relPosItem);
     storeLength(e.ctx, column, lengthItem);
     if (relPos < 0) {
         QCOMPARE(e.chant(), before);
@@ -303,7 +303,7 @@ void TestFieldEditing::nothingStoredOutsideTheChant() {
     storePhrase(e.ctx, 0, true);
     storeLiquescent(e.ctx, 1, true);  // syllable 1 has no neumes
     storeQuilisma(e.ctx, 6, true);
-    storeRelPos(e.ctx, 1, "+");
+    storeNotePosition(e.ctx, 1, "+");
     storeSyllableText(e.ctx, 5, "X");  // column 3 is the Add column, 5 lies past it
     storeSyllableText(e.ctx, 7, "X");
     QCOMPARE(e.store, before);

@@ -90,7 +90,7 @@ void TestNavigation::lastThenForwardOnTwelveSyllables() {
     QCOMPARE(windowOf(e.columns.syllableAt), (QList<int>{8, 9, 10, 11, 12}));
     QCOMPARE(int(e.columns.syllableSlot), 5);
     QCOMPARE(r.refresh, Refresh::ShowChant);
-    QCOMPARE(r.focus, FocusTarget::SylText);
+    QCOMPARE(r.focus, FocusTarget::SyllableText);
     QCOMPARE(r.focusColumn, 5);
 
     // Forward: syllable 12 stays selected in column 4 and keeps its neume window.
@@ -101,7 +101,7 @@ void TestNavigation::lastThenForwardOnTwelveSyllables() {
     QCOMPARE(int(e.columns.selectedSyllable()), 12);
     QCOMPARE(int(e.columns.neumeAt[1]), 3);
     QCOMPARE(int(e.columns.neumeSlot), 2);
-    QCOMPARE(r.focus, FocusTarget::SylText);
+    QCOMPARE(r.focus, FocusTarget::SyllableText);
     QCOMPARE(r.focusColumn, 5);  // the Add column, ready for typing
 }
 
@@ -141,7 +141,7 @@ void TestNavigation::back() {
     QCOMPARE(windowOf(e.columns.syllableAt), (QList<int>{2, 3, 4, 5, 6}));
     QCOMPARE(int(e.columns.selectedSyllable()), 5);
     QCOMPARE(int(e.columns.neumeAt[1]), 1);
-    QCOMPARE(r.focus, FocusTarget::SylText);
+    QCOMPARE(r.focus, FocusTarget::SyllableText);
     QCOMPARE(r.focusColumn, 4);
 
     // At the start the window stays, but the neume window is still reset.
@@ -261,20 +261,20 @@ void TestNavigation::neumeAndNoteWindows() {
     QCOMPARE(windowOf(e.columns.neumeAt), (QList<int>{4, 5, 6, 7, 8}));
     QCOMPARE(int(e.columns.selectedNeume()), 7);
     QCOMPARE(int(e.columns.noteAt[1]), 1);
-    QCOMPARE(r.focus, FocusTarget::NeumeText1);
+    QCOMPARE(r.focus, FocusTarget::NeumeTypeList);
     QCOMPARE(r.focusColumn, 4);
 
     r = neumesBack(e.ctx);
     QCOMPARE(windowOf(e.columns.neumeAt), (QList<int>{3, 4, 5, 6, 7}));
     QCOMPARE(int(e.columns.selectedNeume()), 6);
-    QCOMPARE(r.focus, FocusTarget::NeumeText1);
+    QCOMPARE(r.focus, FocusTarget::NeumeTypeList);
 
     // Notes: six notes, window 2..6 with note 6 selected.
     setWindow(e.columns.noteAt, e.columns.noteSlot, 2, 5);
     r = notesForward(e.ctx);
     QCOMPARE(windowOf(e.columns.noteAt), (QList<int>{3, 4, 5, 6, 7}));
     QCOMPARE(int(e.columns.noteSlot), 4);
-    QCOMPARE(r.focus, FocusTarget::RelPos);
+    QCOMPARE(r.focus, FocusTarget::NotePosition);
     QCOMPARE(r.focusColumn, 4);
     r = notesBack(e.ctx);
     QCOMPARE(windowOf(e.columns.noteAt), (QList<int>{2, 3, 4, 5, 6}));
@@ -290,7 +290,7 @@ void TestNavigation::columnButtons() {
     // Clicking the selected syllable column again still resets the neume window.
     CommandResult r = selectSyllableColumn(e.ctx, 1);
     QCOMPARE(int(e.columns.neumeAt[1]), 1);
-    QCOMPARE(r.focus, FocusTarget::SylText);
+    QCOMPARE(r.focus, FocusTarget::SyllableText);
     QCOMPARE(r.focusColumn, 1);
 
     r = selectSyllableColumn(e.ctx, 2);
@@ -299,13 +299,13 @@ void TestNavigation::columnButtons() {
     r = selectNeumeColumn(e.ctx, 2);
     QCOMPARE(int(e.columns.selectedNeume()), 2);
     QCOMPARE(int(e.columns.noteSlot), 1);  // note window reset
-    QCOMPARE(r.focus, FocusTarget::NeumeText1);
+    QCOMPARE(r.focus, FocusTarget::NeumeTypeList);
     QCOMPARE(r.focusColumn, 2);
 
     selectNeumeColumn(e.ctx, 1);
     r = selectNoteColumn(e.ctx, 2);
     QCOMPARE(int(e.columns.selectedNote()), 2);
-    QCOMPARE(r.focus, FocusTarget::RelPos);
+    QCOMPARE(r.focus, FocusTarget::NotePosition);
     QCOMPARE(r.focusColumn, 2);
     QCOMPARE(e.chant(), c);  // no click on an existing column changes the chant
 }
@@ -321,20 +321,20 @@ void TestNavigation::addColumnButtons() {
     QCOMPARE(e.syllable(1).neume(2), blankNeume());
     QCOMPARE(int(e.columns.selectedNeume()), 2);
     QCOMPARE(r.refresh, Refresh::ShowChant);
-    QCOMPARE(r.focus, FocusTarget::NeumeText1);
+    QCOMPARE(r.focus, FocusTarget::NeumeTypeList);
     QCOMPARE(r.focusColumn, 2);
 
     // The Add column of the note window of the new neume.
     r = selectNoteColumn(e.ctx, 1);
     QCOMPARE(int(e.syllable(1).neume(2).noteCount()), 1);
-    QCOMPARE(r.focus, FocusTarget::RelPos);
+    QCOMPARE(r.focus, FocusTarget::NotePosition);
     QCOMPARE(r.focusColumn, 1);
 
     // The syllable window's Add column (column 4 of a chant of 3).
     r = selectSyllableColumn(e.ctx, 4);
     QCOMPARE(int(e.chant().syllableCount()), 4);
     QCOMPARE(int(e.columns.syllableSlot), 4);
-    QCOMPARE(r.focus, FocusTarget::SylText);
+    QCOMPARE(r.focus, FocusTarget::SyllableText);
     QCOMPARE(r.focusColumn, 4);
 }
 

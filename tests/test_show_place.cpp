@@ -48,28 +48,28 @@ void TestShowPlace::windowsAndFocus_data() {
     const QList<int> start{1, 2, 3, 4, 5};
     QTest::newRow("deep note: each window one element back")
         << QList<int>{2, 7, 6, 8} << QList<int>{6, 7, 8, 9, 10} << 2 << QList<int>{5, 6, 7, 8, 9}
-        << 2 << QList<int>{7, 8, 9, 10, 11} << 2 << FocusTarget::RelPos << 2;
+        << 2 << QList<int>{7, 8, 9, 10, 11} << 2 << FocusTarget::NotePosition << 2;
     QTest::newRow("first elements stay in column 1")
         << QList<int>{2, 1, 0, 0} << start << 1 << start << 1 << start << 1
-        << FocusTarget::SylText << 1;
+        << FocusTarget::SyllableText << 1;
     QTest::newRow("second syllable, first neume and note")
         << QList<int>{2, 2, 0, 0} << start << 2 << start << 1 << start << 1
-        << FocusTarget::SylText << 2;
+        << FocusTarget::SyllableText << 2;
     QTest::newRow("a syllable's neume, no note: the syllable text")
         << QList<int>{2, 7, 3, 0} << QList<int>{6, 7, 8, 9, 10} << 2 << QList<int>{2, 3, 4, 5, 6}
-        << 2 << start << 1 << FocusTarget::SylText << 2;
+        << 2 << start << 1 << FocusTarget::SyllableText << 2;
     QTest::newRow("last syllable: the window runs past the end")
         << QList<int>{2, 9, 0, 0} << QList<int>{8, 9, 10, 11, 12} << 2 << start << 1 << start
-        << 1 << FocusTarget::SylText << 2;
+        << 1 << FocusTarget::SyllableText << 2;
     QTest::newRow("other chant, first note")
         << QList<int>{1, 3, 0, 0} << QList<int>{2, 3, 4, 5, 6} << 2 << start << 1 << start << 1
-        << FocusTarget::SylText << 2;
+        << FocusTarget::SyllableText << 2;
     QTest::newRow("a note the neume does not have: the neume")
         << QList<int>{2, 7, 6, 9} << QList<int>{6, 7, 8, 9, 10} << 2 << QList<int>{5, 6, 7, 8, 9}
-        << 2 << start << 1 << FocusTarget::SylText << 2;
+        << 2 << start << 1 << FocusTarget::SyllableText << 2;
     QTest::newRow("a syllable the chant does not have: its start")
         << QList<int>{2, 12, 1, 1} << start << 1 << start << 1 << start << 1
-        << FocusTarget::SylText << 1;
+        << FocusTarget::SyllableText << 1;
 }
 
 void TestShowPlace::windowsAndFocus() {

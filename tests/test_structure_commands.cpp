@@ -58,7 +58,7 @@ void TestStructureCommands::addSyllable() {
     QCOMPARE(int(e.columns.syllableSlot), slot);
     QCOMPARE(int(e.columns.neumeAt[1]), 1);
     QCOMPARE(r.refresh, Refresh::ShowChant);
-    QCOMPARE(r.focus, FocusTarget::SylText);
+    QCOMPARE(r.focus, FocusTarget::SyllableText);
     QCOMPARE(r.focusColumn, slot);
     QVERIFY(r.changed);
 }
@@ -86,7 +86,7 @@ void TestStructureCommands::insertSyllableBefore() {
     QCOMPARE(e.syllable(2), blankSyllable());
     QCOMPARE(int(e.columns.syllableSlot), 2);
     QCOMPARE(windowOf(e.columns.syllableAt), (QList<int>{1, 2, 3, 4, 5}));
-    QCOMPARE(r.focus, FocusTarget::SylText);
+    QCOMPARE(r.focus, FocusTarget::SyllableText);
     QCOMPARE(r.focusColumn, 2);
 }
 
@@ -154,7 +154,7 @@ void TestStructureCommands::addNeumeDeferredChangesOnlyTheColumns() {
     e.ctx.deferRefresh = false;
     r = addNeume(e.ctx);
     QCOMPARE(r.refresh, Refresh::ShowChant);
-    QCOMPARE(r.focus, FocusTarget::NeumeText1);
+    QCOMPARE(r.focus, FocusTarget::NeumeTypeList);
     QCOMPARE(r.focusColumn, 5);
 }
 
@@ -163,7 +163,7 @@ void TestStructureCommands::insertNeumeOnEmptySyllableIsAdd() {
     const CommandResult r = insertNeumeBefore(e.ctx);
     QCOMPARE(int(e.syllable(1).neumeCount()), 1);
     QCOMPARE(e.syllable(1).neume(1), blankNeume());
-    QCOMPARE(r.focus, FocusTarget::NeumeText1);
+    QCOMPARE(r.focus, FocusTarget::NeumeTypeList);
     QCOMPARE(r.focusColumn, 1);
 }
 
@@ -215,7 +215,7 @@ void TestStructureCommands::addNote() {
     QCOMPARE(e.syllable(1).neume(1).note(6), blankNote());
     QCOMPARE(windowOf(e.columns.noteAt), (QList<int>{2, 3, 4, 5, 6}));
     QCOMPARE(int(e.columns.noteSlot), 5);
-    QCOMPARE(r.focus, FocusTarget::RelPos);
+    QCOMPARE(r.focus, FocusTarget::NotePosition);
     QCOMPARE(r.focusColumn, 5);
 
     // Note > Add does not consult deferRefresh.
@@ -285,7 +285,7 @@ void TestStructureCommands::insertNoteBefore() {
     QCOMPARE(int(e.syllable(1).neume(1).note(1).relPos), int(rel("+")));
     QCOMPARE(e.syllable(1).neume(1).note(2), blankNote());
     QCOMPARE(int(e.syllable(1).neume(1).note(3).relPos), int(rel("-")));
-    QCOMPARE(r.focus, FocusTarget::RelPos);
+    QCOMPARE(r.focus, FocusTarget::NotePosition);
     QCOMPARE(r.focusColumn, 2);
 
     // A selected column two past the last note inserts nothing.

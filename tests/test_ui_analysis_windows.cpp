@@ -53,7 +53,7 @@ void loadChants(Started& s) {
                                              "Ký: punctum ?; ri: punctum ?; e: punctum ?"),
                               catalogue)};
     s.program->store.currentChant = 1;
-    s.form()->columns().resetSyllableWindow();
+    s.form()->document().columns().resetSyllableWindow();
     s.form()->showChant(1);
 }
 
@@ -186,7 +186,7 @@ void TestUiAnalysisWindows::checkLettersRowsShowTheirPlace() {
     doubleClick(list->viewport(), rowCentre(list, 0));
     QTRY_COMPARE(activeWindow(s), subWindowOf(s.form()));
     QCOMPARE(shownPlace(s), QStringLiteral("chant 1: 7 3 2"));
-    QTRY_COMPARE(QApplication::focusWidget(), s.form()->relPos(2));
+    QTRY_COMPARE(QApplication::focusWidget(), s.form()->notePosition(2));
 
     // All chants; the keyboard moves to the second row (shown behind the list), Enter
     // chooses it.
@@ -211,9 +211,9 @@ void TestUiAnalysisWindows::checkLettersRowsShowTheirPlace() {
     QTest::keyClick(list, Qt::Key_Return);
     QTRY_COMPARE(activeWindow(s), subWindowOf(s.form()));
     QCOMPARE(shownPlace(s), QStringLiteral("chant 2: 2 1 1"));
-    QCOMPARE(s.form()->text2()->text(), QStringLiteral("Gloria"));
+    QCOMPARE(s.form()->shortNameField()->text(), QStringLiteral("Gloria"));
     // Showing places is no step of the edit history.
-    QVERIFY(!s.form()->history().canUndo());
+    QVERIFY(!s.form()->document().history().canUndo());
 
     // Ctrl+W closes the list.
     QVERIFY(chooseFromMenuBar(s, "mnuChantMenu", "mnuCheckLettersItem"));
@@ -269,11 +269,11 @@ void TestUiAnalysisWindows::searchFindsTextAcrossSyllables() {
     doubleClick(results->viewport(), rowCentre(results, 1));
     QTRY_COMPARE(activeWindow(s), subWindowOf(s.form()));
     QCOMPARE(shownPlace(s), QStringLiteral("chant 2: 4 1 1"));
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(s.form()->sylText(2)));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(s.form()->syllableText(2)));
 
     // Ctrl+Shift+F from the data-entry window brings the panel back; a contour search
     // starts at a note.
-    QTest::keyClick(s.form()->sylText(2), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(s.form()->syllableText(2), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
     QTRY_COMPARE(activeWindow(s), subWindowOf(panel));
     chooseKind(panel, 2);
     QCOMPARE(panel->kind(), SearchKind::Contour);
@@ -290,7 +290,7 @@ void TestUiAnalysisWindows::searchFindsTextAcrossSyllables() {
     QCOMPARE(shownPlace(s), QStringLiteral("chant 1: 7 3 1"));
 
     // What is typed in the data-entry window is stored when the user clicks into the list.
-    QLineEdit* chri = s.form()->sylText(2);
+    QLineEdit* chri = s.form()->syllableText(2);
     QCOMPARE(chri->text(), QStringLiteral("Chri"));
     QTest::mouseClick(chri, Qt::LeftButton);
     QTest::keyClick(chri, Qt::Key_End);
@@ -340,7 +340,7 @@ void TestUiAnalysisWindows::searchMessagesAndIndex() {
     typeQuery(panel, QStringLiteral("kyrie"));
     QTest::keyClick(panel->queryEdit(), Qt::Key_Return);
     QCOMPARE(panel->resultModel().rowCount(), 2);
-    QLineEdit* ri = s.form()->sylText(2);
+    QLineEdit* ri = s.form()->syllableText(2);
     QTest::mouseClick(ri, Qt::LeftButton);
     QTRY_COMPARE(activeWindow(s), subWindowOf(s.form()));
     QVERIFY(ri->hasFocus());

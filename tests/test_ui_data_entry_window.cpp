@@ -60,9 +60,9 @@ private slots:
     void showChantWritesTheControls();
     void showNoChantDisablesTheTaggedControls();
 
-    void commitEditsStoresThePendingEdit_data();
-    void commitEditsStoresThePendingEdit();
-    void commitEditsWithoutAChantMovesNoFocus();
+    void storingPendingEditsStoresTheField_data();
+    void storingPendingEditsStoresTheField();
+    void storingPendingEditsWithoutAChantMovesNoFocus();
     void typedSyllableIsStoredWhenTheFocusLeaves();
     void typingIntoTheAddColumnAddsASyllable();
     void tabGoesToTheNextSyllable();
@@ -88,7 +88,7 @@ void TestUiDataEntryWindow::initTestCase() { chanttest::installQuietMessageHandl
 void TestUiDataEntryWindow::listsAreFilled() {
     FormFixture f;
     for (int k = 1; k <= 5; ++k) {
-        QComboBox* relPos = f.form->relPos(k);
+        QComboBox* relPos = f.form->notePosition(k);
         QCOMPARE(relPos->count(), 10);
         for (int p = 0; p < 10; ++p)
             QCOMPARE(relPos->itemText(p), relPosNames().at(p));
@@ -97,13 +97,13 @@ void TestUiDataEntryWindow::listsAreFilled() {
         QVERIFY(!relPos->isEditable());
         QVERIFY(relPos->font().fixedPitch());
 
-        QComboBox* length = f.form->length(k);
+        QComboBox* length = f.form->noteLength(k);
         QCOMPARE(length->count(), 3);
         QCOMPARE(length->itemText(0), QStringLiteral("Normal"));
         QCOMPARE(length->itemText(1), QStringLiteral("Long"));
         QCOMPARE(length->itemText(2), QStringLiteral("Short"));
 
-        QListWidget* types = f.form->neumeText1(k);
+        QListWidget* types = f.form->neumeTypeList(k);
         QCOMPARE(types->count(), 3);
         for (int p = 0; p < 3; ++p)
             QCOMPARE(types->item(p)->text(), f.catalogue.neumeName(p + 1));
@@ -263,13 +263,13 @@ void TestUiDataEntryWindow::paletteButtonsStandWhereTheyBelong() {
 void TestUiDataEntryWindow::showChantWritesTheControls() {
     FormFixture f;
     f.show({chantWithNeumes(f.catalogue, "Ky"), chantOf(1, "Gl")}, 1);
-    f.form->columns().syllableSlot = 2;
-    f.form->columns().neumeSlot = 1;
+    f.form->document().columns().syllableSlot = 2;
+    f.form->document().columns().neumeSlot = 1;
     f.form->showChant(1);
 
-    QCOMPARE(f.form->text1()->text(), QStringLiteral("Chant Ky"));
-    QCOMPARE(f.form->text2()->text(), QStringLiteral("Ky"));
-    QVERIFY(f.form->text1()->isEnabled());
+    QCOMPARE(f.form->fullNameField()->text(), QStringLiteral("Chant Ky"));
+    QCOMPARE(f.form->shortNameField()->text(), QStringLiteral("Ky"));
+    QVERIFY(f.form->fullNameField()->isEnabled());
     for (const char* name : {"displayy", "DispNotes", "EnterNotes", "SHForward", "SHLast"})
         QVERIFY2(f.control<QWidget>(name)->isEnabled(), name);
     for (const char* name : {"SHFirst", "SHBack", "Forward", "SEnd", "FastForward", "Back",
@@ -282,22 +282,22 @@ void TestUiDataEntryWindow::showChantWritesTheControls() {
     // Syllables: three, the Add column, an empty column.
     QCOMPARE(f.control<QPushButton>("Syllable(4)")->text(), QStringLiteral("Add"));
     QVERIFY(f.control<QPushButton>("Syllable(4)")->isEnabled());
-    QVERIFY(f.form->sylText(4)->isEnabled());
+    QVERIFY(f.form->syllableText(4)->isEnabled());
     QVERIFY(!f.control<QCheckBox>("Verse(4)")->isEnabled());
     QCOMPARE(f.control<QPushButton>("Syllable(5)")->text(), QStringLiteral("5"));
     QVERIFY(!f.control<QPushButton>("Syllable(5)")->isEnabled());
-    QVERIFY(!f.form->sylText(5)->isEnabled());
-    QCOMPARE(f.form->sylText(2)->text(), QStringLiteral("s2"));
+    QVERIFY(!f.form->syllableText(5)->isEnabled());
+    QCOMPARE(f.form->syllableText(2)->text(), QStringLiteral("s2"));
     QCOMPARE(marking::background(f.control<QPushButton>("Syllable(2)")), marking::magenta());
     QCOMPARE(marking::background(f.control<QPushButton>("Syllable(1)")), marking::buttonFace());
 
     // Neumes of syllable 2: virga (selected), clivis, then the Add column.
-    QCOMPARE(f.form->neumeText1(1)->selectedItems().value(0)->text(), QStringLiteral("virga"));
-    QCOMPARE(f.form->neumeText1(2)->selectedItems().value(0)->text(), QStringLiteral("clivis"));
-    QVERIFY(f.form->neumeText1(3)->selectedItems().isEmpty());
-    QVERIFY(f.form->neumeText1(3)->isEnabled());
+    QCOMPARE(f.form->neumeTypeList(1)->selectedItems().value(0)->text(), QStringLiteral("virga"));
+    QCOMPARE(f.form->neumeTypeList(2)->selectedItems().value(0)->text(), QStringLiteral("clivis"));
+    QVERIFY(f.form->neumeTypeList(3)->selectedItems().isEmpty());
+    QVERIFY(f.form->neumeTypeList(3)->isEnabled());
     QCOMPARE(f.control<QPushButton>("Neume(3)")->text(), QStringLiteral("Add"));
-    QVERIFY(!f.form->neumeText1(4)->isEnabled());
+    QVERIFY(!f.form->neumeTypeList(4)->isEnabled());
     QVERIFY(f.control<QPushButton>("Detail(1)")->isEnabled());
     QVERIFY(!f.control<QPushButton>("Detail(2)")->isEnabled());
     QCOMPARE(f.control<QLabel>("Label6(1)")->text(), QStringLiteral(" "));
@@ -305,24 +305,24 @@ void TestUiDataEntryWindow::showChantWritesTheControls() {
     QCOMPARE(marking::background(f.control<QPushButton>("Neume(1)")), marking::magenta());
 
     // Notes of the virga: one note "+".
-    QCOMPARE(f.form->relPos(1)->currentText(), QStringLiteral("+"));
-    QCOMPARE(f.form->length(1)->currentText(), QStringLiteral("Normal"));
-    QVERIFY(f.form->relPos(1)->isEnabled());
-    QVERIFY(f.form->length(1)->isEnabled());
+    QCOMPARE(f.form->notePosition(1)->currentText(), QStringLiteral("+"));
+    QCOMPARE(f.form->noteLength(1)->currentText(), QStringLiteral("Normal"));
+    QVERIFY(f.form->notePosition(1)->isEnabled());
+    QVERIFY(f.form->noteLength(1)->isEnabled());
     QCOMPARE(f.control<QPushButton>("Note1(2)")->text(), QStringLiteral("Add"));
-    QVERIFY(!f.form->relPos(2)->isEnabled());
-    QCOMPARE(f.form->relPos(2)->currentText(), QStringLiteral("?"));
+    QVERIFY(!f.form->notePosition(2)->isEnabled());
+    QCOMPARE(f.form->notePosition(2)->currentText(), QStringLiteral("?"));
     QCOMPARE(marking::background(f.control<QPushButton>("Note1(1)")), marking::magenta());
 
     // The second of two chants: "<<" and "<" on, ">" and ">>" off.
     f.store.currentChant = 2;
-    f.form->columns().resetSyllableWindow();
+    f.form->document().columns().resetSyllableWindow();
     f.form->showChant(2);
     QVERIFY(f.control<QWidget>("SHFirst")->isEnabled());
     QVERIFY(f.control<QWidget>("SHBack")->isEnabled());
     QVERIFY(!f.control<QWidget>("SHForward")->isEnabled());
     QVERIFY(!f.control<QWidget>("SHLast")->isEnabled());
-    QVERIFY(!f.form->relPos(1)->isEnabled());  // syllable 1 has no neumes
+    QVERIFY(!f.form->notePosition(1)->isEnabled());  // syllable 1 has no neumes
 }
 
 void TestUiDataEntryWindow::showNoChantDisablesTheTaggedControls() {
@@ -336,54 +336,54 @@ void TestUiDataEntryWindow::showNoChantDisablesTheTaggedControls() {
         if (w->property("tag").toString() == QLatin1String("NeedsInit"))
             QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
     }
-    QCOMPARE(f.form->text1()->text(), QString());
+    QCOMPARE(f.form->fullNameField()->text(), QString());
     QVERIFY(f.control<QCheckBox>("Verse(1)")->isChecked());
     QVERIFY(f.control<QCheckBox>("Phrase(1)")->isChecked());
     for (int k = 1; k <= 5; ++k)
-        QVERIFY(!f.form->length(k)->isEnabled());
+        QVERIFY(!f.form->noteLength(k)->isEnabled());
     QVERIFY(f.form->neumeCopyButton()->isEnabled());  // keeps its state
-    QCOMPARE(f.form->columns(), ColumnState{});
+    QCOMPARE(f.form->document().columns(), ColumnState{});
 }
 
-void TestUiDataEntryWindow::commitEditsStoresThePendingEdit_data() {
+void TestUiDataEntryWindow::storingPendingEditsStoresTheField_data() {
     QTest::addColumn<QString>("field");
     QTest::newRow("full name") << "Text1";
     QTest::newRow("short name") << "Text2";
     QTest::newRow("syllable text") << "SylText(2)";
 }
 
-void TestUiDataEntryWindow::commitEditsStoresThePendingEdit() {
+void TestUiDataEntryWindow::storingPendingEditsStoresTheField() {
     QFETCH(QString, field);
     FormFixture f;
     f.show({chantOf(3)}, 1);
     auto* edit = f.control<QLineEdit>(field);
     typeInto(edit, QStringLiteral("gloria"));
     QVERIFY(edit->hasFocus());
-    f.form->commitEdits();
+    f.document.storePendingEdits();
 
     const Chant& chant = f.store.chant(1);
     const QString stored = field == "Text1"   ? chant.fullName
                            : field == "Text2" ? chant.shortName
                                               : chant.syllable(2).text;
     QCOMPARE(stored, QStringLiteral("gloria"));
-    QVERIFY(f.form->text1()->hasFocus());
+    QVERIFY(f.form->fullNameField()->hasFocus());
 }
 
-void TestUiDataEntryWindow::commitEditsWithoutAChantMovesNoFocus() {
+void TestUiDataEntryWindow::storingPendingEditsWithoutAChantMovesNoFocus() {
     FormFixture f;
     f.show({chantOf(2)}, 1);
-    f.form->sylText(1)->setFocus();
+    f.form->syllableText(1)->setFocus();
     f.store.currentChant = 0;
-    f.form->commitEdits();
-    QVERIFY(f.form->sylText(1)->hasFocus());
+    f.document.storePendingEdits();
+    QVERIFY(f.form->syllableText(1)->hasFocus());
 }
 
 void TestUiDataEntryWindow::typedSyllableIsStoredWhenTheFocusLeaves() {
     FormFixture f;
     f.show({chantOf(3)}, 1);
-    typeInto(f.form->sylText(3), QStringLiteral("Kyrie"));
+    typeInto(f.form->syllableText(3), QStringLiteral("Kyrie"));
     QCOMPARE(f.store.chant(1).syllable(3).text, QStringLiteral("s3"));  // not yet
-    f.form->sylText(1)->setFocus(Qt::TabFocusReason);
+    f.form->syllableText(1)->setFocus(Qt::TabFocusReason);
     QCOMPARE(f.store.chant(1).syllable(3).text, QStringLiteral("Kyrie"));
     // A capital letter starts a verse and a phrase, and the boxes show it at once.
     QVERIFY(f.store.chant(1).syllable(3).verse);
@@ -394,45 +394,45 @@ void TestUiDataEntryWindow::typedSyllableIsStoredWhenTheFocusLeaves() {
 void TestUiDataEntryWindow::typingIntoTheAddColumnAddsASyllable() {
     FormFixture f;
     f.show({chantOf(3)}, 1);
-    typeInto(f.form->sylText(4), QStringLiteral("Gloria"));
-    f.form->text2()->setFocus(Qt::TabFocusReason);
+    typeInto(f.form->syllableText(4), QStringLiteral("Gloria"));
+    f.form->shortNameField()->setFocus(Qt::TabFocusReason);
     QCOMPARE(f.store.chant(1).syllableCount(), 4);
     QCOMPARE(f.store.chant(1).syllable(4).text, QStringLiteral("Gloria"));
     QVERIFY(!f.store.chant(1).syllable(4).verse);
     QCOMPARE(f.control<QPushButton>("Syllable(5)")->text(), QStringLiteral("Add"));
-    QVERIFY(f.form->sylText(4)->hasFocus());  // back in the same box for the next text
+    QVERIFY(f.form->syllableText(4)->hasFocus());  // back in the same box for the next text
 }
 
 void TestUiDataEntryWindow::tabGoesToTheNextSyllable() {
     FormFixture f;
     f.show({chantOf(3)}, 1);
-    typeInto(f.form->sylText(2), QStringLiteral("ri"));
-    QTest::keyClick(f.form->sylText(2), Qt::Key_Tab);
-    QVERIFY(f.form->sylText(3)->hasFocus());
+    typeInto(f.form->syllableText(2), QStringLiteral("ri"));
+    QTest::keyClick(f.form->syllableText(2), Qt::Key_Tab);
+    QVERIFY(f.form->syllableText(3)->hasFocus());
     QCOMPARE(f.store.chant(1).syllable(2).text, QStringLiteral("ri"));
-    f.form->text1()->setFocus();
-    QTest::keyClick(f.form->text1(), Qt::Key_Tab);
-    QVERIFY(f.form->text2()->hasFocus());
+    f.form->fullNameField()->setFocus();
+    QTest::keyClick(f.form->fullNameField(), Qt::Key_Tab);
+    QVERIFY(f.form->shortNameField()->hasFocus());
 }
 
 void TestUiDataEntryWindow::clickingAButtonStoresThePendingEdit() {
     // Buttons take the focus when clicked, so the edit is stored before the command.
     FormFixture f;
     f.show({chantOf(7)}, 1);
-    typeInto(f.form->sylText(5), QStringLiteral("eleison"));
+    typeInto(f.form->syllableText(5), QStringLiteral("eleison"));
     auto* forward = f.control<QPushButton>("Forward");
     QVERIFY(forward->isEnabled());
     QTest::mouseClick(forward, Qt::LeftButton);
     QCOMPARE(f.store.chant(1).syllable(5).text, QStringLiteral("eleison"));
-    QCOMPARE(f.form->columns().syllableAt[1], 2);
-    QCOMPARE(f.form->sylText(4)->text(), QStringLiteral("eleison"));
+    QCOMPARE(f.form->document().columns().syllableAt[1], 2);
+    QCOMPARE(f.form->syllableText(4)->text(), QStringLiteral("eleison"));
 }
 
 void TestUiDataEntryWindow::checkBoxesAndListsStoreWhenChanged() {
     FormFixture f;
     f.show({chantWithNeumes(f.catalogue)}, 1);
     QTest::mouseClick(f.control<QPushButton>("Syllable(2)"), Qt::LeftButton);
-    QCOMPARE(f.form->columns().syllableSlot, 2);
+    QCOMPARE(f.form->document().columns().syllableSlot, 2);
 
     auto* verse = f.control<QCheckBox>("Verse(1)");
     QTest::mouseClick(verse, Qt::LeftButton);
@@ -442,7 +442,7 @@ void TestUiDataEntryWindow::checkBoxesAndListsStoreWhenChanged() {
     QTest::mouseClick(liq, Qt::LeftButton);
     QVERIFY(f.store.chant(1).syllable(2).neume(2).liquescent);
 
-    QComboBox* relPos = f.form->relPos(1);
+    QComboBox* relPos = f.form->notePosition(1);
     relPos->setFocus();
     QTest::keyClick(relPos, Qt::Key_Down);  // "+" to "?+"
     QCOMPARE(f.store.chant(1).syllable(2).neume(1).note(1).relPos, 2);
@@ -453,10 +453,10 @@ void TestUiDataEntryWindow::quilismaShowsTheRisenNote() {
     Chant c = chantOf(2);
     c.syllable(1).neumes.push_back(f.catalogue.neumeTemplate(1));  // a punctum, note 1 "-"
     f.show({c}, 1);
-    QCOMPARE(f.form->relPos(1)->currentText(), QStringLiteral("-"));
+    QCOMPARE(f.form->notePosition(1)->currentText(), QStringLiteral("-"));
     QTest::mouseClick(f.control<QCheckBox>("Quil(1)"), Qt::LeftButton);
     QCOMPARE(f.store.chant(1).syllable(1).neume(1).note(1).relPos, qint16(1));
-    QCOMPARE(f.form->relPos(1)->currentText(), QStringLiteral("+"));
+    QCOMPARE(f.form->notePosition(1)->currentText(), QStringLiteral("+"));
     QVERIFY(f.control<QCheckBox>("Quil(1)")->isChecked());
 }
 
@@ -464,9 +464,9 @@ void TestUiDataEntryWindow::leavingAnEmptyNeumeListChangesNothing() {
     FormFixture f;
     f.show({chantWithNeumes(f.catalogue)}, 1);
     const Chant before = f.store.chant(1);
-    f.form->neumeText1(2)->setFocus();  // syllable 1 has no neumes: column 1 adds
-    f.form->neumeText1(1)->setFocus(Qt::TabFocusReason);
-    f.form->text1()->setFocus(Qt::TabFocusReason);
+    f.form->neumeTypeList(2)->setFocus();  // syllable 1 has no neumes: column 1 adds
+    f.form->neumeTypeList(1)->setFocus(Qt::TabFocusReason);
+    f.form->fullNameField()->setFocus(Qt::TabFocusReason);
     QVERIFY(f.prompter.messages.isEmpty());
     QCOMPARE(f.store.chant(1), before);
 }
@@ -474,7 +474,7 @@ void TestUiDataEntryWindow::leavingAnEmptyNeumeListChangesNothing() {
 void TestUiDataEntryWindow::doubleClickChoosesTheType() {
     FormFixture f;
     f.show({chantOf(2)}, 1);
-    QListWidget* list = f.form->neumeText1(1);
+    QListWidget* list = f.form->neumeTypeList(1);
     QListWidgetItem* clivis = list->item(2);
     const QRect place = list->visualItemRect(clivis);
     // A click, then the double-click (the second press of a double-click).
@@ -482,7 +482,7 @@ void TestUiDataEntryWindow::doubleClickChoosesTheType() {
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, place.center());
     QCOMPARE(f.store.chant(1).syllable(1).neumeCount(), 1);
     QCOMPARE(f.store.chant(1).syllable(1).neume(1).typeIndex, 3);
-    QCOMPARE(f.form->relPos(2)->currentText(), QStringLiteral("-"));
+    QCOMPARE(f.form->notePosition(2)->currentText(), QStringLiteral("-"));
     QVERIFY(f.prompter.messages.isEmpty());
 }
 
@@ -505,7 +505,7 @@ void TestUiDataEntryWindow::backgroundClickStoresAndClearsTheMarking() {
     FormFixture f;
     f.show({chantWithNeumes(f.catalogue)}, 1);
     QTest::mouseClick(f.form->paletteButton(2), Qt::LeftButton);
-    typeInto(f.form->text2(), QStringLiteral("Gl"));
+    typeInto(f.form->shortNameField(), QStringLiteral("Gl"));
     QTest::mouseClick(f.form.get(), Qt::LeftButton, {}, QPoint(5, f.form->height() - 5));
     QCOMPARE(f.store.chant(1).shortName, QStringLiteral("Gl"));
     for (int j = 1; j <= 9; ++j)
@@ -517,7 +517,7 @@ void TestUiDataEntryWindow::openAsksInOrderAndShowsChantOne() {
     const QString file = f.path("chants/two.cht");
     QVERIFY(writeChantFile(file, {chantOf(2, "Al"), chantOf(4, "Be")}, f.catalogue, nullptr));
     f.show({chantOf(3, "Old")}, 1);
-    typeInto(f.form->text2(), QStringLiteral("Older"));
+    typeInto(f.form->shortNameField(), QStringLiteral("Older"));
     f.prompter.answers << Answer::No << Answer::No;
     f.prompter.openPaths.enqueue(file);
     f.form->menuItem("mnuOpenItem")->trigger();
@@ -527,9 +527,9 @@ void TestUiDataEntryWindow::openAsksInOrderAndShowsChantOne() {
                           "open"}));
     QCOMPARE(f.store.chantCount(), 2);
     QCOMPARE(f.store.currentChant, 1);
-    QCOMPARE(f.form->text2()->text(), QStringLiteral("Al"));
-    QCOMPARE(f.form->sylText(3)->text(), QString());
-    QVERIFY(f.form->sylText(3)->isEnabled());  // the Add column
+    QCOMPARE(f.form->shortNameField()->text(), QStringLiteral("Al"));
+    QCOMPARE(f.form->syllableText(3)->text(), QString());
+    QVERIFY(f.form->syllableText(3)->isEnabled());  // the Add column
     QVERIFY(f.control<QWidget>("SHForward")->isEnabled());
 }
 
@@ -540,9 +540,9 @@ void TestUiDataEntryWindow::openDroppingChantsThenCancellingShowsNoChant() {
     f.form->onOpen();
     QCOMPARE(f.store.chantCount(), 0);
     QCOMPARE(f.store.currentChant, 0);
-    QVERIFY(!f.form->text1()->isEnabled());
-    QVERIFY(!f.form->sylText(1)->isEnabled());
-    QCOMPARE(f.form->text2()->text(), QString());
+    QVERIFY(!f.form->fullNameField()->isEnabled());
+    QVERIFY(!f.form->syllableText(1)->isEnabled());
+    QCOMPARE(f.form->shortNameField()->text(), QString());
 }
 
 void TestUiDataEntryWindow::saveAfterSaveAsWritesTheCopy() {
@@ -553,10 +553,10 @@ void TestUiDataEntryWindow::saveAfterSaveAsWritesTheCopy() {
     f.prompter.openPaths.enqueue(a);
     f.form->onOpen();
 
-    typeInto(f.form->text2(), QStringLiteral("B"));
+    typeInto(f.form->shortNameField(), QStringLiteral("B"));
     f.prompter.savePaths.enqueue(b);
     f.form->menuItem("MnuSaveAs")->trigger();  // stores "B" first
-    typeInto(f.form->text2(), QStringLiteral("B2"));
+    typeInto(f.form->shortNameField(), QStringLiteral("B2"));
     f.form->menuItem("mnuSaveItem")->trigger();
 
     QCOMPARE(f.prompter.log, (QStringList{"open", "save"}));
@@ -566,7 +566,7 @@ void TestUiDataEntryWindow::saveAfterSaveAsWritesTheCopy() {
     back = ChantStore{};
     QVERIFY(readChantFile(a, f.catalogue, back, {}, nullptr));
     QCOMPARE(back.chant(1).shortName, QStringLiteral("A"));  // the original stays
-    QCOMPARE(f.form->documentPath(), b);
+    QCOMPARE(f.form->document().path(), b);
 }
 
 void TestUiDataEntryWindow::nothingToSave() {
@@ -597,7 +597,7 @@ void TestUiDataEntryWindow::workingDirectoryAfterFileCommands() {
 void TestUiDataEntryWindow::closingAsksAndStaysUnlessSaved() {
     FormFixture f;
     f.show({chantOf(1)}, 1);
-    typeInto(f.form->text2(), QStringLiteral("Changed"));
+    typeInto(f.form->shortNameField(), QStringLiteral("Changed"));
     f.prompter.answers << Answer::Yes;
     f.prompter.savePaths.enqueue(f.path("missing/folder/x.cht"));
     f.form->menuItem("mnuExitItem")->trigger();

@@ -100,8 +100,8 @@ void TestUiEntryLine::ctrlEGoesToTheLine_data() {
 void TestUiEntryLine::ctrlEGoesToTheLine() {
     QFETCH(bool, fromDisplay);
     Started s({chantOf(2)});
-    QTest::mouseClick(s.form()->sylText(1), Qt::LeftButton);
-    QTRY_COMPARE(focused(), s.form()->sylText(1));
+    QTest::mouseClick(s.form()->syllableText(1), Qt::LeftButton);
+    QTRY_COMPARE(focused(), s.form()->syllableText(1));
     if (fromDisplay) {
         QTest::mouseClick(s.form()->findChild<QPushButton*>(QStringLiteral("displayy")),
                           Qt::LeftButton);
@@ -120,7 +120,7 @@ void TestUiEntryLine::ctrlEGoesToTheLine() {
 void TestUiEntryLine::linesMakeSyllables() {
     Started s({chantOf(3)});
     DataEntryWindow* form = s.form();
-    QTest::mouseClick(form->sylText(1), Qt::LeftButton);
+    QTest::mouseClick(form->syllableText(1), Qt::LeftButton);
     press(Qt::Key_E, Qt::ControlModifier);
     QTRY_COMPARE(focused(), static_cast<QWidget*>(form->entryLine()));
     Typist typist;
@@ -134,9 +134,9 @@ void TestUiEntryLine::linesMakeSyllables() {
     QCOMPARE(ky.neume(1).note(2).mark, qint16('g'));
     QCOMPARE(ky.neume(1).note(2).relPos, tablookup(relPosNames(), QStringLiteral("+")));
     // The new syllable is selected and shown with its neumes.
-    QCOMPARE(int(form->columns().selectedSyllable()), 3);
-    QCOMPARE(form->sylText(3)->text(), QStringLiteral("ri e"));
-    QCOMPARE(selectedType(form->neumeText1(1)), QStringLiteral("punctum"));
+    QCOMPARE(int(form->document().columns().selectedSyllable()), 3);
+    QCOMPARE(form->syllableText(3)->text(), QStringLiteral("ri e"));
+    QCOMPARE(selectedType(form->neumeTypeList(1)), QStringLiteral("punctum"));
     QCOMPARE(form->entryLine()->text(), QString());
     QCOMPARE(form->entryLineMessage()->text(), QString());
     QCOMPARE(focused(), static_cast<QWidget*>(form->entryLine()));
@@ -188,7 +188,7 @@ void TestUiEntryLine::aWrongLineStaysMarked() {
 void TestUiEntryLine::upAndDownRecallEarlierLines() {
     Started s({chantOf(1)});
     DataEntryWindow* form = s.form();
-    QTest::mouseClick(form->sylText(1), Qt::LeftButton);
+    QTest::mouseClick(form->syllableText(1), Qt::LeftButton);
     press(Qt::Key_E, Qt::ControlModifier);
     QTRY_COMPARE(focused(), static_cast<QWidget*>(form->entryLine()));
     Typist typist;
@@ -218,7 +218,7 @@ void TestUiEntryLine::upAndDownRecallEarlierLines() {
 void TestUiEntryLine::everyLineIsOneUndoStep() {
     Started s({chantOf(1)});
     DataEntryWindow* form = s.form();
-    QTest::mouseClick(form->sylText(1), Qt::LeftButton);
+    QTest::mouseClick(form->syllableText(1), Qt::LeftButton);
     press(Qt::Key_E, Qt::ControlModifier);
     QTRY_COMPARE(focused(), static_cast<QWidget*>(form->entryLine()));
     Typist typist;
@@ -257,7 +257,7 @@ void TestUiEntryLine::theCommunionFasterThanGabc() {
     Started s(Catalogue::Shipped);
     MouseWatch mouse;
     QVERIFY(chooseWithKeys(s.frame(), 'C', 'A'));  // Chant > Add: the keyboard in Text1
-    QTRY_COMPARE(focused(), static_cast<QWidget*>(s.form()->text1()));
+    QTRY_COMPARE(focused(), static_cast<QWidget*>(s.form()->fullNameField()));
     type(QStringLiteral("Factus est repente"));
     press(Qt::Key_Tab);
     type(QStringLiteral("Factus est"));

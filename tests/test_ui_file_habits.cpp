@@ -80,7 +80,7 @@ void TestUiFileHabits::exitAndOpen() {
     Started s({chantOf(2, QStringLiteral("Ky"))});
     const QString file = s.program->paths.chantFilePath;
     if (changed)
-        typeInto(s.form()->text2(), QStringLiteral("Changed"));
+        typeInto(s.form()->shortNameField(), QStringLiteral("Changed"));
     QSignalSpy closed(s.frame(), &MainFrame::closed);
     if (changed)
         s.prompter.answers << answer;
@@ -95,7 +95,7 @@ void TestUiFileHabits::exitAndOpen() {
     if (goesOn || command == QLatin1String("open")) {
         // Nothing given up: the chant and the window as they were.
         QCOMPARE(s.chants().chant(1).shortName, changed ? QStringLiteral("Changed") : QStringLiteral("Ky"));
-        QCOMPARE(s.form()->text2()->text(), s.chants().chant(1).shortName);
+        QCOMPARE(s.form()->shortNameField()->text(), s.chants().chant(1).shortName);
         QCOMPARE(s.frame()->isWindowModified(), changed && !saved);
     }
 }
@@ -106,11 +106,11 @@ void TestUiFileHabits::saveAfterSaveAsWritesTheCopy() {
     Started s({chantOf(2, QStringLiteral("Ky"))});
     const QString original = s.program->paths.chantFilePath;
     const QString copy = s.path(QStringLiteral("chants/copy.cht"));
-    typeInto(s.form()->text2(), QStringLiteral("Copy"));
+    typeInto(s.form()->shortNameField(), QStringLiteral("Copy"));
     s.prompter.savePaths.enqueue(copy);
     QVERIFY(chooseWithMouse(s.frame(), QStringLiteral("File"), QStringLiteral("Save As")));
     QTRY_COMPARE(shortNameIn(copy), QStringLiteral("Copy"));
-    typeInto(s.form()->text2(), QStringLiteral("Later"));
+    typeInto(s.form()->shortNameField(), QStringLiteral("Later"));
     press(Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(shortNameIn(copy), QStringLiteral("Later"));
     QCOMPARE(shortNameIn(original), QStringLiteral("Ky"));
@@ -121,7 +121,7 @@ void TestUiFileHabits::titleNamesTheFileAndMarksChanges() {
     Started s({chantOf(2)});
     QCOMPARE(s.frame()->windowTitle(), QStringLiteral("start.cht[*] - Chant data entry"));
     QVERIFY(!s.frame()->isWindowModified());
-    typeInto(s.form()->sylText(1), QStringLiteral("Ky"));
+    typeInto(s.form()->syllableText(1), QStringLiteral("Ky"));
     press(Qt::Key_Tab);
     QVERIFY(s.frame()->isWindowModified());
     press(Qt::Key_S, Qt::ControlModifier);
@@ -152,7 +152,7 @@ void TestUiFileHabits::filesNamedOnTheCommandLine() {
     QVERIFY(program);
     QCOMPARE(program->store.chantCount(), 3);
     QCOMPARE(program->store.currentChant, 1);
-    QCOMPARE(program->dataEntryWindow()->text2()->text(), QStringLiteral("A1"));
+    QCOMPARE(program->dataEntryWindow()->shortNameField()->text(), QStringLiteral("A1"));
     QCOMPARE(folders.prompter.messages.size(), 1);
     QVERIFY(folders.prompter.messages.first().startsWith(QStringLiteral("The chants could not be read.")));
     QVERIFY(folders.prompter.messages.first().contains(missing));

@@ -70,7 +70,7 @@ void TestUiFileMessages::openListsTheReadersMessagesOnce() {
     QCOMPARE(list.messages[1].place, QStringLiteral("bad.cht, line 19"));
     // The chant was read and is shown.
     QCOMPARE(s.program->store.chantCount(), 1);
-    QCOMPARE(s.form()->text2()->text(), QStringLiteral("Ky"));
+    QCOMPARE(s.form()->shortNameField()->text(), QStringLiteral("Ky"));
 }
 
 void TestUiFileMessages::theListScrollsAndNamesEachPlace() {
@@ -126,7 +126,7 @@ void TestUiFileMessages::saveOnAFullDiskKeepsTheChantsLoaded() {
     }();
     s.prompter.openPaths.enqueue(file);
     QTest::keyClick(s.frame(), Qt::Key_O, Qt::ControlModifier);
-    QTRY_COMPARE(s.form()->text2()->text(), QStringLiteral("Old"));
+    QTRY_COMPARE(s.form()->shortNameField()->text(), QStringLiteral("Old"));
     s.program->store.chants.push_back(chant);  // far more than the disk holds
 
     // A limit on the size of files makes the write fail as a full disk does.

@@ -201,7 +201,7 @@ void TestUiFollowingWindows::displayFollowsTheChant() {
     QTest::mouseClick(picture, Qt::LeftButton, {}, second);
     QVERIFY(table.at(2).selected);
 
-    typeInto(p.form()->text1(), QStringLiteral("Renamed"));
+    typeInto(p.form()->fullNameField(), QStringLiteral("Renamed"));
     QTest::mouseClick(p.form()->paletteButton(1), Qt::LeftButton);  // a punctum to s1
     QCOMPARE(report->windowTitle(), QStringLiteral("Renamed (neumes)"));
     QCOMPARE(table.count(), 4);

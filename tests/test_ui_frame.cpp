@@ -111,11 +111,11 @@ void TestUiFrame::startUpShowsTheFrameAndTheDataEntryWindow() {
     QCOMPARE(s.program->store.currentChant, 0);
 
     // The lists and the palette come from the catalogue; every tagged control is off.
-    QCOMPARE(s.form()->neumeText1(3)->count(), 3);
-    QCOMPARE(s.form()->relPos(5)->count(), 10);
-    QCOMPARE(s.form()->length(5)->count(), 3);
+    QCOMPARE(s.form()->neumeTypeList(3)->count(), 3);
+    QCOMPARE(s.form()->notePosition(5)->count(), 10);
+    QCOMPARE(s.form()->noteLength(5)->count(), 3);
     QCOMPARE(s.form()->palette().buttonCount(), 9);
-    QVERIFY(!s.form()->text1()->isEnabled());
+    QVERIFY(!s.form()->fullNameField()->isEnabled());
     QVERIFY(!s.form()->paletteButton(1)->isEnabled());
 
     // The data-entry window is a fixed-size child without minimise and maximise buttons.
@@ -341,7 +341,7 @@ void TestUiFrame::headingAnchorsAreTheWebPagesOnes() {
 
 void TestUiFrame::exitAsksOnceAndEnds() {
     Started s({chanttest::chantOf(2)});
-    chanttest::typeInto(s.form()->text2(), QStringLiteral("changed"));
+    chanttest::typeInto(s.form()->shortNameField(), QStringLiteral("changed"));
     QSignalSpy closed(s.frame(), &MainFrame::closed);
     s.prompter.answers << Answer::No;
     QVERIFY(chanttest::chooseWithMouse(s.frame(), QStringLiteral("File"), QStringLiteral("Exit")));
@@ -353,7 +353,7 @@ void TestUiFrame::exitAsksOnceAndEnds() {
 void TestUiFrame::exitStaysWhenSavingFails() {
     Started s;
     QVERIFY(chanttest::chooseWithKeys(s.frame(), 'C', 'A'));  // a new chant, in no file
-    QTRY_VERIFY(s.form()->text1()->hasFocus());
+    QTRY_VERIFY(s.form()->fullNameField()->hasFocus());
     chanttest::type(QStringLiteral("New"));
     QSignalSpy closed(s.frame(), &MainFrame::closed);
     s.prompter.answers << Answer::Yes;

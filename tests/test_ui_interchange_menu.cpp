@@ -70,7 +70,7 @@ void showChant(Started& s) {
     c.syllable(1).neumes = {virga, clivis};
     s.program->store.chants = {c};
     s.program->store.currentChant = 1;
-    s.form()->columns().resetSyllableWindow();
+    s.form()->document().columns().resetSyllableWindow();
     s.form()->showChant(1);
 }
 
@@ -332,7 +332,7 @@ void TestUiInterchangeMenu::importGabcIsOneStep() {
     QCOMPARE(warnings.messages[0].place, QStringLiteral("in.gabc, line 4"));
 
     // Edit > Undo takes the import back.
-    QCOMPARE(s.form()->history().undoName(), QStringLiteral("Import GABC"));
+    QCOMPARE(s.form()->document().history().undoName(), QStringLiteral("Import GABC"));
     QVERIFY(chooseFromMenuBar(s, {Qt::Key_E, Qt::Key_U}));
     QTRY_COMPARE(s.program->store.chantCount(), 1);
 }
@@ -354,7 +354,7 @@ void TestUiInterchangeMenu::scoreThatCannotBeRead() {
                                         "(expected \")\")"));
     QCOMPARE(s.program->store.chantCount(), 1);
     QVERIFY(s.program->store.chant(1) == before);
-    QVERIFY(!s.form()->history().canUndo());
+    QVERIFY(!s.form()->document().history().canUndo());
 }
 
 void TestUiInterchangeMenu::scholarsScoreComesInWhole() {
@@ -443,7 +443,7 @@ void TestUiInterchangeMenu::meiExportedAndImportedBack() {
     QVERIFY(a.syllables == b.syllables);
     QCOMPARE(s.prompter.openDialogs.last().title, QStringLiteral("Import MEI"));
     QVERIFY(s.prompter.messages.isEmpty());
-    QCOMPARE(s.form()->history().undoName(), QStringLiteral("Import MEI"));
+    QCOMPARE(s.form()->document().history().undoName(), QStringLiteral("Import MEI"));
     QVERIFY(chooseFromMenuBar(s, {Qt::Key_E, Qt::Key_U}));
     QTRY_COMPARE(s.program->store.chantCount(), 1);
 

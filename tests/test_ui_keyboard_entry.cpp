@@ -32,12 +32,12 @@ private slots:
 void TestUiKeyboardEntry::syllableTextsWithTab() {
     Started s;
     QVERIFY(chooseWithKeys(s.frame(), 'C', 'A'));
-    QTRY_VERIFY(s.form()->text1()->hasFocus());
+    QTRY_VERIFY(s.form()->fullNameField()->hasFocus());
     type(QStringLiteral("Kyrie eleison"));
     press(Qt::Key_Tab);
     type(QStringLiteral("Kyrie"));
     press(Qt::Key_Tab);
-    QVERIFY(s.form()->sylText(1)->hasFocus());
+    QVERIFY(s.form()->syllableText(1)->hasFocus());
 
     const QStringList texts{"Ky", "ri", "e", "e", "lei", "son", "Chri", "ste"};
     for (const QString& text : texts) {
@@ -54,22 +54,22 @@ void TestUiKeyboardEntry::syllableTextsWithTab() {
     }
     QVERIFY2(s.prompter.log.isEmpty(), qPrintable(s.prompter.log.join(" | ")));
     // The focus waits in the Add column for the next text; the window moved along.
-    QCOMPARE(focused(), s.form()->sylText(5));
-    QCOMPARE(int(s.form()->columns().syllableAt[5]), 9);
-    QCOMPARE(s.form()->sylText(5)->text(), QString());
-    QCOMPARE(s.form()->sylText(4)->text(), QStringLiteral("ste"));
+    QCOMPARE(focused(), s.form()->syllableText(5));
+    QCOMPARE(int(s.form()->document().columns().syllableAt[5]), 9);
+    QCOMPARE(s.form()->syllableText(5)->text(), QString());
+    QCOMPARE(s.form()->syllableText(4)->text(), QStringLiteral("ste"));
 }
 
 void TestUiKeyboardEntry::shiftTabGoesBackOverTheWindowsEdge() {
     Started s({chantOf(8)});
     QTest::mouseClick(s.form()->findChild<QWidget*>(QStringLiteral("SEnd")), Qt::LeftButton);
     // The last syllables are shown, 4 to 8.
-    QTRY_COMPARE(int(s.form()->columns().syllableAt[1]), 4);
-    typeInto(s.form()->sylText(5), QStringLiteral("eight"));
+    QTRY_COMPARE(int(s.form()->document().columns().syllableAt[1]), 4);
+    typeInto(s.form()->syllableText(5), QStringLiteral("eight"));
     for (int i = 0; i < 7; ++i)
         press(Qt::Key_Backtab);
-    QCOMPARE(focused(), s.form()->sylText(1));
-    QCOMPARE(int(s.form()->columns().syllableAt[1]), 1);
+    QCOMPARE(focused(), s.form()->syllableText(1));
+    QCOMPARE(int(s.form()->document().columns().syllableAt[1]), 1);
     QCOMPARE(s.chants().chant(1).syllable(8).text, QStringLiteral("eight"));
     for (int i = 1; i <= 7; ++i)
         QCOMPARE(s.chants().chant(1).syllable(i).text, QStringLiteral("s%1").arg(i));
@@ -82,24 +82,24 @@ void TestUiKeyboardEntry::shiftTabGoesBackOverTheWindowsEdge() {
 void TestUiKeyboardEntry::neumesByTheirNames() {
     Started s({chantOf(3)});
     DataEntryWindow* form = s.form();
-    QTest::mouseClick(form->sylText(1), Qt::LeftButton);
+    QTest::mouseClick(form->syllableText(1), Qt::LeftButton);
     press(Qt::Key_Return);
-    QCOMPARE(focused(), form->neumeText1(1));
+    QCOMPARE(focused(), form->neumeTypeList(1));
 
     type(QStringLiteral("cl"));
     press(Qt::Key_Return);
-    QCOMPARE(focused(), form->neumeText1(2));  // the next Add column
+    QCOMPARE(focused(), form->neumeTypeList(2));  // the next Add column
     type(QStringLiteral("v"));
     press(Qt::Key_Tab);
-    QCOMPARE(focused(), form->neumeText1(3));
+    QCOMPARE(focused(), form->neumeTypeList(3));
     press(Qt::Key_Return);  // nothing chosen: on to syllable 2
-    QCOMPARE(int(form->columns().selectedSyllable()), 2);
-    QCOMPARE(focused(), form->neumeText1(1));
+    QCOMPARE(int(form->document().columns().selectedSyllable()), 2);
+    QCOMPARE(focused(), form->neumeTypeList(1));
     type(QStringLiteral("pu"));
     press(Qt::Key_Return);
     type(QStringLiteral("v"));  // typed, then given up
     press(Qt::Key_Escape);
-    QCOMPARE(focused(), form->sylText(2));
+    QCOMPARE(focused(), form->syllableText(2));
 
     const Chant& chant = s.chants().chant(1);
     QCOMPARE(int(chant.syllable(1).neumeCount()), 2);
@@ -125,21 +125,21 @@ void TestUiKeyboardEntry::leavingATypeListUnchosenChangesNothing() {
     QFETCH(int, leave);
     Started s({chantOf(2)});
     const Chant before = s.chants().chant(1);
-    QTest::mouseClick(s.form()->sylText(2), Qt::LeftButton);
+    QTest::mouseClick(s.form()->syllableText(2), Qt::LeftButton);
     press(Qt::Key_Tab);  // the syllables' Add column
     press(Qt::Key_Tab);  // past the empty columns: the type list of the neume Add column
-    QCOMPARE(focused(), s.form()->neumeText1(1));
+    QCOMPARE(focused(), s.form()->neumeTypeList(1));
     type(typed);
     if (leave != 0)
         press(static_cast<Qt::Key>(leave));
     else
-        QTest::mouseClick(s.form()->text2(), Qt::LeftButton);
-    QVERIFY(focused() != s.form()->neumeText1(1));
+        QTest::mouseClick(s.form()->shortNameField(), Qt::LeftButton);
+    QVERIFY(focused() != s.form()->neumeTypeList(1));
     QCOMPARE(s.chants().chant(1), before);
     // No question and no warning; a letter that fits no type name beeps as it is typed.
     QCOMPARE(s.prompter.messages, QStringList());
     QCOMPARE(s.prompter.beeps, int(typed.size()));
-    QCOMPARE(s.form()->history().canUndo(), false);
+    QCOMPARE(s.form()->document().history().canUndo(), false);
 }
 
 void TestUiKeyboardEntry::typedIntoANoteBoxChoosesWhatWasTyped_data() {
@@ -170,21 +170,21 @@ void TestUiKeyboardEntry::typedIntoANoteBoxChoosesWhatWasTyped() {
     QFETCH(QString, chosen);
     Started s({chantWithTypes(QStringLiteral("Ky"), {{3}})});
     DataEntryWindow* form = s.form();
-    QTest::mouseClick(form->sylText(1), Qt::LeftButton);
+    QTest::mouseClick(form->syllableText(1), Qt::LeftButton);
     press(Qt::Key_Return);      // the neumes' Add column
     press(Qt::Key_Backtab);     // the clivis
-    QCOMPARE(focused(), form->neumeText1(1));
+    QCOMPARE(focused(), form->neumeTypeList(1));
     press(Qt::Key_Down, Qt::ControlModifier);
-    QCOMPARE(focused(), form->relPos(1));
-    QCOMPARE(form->relPos(1)->currentText(), QStringLiteral("+"));
+    QCOMPARE(focused(), form->notePosition(1));
+    QCOMPARE(form->notePosition(1)->currentText(), QStringLiteral("+"));
     if (lengthBox) {
         press(Qt::Key_Down, Qt::ControlModifier);
-        QCOMPARE(focused(), form->length(1));
+        QCOMPARE(focused(), form->noteLength(1));
     }
     type(typed);
     press(Qt::Key_Return);
 
-    QComboBox* box = lengthBox ? form->length(1) : form->relPos(1);
+    QComboBox* box = lengthBox ? form->noteLength(1) : form->notePosition(1);
     QCOMPARE(box->currentText(), chosen);
     const Note& note = s.chants().chant(1).syllable(1).neume(1).note(1);
     QCOMPARE(lengthBox ? lengthNames().at(note.length) : relPosSymbol(note.relPos), chosen);
@@ -197,44 +197,44 @@ void TestUiKeyboardEntry::typedIntoANoteBoxChoosesWhatWasTyped() {
 void TestUiKeyboardEntry::betweenTheRowsWithCtrlUpAndDown() {
     Started s({chantOf(2)});
     DataEntryWindow* form = s.form();
-    QTest::mouseClick(form->sylText(2), Qt::LeftButton);
+    QTest::mouseClick(form->syllableText(2), Qt::LeftButton);
     press(Qt::Key_Down, Qt::ControlModifier);  // as Enter: syllable 2's neumes
-    QCOMPARE(int(form->columns().selectedSyllable()), 2);
-    QCOMPARE(focused(), form->neumeText1(1));
+    QCOMPARE(int(form->document().columns().selectedSyllable()), 2);
+    QCOMPARE(focused(), form->neumeTypeList(1));
 
     press(Qt::Key_Down, Qt::ControlModifier);  // the Add column: no notes to go to
-    QCOMPARE(focused(), form->neumeText1(1));
+    QCOMPARE(focused(), form->neumeTypeList(1));
     QCOMPARE(s.prompter.beeps, 1);
 
     type(QStringLiteral("v"));
     press(Qt::Key_Return);  // a virga; on to the next Add column
     type(QStringLiteral("cl"));
     press(Qt::Key_Down, Qt::ControlModifier);  // the clivis chosen, its first note
-    QCOMPARE(focused(), form->relPos(1));
-    QCOMPARE(int(form->columns().neumeSlot), 2);
+    QCOMPARE(focused(), form->notePosition(1));
+    QCOMPARE(int(form->document().columns().neumeSlot), 2);
     type(QStringLiteral("="));
     press(Qt::Key_Down, Qt::ControlModifier);
-    QCOMPARE(focused(), form->length(1));
+    QCOMPARE(focused(), form->noteLength(1));
     type(QStringLiteral("l"));
     press(Qt::Key_Up, Qt::ControlModifier);
-    QCOMPARE(focused(), form->relPos(1));
+    QCOMPARE(focused(), form->notePosition(1));
     press(Qt::Key_Tab);  // the second note
-    QCOMPARE(focused(), form->relPos(2));
+    QCOMPARE(focused(), form->notePosition(2));
     type(QStringLiteral("--"));
     press(Qt::Key_Up, Qt::ControlModifier);
-    QCOMPARE(focused(), form->neumeText1(2));
-    QCOMPARE(form->neumeText1(2)->currentItem()->text(), QStringLiteral("clivis"));
+    QCOMPARE(focused(), form->neumeTypeList(2));
+    QCOMPARE(form->neumeTypeList(2)->currentItem()->text(), QStringLiteral("clivis"));
 
     // Back down to the virga's note from its own list, then up to the syllable.
     press(Qt::Key_Backtab);
-    QCOMPARE(focused(), form->neumeText1(1));
+    QCOMPARE(focused(), form->neumeTypeList(1));
     press(Qt::Key_Down, Qt::ControlModifier);
-    QCOMPARE(focused(), form->relPos(1));
-    QCOMPARE(int(form->columns().neumeSlot), 1);
-    QCOMPARE(form->relPos(1)->currentText(), QStringLiteral("+"));
+    QCOMPARE(focused(), form->notePosition(1));
+    QCOMPARE(int(form->document().columns().neumeSlot), 1);
+    QCOMPARE(form->notePosition(1)->currentText(), QStringLiteral("+"));
     press(Qt::Key_Up, Qt::ControlModifier);
     press(Qt::Key_Up, Qt::ControlModifier);
-    QCOMPARE(focused(), form->sylText(2));
+    QCOMPARE(focused(), form->syllableText(2));
 
     const Syllable& syllable = s.chants().chant(1).syllable(2);
     QCOMPARE(int(syllable.neumeCount()), 2);

@@ -90,7 +90,7 @@ void TestUiNeumeForms::paletteButtonGivesItsDetailsLengths() {
     chant.syllable(1).neumes.push_back(catalogue.neumeTemplate(catalogue.findType(before)));
     s.chants().chants = {chant};
     s.chants().currentChant = 1;
-    s.form()->columns().resetSyllableWindow();
+    s.form()->document().columns().resetSyllableWindow();
     s.form()->showChant(1);
 
     QPushButton* button = paletteButtonSaying(s, tooltip);
@@ -104,8 +104,8 @@ void TestUiNeumeForms::paletteButtonGivesItsDetailsLengths() {
     QCOMPARE(lengthsOf(added), lengths);
     QCOMPARE(relPosSymbol(added.note(1).relPos), firstNote);
     // The note columns show it.
-    QCOMPARE(s.form()->length(1)->currentText(), lengths.first());
-    QCOMPARE(s.form()->relPos(1)->currentText(), firstNote);
+    QCOMPARE(s.form()->noteLength(1)->currentText(), lengths.first());
+    QCOMPARE(s.form()->notePosition(1)->currentText(), firstNote);
 }
 
 void TestUiNeumeForms::liquescentFormWithANoteMore_data() {
@@ -135,10 +135,10 @@ void TestUiNeumeForms::liquescentFormWithANoteMore() {
     QTest::mouseClick(liquescent, Qt::LeftButton, {}, QPoint(6, liquescent->height() / 2));
     QVERIFY(neume().liquescent);
     QCOMPARE(int(neume().noteCount()), liquescentNotes);
-    QCOMPARE(s.form()->relPos(2)->isEnabled(), liquescentNotes >= 2);
+    QCOMPARE(s.form()->notePosition(2)->isEnabled(), liquescentNotes >= 2);
     if (liquescentNotes > notes) {
         QCOMPARE(relPosSymbol(neume().notes.back().relPos), QStringLiteral("?"));
-        QCOMPARE(s.form()->relPos(liquescentNotes)->isEnabled(), true);
+        QCOMPARE(s.form()->notePosition(liquescentNotes)->isEnabled(), true);
     }
 
     QCOMPARE(focused(), static_cast<QWidget*>(liquescent));
@@ -167,11 +167,11 @@ void TestUiNeumeForms::fastMovesSayWhyTheyStay() {
     QTest::mouseClick(forward, Qt::LeftButton);
     QCOMPARE(status->currentMessage(),
              QStringLiteral("Fast forward: no verse begins after syllable 1."));
-    QCOMPARE(int(s.form()->columns().syllableAt[1]), 1);
+    QCOMPARE(int(s.form()->document().columns().syllableAt[1]), 1);
 
     QTest::mouseClick(control<QPushButton>(s, QStringLiteral("SEnd")), Qt::LeftButton);
     QVERIFY(backward->isEnabled());
-    const int selected = s.form()->columns().selectedSyllable();
+    const int selected = s.form()->document().columns().selectedSyllable();
     QTest::mouseClick(backward, Qt::LeftButton);
     QCOMPARE(status->currentMessage(),
              QStringLiteral("Fast backward: no verse begins before syllable %1.").arg(selected));
@@ -180,7 +180,7 @@ void TestUiNeumeForms::fastMovesSayWhyTheyStay() {
     status->clearMessage();
     s.chants().chant(1).syllable(2).verse = true;
     QTest::mouseClick(backward, Qt::LeftButton);
-    QCOMPARE(int(s.form()->columns().selectedSyllable()), 2);
+    QCOMPARE(int(s.form()->document().columns().selectedSyllable()), 2);
     QCOMPARE(status->currentMessage(), QString());
 }
 

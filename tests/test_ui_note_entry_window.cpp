@@ -141,7 +141,7 @@ void TestUiNoteEntryWindow::typedLettersStoredByPagingClick() {
     QCOMPARE(p.box(0)->text(), QStringLiteral("c"));
     QCOMPARE(p.box(1)->text(), QStringLiteral("d"));
     QCOMPARE(p.box(2)->text(), QString());
-    QCOMPARE(p.form()->history().undoName(), QStringLiteral("Letter"));
+    QCOMPARE(p.form()->document().history().undoName(), QStringLiteral("Letter"));
 }
 
 void TestUiNoteEntryWindow::enteringABoxChangesNothing_data() {

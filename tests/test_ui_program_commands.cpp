@@ -70,7 +70,7 @@ void TestUiProgramCommands::copyNeumesAppendsTheSelectionAsOneStep() {
     const Syllable& first = s.chants().chant(1).syllable(1);
     QCOMPARE(first.neumeCount(), qint16(1));
     QVERIFY(first.neume(1) == s.program->catalogue.neumeTemplate(3));
-    QCOMPARE(s.form()->history().undoName(), QStringLiteral("Copy neumes"));
+    QCOMPARE(s.form()->document().history().undoName(), QStringLiteral("Copy neumes"));
 
     QVERIFY(chanttest::chooseWithMouse(s.frame(), QStringLiteral("Edit"), QStringLiteral("Undo")));
     QTRY_COMPARE(s.chants().chant(1).syllable(1).neumeCount(), qint16(0));

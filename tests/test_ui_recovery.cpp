@@ -133,13 +133,13 @@ void TestUiRecovery::editsAreOfferedBackAtTheNextStart() {
         Started a(Catalogue::Small, home.data(), {file});
         QVERIFY(a.program);
         QVERIFY(copiesIn(home.data()).isEmpty());  // nothing unsaved yet
-        chanttest::typeInto(a.form()->text1(), QStringLiteral("Kyrie eleison"));
+        chanttest::typeInto(a.form()->fullNameField(), QStringLiteral("Kyrie eleison"));
         chanttest::press(Qt::Key_Tab);
         QTRY_COMPARE_WITH_TIMEOUT(copiesIn(home.data()).size(), 1, 2000);
         firstCopy = QFileInfo(copiesIn(home.data()).first()).lastModified();
 
         // A later text waits for the next copy, ten seconds at most.
-        chanttest::typeInto(a.form()->sylText(1), QStringLiteral("Ky-"));
+        chanttest::typeInto(a.form()->syllableText(1), QStringLiteral("Ky-"));
         chanttest::press(Qt::Key_Tab);
         QCOMPARE(a.chants().chant(1).syllable(1).text, QStringLiteral("Ky-"));
         QTRY_VERIFY_WITH_TIMEOUT(fileBytes(copiesIn(home.data()).first()).contains("\"Ky-\""),
@@ -160,7 +160,7 @@ void TestUiRecovery::editsAreOfferedBackAtTheNextStart() {
     QCOMPARE(b.chants().chantCount(), 1);
     QCOMPARE(b.chants().chant(1).fullName, QStringLiteral("Kyrie eleison"));
     QCOMPARE(b.chants().chant(1).syllable(1).text, QStringLiteral("Ky-"));
-    QCOMPARE(b.form()->text1()->text(), QStringLiteral("Kyrie eleison"));
+    QCOMPARE(b.form()->fullNameField()->text(), QStringLiteral("Kyrie eleison"));
     QCOMPARE(b.frame()->windowTitle(), QStringLiteral("kyrie.cht[*] - Chant data entry"));
     QVERIFY(b.frame()->isWindowModified());
 
@@ -239,7 +239,7 @@ void TestUiRecovery::namedFileTakesItsCopyIntoAccount() {
     QVERIFY2(sameQuestion(b.prompter.log.first(), QStringLiteral("kyrie.cht")),
              qPrintable(b.prompter.log.first()));
     QCOMPARE(b.chants().chantCount(), qint16(2));  // the file's chant and the one added
-    QCOMPARE(b.form()->documentPath(), file);
+    QCOMPARE(b.form()->document().path(), file);
     QVERIFY(b.frame()->isWindowModified());
     QCOMPARE(b.frame()->statusBar()->currentMessage(),
              QStringLiteral("Recovered changes restored; not opened: kyrie.cht"));
@@ -280,7 +280,7 @@ void TestUiRecovery::killedProgramsWorkIsOfferedBack() {
     QCOMPARE(next.chants().chantCount(), qint16(3));
     QCOMPARE(next.chants().chant(1).shortName, QStringLiteral("A1"));
     QCOMPARE(next.chants().chant(3).shortName, QStringLiteral("B1"));
-    QCOMPARE(next.form()->documentPath(), b);
+    QCOMPARE(next.form()->document().path(), b);
     QVERIFY(next.frame()->isWindowModified());
     // The copy is this program's now: a later change goes into it.
     QVERIFY(addChant(next));

@@ -33,9 +33,9 @@ void TestUiUndo::typedTextIsOneStep() {
     box->setFocus(Qt::MouseFocusReason);
     box->selectAll();
     QTest::keyClicks(box, QStringLiteral("gloria"));
-    f.form->text1()->setFocus(Qt::MouseFocusReason);  // the text is stored
+    f.form->fullNameField()->setFocus(Qt::MouseFocusReason);  // the text is stored
     QCOMPARE(f.store.chant(1).syllable(2).text, QStringLiteral("gloria"));
-    QCOMPARE(f.form->history().stepCount(), 1);
+    QCOMPARE(f.form->document().history().stepCount(), 1);
 
     f.form->onUndo();
     QCOMPARE(f.store.chant(1).syllable(2).text, QStringLiteral("s2"));
@@ -94,7 +94,7 @@ void TestUiUndo::openWithoutKeepingClearsHistory() {
 
     f.show({chantOf(3)}, 1);
     f.form->menuItem(QStringLiteral("mnuAddSyllableItem"))->trigger();
-    QVERIFY(f.form->history().canUndo());
+    QVERIFY(f.form->document().history().canUndo());
 
     // Keeping the chants: the history of the chant kept stays.
     f.prompter.answers.clear();
@@ -102,7 +102,7 @@ void TestUiUndo::openWithoutKeepingClearsHistory() {
     f.prompter.openPaths.enqueue(file);
     f.form->onOpen();
     QCOMPARE(f.store.chantCount(), qint16(2));
-    QVERIFY(f.form->history().canUndo());
+    QVERIFY(f.form->document().history().canUndo());
 
     // Giving them up: nothing left to undo.
     f.prompter.answers.clear();
@@ -110,7 +110,7 @@ void TestUiUndo::openWithoutKeepingClearsHistory() {
     f.prompter.openPaths.enqueue(file);
     f.form->onOpen();
     QCOMPARE(f.store.chantCount(), qint16(1));
-    QVERIFY(!f.form->history().canUndo());
+    QVERIFY(!f.form->document().history().canUndo());
 }
 
 // The title's "*" goes when Undo and Redo come back to what the file holds, and comes
@@ -119,7 +119,7 @@ void TestUiUndo::titleMarkFollowsTheSavedState() {
     chanttest::Started s({chantOf(3)});
     QMainWindow* frame = s.frame();
     QVERIFY(!frame->isWindowModified());
-    chanttest::typeInto(s.form()->sylText(2), QStringLiteral("gloria"));
+    chanttest::typeInto(s.form()->syllableText(2), QStringLiteral("gloria"));
     chanttest::press(Qt::Key_Tab);
     QVERIFY(frame->isWindowModified());
     QVERIFY(frame->windowTitle().startsWith(QStringLiteral("start.cht")));
@@ -142,7 +142,7 @@ void TestUiUndo::titleMarkFollowsTheSavedState() {
 
     // A new step after an undo: no way back to the saved state by Redo.
     chanttest::press(Qt::Key_Z, Qt::ControlModifier);
-    chanttest::typeInto(s.form()->sylText(3), QStringLiteral("other"));
+    chanttest::typeInto(s.form()->syllableText(3), QStringLiteral("other"));
     chanttest::press(Qt::Key_Tab);
     QVERIFY(frame->isWindowModified());
     chanttest::press(Qt::Key_Z, Qt::ControlModifier);

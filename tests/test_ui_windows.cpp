@@ -149,7 +149,7 @@ void TestUiWindows::windowMenuTellsThemApart() {
 void TestUiWindows::menusWhicheverWindowIsInFront() {
     Started s({kyrie()});
     const QString file = s.program->paths.chantFilePath;
-    typeInto(s.form()->sylText(2), QStringLiteral("typed"));
+    typeInto(s.form()->syllableText(2), QStringLiteral("typed"));
     click(s, QStringLiteral("EnterNotes"));
     NoteEntryWindow* entry = s.program->noteEntry()->window();
     QTest::mouseClick(entry->letterBoxes().front(), Qt::LeftButton);

@@ -56,8 +56,9 @@ struct WindowState {
     QTemporaryDir root;
     chant::AppPaths paths;
     chant::NeumeCatalogue catalogue = smallCatalogue();
-    chant::ChantStore store;
     ScriptedPrompter prompter;
+    chant::ChantDocument document{catalogue, paths, prompter};
+    chant::ChantStore& store = document.store();
 
     WindowState() {
         QDir(root.path()).mkpath(QStringLiteral("docs"));
@@ -74,7 +75,7 @@ struct FormFixture : WindowState {
     std::unique_ptr<chant::DataEntryWindow> form;
 
     FormFixture() {
-        form = std::make_unique<chant::DataEntryWindow>(store, catalogue, paths, prompter);
+        form = std::make_unique<chant::DataEntryWindow>(document);
         form->loadSamples();
         form->show();
         form->activateWindow();
@@ -88,7 +89,7 @@ struct FormFixture : WindowState {
     void show(std::vector<chant::Chant> chants, int current) {
         store.chants = std::move(chants);
         store.currentChant = static_cast<qint16>(current);
-        form->columns().resetSyllableWindow();
+        document.columns().resetSyllableWindow();
         if (current > 0)
             form->showChant(current);
         else

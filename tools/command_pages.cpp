@@ -4,7 +4,7 @@
 
 #include "catalogue/neume_catalogue.h"
 #include "files/chant_file.h"
-#include "model/prompter.h"
+#include "model/silent_prompter.h"
 #include "noteentry/enter_notes.h"
 #include "noteentry/note_page_layout.h"
 #include "noteentry/note_pages.h"
@@ -34,24 +34,6 @@ std::optional<Step> stepNamed(const QString& name) {
         return Step::Last;
     return std::nullopt;
 }
-
-// Answers every message box with its first button and writes its text to standard error.
-class ToolPrompter : public Prompter {
-public:
-    explicit ToolPrompter(const ToolInvocation& call) : call_(call) {}
-    Answer message(const QString& text, Buttons buttons) override {
-        call_.err(QStringLiteral("message: %1").arg(text));
-        return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
-    }
-    bool input(const QString&, QString&) override { return false; }
-    bool showOpen() override { return false; }
-    bool showSave() override { return false; }
-    bool showPrinter(QPrinter&) override { return false; }
-    void beep() override {}
-
-private:
-    const ToolInvocation& call_;
-};
 
 struct PagesOptions {
     QString file;
@@ -125,7 +107,9 @@ int runPages(ToolInvocation& call) {
         status != kExitSuccess)
         return status;
 
-    ToolPrompter prompter(call);
+    // Every message box is answered with its first button; its text goes to standard error.
+    SilentPrompter prompter(
+        [&call](const QString& text) { call.err(QStringLiteral("message: %1").arg(text)); });
     NotePageState page;
     for (const Step step : options.steps) {
         const Chant& chant = *store.current();

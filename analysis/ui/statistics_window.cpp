@@ -143,19 +143,16 @@ void StatisticsWindow::chantsChanged() { recount_->start(); }
 bool StatisticsWindow::exportCsv() {
     if (rows_.empty())
         return false;
-    // The save dialog's settings are shared with the chant files: they are given back
-    // afterwards, so that Save As does not offer the CSV file's name for the chants.
-    const FileDialogSettings chantSettings = prompter_.dialog();
-    FileDialogSettings& dialog = prompter_.dialog();
-    dialog.filter = kCsvFileFilter;
-    dialog.initialDir = exportFolder_;
-    dialog.fileName = lastExport_.isEmpty()
-                          ? QDir(exportFolder_).filePath(QStringLiteral("statistics.csv"))
-                          : lastExport_;
-    const bool chosen = prompter_.showSave();
-    const QString path = csvFileName(dialog.fileName);
-    prompter_.dialog() = chantSettings;
-    if (!chosen || path.isEmpty())
+    // Apart from the chant files' dialog, so that Save As does not offer the CSV file's
+    // name for the chants.
+    const std::optional<QString> chosen = prompter_.chooseFile(
+        {FileRequest::Purpose::Save, prompter_.dialog().title, exportFolder_, kCsvFileFilter,
+         lastExport_.isEmpty() ? QDir(exportFolder_).filePath(QStringLiteral("statistics.csv"))
+                               : lastExport_});
+    if (!chosen)
+        return false;
+    const QString path = csvFileName(*chosen);
+    if (path.isEmpty())
         return false;
     lastExport_ = path;
     QString error;

@@ -276,4 +276,21 @@ bool runDetailsDialog(NeumeDetailsDialog& dialog, Neume& neume,
     return applyDetailsForm(dialog.acceptedForm(), neume, catalogue);
 }
 
+CommandResult showNeumeDetails(EditContext& ctx, NeumeDetailsDialog& dialog, int column) {
+    CommandResult result;
+    Chant* chant = ctx.store.current();
+    if (!chant || column < 1 || column > ColumnState::neumeSlots)
+        return result;
+    result.refresh = Refresh::ShowChant;
+    const int s = ctx.columns.selectedSyllable();
+    if (!chant->hasSyllable(s))
+        return result;
+    Syllable& syllable = chant->syllable(s);
+    const int n = ctx.columns.neumeAt[static_cast<size_t>(column)];
+    if (!syllable.hasNeume(n))
+        return result;
+    result.changed = runDetailsDialog(dialog, syllable.neume(n), ctx.catalogue, ctx.prompter);
+    return result;
+}
+
 }  // namespace chant

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "details/details_form.h"
+#include "entry/edit_context.h"
 
 #include <QDialog>
 
@@ -69,5 +70,10 @@ private:
 // and the window's close box change nothing.
 bool runDetailsDialog(NeumeDetailsDialog& dialog, Neume& neume,
                       const NeumeCatalogue& catalogue, Prompter& prompter);
+
+// Details(k) of the data-entry window: the dialog for the neume shown in neume column k
+// (1..5) of the selected syllable. Refreshes the window whenever a chant is current;
+// nothing else happens when the column shows no neume.
+CommandResult showNeumeDetails(EditContext& ctx, NeumeDetailsDialog& dialog, int column);
 
 }  // namespace chant

@@ -1,11 +1,16 @@
-// The menus of the data-entry window. The frame's menu bar shows them while this window
-// is the active child window.
-#include "entry/commands.h"
+// The menus and buttons of the data-entry window, built from the command table
+// (entry/ui/command_table.h). The frame's menu bar shows the menus while this window is
+// the active child window.
 #include "entry/ui/data_entry_window.h"
+#include "entry/ui/object_names.h"
+
+#include "entry/ui/command_table.h"
 
 #include <QAction>
 #include <QKeySequence>
+#include <QHash>
 #include <QMenu>
+#include <QPushButton>
 
 namespace chant {
 
@@ -40,108 +45,58 @@ QAction* DataEntryWindow::menuItem(const QString& name) const {
 QList<QAction*> DataEntryWindow::menuBarActions() const { return menuBarActions_; }
 
 void DataEntryWindow::buildMenus() {
-    QMenu* file = addMenu(QStringLiteral("mnuFileMenu"), QStringLiteral("&File"));
-    QAction* open = addItem(file, QStringLiteral("mnuOpenItem"), QStringLiteral("&Open..."));
-    open->setShortcut(QKeySequence::Open);
-    connect(open, &QAction::triggered, this, &DataEntryWindow::onOpen);
-    QAction* save = addItem(file, QStringLiteral("mnuSaveItem"), QStringLiteral("&Save..."));
-    save->setShortcut(QKeySequence::Save);
-    connect(save, &QAction::triggered, this, &DataEntryWindow::onSave);
-    QAction* saveAs = addItem(file, QStringLiteral("MnuSaveAs"), QStringLiteral("Save &As..."));
-    saveAs->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
-    connect(saveAs, &QAction::triggered, this, &DataEntryWindow::onSaveAs);
-    file->addSeparator();
-    QAction* print = addItem(file, QStringLiteral("MnuPrint"), QStringLiteral("&PrintNeumes"));
-    print->setShortcut(QKeySequence::Print);
-    connect(print, &QAction::triggered, this, &DataEntryWindow::onPrintNeumes);
-    connect(addItem(file, QStringLiteral("MnuPrintNotes"), QStringLiteral("Print&Notes")),
-            &QAction::triggered, this, &DataEntryWindow::onPrintNotes);
-    connect(addItem(file, QStringLiteral("MnuPrtSet"), QStringLiteral("P&rint Setup")),
-            &QAction::triggered, this, &DataEntryWindow::onPrintSetup);
-    file->addSeparator();
-    QAction* exit = addItem(file, QStringLiteral("mnuExitItem"), QStringLiteral("E&xit"));
-    exit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
-    connect(exit, &QAction::triggered, this, &DataEntryWindow::onExit);
+    QHash<QString, QMenu*> menus;
+    for (const MenuCaption& m : windowMenus())
+        menus.insert(QString::fromLatin1(m.objectName),
+                     addMenu(QString::fromLatin1(m.objectName), QString::fromLatin1(m.caption)));
+    for (const WindowCommand& command : windowCommands()) {
+        const QString name = QString::fromLatin1(command.objectName);
+        QAction* action = nullptr;
+        switch (command.place) {
+        case CommandPlace::Separator:
+            menus.value(QString::fromLatin1(command.menu))->addSeparator();
+            continue;
+        case CommandPlace::Menu:
+            action = addItem(menus.value(QString::fromLatin1(command.menu)), name,
+                             QString::fromLatin1(command.caption));
+            break;
+        case CommandPlace::MenuBar:
+            action = new QAction(QString::fromLatin1(command.caption), this);
+            action->setObjectName(name);
+            menuBarActions_.append(action);
+            break;
+        case CommandPlace::Button:
+            if (auto* button = findChild<QPushButton*>(name))
+                connect(button, &QPushButton::clicked, this, [this, &command] { carryOut(command); });
+            continue;
+        }
+        if (command.shortcuts.size() == 1)
+            action->setShortcut(command.shortcuts.first());
+        else if (!command.shortcuts.isEmpty())
+            action->setShortcuts(command.shortcuts);
+        if (!std::holds_alternative<std::monostate>(command.function))
+            connect(action, &QAction::triggered, this, [this, &command] { carryOut(command); });
+    }
 
-    QMenu* edit = addMenu(QStringLiteral("mnuEditMenu"), QStringLiteral("&Edit"));
-    undoAction_ = addItem(edit, QStringLiteral("mnuUndoItem"), QStringLiteral("&Undo"));
-    undoAction_->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
-    connect(undoAction_, &QAction::triggered, this, &DataEntryWindow::onUndo);
-    redoAction_ = addItem(edit, QStringLiteral("mnuRedoItem"), QStringLiteral("&Redo"));
-    redoAction_->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
-                               QKeySequence(QStringLiteral("Ctrl+Y"))});
-    connect(redoAction_, &QAction::triggered, this, &DataEntryWindow::onRedo);
+    undoAction_ = menuItem(objectname::kUndoItem);
+    redoAction_ = menuItem(objectname::kRedoItem);
     updateUndoActions();
-
-    QMenu* chantMenu = addMenu(QStringLiteral("mnuChantMenu"), QStringLiteral("&Chant"));
-    QAction* find = addItem(chantMenu, QStringLiteral("mnuFindItem"), QStringLiteral("&Find..."));
-    find->setShortcut(QKeySequence::Find);
-    connect(find, &QAction::triggered, this,
-            [this] { run(QStringLiteral("Find chant"), &findChant, Commit::First); });
-    connect(addItem(chantMenu, QStringLiteral("mnuAddItem"), QStringLiteral("&Add")),
-            &QAction::triggered, this,
-            [this] { run(QStringLiteral("Add chant"), &addChant, Commit::First); });
-    connect(addItem(chantMenu, QStringLiteral("mnuDeleteItem"), QStringLiteral("&Delete")),
-            &QAction::triggered, this,
-            [this] { run(QStringLiteral("Delete chant"), &deleteChant, Commit::First); });
-
-    QMenu* syllableMenu = addMenu(QStringLiteral("mnuSyllableMenu"), QStringLiteral("&Syllable"));
-    connect(addItem(syllableMenu, QStringLiteral("mnuAddSyllableItem"), QStringLiteral("&Add")),
-            &QAction::triggered, this,
-            [this] { run(QStringLiteral("Add syllable"), &addSyllable, Commit::First); });
-    connect(addItem(syllableMenu, QStringLiteral("mnuInsertSyllableItem"),
-                    QStringLiteral("&Insert before")),
-            &QAction::triggered, this, [this] {
-                run(QStringLiteral("Insert syllable"), &insertSyllableBefore, Commit::First);
-            });
-    connect(addItem(syllableMenu, QStringLiteral("mnuDeleteSyllableItem"),
-                    QStringLiteral("&Delete")),
-            &QAction::triggered, this,
-            [this] { run(QStringLiteral("Delete syllable"), &deleteSyllable, Commit::First); });
-
-    // Every command stores the pending edit first, Neume > Add and Note > Add included:
-    // choosing a menu item takes no focus from the field being typed in.
-    QMenu* neumeMenu = addMenu(QStringLiteral("mnuNeumeMenu"), QStringLiteral("&Neume"));
-    connect(addItem(neumeMenu, QStringLiteral("mnuAddNeumeItem"), QStringLiteral("&Add")),
-            &QAction::triggered, this,
-            [this] { run(QStringLiteral("Add neume"), &addNeume, Commit::First); });
-    connect(addItem(neumeMenu, QStringLiteral("mnuInsertNeumeItem"),
-                    QStringLiteral("&Insert before")),
-            &QAction::triggered, this, [this] {
-                run(QStringLiteral("Insert neume"), &insertNeumeBefore, Commit::First);
-            });
-    connect(addItem(neumeMenu, QStringLiteral("mnuDeleteNeumeItem"), QStringLiteral("&Delete")),
-            &QAction::triggered, this,
-            [this] { run(QStringLiteral("Delete neume"), &deleteNeume, Commit::First); });
-
-    QMenu* noteMenu = addMenu(QStringLiteral("mnuNoteMenu"), QStringLiteral("&Note"));
-    connect(addItem(noteMenu, QStringLiteral("mnuAddNoteItem"), QStringLiteral("&Add")),
-            &QAction::triggered, this,
-            [this] { run(QStringLiteral("Add note"), &addNote, Commit::First); });
-    connect(addItem(noteMenu, QStringLiteral("mnuInsertNoteItem"), QStringLiteral("&Insert before")),
-            &QAction::triggered, this,
-            [this] { run(QStringLiteral("Insert note"), &insertNoteBefore, Commit::First); });
-    connect(addItem(noteMenu, QStringLiteral("mnuDeleteNoteItem"), QStringLiteral("&Delete")),
-            &QAction::triggered, this,
-            [this] { run(QStringLiteral("Delete note"), &deleteNote, Commit::First); });
-
-    windowMenu_ = addMenu(QStringLiteral("MnuWindow"), QStringLiteral("&Window"));
-    cascadeAction_ = addItem(windowMenu_, QStringLiteral("MnuCascade"), QStringLiteral("&Cascade"));
-    // Closes the display and note-entry windows (the frame carries it out).
-    closeWindowAction_ =
-        addItem(windowMenu_, QStringLiteral("MnuCloseWindow"), QStringLiteral("Cl&ose Window"));
-    closeWindowAction_->setShortcuts(
-        {QKeySequence(QStringLiteral("Ctrl+F4")), QKeySequence(QStringLiteral("Ctrl+W"))});
-
-    // Help is an entry of the menu bar itself: choosing it opens the help.
-    helpAction_ = new QAction(QStringLiteral("&Help"), this);
-    helpAction_->setObjectName(QStringLiteral("MnuHelp"));
-    helpAction_->setShortcut(QKeySequence::HelpContents);
-    menuBarActions_.append(helpAction_);
+    windowMenu_ = menus.value(objectname::kWindowMenu);
+    cascadeAction_ = menuItem(objectname::kCascadeItem);
+    closeWindowAction_ = menuItem(objectname::kCloseWindowItem);
+    helpAction_ = menuItem(objectname::kHelpItem);
 
     // What the menu bar keeps whichever window is in front.
-    sharedMenuBarActions_ = {file->menuAction(), edit->menuAction(), windowMenu_->menuAction(),
-                             helpAction_};
+    sharedMenuBarActions_ = {menus.value(objectname::kFileMenu)->menuAction(),
+                             menus.value(objectname::kEditMenu)->menuAction(),
+                             windowMenu_->menuAction(), helpAction_};
+}
+
+void DataEntryWindow::carryOut(const WindowCommand& command) {
+    if (const auto* edit = std::get_if<EditCommand>(&command.function))
+        document_.runCommand(QString::fromLatin1(command.undoLabel), *edit, command.commit);
+    else if (const auto* action = std::get_if<WindowAction>(&command.function))
+        (this->**action)();
 }
 
 }  // namespace chant

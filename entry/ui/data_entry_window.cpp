@@ -1,9 +1,9 @@
 #include "entry/ui/data_entry_window.h"
+#include "entry/ui/object_names.h"
 
 #include "catalogue/neume_catalogue.h"
 #include "entry/commands.h"
 #include "entry/ui/button_marking.h"
-#include "entry/file_commands.h"
 #include "entry/keyboard_moves.h"
 #include "entry/typed_choice.h"
 #include "model/vocabularies.h"
@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 
@@ -65,27 +66,37 @@ void showListRow(QListWidget* list, int row) {
     }
 }
 
-bool inColumns(int k) { return k >= 1 && k <= 5; }
+bool inColumns(int k) { return k >= 1 && k <= DataEntryWindow::kColumnCount; }
 
 // How long a message stays in the status bar.
 constexpr int kStatusMilliseconds = 8000;
 
 }  // namespace
 
-DataEntryWindow::DataEntryWindow(ChantStore& store, const NeumeCatalogue& catalogue,
-                                 AppPaths& paths, Prompter& prompter, QWidget* parent)
-    : QWidget(parent), store_(store), catalogue_(catalogue), paths_(paths), prompter_(prompter) {
-    // The window and its controls keep the object names they have always had ("Form1",
-    // "SylText(3)", "Text1(4)"...), whatever the classes are called: tests, the help
-    // and scripts find them by these names.
-    setObjectName(QStringLiteral("Form1"));
+DataEntryWindow::DataEntryWindow(ChantDocument& document, QWidget* parent)
+    : QWidget(parent),
+      document_(document),
+      store_(document.store()),
+      columns_(document.columns()),
+      catalogue_(document.catalogue()),
+      prompter_(document.prompter()) {
+    // The window and its controls keep the object names they have always had
+    // (entry/ui/object_names.h), whatever the classes are called.
+    setObjectName(objectname::kDataEntryWindow);
     setWindowTitle(QStringLiteral("Data entry"));
     buildControls();
     fillLists();
     buildMenus();
     connectControls();
     buildEntryLine();
-    history_.markSaved();  // no chants yet: nothing to save
+    // The document may outlive the window: a window gone has nothing to store.
+    document_.addPendingEditStore([window = QPointer<DataEntryWindow>(this)] {
+        if (window)
+            window->storePendingEdit();
+    });
+    connect(&document_, &ChantDocument::commandRan, this, &DataEntryWindow::applyResult);
+    connect(&document_, &ChantDocument::historyChanged, this,
+            &DataEntryWindow::updateUndoActions);
 }
 
 DataEntryWindow::~DataEntryWindow() = default;
@@ -100,63 +111,63 @@ void DataEntryWindow::showChant(int n) {
 }
 
 void DataEntryWindow::writeView(const FormView& v) {
-    text1_->setText(v.fullName);
-    text2_->setText(v.shortName);
-    for (QWidget* w : {static_cast<QWidget*>(text1_), static_cast<QWidget*>(text2_),
-                       static_cast<QWidget*>(dispNotes_), static_cast<QWidget*>(enterNotes_),
-                       static_cast<QWidget*>(displayy_)})
+    fullNameField_->setText(v.fullName);
+    shortNameField_->setText(v.shortName);
+    for (QWidget* w : {static_cast<QWidget*>(fullNameField_), static_cast<QWidget*>(shortNameField_),
+                       static_cast<QWidget*>(displayNotes_), static_cast<QWidget*>(enterNotesButton_),
+                       static_cast<QWidget*>(displayNeumes_)})
         w->setEnabled(true);
-    for (size_t j = 1; j < charac_.size(); ++j)
-        charac_[j]->setEnabled(true);
+    for (size_t j = 1; j < paletteButtons_.size(); ++j)
+        paletteButtons_[j]->setEnabled(true);
 
     for (int k = 1; k <= ColumnState::syllableSlots; ++k) {
-        const auto i = static_cast<size_t>(k);
-        const SyllableColumnView& col = v.syllables[i];
-        writeColumnButton(syllable_[i], col.button);
-        sylText_[i]->setText(col.text);
-        sylText_[i]->setEnabled(col.textEnabled);
+        const size_t i = columnIndex(k);
+        const SyllableColumnView& col = v.syllables[static_cast<size_t>(k)];
+        writeColumnButton(syllableButton_[i], col.button);
+        syllableText_[i]->setText(col.text);
+        syllableText_[i]->setEnabled(col.textEnabled);
         verse_[i]->setChecked(col.verse);
         phrase_[i]->setChecked(col.phrase);
         verse_[i]->setEnabled(col.flagsEnabled);
         phrase_[i]->setEnabled(col.flagsEnabled);
     }
-    for (QPushButton* b : {forward_, sEnd_, fastForward_})
+    for (QPushButton* b : {syllablesForward_, lastSyllables_, fastForward_})
         b->setEnabled(v.syllablesForward);
-    for (QPushButton* b : {back_, fastBack_, sFirst_})
+    for (QPushButton* b : {syllablesBack_, fastBackward_, firstSyllables_})
         b->setEnabled(v.syllablesBack);
 
     for (int k = 1; k <= ColumnState::neumeSlots; ++k) {
-        const auto i = static_cast<size_t>(k);
-        const NeumeColumnView& col = v.neumes[i];
-        writeColumnButton(neume_[i], col.button);
-        neumeText1_[i]->setEnabled(col.listEnabled);
-        showListRow(neumeText1_[i], col.listRow);
-        liq_[i]->setChecked(col.liquescent);
-        quil_[i]->setChecked(col.quilisma);
-        liq_[i]->setEnabled(col.flagsEnabled);
-        quil_[i]->setEnabled(col.flagsEnabled);
-        detail_[i]->setEnabled(col.detailEnabled);
-        label6_[i]->setText(col.detailsText);
+        const size_t i = columnIndex(k);
+        const NeumeColumnView& col = v.neumes[static_cast<size_t>(k)];
+        writeColumnButton(neumeButton_[i], col.button);
+        neumeTypeList_[i]->setEnabled(col.listEnabled);
+        showListRow(neumeTypeList_[i], col.listRow);
+        liquescent_[i]->setChecked(col.liquescent);
+        quilisma_[i]->setChecked(col.quilisma);
+        liquescent_[i]->setEnabled(col.flagsEnabled);
+        quilisma_[i]->setEnabled(col.flagsEnabled);
+        detailsButton_[i]->setEnabled(col.detailEnabled);
+        detailsText_[i]->setText(col.detailsText);
     }
-    neumeForward_->setEnabled(v.neumesForward);
-    neumeBack_->setEnabled(v.neumesBack);
+    neumesForward_->setEnabled(v.neumesForward);
+    neumesBack_->setEnabled(v.neumesBack);
 
-    shFirst_->setEnabled(v.chantsBack);
-    shBack_->setEnabled(v.chantsBack);
-    shLast_->setEnabled(v.chantsForward);
-    shForward_->setEnabled(v.chantsForward);
+    firstChant_->setEnabled(v.chantsBack);
+    previousChant_->setEnabled(v.chantsBack);
+    lastChant_->setEnabled(v.chantsForward);
+    nextChant_->setEnabled(v.chantsForward);
 
     for (int k = 1; k <= ColumnState::noteSlots; ++k) {
-        const auto i = static_cast<size_t>(k);
-        const NoteColumnView& col = v.notes[i];
-        writeColumnButton(note1_[i], col.button);
-        relPos_[i]->setCurrentIndex(col.relPosRow);
-        length_[i]->setCurrentIndex(col.lengthRow);
-        relPos_[i]->setEnabled(col.fieldsEnabled);
-        length_[i]->setEnabled(col.fieldsEnabled);
+        const size_t i = columnIndex(k);
+        const NoteColumnView& col = v.notes[static_cast<size_t>(k)];
+        writeColumnButton(noteButton_[i], col.button);
+        notePosition_[i]->setCurrentIndex(col.relPosRow);
+        noteLength_[i]->setCurrentIndex(col.lengthRow);
+        notePosition_[i]->setEnabled(col.fieldsEnabled);
+        noteLength_[i]->setEnabled(col.fieldsEnabled);
     }
-    noteForward_->setEnabled(v.notesForward);
-    noteBack_->setEnabled(v.notesBack);
+    notesForward_->setEnabled(v.notesForward);
+    notesBack_->setEnabled(v.notesBack);
 }
 
 void DataEntryWindow::showNoChant() {
@@ -175,19 +186,13 @@ void DataEntryWindow::disableTaggedControls() {
 
 void DataEntryWindow::setNeumesDisplayed() {
     neumesDisplayed_ = true;
-    neumeCopy_->setEnabled(true);
+    copyNeumes_->setEnabled(true);
 }
 
 // ---------------------------------------------------------------------------------------
 // Storing edits
 
-void DataEntryWindow::addPendingEditStore(std::function<void()> store) {
-    pendingEditStores_.push_back(std::move(store));
-}
-
-void DataEntryWindow::commitEdits() {
-    for (const auto& store : pendingEditStores_)
-        store();
+void DataEntryWindow::storePendingEdit() {
     if (store_.currentChant <= 0)
         return;
     // The focus is elsewhere (another window of the frame, or no window is active): the
@@ -198,9 +203,9 @@ void DataEntryWindow::commitEdits() {
             storeField(field);
         return;
     }
-    text2_->setFocus(Qt::OtherFocusReason);
+    shortNameField_->setFocus(Qt::OtherFocusReason);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    text1_->setFocus(Qt::OtherFocusReason);
+    fullNameField_->setFocus(Qt::OtherFocusReason);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
@@ -240,26 +245,26 @@ void DataEntryWindow::fieldLeft(QWidget* field) {
 }
 
 void DataEntryWindow::storeField(QWidget* field) {
-    if (field == text1_) {
-        const QString text = text1_->text();
-        runCommand(QStringLiteral("Full name"),
+    if (field == fullNameField_) {
+        const QString text = fullNameField_->text();
+        document_.runCommand(QStringLiteral("Full name"),
                    [text](EditContext& ctx) { return storeFullName(ctx, text); });
         return;
     }
-    if (field == text2_) {
-        const QString text = text2_->text();
-        runCommand(QStringLiteral("Short name"),
+    if (field == shortNameField_) {
+        const QString text = shortNameField_->text();
+        document_.runCommand(QStringLiteral("Short name"),
                    [text](EditContext& ctx) { return storeShortName(ctx, text); });
         return;
     }
-    for (int k = 1; k <= 5; ++k) {
-        if (field == sylText(k)) {
-            const QString text = sylText(k)->text();
-            runCommand(QStringLiteral("Typing"),
+    for (int k = 1; k <= kColumnCount; ++k) {
+        if (field == syllableText(k)) {
+            const QString text = syllableText(k)->text();
+            document_.runCommand(QStringLiteral("Typing"),
                        [k, text](EditContext& ctx) { return storeSyllableText(ctx, k, text); });
             return;
         }
-        if (field == neumeText1(k)) {
+        if (field == neumeTypeList(k)) {
             storeNeumeList(k);
             return;
         }
@@ -268,11 +273,11 @@ void DataEntryWindow::storeField(QWidget* field) {
 
 void DataEntryWindow::storeNeumeList(int k) {
     // Leaving a list in which nothing is chosen changes nothing and asks nothing.
-    const QList<QListWidgetItem*> selected = neumeText1(k)->selectedItems();
+    const QList<QListWidgetItem*> selected = neumeTypeList(k)->selectedItems();
     if (selected.isEmpty())
         return;
     const QString name = selected.first()->text();
-    runCommand(QStringLiteral("Neume type"),
+    document_.runCommand(QStringLiteral("Neume type"),
                [k, name](EditContext& ctx) { return chooseNeumeType(ctx, k, name); });
 }
 
@@ -282,7 +287,7 @@ void DataEntryWindow::storeNeumeList(int k) {
 bool DataEntryWindow::moveByKeyboard(const Command& move) {
     // Everything was stored before the move: the focus changes it makes store nothing.
     RefreshGuard guard(refreshing_);
-    return runCommand(QString(), move).focus != FocusTarget::Unchanged;
+    return document_.runCommand(QString(), move).focus != FocusTarget::Unchanged;
 }
 
 bool DataEntryWindow::handleKey(QWidget* field, QKeyEvent* key) {
@@ -291,8 +296,8 @@ bool DataEntryWindow::handleKey(QWidget* field, QKeyEvent* key) {
         return moveBetweenRows(field, key->key() == Qt::Key_Down);
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
-    for (int k = 1; k <= 5; ++k) {
-        if (field == relPos(k) || field == length(k)) {
+    for (int k = 1; k <= kColumnCount; ++k) {
+        if (field == notePosition(k) || field == noteLength(k)) {
             const QString text = key->text();
             if (text.isEmpty() || !text.at(0).isPrint() || text.at(0).isSpace())
                 return false;
@@ -304,8 +309,8 @@ bool DataEntryWindow::handleKey(QWidget* field, QKeyEvent* key) {
     const bool backtab = key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && shift);
     const bool tab = key->key() == Qt::Key_Tab && !shift;
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    for (int k = 1; k <= 5; ++k) {
-        if (field == sylText(k)) {
+    for (int k = 1; k <= kColumnCount; ++k) {
+        if (field == syllableText(k)) {
             if (!tab && !backtab && !enter)
                 return false;
             // The text is stored first: typed into the Add column, it makes the syllable
@@ -320,23 +325,23 @@ bool DataEntryWindow::handleKey(QWidget* field, QKeyEvent* key) {
                 return tabFromSyllableText(ctx, syllable, tab);
             });
         }
-        if (field == neumeText1(k)) {
+        if (field == neumeTypeList(k)) {
             if (key->key() == Qt::Key_Escape) {
                 // Back to the syllable's text; the list forgets what was typed into it.
                 RefreshGuard guard(refreshing_);
                 if (store_.current())
                     showChant(store_.currentChant);
-                moveFocus(FocusTarget::SylText, columns_.syllableSlot);
+                moveFocus(FocusTarget::SyllableText, columns_.syllableSlot);
                 return true;
             }
             if (key->key() == Qt::Key_Backspace) {
                 typedTypeName_.chop(1);
-                showTypeNamed(neumeText1(k), typedTypeName_);
+                showTypeNamed(neumeTypeList(k), typedTypeName_);
                 return true;
             }
             const QString text = key->text();
             if (!text.isEmpty() && text.at(0).isPrint() && !text.at(0).isSpace()) {
-                typeIntoTypeList(neumeText1(k), text);
+                typeIntoTypeList(neumeTypeList(k), text);
                 return true;
             }
             if (!tab && !backtab && !enter)
@@ -347,7 +352,7 @@ bool DataEntryWindow::handleKey(QWidget* field, QKeyEvent* key) {
             const int s = columns_.selectedSyllable();
             const bool addColumn =
                 chant && chant->hasSyllable(s) && neume > chant->syllable(s).neumeCount();
-            const bool nothingChosen = neumeText1(k)->selectedItems().isEmpty();
+            const bool nothingChosen = neumeTypeList(k)->selectedItems().isEmpty();
             storeField(field);
             if (enter && addColumn && nothingChosen) {
                 moveByKeyboard([](EditContext& ctx) { return nextSyllableNeumes(ctx); });
@@ -363,15 +368,15 @@ bool DataEntryWindow::handleKey(QWidget* field, QKeyEvent* key) {
 }
 
 bool DataEntryWindow::moveBetweenRows(QWidget* field, bool down) {
-    for (int k = 1; k <= 5; ++k) {
-        if (field == sylText(k)) {
+    for (int k = 1; k <= kColumnCount; ++k) {
+        if (field == syllableText(k)) {
             if (!down)
                 return false;
             storeField(field);
             moveByKeyboard([k](EditContext& ctx) { return enterNeumesOfSyllable(ctx, k); });
             return true;
         }
-        if (field == neumeText1(k)) {
+        if (field == neumeTypeList(k)) {
             typedTypeName_.clear();
             const int neume = columns_.neumeAt[static_cast<size_t>(k)];
             storeField(field);
@@ -380,22 +385,22 @@ bool DataEntryWindow::moveBetweenRows(QWidget* field, bool down) {
                     prompter_.beep();  // no notes to go to
             } else {
                 RefreshGuard guard(refreshing_);
-                moveFocus(FocusTarget::SylText, columns_.syllableSlot);
+                moveFocus(FocusTarget::SyllableText, columns_.syllableSlot);
             }
             return true;
         }
-        if (field == relPos(k)) {
+        if (field == notePosition(k)) {
             RefreshGuard guard(refreshing_);
             if (down)
-                length(k)->setFocus(Qt::OtherFocusReason);
+                noteLength(k)->setFocus(Qt::OtherFocusReason);
             else
-                moveFocus(FocusTarget::NeumeText1, columns_.neumeSlot);
+                moveFocus(FocusTarget::NeumeTypeList, columns_.neumeSlot);
             return true;
         }
-        if (field == length(k)) {
+        if (field == noteLength(k)) {
             RefreshGuard guard(refreshing_);
             if (!down)
-                relPos(k)->setFocus(Qt::OtherFocusReason);
+                notePosition(k)->setFocus(Qt::OtherFocusReason);
             return true;  // the lowest row
         }
     }
@@ -403,18 +408,18 @@ bool DataEntryWindow::moveBetweenRows(QWidget* field, bool down) {
 }
 
 void DataEntryWindow::chooseTypedItem(QComboBox* box, int k, const QString& text) {
-    const int row = typedChoice(box == relPos(k) ? relPosNames() : lengthNames(), typedItem_, text);
+    const int row = typedChoice(box == notePosition(k) ? relPosNames() : lengthNames(), typedItem_, text);
     if (row < 0) {
         prompter_.beep();
         return;
     }
     box->setCurrentIndex(row);
     const QString item = box->itemText(row);
-    if (box == relPos(k))
-        runCommand(QStringLiteral("Relative position"),
-                   [k, item](EditContext& ctx) { return storeRelPos(ctx, k, item); });
+    if (box == notePosition(k))
+        document_.runCommand(QStringLiteral("Relative position"),
+                   [k, item](EditContext& ctx) { return storeNotePosition(ctx, k, item); });
     else
-        runCommand(QStringLiteral("Length"),
+        document_.runCommand(QStringLiteral("Length"),
                    [k, item](EditContext& ctx) { return storeLength(ctx, k, item); });
 }
 
@@ -447,96 +452,20 @@ bool DataEntryWindow::showTypeNamed(QListWidget* list, const QString& beginning)
 // ---------------------------------------------------------------------------------------
 // Commands
 
-CommandResult DataEntryWindow::runCommand(const QString& stepName, const Command& command,
-                                          Commit commit, int chant) {
-    // The pending edit is stored first, as a step of its own, so that it is undone
-    // separately from the command.
-    if (commit == Commit::First)
-        commitEdits();
-    EditContext ctx{store_, columns_, catalogue_, prompter_};
-    // A command that runs inside another (a store while a command moves the focus) is
-    // part of the outer step.
-    const bool record = commandDepth_ == 0 && !stepName.isEmpty();
-    if (record)
-        history_.begin(store_, columns_, chant);
-    ++commandDepth_;
-    const CommandResult result = command(ctx);
-    --commandDepth_;
-    bool changed = result.changed;
-    if (record) {
-        changed = history_.end(stepName, store_, columns_) || changed;
-        updateUndoActions();
-    }
-    applyResult(result);
-    if (changed)
-        storeChangePending_ = true;
-    // A change that made no step of the history leaves no way back to the saved state.
-    if (result.changed && commandDepth_ == 0 && !record)
-        history_.forgetSaved();
-    if (commandDepth_ == 0 && storeChangePending_)
-        storeWasChanged();
-    return result;
-}
+void DataEntryWindow::onUndo() { document_.undo(); }
 
-void DataEntryWindow::storeWasChanged(bool unsaved) {
-    storeChangePending_ = false;
-    setUnsaved(unsaved);
-    emit storeChanged();
-}
-
-void DataEntryWindow::setUnsaved(bool unsaved) {
-    // The chants are as in their file: Undo and Redo coming back here make them so again.
-    if (!unsaved)
-        history_.markSaved();
-    unsaved_ = unsaved;
-    emit documentChanged();
-}
-
-QString DataEntryWindow::documentPath() const { return paths_.chantFilePath; }
-
-void DataEntryWindow::onUndo() {
-    commitEdits();
-    if (history_.undo(store_, columns_)) {
-        showAfterHistoryMove();
-        storeWasChanged(!history_.isAtSavedState());
-    } else {
-        prompter_.beep();
-    }
-    updateUndoActions();
-}
-
-void DataEntryWindow::onRedo() {
-    commitEdits();
-    if (history_.redo(store_, columns_)) {
-        showAfterHistoryMove();
-        storeWasChanged(!history_.isAtSavedState());
-    } else {
-        prompter_.beep();
-    }
-    updateUndoActions();
-}
-
-void DataEntryWindow::showAfterHistoryMove() {
-    if (store_.current())
-        showChant(store_.currentChant);
-    else
-        showNoChant();
-}
+void DataEntryWindow::onRedo() { document_.redo(); }
 
 void DataEntryWindow::updateUndoActions() {
     if (!undoAction_ || !redoAction_)
         return;
-    undoAction_->setEnabled(history_.canUndo());
-    undoAction_->setText(history_.canUndo() ? QStringLiteral("&Undo ") + history_.undoName()
+    const EditHistory& history = document_.history();
+    undoAction_->setEnabled(history.canUndo());
+    undoAction_->setText(history.canUndo() ? QStringLiteral("&Undo ") + history.undoName()
                                             : QStringLiteral("&Undo"));
-    redoAction_->setEnabled(history_.canRedo());
-    redoAction_->setText(history_.canRedo() ? QStringLiteral("&Redo ") + history_.redoName()
+    redoAction_->setEnabled(history.canRedo());
+    redoAction_->setText(history.canRedo() ? QStringLiteral("&Redo ") + history.redoName()
                                             : QStringLiteral("&Redo"));
-}
-
-void DataEntryWindow::run(const QString& stepName, CommandResult (*command)(EditContext&),
-                          Commit commit) {
-    runCommand(stepName, command, commit);
 }
 
 void DataEntryWindow::applyResult(const CommandResult& result) {
@@ -550,10 +479,10 @@ void DataEntryWindow::applyResult(const CommandResult& result) {
         showNoChant();
         break;
     }
-    if (inColumns(result.flagsSetColumn)) {
+    if (inColumns(result.verseAndPhraseColumn)) {
         RefreshGuard guard(refreshing_);
-        verse_[static_cast<size_t>(result.flagsSetColumn)]->setChecked(true);
-        phrase_[static_cast<size_t>(result.flagsSetColumn)]->setChecked(true);
+        verse_[columnIndex(result.verseAndPhraseColumn)]->setChecked(true);
+        phrase_[columnIndex(result.verseAndPhraseColumn)]->setChecked(true);
     }
     moveFocus(result.focus, result.focusColumn);
     if (!result.status.isEmpty())
@@ -573,17 +502,17 @@ void DataEntryWindow::moveFocus(FocusTarget target, int column) {
     switch (target) {
     case FocusTarget::Unchanged:
         return;
-    case FocusTarget::Text1:
-        to = text1_;
+    case FocusTarget::FullName:
+        to = fullNameField_;
         break;
-    case FocusTarget::SylText:
-        to = inColumns(column) ? sylText(column) : nullptr;
+    case FocusTarget::SyllableText:
+        to = inColumns(column) ? syllableText(column) : nullptr;
         break;
-    case FocusTarget::NeumeText1:
-        to = inColumns(column) ? neumeText1(column) : nullptr;
+    case FocusTarget::NeumeTypeList:
+        to = inColumns(column) ? neumeTypeList(column) : nullptr;
         break;
-    case FocusTarget::RelPos:
-        to = inColumns(column) ? relPos(column) : nullptr;
+    case FocusTarget::NotePosition:
+        to = inColumns(column) ? notePosition(column) : nullptr;
         break;
     }
     if (to && to->isEnabled())
@@ -591,93 +520,66 @@ void DataEntryWindow::moveFocus(FocusTarget target, int column) {
 }
 
 void DataEntryWindow::connectControls() {
-    for (QWidget* field : {static_cast<QWidget*>(text1_), static_cast<QWidget*>(text2_)})
+    for (QWidget* field : {static_cast<QWidget*>(fullNameField_), static_cast<QWidget*>(shortNameField_)})
         field->installEventFilter(this);
 
-    const auto onClick = [this](QPushButton* b, const char* step,
-                                CommandResult (*command)(EditContext&),
-                                Commit commit = Commit::None) {
-        const QString name = QString::fromLatin1(step);
-        connect(b, &QPushButton::clicked, this,
-                [this, name, command, commit] { run(name, command, commit); });
-    };
-    onClick(shFirst_, "First chant", &firstChant);
-    onClick(shBack_, "Previous chant", &previousChant);
-    onClick(shForward_, "Next chant", &nextChant);
-    onClick(shLast_, "Last chant", &lastChant);
-    onClick(sFirst_, "First syllables", &syllablesFirst);
-    onClick(sEnd_, "Last syllables", &syllablesLast);
-    onClick(back_, "Syllables back", &syllablesBack);
-    onClick(forward_, "Syllables forward", &syllablesForward);
-    onClick(fastBack_, "Fast backward", &fastBackward, Commit::First);
-    onClick(fastForward_, "Fast forward", &fastForward, Commit::First);
-    onClick(neumeBack_, "Neumes back", &neumesBack);
-    onClick(neumeForward_, "Neumes forward", &neumesForward);
-    onClick(noteBack_, "Notes back", &notesBack);
-    onClick(noteForward_, "Notes forward", &notesForward);
-
-    connect(displayy_, &QPushButton::clicked, this, &DataEntryWindow::onDisplayNeumes);
-    connect(dispNotes_, &QPushButton::clicked, this, &DataEntryWindow::onDisplayNotes);
-    connect(enterNotes_, &QPushButton::clicked, this, &DataEntryWindow::onEnterNotes);
-    connect(neumeCopy_, &QPushButton::clicked, this, &DataEntryWindow::onCopyNeumes);
-
-    for (int k = 1; k <= 5; ++k) {
-        const auto i = static_cast<size_t>(k);
-        connect(syllable_[i], &QPushButton::clicked, this, [this, k] {
-            runCommand(QStringLiteral("Select syllable"),
+    for (int k = 1; k <= kColumnCount; ++k) {
+        const size_t i = columnIndex(k);
+        connect(syllableButton_[i], &QPushButton::clicked, this, [this, k] {
+            document_.runCommand(QStringLiteral("Select syllable"),
                        [k](EditContext& ctx) { return selectSyllableColumn(ctx, k); });
         });
-        connect(neume_[i], &QPushButton::clicked, this, [this, k] {
-            runCommand(QStringLiteral("Select neume"),
+        connect(neumeButton_[i], &QPushButton::clicked, this, [this, k] {
+            document_.runCommand(QStringLiteral("Select neume"),
                        [k](EditContext& ctx) { return selectNeumeColumn(ctx, k); });
         });
-        connect(note1_[i], &QPushButton::clicked, this, [this, k] {
-            runCommand(QStringLiteral("Select note"),
+        connect(noteButton_[i], &QPushButton::clicked, this, [this, k] {
+            document_.runCommand(QStringLiteral("Select note"),
                        [k](EditContext& ctx) { return selectNoteColumn(ctx, k); });
         });
-        connect(detail_[i], &QPushButton::clicked, this, [this, k] { onDetails(k); });
+        connect(detailsButton_[i], &QPushButton::clicked, this, [this, k] { onDetails(k); });
 
-        sylText_[i]->installEventFilter(this);
-        relPos_[i]->installEventFilter(this);
-        length_[i]->installEventFilter(this);
-        neumeText1_[i]->installEventFilter(this);
-        connect(neumeText1_[i], &QListWidget::itemDoubleClicked, this,
+        syllableText_[i]->installEventFilter(this);
+        notePosition_[i]->installEventFilter(this);
+        noteLength_[i]->installEventFilter(this);
+        neumeTypeList_[i]->installEventFilter(this);
+        connect(neumeTypeList_[i], &QListWidget::itemDoubleClicked, this,
                 [this, k](QListWidgetItem* item) {
                     const QString name = item ? item->text() : QString();
-                    runCommand(QStringLiteral("Neume type"), [k, name](EditContext& ctx) {
+                    document_.runCommand(QStringLiteral("Neume type"), [k, name](EditContext& ctx) {
                         return chooseNeumeType(ctx, k, name);
                     });
                 });
 
         // Check boxes and drop-down lists store as soon as the user changes them.
         connect(verse_[i], &QCheckBox::clicked, this, [this, k](bool checked) {
-            runCommand(QStringLiteral("Verse"),
+            document_.runCommand(QStringLiteral("Verse"),
                        [k, checked](EditContext& ctx) { return storeVerse(ctx, k, checked); });
         });
         connect(phrase_[i], &QCheckBox::clicked, this, [this, k](bool checked) {
-            runCommand(QStringLiteral("Phrase"),
+            document_.runCommand(QStringLiteral("Phrase"),
                        [k, checked](EditContext& ctx) { return storePhrase(ctx, k, checked); });
         });
-        connect(liq_[i], &QCheckBox::clicked, this, [this, k](bool checked) {
+        connect(liquescent_[i], &QCheckBox::clicked, this, [this, k](bool checked) {
             const QStringList types =
                 typesWithLiquescentNote_ ? typesWithLiquescentNote_() : QStringList();
-            runCommand(QStringLiteral("Liquescent"), [k, checked, types](EditContext& ctx) {
+            document_.runCommand(QStringLiteral("Liquescent"), [k, checked, types](EditContext& ctx) {
                 return storeLiquescent(ctx, k, checked, types);
             });
         });
-        connect(quil_[i], &QCheckBox::clicked, this, [this, k](bool checked) {
-            runCommand(QStringLiteral("Quilisma"), [k, checked](EditContext& ctx) {
+        connect(quilisma_[i], &QCheckBox::clicked, this, [this, k](bool checked) {
+            document_.runCommand(QStringLiteral("Quilisma"), [k, checked](EditContext& ctx) {
                 return storeQuilisma(ctx, k, checked);
             });
         });
-        connect(relPos_[i], &QComboBox::activated, this, [this, k](int index) {
-            const QString item = relPos(k)->itemText(index);
-            runCommand(QStringLiteral("Relative position"),
-                       [k, item](EditContext& ctx) { return storeRelPos(ctx, k, item); });
+        connect(notePosition_[i], &QComboBox::activated, this, [this, k](int index) {
+            const QString item = notePosition(k)->itemText(index);
+            document_.runCommand(QStringLiteral("Relative position"),
+                       [k, item](EditContext& ctx) { return storeNotePosition(ctx, k, item); });
         });
-        connect(length_[i], &QComboBox::activated, this, [this, k](int index) {
-            const QString item = length(k)->itemText(index);
-            runCommand(QStringLiteral("Length"),
+        connect(noteLength_[i], &QComboBox::activated, this, [this, k](int index) {
+            const QString item = noteLength(k)->itemText(index);
+            document_.runCommand(QStringLiteral("Length"),
                        [k, item](EditContext& ctx) { return storeLength(ctx, k, item); });
         });
     }
@@ -687,7 +589,7 @@ void DataEntryWindow::paletteClicked(int j) {
     markPaletteButtons(j);
     const qint16 type = palette_.paletteType(j);
     const qint16 variant = palette_.paletteVariant(j);
-    runCommand(QStringLiteral("Palette neume"),
+    document_.runCommand(QStringLiteral("Palette neume"),
                [type, variant](EditContext& ctx) { return paletteClick(ctx, type, variant); });
 }
 
@@ -698,7 +600,7 @@ void DataEntryWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void DataEntryWindow::backgroundClicked() {
-    runCommand(QString(), [](EditContext& ctx) {
+    document_.runCommand(QString(), [](EditContext& ctx) {
         CommandResult result;
         if (ctx.store.currentChant > 0)
             result.refresh = Refresh::ShowChant;
@@ -710,70 +612,11 @@ void DataEntryWindow::backgroundClicked() {
 // ---------------------------------------------------------------------------------------
 // File menu and exit
 
-void DataEntryWindow::onOpen() {
-    // Reading a file is no step of the history; giving up the chants loaded before makes
-    // the steps recorded on them meaningless.
-    bool dropped = false;
-    bool unsaved = unsaved_;
-    runCommand(QString(), [this, &dropped, &unsaved](EditContext& ctx) {
-        FileCommandContext files{ctx.store, ctx.columns, ctx.catalogue, ctx.prompter, paths_};
-        files.unsaved = unsaved_;  // after the pending edit was stored
-        const CommandResult result = openChants(files);
-        dropped = files.chantsDropped;
-        unsaved = files.unsaved;
-        return result;
-    }, Commit::First);
-    if (dropped) {
-        history_.clear();
-        updateUndoActions();
-    }
-    setUnsaved(unsaved);
-}
-
-void DataEntryWindow::onSave() {
-    runCommand(QStringLiteral("Save"), [this](EditContext& ctx) {
-        FileCommandContext files{ctx.store, ctx.columns, ctx.catalogue, ctx.prompter, paths_};
-        files.unsaved = unsaved_;
-        saveChants(files);
-        setUnsaved(files.unsaved);
-        return CommandResult{};
-    }, Commit::First);
-}
-
-void DataEntryWindow::onSaveAs() {
-    runCommand(QStringLiteral("Save As"), [this](EditContext& ctx) {
-        FileCommandContext files{ctx.store, ctx.columns, ctx.catalogue, ctx.prompter, paths_};
-        files.unsaved = unsaved_;
-        saveChantsAs(files);
-        setUnsaved(files.unsaved);
-        return CommandResult{};
-    }, Commit::First);
-}
-
-void DataEntryWindow::openFiles(const QStringList& files) {
-    if (files.isEmpty())
-        return;
-    bool unsaved = unsaved_;
-    runCommand(QString(), [this, &files, &unsaved](EditContext& ctx) {
-        FileCommandContext context{ctx.store, ctx.columns, ctx.catalogue, ctx.prompter, paths_};
-        context.unsaved = unsaved_;
-        const CommandResult result = openChantFiles(context, files);
-        unsaved = context.unsaved;
-        return result;
-    });
-    setUnsaved(unsaved);
-}
+void DataEntryWindow::onOpen() { document_.open(); }
+void DataEntryWindow::onSave() { document_.save(); }
+void DataEntryWindow::onSaveAs() { document_.saveAs(); }
 
 void DataEntryWindow::onExit() { window()->close(); }
-
-bool DataEntryWindow::queryUnload() {
-    commitEdits();
-    FileCommandContext files{store_, columns_, catalogue_, prompter_, paths_};
-    files.unsaved = unsaved_;
-    const bool mayEnd = chant::queryUnload(files);
-    setUnsaved(files.unsaved);
-    return mayEnd;
-}
 
 void DataEntryWindow::closeEvent(QCloseEvent* event) {
     if (window() != this) {
@@ -782,7 +625,7 @@ void DataEntryWindow::closeEvent(QCloseEvent* event) {
         QMetaObject::invokeMethod(window(), &QWidget::close, Qt::QueuedConnection);
         return;
     }
-    event->setAccepted(queryUnload());
+    event->setAccepted(document_.queryUnload());
 }
 
 // ---------------------------------------------------------------------------------------

@@ -1,29 +1,27 @@
-// "Data entry" (object name "Form1"): the data-entry window. It shows the current chant
+// "Data entry": the data-entry window. It shows the current chant
 // through three windows of five columns (syllables, neumes of the selected syllable, notes
 // of the selected neume), the palette of glyph buttons on the right, and the File, Chant,
 // Syllable, Neume, Note, Window and Help menus.
 //
-// Edits are stored when their control loses the keyboard focus (check boxes and drop-down
-// lists store when the user changes them). Every change to the chant store goes through
-// runCommand(), which applies what the command asks for: a refresh, the no-chant state,
-// the focus; and every command, whichever way it is started, stores the pending edit
-// first. Tab, Shift+Tab, Enter and Escape move between syllable texts and type lists as
+// The window is a view of the chant document (entry/chant_document.h), which holds the
+// chants, the columns, the undo history and the file. Edits are stored when their control
+// loses the keyboard focus (check boxes and drop-down lists store when the user changes
+// them); every change goes through the document's runCommand(), and the window applies
+// what each command asks for: a refresh, the no-chant state, the focus. The edit being
+// typed here is one of the document's pending edits, stored before the commands that ask
+// for that. Tab, Shift+Tab, Enter and Escape move between syllable texts and type lists as
 // entry/keyboard_moves.h describes.
 //
-// The window also keeps what the frame's title shows: the file Save writes to and
-// whether the chants hold unsaved changes; and it tells the other windows when the chants
-// changed, so that they can follow.
-//
-// Every control is a real widget whose object name is its name, with the column in
-// parentheses for a control of a column: "SylText(3)", "NeumeText1(2)", "charac(7)".
-// Controls that the no-chant state disables carry the property "tag" = "NeedsInit".
+// Every control is a real widget whose object name is its name of long standing, with the
+// column in parentheses for a control of a column (entry/ui/object_names.h). Controls that
+// the no-chant state disables carry the property "tag" = "NeedsInit".
 #pragma once
 
 #include "entry/ui/menu_provider.h"
 #include "catalogue/palette.h"
+#include "entry/chant_document.h"
 #include "entry/column_state.h"
 #include "entry/edit_context.h"
-#include "entry/edit_history.h"
 #include "entry/form_view.h"
 
 #include <QWidget>
@@ -52,6 +50,7 @@ struct NeumeCatalogue;
 class EntryLineField;
 class NabcTable;
 class Prompter;
+struct WindowCommand;
 
 class DataEntryWindow : public QWidget, public MenuProvider {
     Q_OBJECT
@@ -59,14 +58,12 @@ public:
     // The tag of the controls that the no-chant state disables.
     static const QString kNeedsInit;
 
-    // Whether a command first stores the edit pending in the control that has the focus.
-    enum class Commit { None, First };
-    using Command = std::function<CommandResult(EditContext&)>;
+    using Commit = ChantDocument::Commit;
+    using Command = ChantDocument::Command;
 
     // Builds every control and fills the type, relative-position and length lists from the
-    // catalogue. All tagged controls start disabled; no chant is current.
-    DataEntryWindow(ChantStore& store, const NeumeCatalogue& catalogue, AppPaths& paths,
-                    Prompter& prompter, QWidget* parent = nullptr);
+    // document's catalogue, and follows the document. All tagged controls start disabled.
+    explicit DataEntryWindow(ChantDocument& document, QWidget* parent = nullptr);
     ~DataEntryWindow() override;
 
     // Builds the palette of glyph buttons and sets the window's height (once, at start-up).
@@ -78,48 +75,15 @@ public:
     // The no-chant state: windows back to their first columns, the blank chant shown,
     // every tagged control disabled.
     void showNoChant();
-    // Stores the edit pending in the control that has the focus: moves the focus through
-    // Text2 and Text1, delivering pending events after each move; the focus ends in Text1.
-    // While the focus is in another window, stores the control last edited here without
-    // moving the focus. Edits pending in other windows (a letter typed in note entry) are
-    // stored first, through the stores added with addPendingEditStore. The window's own
-    // fields store nothing while no chant is current.
-    void commitEdits();
-    // Adds a store of an edit pending in another window, run first by every commitEdits.
-    void addPendingEditStore(std::function<void()> store);
-
-    // ---- The one way into the chant store ----
-    // Runs one user-visible step named `stepName` ("Delete syllable", "Typing"): stores
-    // the pending edit first when asked, runs the command, then refreshes, enters the
-    // no-chant state, ticks V and P, and moves the focus as its result says.
-    // `chant` names the chant the command edits when that need not be the current one
-    // (note entry stores letters into the chant of its page); 0: the current chant.
-    CommandResult runCommand(const QString& stepName, const Command& command,
-                             Commit commit = Commit::None, int chant = 0);
-
-    // The undo history of the steps run through runCommand.
-    EditHistory& history() { return history_; }
-
-    // Asked when the program is about to end: stores the pending edit and, when there are
-    // unsaved changes, offers to save. False when the program must go on (Cancel, or the
-    // chants the user wanted saved were not).
-    bool queryUnload();
-
-    // The chant files named when the program starts, read as Open reads a file whose
-    // chants are added to those loaded.
-    void openFiles(const QStringList& files);
-
-    // The file Save writes to ("" before any was opened or saved) and whether the chants
-    // hold changes that are in no file yet.
-    QString documentPath() const;
-    bool isUnsaved() const { return unsaved_; }
+    // The window's pending edit, one of the document's: stores the edit in the control
+    // that has the focus by moving the focus through Text2 and Text1, delivering pending
+    // events after each move; the focus ends in Text1. While the focus is in another
+    // window, stores the control last edited here without moving the focus. Stores
+    // nothing while no chant is current.
+    void storePendingEdit();
 
     // ---- State ----
-    ChantStore& store() { return store_; }
-    ColumnState& columns() { return columns_; }
-    const NeumeCatalogue& catalogue() const { return catalogue_; }
-    Prompter& prompter() { return prompter_; }
-    AppPaths& paths() { return paths_; }
+    ChantDocument& document() { return document_; }
     const PaletteLayout& palette() const { return palette_; }
 
     // Names the neume types whose liquescent form has one note more than the type:
@@ -133,15 +97,20 @@ public:
     bool neumesDisplayed() const { return neumesDisplayed_; }
     void setNeumesDisplayed();
 
-    // ---- Controls (index 1..5; palette buttons 1..buttonCount) ----
-    QLineEdit* text1() const { return text1_; }
-    QLineEdit* text2() const { return text2_; }
-    QLineEdit* sylText(int k) const { return sylText_.at(static_cast<size_t>(k)); }
-    QListWidget* neumeText1(int k) const { return neumeText1_.at(static_cast<size_t>(k)); }
-    QComboBox* relPos(int k) const { return relPos_.at(static_cast<size_t>(k)); }
-    QComboBox* length(int k) const { return length_.at(static_cast<size_t>(k)); }
+    // The columns of each of the three windows: syllables, neumes and notes.
+    static constexpr int kColumnCount = 5;
+    static_assert(kColumnCount == ColumnState::syllableSlots &&
+                  kColumnCount == ColumnState::neumeSlots && kColumnCount == ColumnState::noteSlots);
+
+    // ---- Controls (columns 1..kColumnCount; palette buttons 1..buttonCount) ----
+    QLineEdit* fullNameField() const { return fullNameField_; }
+    QLineEdit* shortNameField() const { return shortNameField_; }
+    QLineEdit* syllableText(int k) const { return syllableText_.at(columnIndex(k)); }
+    QListWidget* neumeTypeList(int k) const { return neumeTypeList_.at(columnIndex(k)); }
+    QComboBox* notePosition(int k) const { return notePosition_.at(columnIndex(k)); }
+    QComboBox* noteLength(int k) const { return noteLength_.at(columnIndex(k)); }
     QPushButton* paletteButton(int j) const;
-    QPushButton* neumeCopyButton() const { return neumeCopy_; }
+    QPushButton* neumeCopyButton() const { return copyNeumes_; }
 
     // ---- Entry line (entry_line_field.cpp) ----
     // The field under the note columns that makes a syllable from a typed line, and the
@@ -197,10 +166,6 @@ signals:
     void printSetupRequested();
     void detailsRequested(int column);
     void copyNeumesRequested();
-    // The chants changed (an edit, Undo, Redo, Open...): windows showing them follow.
-    void storeChanged();
-    // The file Save writes to, or whether there are unsaved changes, changed.
-    void documentChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -208,6 +173,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Where the controls of column k (1..kColumnCount) are in the arrays below.
+    static size_t columnIndex(int k) { return static_cast<size_t>(k - 1); }
+
     // Building (data_entry_controls.cpp, data_entry_menus.cpp, palette_buttons.cpp).
     void buildControls();
     void buildNameRows();
@@ -245,95 +213,84 @@ private:
     void typeIntoTypeList(QListWidget* list, const QString& text);
     bool showTypeNamed(QListWidget* list, const QString& beginning);
 
-    // Unsaved changes and the store's followers.
-    // Unsaved false also marks the history's saved state.
-    void setUnsaved(bool unsaved);
-    void storeWasChanged(bool unsaved = true);
-
-    // Commands run from buttons and menus.
-    void run(const QString& stepName, CommandResult (*command)(EditContext&),
-             Commit commit = Commit::None);
+    // A command of the command table, given by its menu item or button.
+    void carryOut(const WindowCommand& command);
     void applyResult(const CommandResult& result);
     void showStatus(const QString& text);
     void moveFocus(FocusTarget target, int column);
     void paletteClicked(int j);
     void backgroundClicked();
 
+    ChantDocument& document_;
+    // Parts of the document, named as the window's code has always used them.
     ChantStore& store_;
+    ColumnState& columns_;
     const NeumeCatalogue& catalogue_;
-    AppPaths& paths_;
     Prompter& prompter_;
-    ColumnState columns_;
     FormView view_;
     PaletteLayout palette_;
     bool neumesDisplayed_ = false;
     int refreshing_ = 0;  // > 0 while controls are written: focus changes store nothing
 
     // Name rows.
-    QLabel* label1_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QLabel* label2_ = nullptr;
-    QLineEdit* text2_ = nullptr;
-    QPushButton* shFirst_ = nullptr;
-    QPushButton* shBack_ = nullptr;
-    QPushButton* shForward_ = nullptr;
-    QPushButton* shLast_ = nullptr;
-    QPushButton* displayy_ = nullptr;
-    QPushButton* dispNotes_ = nullptr;
-    QPushButton* enterNotes_ = nullptr;
+    QLabel* fullNameLabel_ = nullptr;
+    QLineEdit* fullNameField_ = nullptr;
+    QLabel* shortNameLabel_ = nullptr;
+    QLineEdit* shortNameField_ = nullptr;
+    QPushButton* firstChant_ = nullptr;
+    QPushButton* previousChant_ = nullptr;
+    QPushButton* nextChant_ = nullptr;
+    QPushButton* lastChant_ = nullptr;
+    QPushButton* displayNeumes_ = nullptr;
+    QPushButton* displayNotes_ = nullptr;
+    QPushButton* enterNotesButton_ = nullptr;
     // Syllable area.
-    QPushButton* sFirst_ = nullptr;
-    QPushButton* sEnd_ = nullptr;
-    QPushButton* fastBack_ = nullptr;
-    QPushButton* back_ = nullptr;
-    QPushButton* forward_ = nullptr;
+    QPushButton* firstSyllables_ = nullptr;
+    QPushButton* lastSyllables_ = nullptr;
+    QPushButton* fastBackward_ = nullptr;
+    QPushButton* syllablesBack_ = nullptr;
+    QPushButton* syllablesForward_ = nullptr;
     QPushButton* fastForward_ = nullptr;
-    std::array<QPushButton*, 6> syllable_{};
-    std::array<QLineEdit*, 6> sylText_{};
-    std::array<QCheckBox*, 6> verse_{};
-    std::array<QCheckBox*, 6> phrase_{};
+    std::array<QPushButton*, kColumnCount> syllableButton_{};
+    std::array<QLineEdit*, kColumnCount> syllableText_{};
+    std::array<QCheckBox*, kColumnCount> verse_{};
+    std::array<QCheckBox*, kColumnCount> phrase_{};
     // Neume area.
-    QPushButton* neumeCopy_ = nullptr;
-    QPushButton* neumeBack_ = nullptr;
-    QPushButton* neumeForward_ = nullptr;
-    std::array<QPushButton*, 6> neume_{};
-    std::array<QFrame*, 6> frame2_{};
-    std::array<QListWidget*, 6> neumeText1_{};
-    std::array<QCheckBox*, 6> liq_{};
-    std::array<QCheckBox*, 6> quil_{};
-    std::array<QPushButton*, 6> detail_{};
-    std::array<QLabel*, 6> label6_{};
+    QPushButton* copyNeumes_ = nullptr;
+    QPushButton* neumesBack_ = nullptr;
+    QPushButton* neumesForward_ = nullptr;
+    std::array<QPushButton*, kColumnCount> neumeButton_{};
+    std::array<QFrame*, kColumnCount> neumeFrame_{};
+    std::array<QListWidget*, kColumnCount> neumeTypeList_{};
+    std::array<QCheckBox*, kColumnCount> liquescent_{};
+    std::array<QCheckBox*, kColumnCount> quilisma_{};
+    std::array<QPushButton*, kColumnCount> detailsButton_{};
+    std::array<QLabel*, kColumnCount> detailsText_{};
     // Note area.
-    QPushButton* noteBack_ = nullptr;
-    QPushButton* noteForward_ = nullptr;
-    std::array<QPushButton*, 6> note1_{};
-    std::array<QFrame*, 6> frame1_{};
-    std::array<QComboBox*, 6> relPos_{};
-    std::array<QComboBox*, 6> length_{};
+    QPushButton* notesBack_ = nullptr;
+    QPushButton* notesForward_ = nullptr;
+    std::array<QPushButton*, kColumnCount> noteButton_{};
+    std::array<QFrame*, kColumnCount> noteFrame_{};
+    std::array<QComboBox*, kColumnCount> notePosition_{};
+    std::array<QComboBox*, kColumnCount> noteLength_{};
     // Palette: element 0 of each array is the hidden template.
-    std::vector<QPushButton*> charac_;
-    std::vector<QLabel*> label8_;
+    std::vector<QPushButton*> paletteButtons_;
+    std::vector<QLabel*> paletteLabels_;
 
     // Menus.
     QList<QAction*> menuBarActions_;
-    EditHistory history_;
-    int commandDepth_ = 0;  // > 0 while a command runs: steps inside it fold into it
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
     void updateUndoActions();
-    void showAfterHistoryMove();
     QMenu* windowMenu_ = nullptr;
     QAction* cascadeAction_ = nullptr;
     QAction* helpAction_ = nullptr;
     QAction* closeWindowAction_ = nullptr;
     QList<QAction*> sharedMenuBarActions_;
 
-    std::vector<std::function<void()>> pendingEditStores_;
     QString typedTypeName_;  // the letters typed into the type list that has the focus
     QString typedItem_;      // what was typed into the relative position or length box
     std::function<QStringList()> typesWithLiquescentNote_;
-    bool unsaved_ = false;
-    bool storeChangePending_ = false;  // a change made inside a command, told at its end
 
     // Entry line.
     void buildEntryLine();

@@ -1,6 +1,7 @@
 // The entry line of the data-entry window: its field, the message beside it, Edit > Entry
 // line, and entering a line as one step of the edit history. Positions are in twips.
 #include "entry/ui/entry_line_field.h"
+#include "entry/ui/object_names.h"
 
 #include "entry/ui/data_entry_window.h"
 #include "interchange/nabc_table.h"
@@ -108,17 +109,17 @@ void EntryLineField::keyPressEvent(QKeyEvent* event) {
 
 void DataEntryWindow::buildEntryLine() {
     auto* rule = new QFrame(this);
-    rule->setObjectName(QStringLiteral("Line4"));
+    rule->setObjectName(objectname::kEntryLineRule);
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
     rule->setGeometry(twips::toPixels(*rule, kLabelLeft, kRuleTop, 11680, 30));
 
     auto* caption = new QLabel(tr("Entry line"), this);
-    caption->setObjectName(QStringLiteral("EntryLineLabel"));
+    caption->setObjectName(objectname::kEntryLineLabel);
     caption->setGeometry(twips::toPixels(*caption, kLabelLeft, kTop + 40, kFieldLeft - 200, 285));
 
     entryLine_ = new EntryLineField(this);
-    entryLine_->setObjectName(QStringLiteral("EntryLine"));
+    entryLine_->setObjectName(objectname::kEntryLine);
     entryLine_->setGeometry(twips::toPixels(*entryLine_, kFieldLeft, kTop, kFieldWidth,
                                             kFieldHeight));
     entryLine_->setToolTip(
@@ -126,10 +127,10 @@ void DataEntryWindow::buildEntryLine() {
            "> liquescent, * quilisma, - episema, .detail, :letters. Enter makes the "
            "syllable; Up and Down recall earlier lines."));
     caption->setBuddy(entryLine_);
-    setTabOrder(length(5), entryLine_);
+    setTabOrder(noteLength(5), entryLine_);
 
     entryLineMessage_ = new QLabel(this);
-    entryLineMessage_->setObjectName(QStringLiteral("EntryLineMessage"));
+    entryLineMessage_->setObjectName(objectname::kEntryLineMessage);
     entryLineMessage_->setWordWrap(true);
     entryLineMessage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette red = entryLineMessage_->palette();
@@ -145,14 +146,9 @@ void DataEntryWindow::buildEntryLine() {
     connect(entryLine_, &QLineEdit::textEdited, this,
             [this] { showEntryLineMessage(QString()); });
 
-    if (QAction* edit = menuItem(QStringLiteral("mnuEditMenu")); edit && edit->menu()) {
-        edit->menu()->addSeparator();
-        QAction* item = edit->menu()->addAction(tr("&Entry line"));
-        item->setObjectName(QStringLiteral("mnuEntryLineItem"));
-        item->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
-        connect(item, &QAction::triggered, this, &DataEntryWindow::onEntryLine);
+    // Edit > Entry line (Ctrl+E) is in the command table; its shortcut comes first.
+    if (QAction* item = menuItem(objectname::kEntryLineItem))
         qApp->installEventFilter(new EntryLineShortcutFirst(item));
-    }
 }
 
 void DataEntryWindow::setEntryLineCatalogue(const QString& cataloguePath) {
@@ -203,7 +199,7 @@ void DataEntryWindow::enterLine() {
         return;
     }
     const CommandResult result =
-        runCommand(tr("Entry line"),
+        document_.runCommand(tr("Entry line"),
                    [&typed](EditContext& ctx) { return enterTypedSyllable(ctx, *typed); });
     if (!result.changed) {
         showEntryLineMessage(tr("The chant holds 32767 syllables, the most it can"));

@@ -1,5 +1,6 @@
 // The palette of glyph buttons on the right of the data-entry window.
 #include "model/twips.h"
+#include "entry/ui/object_names.h"
 #include "catalogue/neume_catalogue.h"
 #include "entry/ui/button_marking.h"
 #include "entry/ui/data_entry_window.h"
@@ -21,21 +22,21 @@ void DataEntryWindow::loadSamples() {
     // than as a letter of some other font.
     QFont glyphFont(catalogue_.glyphFontName, palette::kFontPoints);
     glyphFont.setStyleStrategy(QFont::NoFontMerging);
-    QPushButton* templateButton = charac_.front();
+    QPushButton* templateButton = paletteButtons_.front();
     templateButton->setFont(glyphFont);
 
     for (const PaletteLabel& place : palette_.labels) {
         auto* l = new QLabel(place.caption, this);
-        l->setObjectName(QStringLiteral("Label8(%1)").arg(place.type));
+        l->setObjectName(objectname::paletteLabel(place.type));
         l->setGeometry(twips::toPixels(*l, place.left, place.top, palette::kLabelWidth,
                                        palette::kLabelHeight));
         l->show();
-        label8_.push_back(l);
+        paletteLabels_.push_back(l);
     }
     for (int j = 1; j <= palette_.buttonCount(); ++j) {
         const PaletteButton& place = palette_.buttons[static_cast<size_t>(j - 1)];
         auto* b = new QPushButton(place.caption(), this);
-        b->setObjectName(QStringLiteral("charac(%1)").arg(j));
+        b->setObjectName(objectname::paletteButton(j));
         b->setProperty("tag", templateButton->property("tag"));
         b->setFont(templateButton->font());
         b->setFocusPolicy(Qt::StrongFocus);
@@ -47,7 +48,7 @@ void DataEntryWindow::loadSamples() {
         marking::setBackground(b, marking::buttonFace());
         connect(b, &QPushButton::clicked, this, [this, j] { paletteClicked(j); });
         b->show();
-        charac_.push_back(b);
+        paletteButtons_.push_back(b);
     }
     // Wide enough for the longest row and its names, tall enough for the palette and for
     // the columns.
@@ -56,13 +57,13 @@ void DataEntryWindow::loadSamples() {
 }
 
 QPushButton* DataEntryWindow::paletteButton(int j) const {
-    return (j >= 1 && j < static_cast<int>(charac_.size())) ? charac_[static_cast<size_t>(j)]
+    return (j >= 1 && j < static_cast<int>(paletteButtons_.size())) ? paletteButtons_[static_cast<size_t>(j)]
                                                             : nullptr;
 }
 
 void DataEntryWindow::markPaletteButtons(int highlighted) {
-    for (int j = 1; j < static_cast<int>(charac_.size()); ++j) {
-        marking::setBackground(charac_[static_cast<size_t>(j)],
+    for (int j = 1; j < static_cast<int>(paletteButtons_.size()); ++j) {
+        marking::setBackground(paletteButtons_[static_cast<size_t>(j)],
                                j == highlighted ? marking::highlight() : marking::menuBar());
     }
 }

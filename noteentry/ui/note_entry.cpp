@@ -1,6 +1,7 @@
 #include "noteentry/ui/note_entry.h"
 
 #include "catalogue/neume_catalogue.h"
+#include "entry/note_letters.h"
 #include "model/prompter.h"
 #include "noteentry/enter_notes.h"
 #include "noteentry/letter_rules.h"
@@ -13,10 +14,20 @@
 
 namespace chant {
 
-NoteEntry::NoteEntry(ChantStore& store, const NeumeCatalogue& catalogue, Prompter& prompter,
-                     PlaceWindow placeWindow, StoreMark storeMark, QObject* parent)
-    : QObject(parent), store_(store), catalogue_(catalogue), prompter_(prompter),
-      placeWindow_(std::move(placeWindow)), storeMark_(std::move(storeMark)) {}
+NoteEntry::NoteEntry(ChantDocument& document, PlaceWindow placeWindow, QObject* parent)
+    : QObject(parent),
+      document_(document),
+      store_(document.store()),
+      catalogue_(document.catalogue()),
+      prompter_(document.prompter()),
+      placeWindow_(std::move(placeWindow)) {
+    // A letter typed in note entry is stored before any command of the other windows.
+    document_.addPendingEditStore([entry = QPointer<NoteEntry>(this)] {
+        if (entry)
+            entry->storePendingLetter();
+    });
+    connect(&document_, &ChantDocument::changed, this, &NoteEntry::followStore);
+}
 
 NoteEntry::~NoteEntry() {
     // Its boxes must not report to a NoteEntry that is going away.
@@ -48,7 +59,7 @@ void NoteEntry::closeWindow() {
 }
 
 void NoteEntry::enterNotes() {
-    if (!beginEnterNotes(store_, page_, prompter_, commitEdits_))
+    if (!beginEnterNotes(store_, page_, prompter_, [this] { document_.storePendingEdits(); }))
         return;
     const Chant* chant = store_.current();
     if (!chant)
@@ -125,7 +136,7 @@ void NoteEntry::storeLetter(LetterBox* box) {
         return;
     box->setTyped(false);
     const int c = store_.indexOf(pageChant_.key);
-    if (c == 0 || !storeMark_)
+    if (c == 0)
         return;
     if (!(store_.chant(c) == pageChant_)) {
         // The page no longer shows its chant as it is: the box's note may be another one.
@@ -139,7 +150,10 @@ void NoteEntry::storeLetter(LetterBox* box) {
         pageChant_.syllable(place.syllable).hasNeume(place.neume) &&
         pageChant_.syllable(place.syllable).neume(place.neume).hasNote(place.note))
         pageChant_.syllable(place.syllable).neume(place.neume).note(place.note).mark = mark;
-    storeMark_(c, place.syllable, place.neume, place.note, mark);
+    const NotePlace note{c, place.syllable, place.neume, place.note};
+    document_.runCommand(QStringLiteral("Letter"), [note, mark](EditContext& ctx) {
+        return storeNoteLetter(ctx, note, mark);
+    }, ChantDocument::Commit::None, c);
     markLetters();
 }
 

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "model/records.h"
+#include "entry/chant_document.h"
 #include "noteentry/note_page_layout.h"
 #include "noteentry/note_pages.h"
 
@@ -32,19 +33,14 @@ class LetterBox;
 class NoteEntry : public QObject {
     Q_OBJECT
 public:
-    // Stores a letter into note `note` of neume `neume` of syllable `syllable` of chant
-    // `chant` (its number in the store).
-    using StoreMark =
-        std::function<void(int chant, int syllable, int neume, int note, qint16 mark)>;
     // Puts a newly made report2 into the frame, at its initial place.
     using PlaceWindow = std::function<void(NoteEntryWindow* window)>;
 
-    NoteEntry(ChantStore& store, const NeumeCatalogue& catalogue, Prompter& prompter,
-              PlaceWindow placeWindow, StoreMark storeMark, QObject* parent = nullptr);
+    // Note entry on `document`: the letter typed into a box is one of its pending edits,
+    // stored as the step "Letter" in the chant of the page, and the page follows the
+    // document's changes.
+    NoteEntry(ChantDocument& document, PlaceWindow placeWindow, QObject* parent = nullptr);
     ~NoteEntry() override;
-
-    // Runs before the page is drawn, to store the pending edits of the data-entry window.
-    void setCommitEdits(std::function<void()> commit) { commitEdits_ = std::move(commit); }
 
     // DataEntryWindow's Enter Notes button.
     void enterNotes();
@@ -72,13 +68,12 @@ private:
     // Marks the boxes whose letter disagrees with the contour; shows the lettered count.
     void markLetters();
 
+    ChantDocument& document_;
     ChantStore& store_;
     const NeumeCatalogue& catalogue_;
     Prompter& prompter_;
     QPointer<NoteEntryWindow> window_;
-    std::function<void()> commitEdits_;
     PlaceWindow placeWindow_;
-    StoreMark storeMark_;
 
     NotePageState page_;
     int currentLetter_ = 0;

@@ -32,17 +32,19 @@ std::vector<std::pair<int, int>> neumePlaces(const Chant& chant) {
 
 }  // namespace
 
-ChantOutput::ChantOutput(const ChantStore& store, const NeumeCatalogue& catalogue,
-                         Prompter& prompter, PlaceWindow placeWindow, QObject* parent)
-    : QObject(parent), store_(store), catalogue_(catalogue), prompter_(prompter),
-      placeWindow_(std::move(placeWindow)) {}
+ChantOutput::ChantOutput(ChantDocument& document, PlaceWindow placeWindow, QObject* parent)
+    : QObject(parent),
+      document_(document),
+      store_(document.store()),
+      catalogue_(document.catalogue()),
+      prompter_(document.prompter()),
+      placeWindow_(std::move(placeWindow)) {
+    connect(&document_, &ChantDocument::changed, this, &ChantOutput::followStore);
+}
 
 ChantOutput::~ChantOutput() = default;
 
-void ChantOutput::commitEdits() {
-    if (commitEdits_)
-        commitEdits_();
-}
+void ChantOutput::commitEdits() { document_.storePendingEdits(); }
 
 ChantOutput::Shown& ChantOutput::shownOf(ChantDisplayWindow::Kind kind) {
     return kind == ChantDisplayWindow::Kind::Neumes ? neumes_ : notes_;

@@ -9,6 +9,7 @@
 // selected), closed when its chant is gone.
 #pragma once
 
+#include "entry/chant_document.h"
 #include "model/records.h"
 #include "render/displayed_neumes.h"
 #include "render/ui/chant_display_window.h"
@@ -36,13 +37,10 @@ public:
     // Opens the printer for one print job; null when the user gave the job up.
     using OpenPrinter = std::function<std::unique_ptr<QPagedPaintDevice>()>;
 
-    ChantOutput(const ChantStore& store, const NeumeCatalogue& catalogue, Prompter& prompter,
-                PlaceWindow placeWindow, QObject* parent = nullptr);
+    // The output of `document`'s chants. Every command stores the document's pending
+    // edits before it reads the chant; the display windows follow the document's changes.
+    ChantOutput(ChantDocument& document, PlaceWindow placeWindow, QObject* parent = nullptr);
     ~ChantOutput() override;
-
-    // Stores the data-entry window's pending edits; run by every command before it reads
-    // the chant.
-    void setCommitEdits(std::function<void()> commit) { commitEdits_ = std::move(commit); }
 
     // Display Neumes: draws the current chant in `report`. Without a current chant it
     // shows "No chant to display" and returns false; true when the chant was drawn (the
@@ -87,10 +85,10 @@ private:
     void follow(ChantDisplayWindow::Kind kind);
     void commitEdits();
 
+    ChantDocument& document_;
     const ChantStore& store_;
     const NeumeCatalogue& catalogue_;
     Prompter& prompter_;
-    std::function<void()> commitEdits_;
     PlaceWindow placeWindow_;
     DisplayedNeumeTable neumeTable_;
     DisplayedNeumeTable notesTable_;

@@ -20,24 +20,17 @@ bool ScriptedPrompter::input(const QString& prompt, QString& answer) {
     return true;
 }
 
-bool ScriptedPrompter::showOpen() {
-    log.append(QStringLiteral("open"));
-    openDialogs.append(dialog());
-    const QString path = openPaths.isEmpty() ? QString() : openPaths.dequeue();
+std::optional<QString> ScriptedPrompter::chooseFile(const chant::FileRequest& request) {
+    const bool save = request.purpose == chant::FileRequest::Purpose::Save;
+    log.append(save ? QStringLiteral("save") : QStringLiteral("open"));
+    const chant::FileDialogSettings shown{request.suggestedName, request.folder, request.filters,
+                                          request.caption};
+    (save ? saveDialogs : openDialogs).append(shown);
+    QQueue<QString>& paths = save ? savePaths : openPaths;
+    const QString path = paths.isEmpty() ? QString() : paths.dequeue();
     if (path.isEmpty())
-        return false;
-    dialog().fileName = path;
-    return true;
-}
-
-bool ScriptedPrompter::showSave() {
-    log.append(QStringLiteral("save"));
-    saveDialogs.append(dialog());
-    const QString path = savePaths.isEmpty() ? QString() : savePaths.dequeue();
-    if (path.isEmpty())
-        return false;
-    dialog().fileName = path;
-    return true;
+        return std::nullopt;
+    return path;
 }
 
 bool ScriptedPrompter::showPrinter(QPrinter& printer) {

@@ -46,8 +46,7 @@ public:
 
     chant::Answer message(const QString& text, chant::Buttons buttons) override;
     bool input(const QString& prompt, QString& answer) override;
-    bool showOpen() override;
-    bool showSave() override;
+    std::optional<QString> chooseFile(const chant::FileRequest& request) override;
     bool showPrinter(QPrinter& printer) override;
     void beep() override;
     void messageList(const QString& heading, const std::vector<chant::ListedMessage>& messages,
