@@ -51,7 +51,10 @@ CommandResult copyNeumes(EditContext& ctx, const DisplayedNeumeTable& table, boo
         chant = ctx.store.current();
         if (!chant || !chant->hasSyllable(s) || chant->syllable(s).neumeCount() != before + 1)
             break;
-        chant->syllable(s).neume(before + 1) = neume;
+        // The copy stands somewhere else in the manuscript: it takes no zone along.
+        Neume copy = neume;
+        copy.zone = ImageZone{};
+        chant->syllable(s).neume(before + 1) = std::move(copy);
         result.changed = true;
     }
     ctx.deferRefresh = wasDeferred;

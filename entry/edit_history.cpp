@@ -27,7 +27,7 @@ size_t syllablesBytes(const std::vector<Syllable>& syllables) {
 
 EditHistory::ChantFields EditHistory::fieldsOf(const Chant& chant) {
     return ChantFields{chant.fullName, chant.shortName, chant.verseSyllableStarts,
-                       chant.notesPrepared};
+                       chant.notesPrepared, chant.facsimile};
 }
 
 void EditHistory::setFields(Chant& chant, const ChantFields& fields) {
@@ -35,6 +35,7 @@ void EditHistory::setFields(Chant& chant, const ChantFields& fields) {
     chant.shortName = fields.shortName;
     chant.verseSyllableStarts = fields.verseSyllableStarts;
     chant.notesPrepared = fields.notesPrepared;
+    chant.facsimile = fields.facsimile;
 }
 
 void EditHistory::begin(const ChantStore& store, const ColumnState& columns, int chant) {

@@ -72,6 +72,7 @@ private:
         QString shortName;
         std::vector<qint16> verseSyllableStarts;
         bool notesPrepared = false;
+        Facsimile facsimile;
         bool operator==(const ChantFields&) const = default;
     };
 

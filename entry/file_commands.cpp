@@ -1,5 +1,7 @@
 #include "entry/file_commands.h"
 
+#include "facsimile/facsimile_file.h"
+#include "facsimile/facsimile_saving.h"
 #include "files/chant_file.h"
 #include "files/file_saver.h"
 #include "model/app_paths.h"
@@ -76,6 +78,17 @@ ReadOutcome readChantsFrom(FileCommandContext& ctx, const QString& path, bool re
         return ReadOutcome::Cancelled;
     if (!messages.isEmpty())
         showReaderMessages(prompter, path, messages);
+    // The facsimile beside the chant file: one that cannot be read is reported, and the
+    // chants open without it.
+    ReaderMessages facsimileMessages;
+    ReadError facsimileError;
+    if (!readFacsimileBeside(path, read, facsimileMessages.sink(), &facsimileError))
+        prompter.message(QStringLiteral("The facsimile could not be read.\n%1\nThe chants are "
+                                        "opened without it; saving them replaces it.")
+                             .arg(facsimileError.toString()),
+                         Buttons::Ok);
+    else if (!facsimileMessages.isEmpty())
+        showReaderMessages(prompter, facsimilePathFor(path), facsimileMessages);
 
     if (!retain)
         ctx.store = ChantStore{};
@@ -116,7 +129,8 @@ SaveOutcome writeChants(FileCommandContext& ctx, bool saveAs) {
             return SaveOutcome::Cancelled;
     }
     FileSaver saver(dialog.fileName);
-    if (!writeChantFile(saver, ctx.store.chants, ctx.catalogue)) {
+    QString error;
+    if (!writeChantsAndFacsimile(saver, ctx.store.chants, ctx.catalogue, &error)) {
         // Only a failed sync of the folder comes after the new file took the old one's place.
         const QString text =
             saver.replaced()
@@ -124,7 +138,7 @@ SaveOutcome writeChants(FileCommandContext& ctx, bool saveAs) {
                                  "Save again to be sure.")
                 : QStringLiteral("The chants could not be saved.\n%1\n"
                                  "The file keeps what it held before.");
-        prompter.message(text.arg(saver.errorString()), Buttons::Ok);
+        prompter.message(text.arg(error), Buttons::Ok);
         return SaveOutcome::Failed;
     }
     // The next Save writes here again: to the copy just made, not to a file opened before.

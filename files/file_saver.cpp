@@ -108,13 +108,25 @@ bool FileSaver::write(QByteArrayView bytes) {
     return true;
 }
 
-bool FileSaver::commit() {
+bool FileSaver::prepare() {
+    if (prepared_)
+        return true;
     if (!open_)
         return false;
     if (!calls_->flush() || !calls_->sync())
         return fail(calls_->errorString());
     open_ = false;
-    if (!calls_->close() || !calls_->rename(temporary_, target_))
+    if (!calls_->close())
+        return fail(calls_->errorString());
+    prepared_ = true;
+    return true;
+}
+
+bool FileSaver::commit() {
+    if (!prepare())
+        return false;
+    prepared_ = false;
+    if (!calls_->rename(temporary_, target_))
         return fail(calls_->errorString());
     temporary_.clear();
     replaced_ = true;
@@ -128,6 +140,7 @@ bool FileSaver::commit() {
 }
 
 void FileSaver::discard() {
+    prepared_ = false;
     if (open_) {
         open_ = false;
         calls_->close();

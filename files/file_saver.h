@@ -42,7 +42,11 @@ public:
     bool open();
     // Adds bytes to the temporary file.
     bool write(QByteArrayView bytes);
-    // Flushes, syncs and closes the temporary file, puts it in the file's place and
+    // Flushes, syncs and closes the temporary file, so that only its rename is left to
+    // do. Two files saved together (a chant file and its facsimile) are both prepared
+    // before either replaces its file.
+    bool prepare();
+    // Prepares the temporary file (if that was not done), puts it in the file's place and
     // syncs the folder.
     bool commit();
     // Gives the save up; the file stays as it was.
@@ -66,6 +70,7 @@ private:
     QString temporary_;
     std::unique_ptr<SaveCalls> calls_;
     bool open_ = false;
+    bool prepared_ = false;
     bool replaced_ = false;
     QString error_;
 };

@@ -187,7 +187,8 @@ bool exportChants(ExportFormat format, const ChantStore& store, const NeumeCatal
             prompter.message(tableError.toString(), Buttons::Ok);
             return false;
         }
-        MeiExport mei = exportMei(chants, catalogue, table, title);
+        MeiExport mei =
+            exportMei(chants, catalogue, table, title, QFileInfo(path).absolutePath());
         warnings = std::move(mei.warnings);
         bytes = std::move(mei.text);
         break;

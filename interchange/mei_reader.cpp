@@ -2,6 +2,7 @@
 
 #include "catalogue/neume_catalogue.h"
 #include "details/details_form.h"
+#include "interchange/mei_facsimile.h"
 #include "interchange/mei_table.h"
 #include "interchange/mei_writer.h"
 #include "interchange/xml_bounds.h"
@@ -11,6 +12,7 @@
 #include "syntax/message_text.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QXmlStreamReader>
 
@@ -40,7 +42,7 @@ bool isContainer(QStringView name) {
 // Elements of layout and staff definition a chant has no use for, passed over quietly.
 bool isLayout(QStringView name) {
     static const QStringView names[] = {u"scoreDef", u"staffDef", u"staffGrp", u"sb", u"pb",
-                                        u"clef", u"custos", u"facsimile", u"front", u"back",
+                                        u"clef", u"custos", u"front", u"back",
                                         u"pgHead", u"pgFoot", u"keySig", u"accid"};
     for (QStringView n : names) {
         if (name == n)
@@ -71,7 +73,9 @@ class MeiReader {
 public:
     MeiReader(const QByteArray& data, const QString& fileName, const NeumeCatalogue& catalogue,
               const MeiTable& table, MeiImport& result)
-        : xml_(data), fileName_(fileName), catalogue_(catalogue), table_(table), result_(result) {
+        : xml_(data), fileName_(fileName), catalogue_(catalogue), table_(table), result_(result),
+          facsimile_(QFileInfo(fileName).absolutePath(),
+                     [this](int line, const QString& text) { warn(line, text); }) {
         indexTypes();
     }
 
@@ -178,6 +182,7 @@ private:
     QHash<QString, qint16> typeByFolded_;  // the same, case folded
     QHash<QString, qint16> typeByShapes_;  // a table line's strokes (shapeCharacter) -> its type
     QHash<QString, qint16> typeByContour_;  // directions of a contour line -> its type
+    MeiFacsimile facsimile_;
 };
 
 // The strokes that tell neumes apart (see typeFromShapes), one character for each note.
@@ -254,6 +259,9 @@ bool MeiReader::children(QStringView parent) {
             pendingBar_ = (form == u"finalis" || form == u"maxima") ? Bar::Verse : Bar::Phrase;
             skip();
             --depth_;
+        } else if (name == u"facsimile") {
+            ok = facsimile_.read(
+                xml_, [this] { return next(); }, [this] { return depth_; });
         } else if (isContainer(name)) {
             ok = children(name);
         } else if (isLayout(name)) {
@@ -411,6 +419,9 @@ bool MeiReader::syllable() {
     if (!openSyllable(at))
         return false;
     const size_t index = chant_->syllables.size() - 1;
+    if (xml_.attributes().hasAttribute(QLatin1String("facs")))
+        facsimile_.link(result_.chants.size(), static_cast<int>(index + 1), 0,
+                        attr(QLatin1String("facs")), at);
     if (typed) {
         Syllable& s = chant_->syllables[index];
         s.verse = s.phrase = false;
@@ -431,6 +442,10 @@ bool MeiReader::syllable() {
         const QStringView name = xml_.name();
         const int here = line();
         if (name == u"syl") {
+            // Editors that tie the text to its place give <syl> the zone.
+            if (xml_.attributes().hasAttribute(QLatin1String("facs")))
+                facsimile_.link(result_.chants.size(), static_cast<int>(index + 1), 0,
+                                attr(QLatin1String("facs")), here);
             const QString text = xml_.readElementText(QXmlStreamReader::IncludeChildElements);
             --depth_;
             Syllable& s = chant_->syllables[index];
@@ -645,6 +660,11 @@ bool MeiReader::neume(Syllable* into) {
         return fail(at, QStringLiteral("more than %1 neumes in a syllable").arg(kMaxCount));
     if (!count(at))
         return false;
+    if (xml_.attributes().hasAttribute(QLatin1String("facs")))
+        facsimile_.link(result_.chants.size(),
+                        static_cast<int>(into - chant_->syllables.data()) + 1,
+                        static_cast<int>(into->neumes.size()) + 1, attr(QLatin1String("facs")),
+                        at);
     const QString type = attr(QLatin1String("type"));
     const QString label = attr(QLatin1String("label"));
     QString id = xml_.attributes().value(QStringLiteral("http://www.w3.org/XML/1998/namespace"), QStringLiteral("id")).toString();
@@ -897,6 +917,7 @@ bool MeiReader::read(ReadError* error) {
             *error = error_;
         return false;
     }
+    facsimile_.attach(result_.chants, ours_);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "interchange/mei_writer.h"
 
+#include "facsimile/facsimile_file.h"
+
 #include "catalogue/neume_catalogue.h"
 #include "details/details_form.h"
 #include "interchange/gabc_staff.h"
@@ -144,8 +146,8 @@ void appendUtf8(Out& out, char32_t c) {
 
 class MeiWriter {
 public:
-    MeiWriter(const NeumeCatalogue& catalogue, const MeiTable& table)
-        : catalogue_(catalogue), table_(table) {}
+    MeiWriter(const NeumeCatalogue& catalogue, const MeiTable& table, const QString& imageFolder)
+        : catalogue_(catalogue), table_(table), imageFolder_(imageFolder) {}
 
     MeiExport write(const std::vector<MeiChant>& chants, const QString& title);
 
@@ -164,21 +166,42 @@ private:
     // The header: the works (full names) and the annotations, found in a pass of their own
     // so that the file is written front to back in one buffer.
     void header(const std::vector<MeiChant>& chants, const QString& title);
+    void facsimile(const MeiChant& c);
+    void zone(const ImageZone& zone, const Chant& chant, int chantNumber, size_t syllable,
+              int neume);
     void chant(const MeiChant& c);
     void syllable(const Syllable& s, size_t index, int chantNumber);
-    void neume(const Neume& n, const std::string& id);
+    void neume(const Neume& n, const std::string& id, const std::string& zoneId);
+    static void zoneId(std::string& id, int chant, size_t syllable, int neume);
+    // A zone is written when it lies on a page the chant has.
+    static bool zoneWritten(const Chant& chant, const ImageZone& zone) {
+        return zone.isSet() && zone.page <= static_cast<int>(chant.facsimile.pages.size());
+    }
+    // Counts a zone on a page the chant does not have; true for a zone that is written.
+    bool linked(const ImageZone& zone) {
+        if (!zone.isSet())
+            return false;
+        if (zoneWritten(*chant_, zone))
+            return true;
+        ++zonesOffPage_;
+        return false;
+    }
     void shape(const MeiNoteShape& shape);
     void annotate(std::string& out, const std::string& id, const char* type, const QString& what);
     static void neumeId(std::string& id, int chant, size_t syllable, size_t neume);
 
     const NeumeCatalogue& catalogue_;
     const MeiTable& table_;
+    QString imageFolder_;
     QSet<QString> missingForms_;  // types the MEI table does not know
     ByteWriter body_;  // the whole file, front to back
     std::string id_;
     int replaced_ = 0;
     int outsideRelPos_ = 0;
     int outsideLength_ = 0;
+    int zonesOffPage_ = 0;
+    std::string zoneId_;
+    const Chant* chant_ = nullptr;  // the chant being written
 };
 
 template <typename Out>
@@ -357,8 +380,99 @@ void MeiWriter::header(const std::vector<MeiChant>& chants, const QString& title
         body_ += "    </workList>\n";
     }
     body_ += "  </meiHead>\n"
-             "  <music>\n"
-             "    <body>\n";
+             "  <music>\n";
+    for (const MeiChant& c : chants)
+        facsimile(c);
+    body_ += "    <body>\n";
+}
+
+void MeiWriter::zoneId(std::string& id, int chant, size_t syllable, int neume) {
+    id.clear();
+    id += 'c';
+    appendNumber(id, chant);
+    id += 's';
+    appendNumber(id, static_cast<long long>(syllable + 1));
+    if (neume > 0) {
+        id += 'n';
+        appendNumber(id, neume);
+    }
+    id += 'z';
+}
+
+void MeiWriter::zone(const ImageZone& zone, const Chant& chant, int chantNumber, size_t syllable,
+                     int neume) {
+    if (!zoneWritten(chant, zone))
+        return;
+    zoneId(zoneId_, chantNumber, syllable, neume);
+    body_ += "          <zone xml:id=\"";
+    body_ += zoneId_;
+    body_ += "\" ulx=\"";
+    appendNumber(body_, zone.x);
+    body_ += "\" uly=\"";
+    appendNumber(body_, zone.y);
+    body_ += "\" lrx=\"";
+    appendNumber(body_, static_cast<long long>(zone.x) + zone.width);
+    body_ += "\" lry=\"";
+    appendNumber(body_, static_cast<long long>(zone.y) + zone.height);
+    body_ += "\"/>\n";
+}
+
+// The pages of a chant's facsimile, one <surface> a page with its <graphic>, and on each the
+// <zone>s of the syllables and neumes tied to it (their @facs point at them). The IIIF
+// manifest the pages came from is a <graphic> of the <facsimile> itself.
+void MeiWriter::facsimile(const MeiChant& c) {
+    const Chant& chant = *c.chant;
+    if (chant.facsimile.isEmpty())
+        return;
+    const std::string number = std::to_string(c.number);
+    body_ += "    <facsimile xml:id=\"f";
+    body_ += number;
+    body_ += "\">\n";
+    if (!chant.facsimile.manifest.isEmpty()) {
+        body_ += "      <graphic";
+        attribute(body_, "target", chant.facsimile.manifest);
+        body_ += " mimetype=\"application/ld+json\"/>\n";
+    }
+    for (size_t p = 0; p < chant.facsimile.pages.size(); ++p) {
+        const FacsimilePage& page = chant.facsimile.pages[p];
+        body_ += "      <surface xml:id=\"c";
+        body_ += number;
+        body_ += 'p';
+        appendNumber(body_, static_cast<long long>(p + 1));
+        body_ += "\" n=\"";
+        appendNumber(body_, static_cast<long long>(p + 1));
+        body_ += '"';
+        if (!page.label.isEmpty())
+            attribute(body_, "label", page.label);
+        if (page.width > 0 && page.height > 0) {
+            body_ += " ulx=\"0\" uly=\"0\" lrx=\"";
+            appendNumber(body_, page.width);
+            body_ += "\" lry=\"";
+            appendNumber(body_, page.height);
+            body_ += '"';
+        }
+        body_ += ">\n        <graphic";
+        attribute(body_, "target", storedImageLocation(page.image, imageFolder_));
+        if (page.width > 0 && page.height > 0) {
+            body_ += " width=\"";
+            appendNumber(body_, page.width);
+            body_ += "px\" height=\"";
+            appendNumber(body_, page.height);
+            body_ += "px\"";
+        }
+        body_ += "/>\n";
+        for (size_t s = 0; s < chant.syllables.size(); ++s) {
+            const Syllable& syllable = chant.syllables[s];
+            if (syllable.zone.page == static_cast<int>(p + 1))
+                zone(syllable.zone, chant, c.number, s, 0);
+            for (size_t n = 0; n < syllable.neumes.size(); ++n) {
+                if (syllable.neumes[n].zone.page == static_cast<int>(p + 1))
+                    zone(syllable.neumes[n].zone, chant, c.number, s, static_cast<int>(n + 1));
+            }
+        }
+        body_ += "      </surface>\n";
+    }
+    body_ += "    </facsimile>\n";
 }
 
 MeiExport MeiWriter::write(const std::vector<MeiChant>& chants, const QString& title) {
@@ -397,6 +511,11 @@ MeiExport MeiWriter::write(const std::vector<MeiChant>& chants, const QString& t
                                               "Short written as Normal")
                                    .arg(outsideLength_)
                                    .arg(outsideLength_ == 1 ? QString() : QStringLiteral("s")));
+    if (zonesOffPage_ > 0)
+        result.warnings.append(QStringLiteral("%1 zone%2 on a page the facsimile does not have "
+                                              "left out")
+                                   .arg(zonesOffPage_)
+                                   .arg(zonesOffPage_ == 1 ? QString() : QStringLiteral("s")));
     if (!missingForms_.isEmpty()) {
         QStringList names(missingForms_.cbegin(), missingForms_.cend());
         names.sort();
@@ -408,6 +527,7 @@ MeiExport MeiWriter::write(const std::vector<MeiChant>& chants, const QString& t
 
 void MeiWriter::chant(const MeiChant& c) {
     const Chant& chant = *c.chant;
+    chant_ = &chant;
     const std::string number = std::to_string(c.number);
     const GabcClef clef = clefForLetters(chant);
     body_ += "      <mdiv xml:id=\"m";
@@ -453,6 +573,12 @@ void MeiWriter::syllable(const Syllable& s, size_t index, int chantNumber) {
         body_ += "\"/>\n";
     }
     body_ += "                <syllable";
+    if (linked(s.zone)) {
+        zoneId(zoneId_, chantNumber, index, 0);
+        body_ += " facs=\"#";
+        body_ += zoneId_;
+        body_ += '"';
+    }
     if (flags) {
         body_ += " type=\"";
         body_ += flags;
@@ -464,7 +590,11 @@ void MeiWriter::syllable(const Syllable& s, size_t index, int chantNumber) {
     for (size_t n = 0; n < s.neumes.size(); ++n) {
         // An id such as c1s3n2, written only where an annotation points at the neume.
         neumeId(id_, chantNumber, index, n);
-        neume(s.neumes[n], id_);
+        if (linked(s.neumes[n].zone))
+            zoneId(zoneId_, chantNumber, index, static_cast<int>(n + 1));
+        else
+            zoneId_.clear();
+        neume(s.neumes[n], id_, zoneId_);
     }
     body_ += "</syllable>\n";
 }
@@ -480,7 +610,7 @@ void MeiWriter::shape(const MeiNoteShape& shape) {
         attribute(body_, "con", shape.con);
 }
 
-void MeiWriter::neume(const Neume& n, const std::string& id) {
+void MeiWriter::neume(const Neume& n, const std::string& id, const std::string& zoneId) {
     const bool isCode = n.detailKind == 0 && !n.details.isText();
     const int code = isCode ? n.details.toInt() : 0;
     const NeumeAnnotations annotations = annotationsOf(n, catalogue_);
@@ -489,6 +619,11 @@ void MeiWriter::neume(const Neume& n, const std::string& id) {
     if (annotations.detailType || annotations.intervalType || !annotations.forms.isEmpty()) {
         body_ += " xml:id=\"";
         body_ += id;
+        body_ += '"';
+    }
+    if (!zoneId.empty()) {
+        body_ += " facs=\"#";
+        body_ += zoneId;
         body_ += '"';
     }
     const MeiTypeForm* form = nullptr;
@@ -598,8 +733,8 @@ void MeiWriter::neume(const Neume& n, const std::string& id) {
 }  // namespace
 
 MeiExport exportMei(const std::vector<MeiChant>& chants, const NeumeCatalogue& catalogue,
-                    const MeiTable& table, const QString& title) {
-    return MeiWriter(catalogue, table).write(chants, title);
+                    const MeiTable& table, const QString& title, const QString& imageFolder) {
+    return MeiWriter(catalogue, table, imageFolder).write(chants, title);
 }
 
 }  // namespace chant

@@ -18,6 +18,9 @@
 //   <syllable> type: "verse", "phrase" or both where the syllable begins one; a <divLine>
 //              (form "maior" before a verse, "minima" before a phrase) stands before it,
 //              and a <divLine form="finalis"/> ends the chant
+//   <facsimile> one a chant with pages: a <surface> a page (@label the page's name) with its
+//              <graphic> and the <zone>s on it; @facs on a <syllable> or <neume> points
+//              at its zone; the IIIF manifest is a <graphic> of the <facsimile>
 //   <annot>    in the header's <notesStmt>, pointing at its neume (@plist), @type saying
 //              what it holds: "detail" a named detail (or "long"), "noteDetails" a per-note
 //              detail string, "details" free detail text, "intervals" an interval string,
@@ -26,8 +29,7 @@
 //              "detailKind", "intervalKind" for values the details list does not make)
 //
 // The staff has four lines and the clef the GABC export chooses (gabc_staff.h). Every
-// element that stands for a note or a neume is written in one place (MeiWriter::neume), so
-// that a link to a facsimile zone (@facs) can be added there.
+// element that stands for a note or a neume is written in one place (MeiWriter::neume).
 #pragma once
 
 #include "model/records.h"
@@ -58,8 +60,10 @@ struct MeiExport {
     QStringList warnings;
 };
 
-// `title` names the whole file (its <titleStmt>).
+// `title` names the whole file (its <titleStmt>). The images of the chants' facsimiles are
+// named relative to `imageFolder` (the folder of the MEI file) when one is given.
 MeiExport exportMei(const std::vector<MeiChant>& chants, const NeumeCatalogue& catalogue,
-                    const MeiTable& table, const QString& title);
+                    const MeiTable& table, const QString& title,
+                    const QString& imageFolder = QString());
 
 }  // namespace chant

@@ -65,12 +65,50 @@ private:
 // have no more), so that they take no allocation of their own.
 using NoteList = InlineVector<Note, 3>;
 
+// A rectangle on one page image of a chant's facsimile, in the image's pixels: where a
+// syllable or a neume stands in the manuscript.
+struct ImageZone {
+    qint32 x = 0;
+    qint32 y = 0;
+    qint32 width = 0;
+    qint32 height = 0;
+    qint16 page = 0;  // 1-based number of the page in the chant's facsimile; 0: no zone
+
+    bool isSet() const { return page > 0; }
+    bool operator==(const ImageZone&) const = default;
+};
+
+// One page image of a chant's facsimile.
+struct FacsimilePage {
+    // Where the image is: an absolute path, or an http(s) URL (a IIIF image).
+    QString image;
+    // The page as the manuscript names it ("p. 123", "f. 12r"); may be empty.
+    QString label;
+    // The image's size in pixels, 0 while not known.
+    qint32 width = 0;
+    qint32 height = 0;
+
+    bool operator==(const FacsimilePage&) const = default;
+};
+
+// The manuscript pages a chant was transcribed from. The zones that tie its syllables and
+// neumes to places on them are held by the syllables and neumes themselves, so that they
+// move with them when syllables or neumes are inserted, deleted or undone.
+struct Facsimile {
+    QString manifest;  // the IIIF manifest the pages came from; "" when none
+    std::vector<FacsimilePage> pages;  // pages[0] is page 1
+
+    bool isEmpty() const { return manifest.isEmpty() && pages.empty(); }
+    bool operator==(const Facsimile&) const = default;
+};
+
 // One neume of a syllable. (The members are ordered largest first: a collection holds
 // hundreds of thousands of neumes.)
 struct Neume {
     TaggedValue details;      // see detailKind
     QString intervals;
     NoteList notes;           // notes[0] is note 1
+    ImageZone zone;           // where the neume stands in the facsimile
     qint16 typeIndex = 0;     // catalogue type 1..neumeTypeCount; 0: no type
     qint16 detailKind = 0;    // 0 detail code, 1 per-note detail string, 2 free text
     qint16 intervalKind = 0;  // 0 per-note interval string, 2 free text
@@ -91,6 +129,7 @@ struct Syllable {
     bool verse = false;   // begins a verse
     bool phrase = false;  // begins a phrase
     std::vector<Neume> neumes;  // neumes[0] is neume 1
+    ImageZone zone;             // where the syllable stands in the facsimile
 
     qint16 neumeCount() const { return static_cast<qint16>(neumes.size()); }
     Neume& neume(int n) { return neumes[static_cast<size_t>(n - 1)]; }
@@ -125,6 +164,7 @@ struct Chant {
     // total of syllables up to the end of verse v. Empty until prepared.
     std::vector<qint16> verseSyllableStarts;
     bool notesPrepared = false;
+    Facsimile facsimile;
     ChantKey key;
 
     qint16 syllableCount() const { return static_cast<qint16>(syllables.size()); }

@@ -1,5 +1,6 @@
 #include "recovery/recovery_folder.h"
 
+#include "facsimile/facsimile_saving.h"
 #include "files/chant_file.h"
 #include "files/save_calls.h"
 #include "syntax/file_bytes.h"
@@ -20,6 +21,7 @@ namespace {
 const QString kChants = QStringLiteral(".cht");
 const QString kNote = QStringLiteral(".note");
 const QString kLock = QStringLiteral(".lock");
+const QString kFacsimile = QStringLiteral(".facsimile");
 const QString kUnreadable = QStringLiteral("unreadable");
 // A note is a line or two; anything larger is no note.
 constexpr qint64 kMaxNoteBytes = 64 * 1024;
@@ -51,6 +53,9 @@ QString RecoveryFolder::chantsPath(const QString& id) const {
 QString RecoveryFolder::notePath(const QString& id) const {
     return path_ + QLatin1Char('/') + id + kNote;
 }
+QString RecoveryFolder::facsimilePath(const QString& id) const {
+    return path_ + QLatin1Char('/') + id + kFacsimile;
+}
 QString RecoveryFolder::lockPath(const QString& id) const {
     return path_ + QLatin1Char('/') + id + kLock;
 }
@@ -69,7 +74,7 @@ std::vector<RecoveredCopy> RecoveryFolder::claimLeftCopies(
     }
     // A copy killed while it was written may have left only its saver's temporary file.
     static const QRegularExpression temporary(
-        QStringLiteral("^\\.(.+)\\.(cht|note)\\.[A-Za-z0-9]{6}\\.saving$"));
+        QStringLiteral("^\\.(.+)\\.(cht|note|facsimile)\\.[A-Za-z0-9]{6}\\.saving$"));
     for (const QString& name : folder.entryList({QStringLiteral(".*.saving")},
                                                 QDir::Files | QDir::Hidden | QDir::System)) {
         const QRegularExpressionMatch match = temporary.match(name);
@@ -83,7 +88,7 @@ std::vector<RecoveredCopy> RecoveryFolder::claimLeftCopies(
         lock->setStaleLockTime(0);  // a lock is left only by a program that is gone
         if (!lock->tryLock(0))
             continue;  // a running program's copy
-        for (const QString& suffix : {kChants, kNote})
+        for (const QString& suffix : {kChants, kNote, kFacsimile})
             removeAbandonedTemporaries(path_, QLatin1Char('.') + id + suffix + QLatin1Char('.'),
                                        QStringLiteral(".saving"));
         const bool hasChants = QFileInfo::exists(chantsPath(id));
@@ -92,6 +97,7 @@ std::vector<RecoveredCopy> RecoveryFolder::claimLeftCopies(
             // A note without its chants holds none of the user's work.
             if (hasNote)
                 QFile::remove(notePath(id));
+            QFile::remove(facsimilePath(id));
             lock->unlock();  // and the lock goes with it
             continue;
         }
@@ -113,7 +119,8 @@ std::vector<RecoveredCopy> RecoveryFolder::claimLeftCopies(
         if (problem.isEmpty()) {
             ReadError error;
             if (!readChantFile(chantsPath(id), catalogue, 0, copy.chants, copy.messages.sink(),
-                               &error))
+                               &error) ||
+                !readFacsimileBeside(chantsPath(id), copy.chants, copy.messages.sink(), &error))
                 problem = error.toString();
         }
         if (!problem.isEmpty()) {
@@ -136,7 +143,7 @@ QString RecoveryFolder::setAside(const QString& id) const {
     folder.mkpath(kUnreadable);
     QDir aside(folder.filePath(kUnreadable));
     QString keptAs;
-    for (const QString& suffix : {kNote, kChants}) {
+    for (const QString& suffix : {kNote, kFacsimile, kChants}) {
         const QString from = path_ + QLatin1Char('/') + id + suffix;
         if (!QFileInfo::exists(from))
             continue;
@@ -149,7 +156,7 @@ QString RecoveryFolder::setAside(const QString& id) const {
 
 bool RecoveryFolder::discard(RecoveredCopy& copy, QString* error) const {
     bool removed = true;
-    for (const QString& path : {chantsPath(copy.id), notePath(copy.id)}) {
+    for (const QString& path : {chantsPath(copy.id), facsimilePath(copy.id), notePath(copy.id)}) {
         QFile file(path);
         if (file.exists() && !file.remove()) {
             if (error && removed)

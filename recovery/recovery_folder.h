@@ -54,6 +54,7 @@ public:
     const QString& path() const { return path_; }
     QString chantsPath(const QString& id) const;
     QString notePath(const QString& id) const;
+    QString facsimilePath(const QString& id) const;
     QString lockPath(const QString& id) const;
 
     // Claims every copy that no running program holds and reads it; the newest first.

@@ -1,5 +1,6 @@
 #include "recovery/recovery_keeper.h"
 
+#include "facsimile/facsimile_file.h"
 #include "files/chant_file.h"
 #include "files/file_saver.h"
 #include "model/app_paths.h"
@@ -110,6 +111,16 @@ bool RecoveryKeeper::writeCopy() {
     FileSaver chants(folder_.chantsPath(id_), calls_());
     if (!writeChantFile(chants, store_.chants, catalogue_))
         return fail(chants.errorString());
+    // The facsimile of the chants, its image paths kept relative to the recovery folder.
+    if (hasFacsimile(store_.chants)) {
+        FileSaver facsimile(folder_.facsimilePath(id_), calls_());
+        if (!facsimile.open() ||
+            !facsimile.write(serializeFacsimile(store_.chants, folder_.path())) ||
+            !facsimile.commit())
+            return fail(facsimile.errorString());
+    } else {
+        QFile::remove(folder_.facsimilePath(id_));
+    }
     RecoveryNote note;
     note.documentPath = paths_.chantFilePath;
     note.made = QDateTime::currentDateTimeUtc();
@@ -140,6 +151,7 @@ void RecoveryKeeper::removeCopy() {
     if (!id_.isEmpty()) {
         // The chants go first: a note left alone is tidied away at the next start.
         QFile::remove(folder_.chantsPath(id_));
+        QFile::remove(folder_.facsimilePath(id_));
         QFile::remove(folder_.notePath(id_));
     }
     written_ = false;

@@ -2,7 +2,7 @@
 # Checks that every folder of the sources uses only folders below it: prints each
 # #include "..." that reaches a folder on its own level or above, and fails if there is one.
 #
-#   model -> syntax -> catalogue -> files -> render -> entry, details, noteentry
+#   model -> syntax -> catalogue -> files -> render, facsimile -> entry, details, noteentry
 #         -> interchange, analysis, recovery -> typing -> the windows (*/ui) -> app, tools
 #
 # A folder may include its own headers; render/qt belongs to render. The windows of one
@@ -19,7 +19,7 @@ level_of() {
     syntax) level=1 ;;
     catalogue) level=2 ;;
     files) level=3 ;;
-    render) level=4 ;;
+    render | facsimile) level=4 ;;
     entry | details | noteentry) level=5 ;;
     interchange | analysis | recovery) level=6 ;;
     typing) level=7 ;;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages needed to build, test and run the program, when missing.
 set -euo pipefail
-packages=(build-essential cmake pkg-config qt6-base-dev libxkbcommon-dev
+packages=(build-essential cmake pkg-config qt6-base-dev libxkbcommon-dev qt6-image-formats-plugins
           fonts-liberation2 fonts-dejavu-core)
 if [ "${1:-}" = "--tests" ]; then
   # gregorio checks our GABC (texlive-binaries); Verovio, installed by the tests with npm

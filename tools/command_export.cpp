@@ -137,7 +137,8 @@ int runExport(ToolInvocation& call) {
         call.err(error.toString());
         return kExitReadFailure;
     }
-    const MeiExport mei = exportMei(chants, catalogue, table, title);
+    const MeiExport mei =
+        exportMei(chants, catalogue, table, title, QFileInfo(o.mei).absolutePath());
     printWarnings(call, o.mei, mei.warnings);
     return call.saveBytes(o.mei, mei.text);
 }

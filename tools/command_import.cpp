@@ -4,6 +4,8 @@
 // types come through the NABC table (GABC) or the MEI table beside the catalogue. Warnings
 // go to standard error as "SCORE: warning: line N: ..."; OUT is untouched when anything
 // fails.
+#include "facsimile/facsimile_saving.h"
+#include "files/file_saver.h"
 #include "tools/tool_command.h"
 
 #include "catalogue/neume_catalogue.h"
@@ -45,8 +47,10 @@ int importMeiFile(ToolInvocation& call, const QString& score, const QString& out
         return kExitReadFailure;
     }
     printWarnings(call, score, imported.warnings);
+    // The pages and zones of the score's facsimile go beside the chant file.
+    FileSaver saver(out);
     QString writeError;
-    if (!writeChantFile(out, imported.chants, catalogue, &writeError)) {
+    if (!writeChantsAndFacsimile(saver, imported.chants, catalogue, &writeError)) {
         call.err(writeError);
         return kExitReadFailure;
     }

@@ -1,5 +1,8 @@
 #include "tools/tool_command.h"
 
+#include "facsimile/facsimile_file.h"
+#include "facsimile/facsimile_saving.h"
+
 #include "tools/large_page_heap.h"
 
 #include "catalogue/catalogue_loader.h"
@@ -160,9 +163,21 @@ bool ToolInvocation::loadCatalogue(NeumeCatalogue& catalogue) const {
     TextDecoding decoding;
     const bool read = readCatalogueFile(cataloguePath, catalogue, &error, &decoding);
     reportDecoding(cataloguePath, decoding);
-    if (!read)
+    if (!read) {
         err(error.toString());
-    return read;
+        return false;
+    }
+    // The facsimile beside the file (see facsimile/facsimile_file.h); one that cannot be
+    // read leaves the chants without it.
+    ReaderMessages facsimileMessages;
+    if (!readFacsimileBeside(file, store.chants, facsimileMessages.sink(), &error))
+        err(QStringLiteral("%1; the chants are read without it").arg(error.toString()));
+    const QString facsimilePath = facsimilePathFor(file);
+    for (const ReaderMessage& message : facsimileMessages.kept())
+        err(QStringLiteral("%1:%2: %3").arg(facsimilePath).arg(message.line).arg(message.text));
+    if (facsimileMessages.notKept() > 0)
+        err(QStringLiteral("%1: and %2 more").arg(facsimilePath).arg(facsimileMessages.notKept()));
+    return true;
 }
 
 int ToolInvocation::saveBytes(const QString& path, const QByteArray& bytes) const {

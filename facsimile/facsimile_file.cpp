@@ -1,0 +1,415 @@
+#include "facsimile/facsimile_file.h"
+
+#include "syntax/file_bytes.h"
+#include "syntax/message_text.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include <optional>
+
+namespace chant {
+
+namespace {
+
+const QByteArray kFirstLine = QByteArrayLiteral("chant-entry facsimile 1");
+
+// One token of a line: a word, or a text that was written in double quotes.
+struct Token {
+    QString text;
+    bool quoted = false;
+};
+
+// The tokens of `line`; nullopt (with `problem` set) when a quoted text does not end.
+std::optional<std::vector<Token>> tokensOf(const QString& line, QString& problem) {
+    std::vector<Token> tokens;
+    qsizetype i = 0;
+    const qsizetype n = line.size();
+    while (i < n) {
+        if (line[i].isSpace()) {
+            ++i;
+            continue;
+        }
+        Token token;
+        if (line[i] == QLatin1Char('"')) {
+            token.quoted = true;
+            ++i;
+            bool closed = false;
+            while (i < n) {
+                const QChar c = line[i++];
+                if (c == QLatin1Char('"')) {
+                    closed = true;
+                    break;
+                }
+                if (c == QLatin1Char('\\') && i < n)
+                    token.text.append(line[i++]);
+                else
+                    token.text.append(c);
+            }
+            if (!closed) {
+                problem = QStringLiteral("a text in quotes does not end");
+                return std::nullopt;
+            }
+        } else {
+            const qsizetype start = i;
+            while (i < n && !line[i].isSpace())
+                ++i;
+            token.text = line.mid(start, i - start);
+        }
+        tokens.push_back(std::move(token));
+    }
+    return tokens;
+}
+
+QByteArray quoted(const QString& text) {
+    QString escaped;
+    escaped.reserve(text.size() + 2);
+    escaped.append(QLatin1Char('"'));
+    for (const QChar c : text) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
+            escaped.append(QLatin1Char('\\'));
+        // A line break inside a text would end the line: it is written as a space.
+        escaped.append(c == QLatin1Char('\n') || c == QLatin1Char('\r') ? QLatin1Char(' ') : c);
+    }
+    escaped.append(QLatin1Char('"'));
+    return escaped.toUtf8();
+}
+
+void writeZone(QByteArray& out, const ImageZone& zone) {
+    out += "zone " + QByteArray::number(zone.page) + ' ' + QByteArray::number(zone.x) + ' ' +
+           QByteArray::number(zone.y) + ' ' + QByteArray::number(zone.width) + ' ' +
+           QByteArray::number(zone.height);
+}
+
+// What one chant's part of the file holds, gathered before anything is changed.
+struct ChantPart {
+    int chant = 0;  // 0-based
+    Facsimile facsimile;
+    struct Link {
+        ImageZone zone;
+        int syllable = 0;  // 1-based
+        int neume = 0;     // 1-based; 0: the syllable's zone
+        int line = 0;
+    };
+    std::vector<Link> links;
+};
+
+class FacsimileParser {
+public:
+    FacsimileParser(const QString& fileName, const QString& chantFolder,
+                    const std::vector<Chant>& chants, const ReaderMessageSink& messages)
+        : fileName_(fileName), chantFolder_(chantFolder), chants_(chants), messages_(messages) {}
+
+    bool parse(const QByteArray& data, std::vector<ChantPart>& parts, ReadError* error) {
+        error_ = error;
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        const QString text = decoder.decode(data);
+        if (decoder.hasError())
+            return fail(0, QStringLiteral("is not UTF-8 text"));
+        int lineNumber = 0;
+        qsizetype at = 0;
+        bool first = true;
+        while (at < text.size()) {
+            qsizetype end = text.indexOf(QLatin1Char('\n'), at);
+            if (end < 0)
+                end = text.size();
+            QString line = text.mid(at, end - at);
+            at = end + 1;
+            ++lineNumber;
+            if (line.endsWith(QLatin1Char('\r')))
+                line.chop(1);
+            if (line.size() > kMaxFacsimileLineBytes)
+                return fail(lineNumber, QStringLiteral("the line is longer than %1 characters")
+                                            .arg(kMaxFacsimileLineBytes));
+            if (first) {
+                first = false;
+                if (line.trimmed().toUtf8() != kFirstLine)
+                    return fail(lineNumber, QStringLiteral("expected \"%1\", found \"%2\"")
+                                                .arg(QString::fromLatin1(kFirstLine),
+                                                     shownText(line)));
+                continue;
+            }
+            const QString trimmed = line.trimmed();
+            if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
+                continue;
+            if (!parseLine(lineNumber, trimmed, parts))
+                return false;
+        }
+        if (first)
+            return fail(0, QStringLiteral("is empty"));
+        return true;
+    }
+
+private:
+    bool fail(int line, const QString& what) {
+        if (error_)
+            *error_ = ReadError{fileName_, line, what};
+        return false;
+    }
+
+    void warn(int line, const QString& what) {
+        if (messages_)
+            messages_(ReaderMessage{what, line});
+    }
+
+    // The whole number of `token` within [low, high]; nullopt (and an error) otherwise.
+    std::optional<qint64> number(int line, const Token& token, qint64 low, qint64 high,
+                                 const char* what) {
+        bool ok = false;
+        const qint64 value = token.quoted ? 0 : token.text.toLongLong(&ok);
+        if (!ok || value < low || value > high) {
+            fail(line, QStringLiteral("%1 must be a whole number from %2 to %3, not \"%4\"")
+                           .arg(QString::fromLatin1(what))
+                           .arg(low)
+                           .arg(high)
+                           .arg(shownText(token.text)));
+            return std::nullopt;
+        }
+        return value;
+    }
+
+    bool parseLine(int line, const QString& text, std::vector<ChantPart>& parts) {
+        QString problem;
+        const auto tokens = tokensOf(text, problem);
+        if (!tokens)
+            return fail(line, problem);
+        const std::vector<Token>& t = *tokens;
+        const QString keyword = t.front().quoted ? QString() : t.front().text;
+        if (keyword == QLatin1String("chant")) {
+            if (t.size() != 2)
+                return fail(line, QStringLiteral("expected \"chant NUMBER\""));
+            const auto n = number(line, t[1], 1, kMaxCount, "a chant number");
+            if (!n)
+                return false;
+            for (const ChantPart& part : parts) {
+                if (part.chant == *n - 1)
+                    return fail(line, QStringLiteral("chant %1 was given before").arg(*n));
+            }
+            ChantPart part;
+            part.chant = static_cast<int>(*n - 1);
+            parts.push_back(std::move(part));
+            if (*n > static_cast<qint64>(chants_.size()))
+                warn(line, QStringLiteral("the chant file has no chant %1: its facsimile is left "
+                                          "out")
+                               .arg(*n));
+            return true;
+        }
+        if (parts.empty())
+            return fail(line, QStringLiteral("expected \"chant NUMBER\" before \"%1\"")
+                                  .arg(shownText(keyword)));
+        ChantPart& part = parts.back();
+        if (keyword == QLatin1String("manifest")) {
+            if (t.size() != 2 || !t[1].quoted)
+                return fail(line, QStringLiteral("expected manifest \"URL\""));
+            part.facsimile.manifest = t[1].text;
+            return true;
+        }
+        if (keyword == QLatin1String("page")) {
+            if (t.size() != 5 || !t[1].quoted || !t[4].quoted || t[1].text.isEmpty())
+                return fail(line, QStringLiteral(
+                                      "expected page \"IMAGE\" WIDTH HEIGHT \"LABEL\""));
+            if (part.facsimile.pages.size() >= static_cast<size_t>(kMaxCount))
+                return fail(line, QStringLiteral("a chant has more than %1 pages").arg(kMaxCount));
+            const auto width = number(line, t[2], 0, kMaxImagePixels, "a page's width");
+            const auto height = width ? number(line, t[3], 0, kMaxImagePixels, "a page's height")
+                                      : std::nullopt;
+            if (!height)
+                return false;
+            FacsimilePage page;
+            page.image = resolvedImageLocation(t[1].text, chantFolder_);
+            page.label = t[4].text;
+            page.width = static_cast<qint32>(*width);
+            page.height = static_cast<qint32>(*height);
+            if (!isImageUrl(page.image) && !QFileInfo(page.image).isFile())
+                warn(line, QStringLiteral("the image \"%1\" is missing; its page and zones are "
+                                          "kept")
+                               .arg(shownText(t[1].text)));
+            part.facsimile.pages.push_back(std::move(page));
+            return true;
+        }
+        if (keyword == QLatin1String("zone")) {
+            const bool ofNeume = t.size() == 9 && t[6].text == QLatin1String("neume");
+            const bool ofSyllable = t.size() == 8 && t[6].text == QLatin1String("syllable");
+            if (!ofNeume && !ofSyllable)
+                return fail(line, QStringLiteral("expected \"zone PAGE X Y WIDTH HEIGHT syllable "
+                                                 "S\" or \"... neume S N\""));
+            ChantPart::Link link;
+            link.line = line;
+            const auto page = number(line, t[1], 1, kMaxCount, "a zone's page");
+            const auto x = page ? number(line, t[2], 0, kMaxImagePixels, "a zone's x") : std::nullopt;
+            const auto y = x ? number(line, t[3], 0, kMaxImagePixels, "a zone's y") : std::nullopt;
+            const auto w = y ? number(line, t[4], 1, kMaxImagePixels, "a zone's width")
+                             : std::nullopt;
+            const auto h = w ? number(line, t[5], 1, kMaxImagePixels, "a zone's height")
+                             : std::nullopt;
+            const auto s = h ? number(line, t[7], 1, kMaxCount, "a syllable number") : std::nullopt;
+            const auto n = s && ofNeume ? number(line, t[8], 1, kMaxCount, "a neume number")
+                                        : std::optional<qint64>(0);
+            if (!s || !n)
+                return false;
+            if (*page > static_cast<qint64>(part.facsimile.pages.size()))
+                return fail(line, QStringLiteral("the zone is on page %1, but the chant has %2 "
+                                                 "pages before it")
+                                      .arg(*page)
+                                      .arg(part.facsimile.pages.size()));
+            link.zone = ImageZone{static_cast<qint32>(*x), static_cast<qint32>(*y),
+                                  static_cast<qint32>(*w), static_cast<qint32>(*h),
+                                  static_cast<qint16>(*page)};
+            link.syllable = static_cast<int>(*s);
+            link.neume = static_cast<int>(*n);
+            part.links.push_back(link);
+            return true;
+        }
+        return fail(line, QStringLiteral("unknown line \"%1\"").arg(shownText(text)));
+    }
+
+    QString fileName_;
+    QString chantFolder_;
+    const std::vector<Chant>& chants_;
+    const ReaderMessageSink& messages_;
+    ReadError* error_ = nullptr;
+};
+
+}  // namespace
+
+QString facsimilePathFor(const QString& chantPath) {
+    const QFileInfo info(chantPath);
+    const QString suffix = info.suffix();
+    QString base = chantPath;
+    if (!suffix.isEmpty() && !info.completeBaseName().isEmpty())
+        base.chop(suffix.size() + 1);
+    return base + QStringLiteral(".facsimile");
+}
+
+bool hasFacsimile(const Chant& chant) {
+    if (!chant.facsimile.isEmpty())
+        return true;
+    for (const Syllable& syllable : chant.syllables) {
+        if (syllable.zone.isSet())
+            return true;
+        for (const Neume& neume : syllable.neumes) {
+            if (neume.zone.isSet())
+                return true;
+        }
+    }
+    return false;
+}
+
+bool hasFacsimile(const std::vector<Chant>& chants) {
+    for (const Chant& chant : chants) {
+        if (hasFacsimile(chant))
+            return true;
+    }
+    return false;
+}
+
+bool isImageUrl(const QString& location) {
+    return location.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
+           location.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
+}
+
+QString storedImageLocation(const QString& image, const QString& chantFolder) {
+    if (isImageUrl(image) || chantFolder.isEmpty() || QFileInfo(image).isRelative())
+        return image;
+    return QDir(chantFolder).relativeFilePath(image);
+}
+
+QString resolvedImageLocation(const QString& stored, const QString& chantFolder) {
+    if (isImageUrl(stored) || !QFileInfo(stored).isRelative())
+        return stored;
+    return QDir::cleanPath(QDir(chantFolder).absoluteFilePath(stored));
+}
+
+QByteArray serializeFacsimile(const std::vector<Chant>& chants, const QString& chantFolder) {
+    QByteArray out = kFirstLine + '\n';
+    for (size_t c = 0; c < chants.size(); ++c) {
+        const Chant& chant = chants[c];
+        if (!hasFacsimile(chant))
+            continue;
+        out += "chant " + QByteArray::number(static_cast<qulonglong>(c + 1)) + '\n';
+        if (!chant.facsimile.manifest.isEmpty())
+            out += "manifest " + quoted(chant.facsimile.manifest) + '\n';
+        for (const FacsimilePage& page : chant.facsimile.pages) {
+            out += "page " + quoted(storedImageLocation(page.image, chantFolder)) + ' ' +
+                   QByteArray::number(page.width) + ' ' + QByteArray::number(page.height) + ' ' +
+                   quoted(page.label) + '\n';
+        }
+        for (int s = 1; s <= chant.syllableCount(); ++s) {
+            const Syllable& syllable = chant.syllable(s);
+            if (syllable.zone.isSet()) {
+                writeZone(out, syllable.zone);
+                out += " syllable " + QByteArray::number(s) + '\n';
+            }
+            for (int n = 1; n <= syllable.neumeCount(); ++n) {
+                if (!syllable.neume(n).zone.isSet())
+                    continue;
+                writeZone(out, syllable.neume(n).zone);
+                out += " neume " + QByteArray::number(s) + ' ' + QByteArray::number(n) + '\n';
+            }
+        }
+    }
+    return out;
+}
+
+bool parseFacsimile(const QByteArray& data, const QString& fileName, const QString& chantFolder,
+                    std::vector<Chant>& chants, const ReaderMessageSink& messages,
+                    ReadError* error) {
+    std::vector<ChantPart> parts;
+    FacsimileParser parser(fileName, chantFolder, chants, messages);
+    if (!parser.parse(data, parts, error))
+        return false;
+
+    auto warn = [&](int line, const QString& what) {
+        if (messages)
+            messages(ReaderMessage{what, line});
+    };
+    // Everything was read: only now are the chants changed.
+    for (Chant& chant : chants) {
+        chant.facsimile = Facsimile{};
+        for (Syllable& syllable : chant.syllables) {
+            syllable.zone = ImageZone{};
+            for (Neume& neume : syllable.neumes)
+                neume.zone = ImageZone{};
+        }
+    }
+    for (ChantPart& part : parts) {
+        if (part.chant >= static_cast<int>(chants.size()))
+            continue;
+        Chant& chant = chants[static_cast<size_t>(part.chant)];
+        chant.facsimile = std::move(part.facsimile);
+        for (const ChantPart::Link& link : part.links) {
+            if (!chant.hasSyllable(link.syllable)) {
+                warn(link.line, QStringLiteral("chant %1 has no syllable %2: the zone is left out")
+                                    .arg(part.chant + 1)
+                                    .arg(link.syllable));
+                continue;
+            }
+            Syllable& syllable = chant.syllable(link.syllable);
+            if (link.neume == 0) {
+                syllable.zone = link.zone;
+                continue;
+            }
+            if (!syllable.hasNeume(link.neume)) {
+                warn(link.line, QStringLiteral("syllable %1 of chant %2 has no neume %3: the zone "
+                                               "is left out")
+                                    .arg(link.syllable)
+                                    .arg(part.chant + 1)
+                                    .arg(link.neume));
+                continue;
+            }
+            syllable.neume(link.neume).zone = link.zone;
+        }
+    }
+    return true;
+}
+
+bool readFacsimileFile(const QString& path, std::vector<Chant>& chants,
+                       const ReaderMessageSink& messages, ReadError* error) {
+    QByteArray data;
+    if (!readFileBytes(path, data, error, kMaxFacsimileFileBytes))
+        return false;
+    return parseFacsimile(data, path, QFileInfo(path).absolutePath(), chants, messages, error);
+}
+
+}  // namespace chant
