@@ -147,7 +147,6 @@ char* putOpLine(char* w, const SurfaceOp& op) {
         w = putQuoted(w, op.text);
         break;
     case SurfaceOp::Kind::Show:
-    case SurfaceOp::Kind::EndDoc:
         return w;
     }
     *w++ = '\n';

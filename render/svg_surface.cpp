@@ -68,8 +68,8 @@ void SvgSurface::setOutlines(const TextOutlines* outlines, const QStringList& fa
         item.outline = -1;
 }
 
-void SvgSurface::cls() {
-    RecordingSurface::cls();
+void SvgSurface::clear() {
+    RecordingSurface::clear();
     items_.clear();
 }
 
@@ -78,9 +78,8 @@ void SvgSurface::setCaption(const QString& caption) {
     caption_ = caption;
 }
 
-int SvgSurface::outlineOf(const QString& text) {
-    const SurfaceFont& f = font();
-    const float points = effectiveFontSize();
+int SvgSurface::outlineOf(const SurfaceFont& f, const QString& text) {
+    const float points = f.size;
     const QString key = QStringLiteral("%1\x1f%2\x1f%3\x1f%4")
                             .arg(f.name)
                             .arg(static_cast<double>(points))
@@ -98,20 +97,19 @@ int SvgSurface::outlineOf(const QString& text) {
     return index;
 }
 
-void SvgSurface::drawText(float x, float y, const QString& text) {
-    RecordingSurface::drawText(x, y, text);
+void SvgSurface::drawText(float x, float y, const QString& text, const SurfaceFont& font) {
+    RecordingSurface::drawText(x, y, text, font);
     if (text.trimmed().isEmpty())
         return;
     Item item;
     item.x = x;
     item.y = y;
-    item.font = font();
-    item.font.size = effectiveFontSize();
+    item.font = font;
     item.text = text;
-    item.width = textWidth(text);
-    item.height = lineHeight();
-    if (outlines_ && outlinedFaces_.contains(font().name))
-        item.outline = outlineOf(text);
+    item.width = textWidth(font, text);
+    item.height = lineHeight(font);
+    if (outlines_ && outlinedFaces_.contains(font.name))
+        item.outline = outlineOf(font, text);
     items_.push_back(std::move(item));
 }
 
