@@ -2,6 +2,7 @@
 
 #include "model/twips.h"
 #include "render/ops_lines.h"
+#include "syntax/text_bytes.h"
 
 #include <algorithm>
 #include <optional>
@@ -17,25 +18,18 @@ QString pixelsOf(float length) {
     return formatTwips(static_cast<float>(twips::toPixels(length, kPictureDpi)));
 }
 
-// Text as XML character data: the markup characters escaped, and the characters XML does
-// not allow (control characters below the blank) left out.
+// Text as XML character data: the markup characters and quotes escaped, and the control
+// characters below the blank (tab aside) left out.
 QString xmlText(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 && u != 0x09)
-            continue;
-        switch (u) {
-        case '&': out += QLatin1String("&amp;"); break;
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
-        case '"': out += QLatin1String("&quot;"); break;
-        case '\'': out += QLatin1String("&apos;"); break;
-        default: out += c; break;
-        }
-    }
-    return out;
+    XmlEscaping escaping;
+    escaping.quotes = true;
+    escaping.dropControls = true;
+    escaping.unfit = 0;
+    escaping.loneSurrogate = U'?';
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    appendXml(bytes, text, escaping);
+    return QString::fromUtf8(bytes);
 }
 
 // The face first, then the generic family a viewer without it uses.
