@@ -1,6 +1,7 @@
-// Time of laying out a long chant: 2,000 syllables of two neumes of three notes each, on
-// the recording surface (layout alone) and on the display window's raster image
-// (CanvasSurface, drawing with the fonts), for the neume display and the notes display.
+// Time of laying out a long chant: 2,000 syllables of two neumes of three notes each, as
+// data alone, laid out and drawn on the recording surface, and on the display window's
+// raster image (CanvasSurface, drawing with the fonts), for the neume display and the notes
+// display. (The lines keep the names they had when layout and drawing were one function.)
 // Goal: a whole neume display on the raster image in under 50 ms.
 //
 // Usage: bench_layout [REPEATS]   (default 15; the median and the fastest run are shown)
@@ -8,7 +9,7 @@
 #include "catalogue/neume_catalogue.h"
 #include "model/vocabularies.h"
 #include "render/displayed_neumes.h"
-#include "render/layout_chant.h"
+#include "render/paint_chant.h"
 #include "render/qt/canvas_surface.h"
 #include "render/recording_surface.h"
 
@@ -114,10 +115,14 @@ int main(int argc, char* argv[]) {
         std::printf("\n%s\n", display);
         DisplayedNeumeTable table;
 
+        report("layOutChant alone (the layout as data)", timeRuns(repeats, [&] {
+                   const RecordingSurface metrics(9930, 19650);
+                   layOutChant(chant, catalogue, PageGeometry::display(9930, notes), metrics);
+               }));
+
         report("layoutChant, recording surface", timeRuns(repeats, [&] {
                    RecordingSurface surface(9930, notes ? 9630 : 19650);
-                   float y = 0;
-                   layoutChant(surface, catalogue, chant, y, notes, &table);
+                   displayChant(surface, catalogue, chant, notes, &table);
                }));
 
         // What the window then shows first: its top, painted from the canvas into a
@@ -132,16 +137,14 @@ int main(int argc, char* argv[]) {
         CanvasSurface kept(9930, notes ? 9630 : 19650);
         kept.setUnmergedFaces({catalogue.glyphFontName});
         report("layoutChant + paint, raster (window kept, redrawn)", timeRuns(repeats, [&] {
-                   float y = 0;
-                   layoutChant(kept, catalogue, chant, y, notes, &table);
+                   displayChant(kept, catalogue, chant, notes, &table);
                    paintTop(kept);
                }));
 
         report("layoutChant + paint, raster (new window each time)", timeRuns(repeats, [&] {
                    CanvasSurface fresh(9930, notes ? 9630 : 19650);
                    fresh.setUnmergedFaces({catalogue.glyphFontName});
-                   float y = 0;
-                   layoutChant(fresh, catalogue, chant, y, notes, &table);
+                   displayChant(fresh, catalogue, chant, notes, &table);
                    paintTop(fresh);
                }));
         std::printf("window height after the layout: %.0f twips (%d x %d pixels)\n",

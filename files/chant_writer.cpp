@@ -5,6 +5,7 @@
 #include "catalogue/neume_catalogue.h"
 #include "files/file_saver.h"
 #include "model/vocabularies.h"
+#include "syntax/text_bytes.h"
 
 
 #include <functional>
@@ -44,23 +45,7 @@ public:
     void put(const QByteArray& text) { put(text.constData(), text.size()); }
 
     // One code point as UTF-8.
-    void putCodePoint(char32_t c) {
-        if (c < 0x80) {
-            *p_++ = static_cast<char>(c);
-        } else if (c < 0x800) {
-            *p_++ = static_cast<char>(0xC0 | (c >> 6));
-            *p_++ = static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            *p_++ = static_cast<char>(0xE0 | (c >> 12));
-            *p_++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            *p_++ = static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            *p_++ = static_cast<char>(0xF0 | (c >> 18));
-            *p_++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            *p_++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            *p_++ = static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
+    void putCodePoint(char32_t c) { p_ = putUtf8(p_, c); }
 
     // The characters of a text as UTF-8 with every double quote doubled; a lone
     // surrogate, which no text file can hold, becomes U+FFFD. Needs ensure(3 * size).
@@ -73,11 +58,9 @@ public:
                 *p_++ = static_cast<char>(c);
                 if (c == u'"')
                     *p_++ = '"';
-            } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
-                putCodePoint(QChar::surrogateToUcs4(c, s[i + 1]));
-                ++i;
             } else {
-                putCodePoint(QChar::isSurrogate(c) ? kReplacementCharacter : c);
+                const char32_t code = codePointAt(text, i);
+                putCodePoint(isSurrogate(code) ? kReplacementCharacter : code);
             }
         }
     }

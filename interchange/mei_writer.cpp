@@ -8,6 +8,7 @@
 #include "interchange/mei_table.h"
 #include "model/pitch_letters.h"
 #include "model/vocabularies.h"
+#include "syntax/text_bytes.h"
 
 #include <QSet>
 
@@ -120,30 +121,6 @@ void appendNumber(Out& out, long long n) {
     out.append(digits, static_cast<size_t>(end - digits));
 }
 
-bool isXmlChar(char32_t c) {
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
-           (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
-}
-
-template <typename Out>
-void appendUtf8(Out& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 class MeiWriter {
 public:
     MeiWriter(const NeumeCatalogue& catalogue, const MeiTable& table, const QString& imageFolder)
@@ -206,45 +183,9 @@ private:
 
 template <typename Out>
 void MeiWriter::text(Out& out, const QString& s, bool attribute) {
-    const char16_t* p = reinterpret_cast<const char16_t*>(s.utf16());
-    const qsizetype n = s.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        char32_t c = p[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && p[i + 1] >= 0xDC00 && p[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (p[i + 1] - 0xDC00);
-            ++i;
-        }
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            continue;
-        case '<':
-            out += "&lt;";
-            continue;
-        case '>':
-            out += "&gt;";
-            continue;
-        case '"':
-            out += attribute ? "&quot;" : "\"";
-            continue;
-        case '\t':
-            out += attribute ? "&#9;" : "\t";
-            continue;
-        case '\n':
-            out += attribute ? "&#10;" : "\n";
-            continue;
-        case '\r':
-            out += "&#13;";
-            continue;
-        default:
-            break;
-        }
-        if (!isXmlChar(c)) {
-            c = 0xFFFD;
-            ++replaced_;
-        }
-        appendUtf8(out, c);
-    }
+    XmlEscaping escaping;
+    escaping.attribute = attribute;
+    replaced_ += appendXml(out, s, escaping);
 }
 
 void MeiWriter::annotate(std::string& out, const std::string& id, const char* type,

@@ -2,8 +2,10 @@
 
 #include "catalogue/neume_catalogue.h"
 #include "model/records.h"
-#include "render/draw_neume.h"
+#include "render/drawing_surface.h"
+#include "render/paint_chant.h"
 #include "render/syllable_rows.h"
+#include "render/text_metrics.h"
 
 #include <algorithm>
 
@@ -12,29 +14,22 @@ namespace chant {
 namespace {
 
 constexpr float kFirstRowY = 800;
-constexpr float kLabelX = 5;
-constexpr float kTextBelowRow = 250;
-// The surface grows when a row starts less than this above its bottom.
-constexpr float kRoomBelow = 1000;
-constexpr float kGrowth = 5000;
-
-void printAt(DrawingSurface& surface, float x, float y, std::initializer_list<PrintItem> items) {
-    surface.CurrentX = x;
-    surface.CurrentY = y;
-    surface.print(items, true);
-}
+// What the window's surfaces draw in once the first neume is drawn: the face at their
+// default size.
+constexpr float kSurfaceDefaultSize = 8.25f;
 
 }  // namespace
 
-NotePageLayout drawNotePage(const Chant& chant, const NeumeCatalogue& catalogue,
-                            const NotePageState& page, DrawingSurface& surface,
-                            const LetterBoxLog& boxLog) {
+NotePageLayout layOutNotePage(const Chant& chant, const NeumeCatalogue& catalogue,
+                              const NotePageState& page, float width,
+                              const TextMetrics& metrics) {
     NotePageLayout layout;
-    surface.cls();
-    surface.resetFont(kNotePageFontFace);
-    surface.setFontSize(kNotePageFontSize);
-    surface.setCaption(chant.fullName);
-    surface.show();
+    PageGeometry& geometry = layout.drawing.geometry;
+    geometry.width = width;
+    geometry.notes = true;
+    geometry.rowHeight = kNotePageRowHeight;
+    geometry.textFont = SurfaceFont{kNotePageFontFace, kNotePageFontSize, false};
+    geometry.textFontAfterNeume = SurfaceFont{kNotePageFontFace, kSurfaceDefaultSize, false};
 
     const int first = std::max(page.pageFirstSyllable, 1);
     const int last = std::min(page.pageLastSyllable, static_cast<int>(chant.syllableCount()));
@@ -46,75 +41,97 @@ NotePageLayout drawNotePage(const Chant& chant, const NeumeCatalogue& catalogue,
     layout.hasNeumes = true;
     layout.neumes.reserve(static_cast<size_t>(neumeTotal));
 
-    float x = kRowStart;
-    float y = kFirstRowY;
+    const NoteStyle style{true, true, QSizeF(kLetterBoxWidth, kLetterBoxHeight)};
+    SurfaceFont textFont = geometry.textFont;
+    LayoutPlace place{kRowStart, kFirstRowY, 0};
     int verseNumber = verseNumberAt(chant, first);
+    std::vector<LaidLine>& lines = layout.drawing.lines;
 
     for (int i = first; i <= last; ++i) {
         const Syllable& syllable = chant.syllable(i);
         const bool labelled = syllable.verse || i == first;
         // As on the displays: a verse starts a row, and so does a syllable whose neumes
         // and notes do not fit in the rest of the row.
-        bool newRow = syllable.verse || x > surface.width() - kNeumeRoom;
-        if (!newRow && x > kRowStart) {
+        bool newRow = syllable.verse || place.x > width - kNeumeRoom;
+        if (!newRow && place.x > kRowStart) {
             const float textEnd =
-                x + (!labelled && syllable.phrase ? surface.textWidth(QStringLiteral("[")) : 0) +
-                surface.textWidth(syllable.text);
-            newRow = !syllableFitsRow(syllable, x, textEnd, surface.width(), true);
+                place.x +
+                (!labelled && syllable.phrase ? metrics.textWidth(textFont, QStringLiteral("["))
+                                              : 0) +
+                metrics.textWidth(textFont, syllable.text);
+            newRow = !syllableFitsRow(syllable, place.x, textEnd, width, true);
         }
         if (newRow) {
-            x = kRowStart;
+            place.x = kRowStart;
             if (i != first)
-                y += kNotePageRowHeight;
+                place.y += kNotePageRowHeight;
         }
-        if (y > surface.height() - kRoomBelow)
-            surface.setHeight(std::min(kNotePageMaxHeight, y + kGrowth));
-
+        LaidSyllable laid;
+        laid.number = i;
+        laid.rowStart = place.y;
+        laid.y = place.y;
+        addLine(lines, 0, place.y);
+        const float textY = place.y + kTextBelowRow;
         if (labelled) {
-            printAt(surface, kLabelX, y, {"V", verseNumber});
-            printAt(surface, kLabelX, y + kTextBelowRow, {i});
+            laid.labels.push_back(placeText(metrics, kMarginLabelX, place.y, textFont,
+                                         QStringLiteral("V") + marginNumber(verseNumber)));
+            laid.labels.push_back(placeText(metrics, kMarginLabelX, textY, textFont, marginNumber(i)));
             ++verseNumber;
-            surface.CurrentX = x;
-            surface.CurrentY = y + kTextBelowRow;
-        } else {
-            if (x == kRowStart)
-                printAt(surface, kLabelX, y + kTextBelowRow, {i});
-            surface.CurrentX = x;
-            surface.CurrentY = y + kTextBelowRow;
-            if (syllable.phrase)
-                surface.print(QStringLiteral("["), false);
+        } else if (place.x == kRowStart) {
+            laid.labels.push_back(placeText(metrics, kMarginLabelX, textY, textFont, marginNumber(i)));
         }
-        const float textEnd = surface.CurrentX + surface.textWidth(syllable.text);
-        surface.print(syllable.text, true);
-        const float rowY = y;
+        float pen = place.x;
+        if (!labelled && syllable.phrase) {
+            laid.phraseMark = placeText(metrics, pen, textY, textFont, QStringLiteral("["));
+            pen += laid.phraseMark->width;
+            laid.box = laid.phraseMark->box();
+        }
+        laid.text = placeText(metrics, pen, textY, textFont, syllable.text);
+        laid.box = laid.box.isNull() ? laid.text.box() : laid.box.united(laid.text.box());
+        const float textEnd = pen + laid.text.width;
+        const float rowY = place.y;
 
         for (int j = 1; j <= syllable.neumeCount(); ++j) {
             const Neume& neume = syllable.neume(j);
             // Only a syllable wider than a row has its neumes running on.
-            if (x > surface.width() - kNeumeRoom) {
-                x = kRowStart;
-                y += kNotePageRowHeight;
+            if (place.x > width - kNeumeRoom) {
+                place.x = kRowStart;
+                place.y += kNotePageRowHeight;
             }
-            layout.neumes.push_back({x, y, i, j, neume.noteCount()});
-
-            // The boxes made while this neume is drawn are its notes' boxes, in note
-            // order; they keep that reference wherever the drawing put them.
-            const size_t boxesBefore = boxLog.madeBoxes().size();
-            drawNeume(neume, surface, catalogue, x, y, false, kNotePageRowHeight, true, true);
-            const std::vector<MadeLetterBox>& made = boxLog.madeBoxes();
-            for (size_t b = boxesBefore; b < made.size(); ++b) {
-                const int note = static_cast<int>(b - boxesBefore) + 1;
-                if (note > neume.noteCount())
-                    break;
-                layout.boxes.push_back({made[b].left, made[b].top, made[b].mark, i, j, note});
-            }
-            x += kNeumeAdvance;
+            layout.neumes.push_back({place.x, place.y, i, j, neume.noteCount()});
+            LaidNeume n = layOutNeume(neume, catalogue, geometry, metrics, style, place, lines);
+            n.syllable = i;
+            n.number = j;
+            // Every note has its box, wherever the layout put the note.
+            for (const LaidNote& note : n.notes)
+                layout.boxes.push_back({static_cast<float>(note.letterBox->left()),
+                                        static_cast<float>(note.letterBox->top()), note.letter, i,
+                                        j, note.number});
+            laid.box = laid.box.united(n.box);
+            laid.neumes.push_back(std::move(n));
+            textFont = geometry.textFontAfterNeume;
+            place.x += kNeumeAdvance;
         }
         // The next syllable starts clear of this one's text, as on the display: a syllable
         // without neumes, or with fewer than its text is wide, is not printed over.
-        if (y == rowY)
-            x = nextSyllableX(x, textEnd);
+        if (place.y == rowY)
+            place.x = nextSyllableX(place.x, textEnd);
+        layout.drawing.syllables.push_back(std::move(laid));
     }
+    layout.drawing.lastRowY = place.y;
+    return layout;
+}
+
+NotePageLayout drawNotePage(const Chant& chant, const NeumeCatalogue& catalogue,
+                            const NotePageState& page, WindowSurface& window,
+                            bool drawLetterBoxes) {
+    NotePageLayout layout = layOutNotePage(chant, catalogue, page, window.width(), window);
+    SyllablePainting painting;
+    painting.labels = DrawnElement::EntryLabel;
+    painting.text = DrawnElement::EntryText;
+    painting.letterBoxes = drawLetterBoxes;
+    painting.rowRoom = WindowGrowth::kRoom;
+    paintOnWindow(layout.drawing, chant.fullName, window, painting);
     return layout;
 }
 

@@ -1,5 +1,7 @@
 #include "render/displayed_neumes.h"
 
+#include "render/chant_layout.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -35,6 +37,20 @@ void toggle(DisplayedNeumeTable& table, int p, std::vector<int>& marks) {
 }
 
 }  // namespace
+
+void fillFromLayout(DisplayedNeumeTable& table, const ChantLayout& layout, const Chant& chant) {
+    const int total = layout.neumeCount();
+    if (total == 0)
+        return;
+    table.filled = true;
+    table.entries.clear();
+    table.entries.reserve(static_cast<size_t>(total));
+    for (const LaidSyllable& syllable : layout.syllables) {
+        for (const LaidNeume& neume : syllable.neumes)
+            table.entries.push_back(DisplayedNeume{
+                chant.syllable(syllable.number).neume(neume.number), neume.x, neume.y, false});
+    }
+}
 
 int hitTest(const DisplayedNeumeTable& table, float X, float Y) {
     if (table.entries.empty())

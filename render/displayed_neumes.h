@@ -16,6 +16,8 @@
 
 namespace chant {
 
+struct ChantLayout;
+
 struct DisplayedNeume {
     Neume neume;  // a copy of the neume taken when it was laid out
     float x = 0;  // where its glyph was drawn
@@ -35,6 +37,10 @@ struct DisplayedNeumeTable {
     DisplayedNeume& at(int p) { return entries[static_cast<size_t>(p - 1)]; }
     const DisplayedNeume& at(int p) const { return entries[static_cast<size_t>(p - 1)]; }
 };
+
+// Fills the table afresh from a layout of `chant` (every neume laid out, none selected),
+// unless the layout has no neume: the table then stays as it was.
+void fillFromLayout(DisplayedNeumeTable& table, const ChantLayout& layout, const Chant& chant);
 
 // The position drawn at the column nearest to X in the row nearest to Y, or 0. Column
 // and row are found independently, so a pointer nearest to a column that only another

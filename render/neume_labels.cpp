@@ -1,7 +1,6 @@
-// The two small labels beside a neume's glyph: its details text and its intervals text.
 #include "catalogue/neume_catalogue.h"
 #include "model/nabc_kept_text.h"
-#include "render/draw_neume.h"
+#include "render/neume_labels.h"
 
 namespace chant {
 

@@ -1,5 +1,7 @@
 #include "render/ops_lines.h"
 
+#include "syntax/text_bytes.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -80,22 +82,10 @@ char* putQuoted(char* w, QStringView text) {
             } else {
                 *w++ = static_cast<char>(c);
             }
-        } else if (c < 0x800) {
-            *w++ = static_cast<char>(0xC0 | (c >> 6));
-            *w++ = static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0xD800 || c > 0xDFFF) {
-            *w++ = static_cast<char>(0xE0 | (c >> 12));
-            *w++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            *w++ = static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0xDC00 && i + 1 < n && p[i + 1] >= 0xDC00 && p[i + 1] <= 0xDFFF) {
-            const char32_t u = 0x10000 + ((char32_t(c) - 0xD800) << 10) + (p[i + 1] - 0xDC00);
-            ++i;
-            *w++ = static_cast<char>(0xF0 | (u >> 18));
-            *w++ = static_cast<char>(0x80 | ((u >> 12) & 0x3F));
-            *w++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            *w++ = static_cast<char>(0x80 | (u & 0x3F));
         } else {
-            *w++ = '?';  // a surrogate without its partner, as QString::toUtf8 writes it
+            const char32_t u = codePointAt(text, i);
+            // A surrogate without its partner as QString::toUtf8 writes it.
+            w = isSurrogate(u) ? putUtf8(w, U'?') : putUtf8(w, u);
         }
     }
     *w++ = '"';
@@ -147,7 +137,6 @@ char* putOpLine(char* w, const SurfaceOp& op) {
         w = putQuoted(w, op.text);
         break;
     case SurfaceOp::Kind::Show:
-    case SurfaceOp::Kind::EndDoc:
         return w;
     }
     *w++ = '\n';

@@ -1,7 +1,7 @@
 // Drawing operations as text, one line each, the way `chant-tool render --ops` prints them:
 //   text X Y "FACE" SIZE ITALIC "STRING"   newline   height H   newpage   caption "..."
 //   cls   box X Y "CHAR"
-// Show and EndDoc give no line. Numbers have at most one decimal; in strings `"` and `\`
+// Show gives no line. Numbers have at most one decimal; in strings `"` and `\`
 // are escaped by a backslash and control characters written \xHH.
 //
 // The lines are made as UTF-8 bytes appended to a buffer, with no text made on the way;
@@ -18,7 +18,7 @@
 
 namespace chant {
 
-// Appends the operation's line and its '\n' (nothing for Show and EndDoc).
+// Appends the operation's line and its '\n' (nothing for Show).
 void appendOpLine(QByteArray& out, const SurfaceOp& op);
 // Appends a number with at most one decimal: 1000, 82.5, -3.
 void appendTwips(QByteArray& out, float value);
@@ -26,7 +26,7 @@ void appendTwips(QByteArray& out, float value);
 // partner becomes '?'.
 void appendQuoted(QByteArray& out, QStringView text);
 
-// One operation as a line, without a line end; empty for Show and EndDoc.
+// One operation as a line, without a line end; empty for Show.
 QString formatOp(const SurfaceOp& op);
 // Every operation that gives a line, each followed by '\n'.
 QString formatOps(const std::vector<SurfaceOp>& ops);

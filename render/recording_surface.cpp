@@ -4,25 +4,28 @@ namespace chant {
 
 namespace {
 
-SurfaceOp opOfKind(SurfaceOp::Kind kind) {
-    SurfaceOp op;
-    op.kind = kind;
-    return op;
+// The elements whose every text is a line of its own in the operations.
+bool textEndsLine(DrawnElement element) {
+    switch (element) {
+    case DrawnElement::Heading:
+    case DrawnElement::Glyph:
+    case DrawnElement::NoteSymbol:
+    case DrawnElement::NoteLength:
+    case DrawnElement::NoteMark:
+    case DrawnElement::EntryLabel:
+    case DrawnElement::EntryText:
+        return true;
+    default:
+        return false;
+    }
 }
 
 }  // namespace
 
-RecordingSurface::RecordingSurface(float width, float height)
-    : RecordingSurface(width, height, false) {}
-
-RecordingSurface::RecordingSurface(float width, float height, bool printer)
-    : width_(width), height_(height), printer_(printer),
-      defaultSize_(printer ? kPrinterDefaultSize : kWindowDefaultSize) {
-    resetFont(printer ? kPrinterDefaultFace : kWindowDefaultFace);
-}
+RecordingSurface::RecordingSurface(float width, float height) : width_(width), height_(height) {}
 
 RecordingSurface RecordingSurface::printer(float pageWidth, float pageHeight) {
-    return RecordingSurface(pageWidth, pageHeight, true);
+    return RecordingSurface(pageWidth, pageHeight);
 }
 
 std::vector<SurfaceOp> RecordingSurface::texts() const {
@@ -34,12 +37,20 @@ std::vector<SurfaceOp> RecordingSurface::texts() const {
     return result;
 }
 
-float RecordingSurface::effectiveFontSize() const {
-    return font().size > 0 ? font().size : defaultSize_;
+float RecordingSurface::textWidth(const SurfaceFont& font, const QString& text) const {
+    if (metrics_)
+        return metrics_->textWidth(font, text);
+    return static_cast<float>(text.size()) * kAdvancePerPoint * font.size;
+}
+
+float RecordingSurface::lineHeight(const SurfaceFont& font) const {
+    if (metrics_)
+        return metrics_->lineHeight(font);
+    return kLinePerPoint * font.size;
 }
 
 void RecordingSurface::setHeight(float twips) {
-    if (printer_ || twips == height_)
+    if (twips == height_)
         return;
     height_ = twips;
     SurfaceOp op;
@@ -48,10 +59,7 @@ void RecordingSurface::setHeight(float twips) {
     record(std::move(op));
 }
 
-void RecordingSurface::cls() {
-    DrawingSurface::cls();
-    record(opOfKind(SurfaceOp::Kind::Cls));
-}
+void RecordingSurface::clear() { recordKind(SurfaceOp::Kind::Cls); }
 
 void RecordingSurface::setCaption(const QString& caption) {
     SurfaceOp op;
@@ -60,53 +68,54 @@ void RecordingSurface::setCaption(const QString& caption) {
     record(std::move(op));
 }
 
-void RecordingSurface::show() { record(opOfKind(SurfaceOp::Kind::Show)); }
+void RecordingSurface::show() { recordKind(SurfaceOp::Kind::Show); }
 
-void RecordingSurface::newPage() {
-    DrawingSurface::newPage();
-    record(opOfKind(SurfaceOp::Kind::NewPage));
+void RecordingSurface::beginPage() { recordKind(SurfaceOp::Kind::NewPage); }
+
+void RecordingSurface::beginElement(DrawnElement kind, const QString& content) {
+    element_ = kind;
+    elementContent_ = content;
+    // A printout begins with an empty line before its heading.
+    if (kind == DrawnElement::Heading)
+        recordKind(SurfaceOp::Kind::NewLine);
 }
 
-void RecordingSurface::endDoc() { record(opOfKind(SurfaceOp::Kind::EndDoc)); }
-
-float RecordingSurface::textWidth(const QString& text) const {
-    if (measure_)
-        return measure_->textWidth(font(), effectiveFontSize(), text);
-    return static_cast<float>(text.size()) * kAdvancePerPoint * effectiveFontSize();
+void RecordingSurface::endElement() {
+    element_ = DrawnElement::SyllableText;
+    elementContent_.clear();
 }
 
-float RecordingSurface::lineHeight() const {
-    if (measure_)
-        return measure_->lineHeight(font(), effectiveFontSize());
-    return kLinePerPoint * effectiveFontSize();
-}
-
-int RecordingSurface::addLetterBox(float left, float top, qint16 mark) {
-    if (!recordBoxes_)
-        return 0;
-    SurfaceOp op;
-    op.kind = SurfaceOp::Kind::Box;
-    op.x = left;
-    op.y = top;
-    if (mark >= 1 && mark <= 255)
-        op.text = QString(QChar(mark));
-    record(std::move(op));
-    return ++boxCount_;
-}
-
-void RecordingSurface::drawText(float x, float y, const QString& text) {
+void RecordingSurface::drawText(float x, float y, const QString& text, const SurfaceFont& font) {
     SurfaceOp op;
     op.kind = SurfaceOp::Kind::Text;
     op.x = x;
     op.y = y;
-    op.face = font().name;
-    op.size = effectiveFontSize();
-    op.italic = font().italic;
+    op.face = font.name;
+    op.size = font.size;
+    op.italic = font.italic;
     op.text = text;
+    record(std::move(op));
+    if (textEndsLine(element_))
+        recordKind(SurfaceOp::Kind::NewLine);
+}
+
+void RecordingSurface::drawRect(const QRectF& rect) {
+    // Only a letter box has a line of its own.
+    if (element_ != DrawnElement::LetterBox)
+        return;
+    SurfaceOp op;
+    op.kind = SurfaceOp::Kind::Box;
+    op.x = static_cast<float>(rect.x());
+    op.y = static_cast<float>(rect.y());
+    op.text = elementContent_;
     record(std::move(op));
 }
 
-void RecordingSurface::lineEnded() { record(opOfKind(SurfaceOp::Kind::NewLine)); }
+void RecordingSurface::recordKind(SurfaceOp::Kind kind) {
+    SurfaceOp op;
+    op.kind = kind;
+    record(std::move(op));
+}
 
 void RecordingSurface::record(SurfaceOp&& op) {
     if (sink_)

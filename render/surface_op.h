@@ -6,12 +6,12 @@
 namespace chant {
 
 struct SurfaceOp {
-    enum class Kind { Text, NewLine, Height, NewPage, Caption, Cls, Box, Show, EndDoc };
+    enum class Kind { Text, NewLine, Height, NewPage, Caption, Cls, Box, Show };
     Kind kind = Kind::Text;
-    float x = 0;     // Text: where the print started; Box: left
-    float y = 0;     // Text: CurrentY of the print; Box: top
-    QString face;    // Text: the face name the drawing code set
-    float size = 0;  // Text: points (the surface's default size when none was set)
+    float x = 0;     // Text: where the text starts; Box: left
+    float y = 0;     // Text: the top of its line; Box: top
+    QString face;    // Text: the face
+    float size = 0;  // Text: points
     bool italic = false;
     QString text;    // Text: the string drawn; Caption: the caption; Box: its character
     float height = 0;  // Height: the new height

@@ -2,6 +2,7 @@
 
 #include "model/twips.h"
 #include "render/ops_lines.h"
+#include "syntax/text_bytes.h"
 
 #include <algorithm>
 #include <optional>
@@ -17,25 +18,18 @@ QString pixelsOf(float length) {
     return formatTwips(static_cast<float>(twips::toPixels(length, kPictureDpi)));
 }
 
-// Text as XML character data: the markup characters escaped, and the characters XML does
-// not allow (control characters below the blank) left out.
+// Text as XML character data: the markup characters and quotes escaped, and the control
+// characters below the blank (tab aside) left out.
 QString xmlText(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 && u != 0x09)
-            continue;
-        switch (u) {
-        case '&': out += QLatin1String("&amp;"); break;
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
-        case '"': out += QLatin1String("&quot;"); break;
-        case '\'': out += QLatin1String("&apos;"); break;
-        default: out += c; break;
-        }
-    }
-    return out;
+    XmlEscaping escaping;
+    escaping.quotes = true;
+    escaping.dropControls = true;
+    escaping.unfit = 0;
+    escaping.loneSurrogate = U'?';
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    appendXml(bytes, text, escaping);
+    return QString::fromUtf8(bytes);
 }
 
 // The face first, then the generic family a viewer without it uses.
@@ -68,8 +62,8 @@ void SvgSurface::setOutlines(const TextOutlines* outlines, const QStringList& fa
         item.outline = -1;
 }
 
-void SvgSurface::cls() {
-    RecordingSurface::cls();
+void SvgSurface::clear() {
+    RecordingSurface::clear();
     items_.clear();
 }
 
@@ -78,9 +72,8 @@ void SvgSurface::setCaption(const QString& caption) {
     caption_ = caption;
 }
 
-int SvgSurface::outlineOf(const QString& text) {
-    const SurfaceFont& f = font();
-    const float points = effectiveFontSize();
+int SvgSurface::outlineOf(const SurfaceFont& f, const QString& text) {
+    const float points = f.size;
     const QString key = QStringLiteral("%1\x1f%2\x1f%3\x1f%4")
                             .arg(f.name)
                             .arg(static_cast<double>(points))
@@ -98,20 +91,19 @@ int SvgSurface::outlineOf(const QString& text) {
     return index;
 }
 
-void SvgSurface::drawText(float x, float y, const QString& text) {
-    RecordingSurface::drawText(x, y, text);
+void SvgSurface::drawText(float x, float y, const QString& text, const SurfaceFont& font) {
+    RecordingSurface::drawText(x, y, text, font);
     if (text.trimmed().isEmpty())
         return;
     Item item;
     item.x = x;
     item.y = y;
-    item.font = font();
-    item.font.size = effectiveFontSize();
+    item.font = font;
     item.text = text;
-    item.width = textWidth(text);
-    item.height = lineHeight();
-    if (outlines_ && outlinedFaces_.contains(font().name))
-        item.outline = outlineOf(text);
+    item.width = textWidth(font, text);
+    item.height = lineHeight(font);
+    if (outlines_ && outlinedFaces_.contains(font.name))
+        item.outline = outlineOf(font, text);
     items_.push_back(std::move(item));
 }
 

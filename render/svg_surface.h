@@ -10,7 +10,7 @@
 //
 // The picture is cropped to what is drawn, with a small margin; 15 twips make a pixel.
 // Text is measured like the recording surface's (fixed widths by default, the installed
-// fonts through a FontMeasure).
+// fonts through a FontMeasure). Rectangles are not drawn.
 #pragma once
 
 #include "render/recording_surface.h"
@@ -35,14 +35,12 @@ public:
     // Texts in `faces` are drawn as the outlines `outlines` gives (null: as text).
     void setOutlines(const TextOutlines* outlines, const QStringList& faces);
 
-    // The picture of everything drawn since the last Cls, as UTF-8 SVG.
+    // The picture of everything drawn since the drawing was last cleared, as UTF-8 SVG.
     QByteArray toSvg() const;
 
-    void cls() override;
+    void clear() override;
     void setCaption(const QString& caption) override;
-
-protected:
-    void drawText(float x, float y, const QString& text) override;
+    void drawText(float x, float y, const QString& text, const SurfaceFont& font) override;
 
 private:
     struct Item {
@@ -58,8 +56,8 @@ private:
         QString pathData;
         QRectF box;  // relative to the text's origin
     };
-    // The outline of the current font's `text`, made once; -1 when there is none.
-    int outlineOf(const QString& text);
+    // The outline of `text` in `font`, made once; -1 when there is none.
+    int outlineOf(const SurfaceFont& font, const QString& text);
 
     const TextOutlines* outlines_ = nullptr;
     QStringList outlinedFaces_;

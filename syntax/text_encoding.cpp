@@ -1,5 +1,6 @@
 #include "syntax/text_encoding.h"
 
+#include "syntax/text_bytes.h"
 #include "syntax/utf8_validator.h"
 
 namespace chant {
@@ -52,15 +53,7 @@ char* appendWindows1252AsUtf8(QByteArrayView bytes, char* out) {
             *out++ = static_cast<char>(b);
             continue;
         }
-        const char16_t c = b <= 0x9F ? kWindows1252High[b - 0x80] : char16_t(b);
-        if (c < 0x800) {
-            *out++ = static_cast<char>(0xC0 | (c >> 6));
-            *out++ = static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            *out++ = static_cast<char>(0xE0 | (c >> 12));
-            *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            *out++ = static_cast<char>(0x80 | (c & 0x3F));
-        }
+        out = putUtf8(out, b <= 0x9F ? kWindows1252High[b - 0x80] : char16_t(b));
     }
     return out;
 }

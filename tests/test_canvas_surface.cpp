@@ -1,5 +1,5 @@
 // The display windows' canvas: its size in pixels, invert-mode marks that a second drawing
-// removes, growth that keeps the picture, Cls, and text drawn across the canvas's bands.
+// removes, growth that keeps the picture, clearing, and text drawn across the canvas's bands.
 #include "render/qt/canvas_surface.h"
 
 #include <QtTest>
@@ -7,6 +7,8 @@
 using namespace chant;
 
 namespace {
+
+const SurfaceFont kTextFont{QStringLiteral("MS Sans Serif"), 8.25f, false};
 
 // The rows of `image` from `top` to `bottom` (inclusive) that hold a pixel other than white.
 bool hasInk(const QImage& image, int top, int bottom) {
@@ -27,7 +29,7 @@ private slots:
     void sizeInPixels();
     void invertTwiceRestores();
     void growthKeepsThePicture();
-    void clsClearsEverything();
+    void clearErasesEverything();
     void textAcrossBands();
     void textBelowTheAreaIsDropped();
     void windowCallbacks();
@@ -44,9 +46,7 @@ void TestCanvasSurface::sizeInPixels() {
 
 void TestCanvasSurface::invertTwiceRestores() {
     CanvasSurface canvas(9930, 9630);
-    canvas.CurrentX = 400;
-    canvas.CurrentY = 1800;
-    canvas.print("Alleluia", false);
+    canvas.drawText(400, 1800, "Alleluia", kTextFont);
     const QImage before = canvas.image();
     QVERIFY(hasInk(before, 115, 140));
 
@@ -69,9 +69,7 @@ void TestCanvasSurface::invertTwiceRestores() {
 
 void TestCanvasSurface::growthKeepsThePicture() {
     CanvasSurface canvas(9930, 9630);
-    canvas.CurrentX = 400;
-    canvas.CurrentY = 9000;
-    canvas.print("tus", false);
+    canvas.drawText(400, 9000, "tus", kTextFont);
     const QImage before = canvas.image();
     canvas.setHeight(24000);
     QCOMPARE(canvas.pixelSize(), QSize(662, 1600));
@@ -80,9 +78,7 @@ void TestCanvasSurface::growthKeepsThePicture() {
     QVERIFY(!hasInk(grown, 642, 1599));
 
     // Drawing goes on below the old edge.
-    canvas.CurrentX = 400;
-    canvas.CurrentY = 20000;
-    canvas.print("nobis", false);
+    canvas.drawText(400, 20000, "nobis", kTextFont);
     QVERIFY(hasInk(canvas.image(), 1330, 1350));
 
     // Shrinking gives up the rows; growing back shows them white.
@@ -95,27 +91,20 @@ void TestCanvasSurface::growthKeepsThePicture() {
     QCOMPARE(canvas.height(), CanvasSurface::kMaxHeight);
 }
 
-void TestCanvasSurface::clsClearsEverything() {
+void TestCanvasSurface::clearErasesEverything() {
     CanvasSurface canvas(9930, 9630);
     for (float y = 0; y < 9000; y += 250) {
-        canvas.CurrentX = 100;
-        canvas.CurrentY = y;
-        canvas.print("Kyrie eleison", false);
+        canvas.drawText(100, y, "Kyrie eleison", kTextFont);
     }
     QVERIFY(hasInk(canvas.image(), 0, 641));
-    canvas.cls();
-    QCOMPARE(canvas.CurrentX, 0.0f);
-    QCOMPARE(canvas.CurrentY, 0.0f);
+    canvas.clear();
     QVERIFY(!hasInk(canvas.image(), 0, 641));
 }
 
 void TestCanvasSurface::textAcrossBands() {
     // Text whose top is at pixel row 122 reaches below row 128, into the second band.
     CanvasSurface canvas(9930, 9630);
-    canvas.setFontSize(12);
-    canvas.CurrentX = 100;
-    canvas.CurrentY = 122 * 15;
-    canvas.print("Hodie", false);
+    canvas.drawText(100, 122 * 15, "Hodie", SurfaceFont{"MS Sans Serif", 12, false});
     const QImage picture = canvas.image();
     QVERIFY(hasInk(picture, 122, 127));
     QVERIFY(hasInk(picture, 128, 140));
@@ -124,10 +113,8 @@ void TestCanvasSurface::textAcrossBands() {
 
 void TestCanvasSurface::textBelowTheAreaIsDropped() {
     CanvasSurface canvas(9930, 9630);
-    canvas.CurrentX = 100;
-    canvas.CurrentY = 70000;
-    canvas.print("lost", false);
-    QVERIFY(canvas.CurrentX > 100);  // measured all the same
+    canvas.drawText(100, 70000, "lost", kTextFont);
+    QVERIFY(canvas.textWidth(kTextFont, "lost") > 0);  // measured all the same
     QVERIFY(!hasInk(canvas.image(), 0, 641));
     // Growing later does not bring it back: it was never drawn.
     canvas.setHeight(80000);

@@ -1,6 +1,9 @@
-// The glyph and labels drawn for a neume, its notes, and the row, page and window rules
-// of neume and note drawing, read back from a recording surface.
-#include "render/draw_neume.h"
+// The glyph and labels laid out for a neume, its notes, and the row, page and window rules
+// of neumes and notes, drawn as a syllable's only neume and read back from a recording
+// surface.
+#include "render/chant_layout.h"
+#include "render/neume_labels.h"
+#include "render/paint_chant.h"
 #include "render/recording_surface.h"
 #include "render_fixtures.h"
 
@@ -13,15 +16,58 @@ using namespace chanttest;
 
 namespace {
 
-QStringList textLines(const RecordingSurface& s) {
+// Where a neume is laid out and drawn.
+struct Target {
+    bool paged = false;
+    float width = 9930;
+    float height = 19650;
+    float rowHeight = 600;
+    bool notes = false;
+    bool letterBoxes = false;
+};
+
+// Lays `neume` out at (x, y) as `target` says and draws it as a syllable's only neume (on
+// a window, or on pages), measured by and drawn on a recording surface; x and y end where
+// the layout left them. The syllable's own drawing (clearing, caption, its empty text) is
+// left out of the operations returned.
+std::vector<SurfaceOp> drawNeume(const Neume& neume, const Target& target, float& x, float& y) {
+    RecordingSurface surface(target.width, target.height);
+    PageGeometry geometry = target.paged ? PageGeometry::printed(target.width, target.notes)
+                                         : PageGeometry::display(target.width, target.notes);
+    geometry.rowHeight = target.rowHeight;
+    const NoteStyle style{target.notes, target.letterBoxes, QSizeF(250, 420)};
+    LayoutPlace place{x, y, 0};
+    ChantLayout layout;
+    layout.geometry = geometry;
+    LaidSyllable syllable;
+    syllable.neumes.push_back(
+        layOutNeume(neume, renderCatalogue(), geometry, surface, style, place, layout.lines));
+    layout.syllables.push_back(syllable);
+    x = place.x;
+    y = place.y;
+    if (target.paged)
+        paintOnPages(layout, surface);
+    else
+        paintOnWindow(layout, QString(), surface);
+    std::vector<SurfaceOp> ops = surface.ops();
+    // The syllable's text is the first text drawn.
+    const auto text = std::find_if(ops.begin(), ops.end(), [](const SurfaceOp& op) {
+        return op.kind == SurfaceOp::Kind::Text;
+    });
+    ops.erase(ops.begin(), text + 1);
+    return ops;
+}
+
+QStringList textLines(const std::vector<SurfaceOp>& ops) {
     QStringList lines;
-    for (const SurfaceOp& op : s.texts())
-        lines << formatOp(op);
+    for (const SurfaceOp& op : ops)
+        if (op.kind == SurfaceOp::Kind::Text)
+            lines << formatOp(op);
     return lines;
 }
 
-QStringList allLines(const RecordingSurface& s) {
-    QStringList lines = formatOps(s.ops()).split(QLatin1Char('\n'));
+QStringList allLines(const std::vector<SurfaceOp>& ops) {
+    QStringList lines = formatOps(ops).split(QLatin1Char('\n'));
     lines.removeAll(QString());
     return lines;
 }
@@ -60,7 +106,6 @@ private slots:
     void glyphAndLabels();
     void neumeLabelsTexts_data();
     void neumeLabelsTexts();
-    void fontRestoredAfterwards();
     void notesUnderTheGlyph();
     void notesOutsideTheVocabularies();
     void letterBoxesOnePerNote();
@@ -146,12 +191,9 @@ void TestDrawNeume::glyphAndLabels_data() {
 void TestDrawNeume::glyphAndLabels() {
     QFETCH(Neume, neume);
     QFETCH(QStringList, expected);
-    const NeumeCatalogue catalogue = renderCatalogue();
-    RecordingSurface surface(9930, 19650);
     float x = 1000;
     float y = 2000;
-    drawNeume(neume, surface, catalogue, x, y, false, 600, false, false);
-    QCOMPARE(textLines(surface), expected);
+    QCOMPARE(textLines(drawNeume(neume, Target(), x, y)), expected);
     QCOMPARE(x, 1000.0f);
     QCOMPARE(y, 2000.0f);
 }
@@ -196,29 +238,15 @@ void TestDrawNeume::neumeLabelsTexts() {
     QCOMPARE(labels.intervals, intervals);
 }
 
-void TestDrawNeume::fontRestoredAfterwards() {
-    const NeumeCatalogue catalogue = renderCatalogue();
-    RecordingSurface surface(9930, 19650);
-    surface.setFontName("Fixed Face");
-    surface.setFontSize(14);
-    surface.setFontItalic(true);
-    float x = 1000;
-    float y = 2000;
-    drawNeume(withDetails(flagged(1, 1, true, true), 2, TaggedValue::text("xy"), "3"),
-              surface, catalogue, x, y, false, 600, false, false);
-    QCOMPARE(surface.font(), (SurfaceFont{"Fixed Face", 0, false}));
-}
-
 void TestDrawNeume::notesUnderTheGlyph() {
-    const NeumeCatalogue catalogue = renderCatalogue();
-    RecordingSurface surface(9930, 19650);
     Neume pes = neumeWithNotes(2, 0);
     pes.notes = {note(1, 0, 'a'), note(5, 1, 0)};
     float x = 1000;
     float y = 2000;
-    drawNeume(pes, surface, catalogue, x, y, false, 1600, true, false);
+    const std::vector<SurfaceOp> ops =
+        drawNeume(pes, Target{false, 9930, 19650, 1600, true, false}, x, y);
     const QString f = QStringLiteral("\"MS Sans Serif\" 8.3 0 ");
-    QCOMPARE(allLines(surface),
+    QCOMPARE(allLines(ops),
              (QStringList{G + "\"P\"", "newline",
                           "text 1000 2500 " + f + "\"+\"", "newline",
                           "text 1000 2700 " + f + "\"N\"", "newline",
@@ -230,31 +258,27 @@ void TestDrawNeume::notesUnderTheGlyph() {
 }
 
 void TestDrawNeume::notesOutsideTheVocabularies() {
-    const NeumeCatalogue catalogue = renderCatalogue();
-    RecordingSurface surface(9930, 19650);
     Neume odd = neumeWithNotes(0, 0);
     odd.notes = {note(-1, 3, 300), note(10, -1, -5), note(9, 2, 255)};
     float x = 1000;
     float y = 2000;
-    drawNeume(odd, surface, catalogue, x, y, false, 1600, true, false);
     QStringList strings;
-    for (const SurfaceOp& op : surface.texts())
-        strings << op.text;
+    for (const SurfaceOp& op : drawNeume(odd, Target{false, 9930, 19650, 1600, true, false}, x, y))
+        if (op.kind == SurfaceOp::Kind::Text)
+            strings << op.text;
     // No glyph for a neume without a type, only its "*": its note count is not the
     // (empty) template's.
     QCOMPARE(strings, (QStringList{"*", "?", "", "?", "", ".5-", "S", QString(QChar(255))}));
 }
 
 void TestDrawNeume::letterBoxesOnePerNote() {
-    const NeumeCatalogue catalogue = renderCatalogue();
-    RecordingSurface surface(9930, 19650);
     Neume pes = neumeWithNotes(2, 0);
     pes.notes = {note(1, 0, 'c'), note(5, 1, 0), note(3, 2, 999)};
     float x = 8900;
     float y = 2000;
-    drawNeume(pes, surface, catalogue, x, y, false, 1600, true, true);
     QStringList boxes;
-    for (const SurfaceOp& op : surface.ops()) {
+    for (const SurfaceOp& op :
+         drawNeume(pes, Target{false, 9930, 19650, 1600, true, true}, x, y)) {
         if (op.kind == SurfaceOp::Kind::Box)
             boxes << formatOp(op);
         // The marks go into the boxes: nothing is printed on a note's third line.
@@ -269,57 +293,46 @@ void TestDrawNeume::letterBoxesOnePerNote() {
 }
 
 void TestDrawNeume::rowBreaks() {
-    const NeumeCatalogue catalogue = renderCatalogue();
     {
         // The glyph passes Width - 1000: a new row.
-        RecordingSurface surface(9930, 19650);
         float x = 8931;
         float y = 2000;
-        drawNeume(neumeWithNotes(1, 1), surface, catalogue, x, y, false, 600, false, false);
-        QCOMPARE(surface.texts().at(0).x, 400.0f);
-        QCOMPARE(surface.texts().at(0).y, 2600.0f);
+        const QStringList texts = textLines(drawNeume(neumeWithNotes(1, 1), Target(), x, y));
+        QCOMPARE(texts.at(0), QStringLiteral("text 400 2600 \"TestNeumes\" 12 0 \"A\""));
         QCOMPARE(x, 400.0f);
         QCOMPARE(y, 2600.0f);
     }
     {
-        // At Width - 1000 exactly it stays; with noWrap it stays anyway.
-        RecordingSurface surface(9930, 19650);
+        // At Width - 1000 exactly it stays.
         float x = 8930;
         float y = 2000;
-        drawNeume(neumeWithNotes(1, 1), surface, catalogue, x, y, false, 600, false, false);
-        float x2 = 9500;
-        drawNeume(neumeWithNotes(1, 1), surface, catalogue, x2, y, true, 600, true, false);
-        QCOMPARE(surface.texts().at(0).x, 8930.0f);
-        QCOMPARE(surface.texts().at(1).x, 9500.0f);
-        QCOMPARE(surface.texts().at(2).x, 9500.0f);  // the note, not wrapped either
+        const QStringList texts = textLines(drawNeume(neumeWithNotes(1, 1), Target(), x, y));
+        QCOMPARE(texts.at(0), QStringLiteral("text 8930 2000 \"TestNeumes\" 12 0 \"A\""));
         QCOMPARE(y, 2000.0f);
     }
 }
 
 void TestDrawNeume::printerPageBreaks() {
-    const NeumeCatalogue catalogue = renderCatalogue();
+    const Target a4{true, 11906, 16838, 600, false, false};
     {
-        RecordingSurface printer = RecordingSurface::printer();
         float x = 1000;
         float y = 15500;
-        drawNeume(neumeWithNotes(1, 1), printer, catalogue, x, y, false, 600, false, false);
         // 15500 is still on the page.
-        QCOMPARE(allLines(printer).first(),
+        QCOMPARE(allLines(drawNeume(neumeWithNotes(1, 1), a4, x, y)).first(),
                  QStringLiteral("text 1000 15500 \"TestNeumes\" 12 0 \"A\""));
         float y2 = 15501;
-        drawNeume(neumeWithNotes(1, 1), printer, catalogue, x, y2, false, 600, false, false);
-        QCOMPARE(printer.ops().at(2).kind, SurfaceOp::Kind::NewPage);
-        QCOMPARE(printer.texts().at(1).y, 100.0f);
+        const QStringList lines = allLines(drawNeume(neumeWithNotes(1, 1), a4, x, y2));
+        QCOMPARE(lines.mid(0, 2), (QStringList{"newpage",
+                                              "text 1000 100 \"TestNeumes\" 12 0 \"A\""}));
         QCOMPARE(y2, 100.0f);
     }
     {
         // A note pushed into the next row below 16000 starts a new page at 700.
-        RecordingSurface printer = RecordingSurface::printer(12240, 20000);
         Neume pes = neumeWithNotes(2, 3);
         float x = 11200;
         float y = 15000;
-        drawNeume(pes, printer, catalogue, x, y, false, 1600, true, false);
-        QStringList lines = allLines(printer);
+        const QStringList lines =
+            allLines(drawNeume(pes, Target{true, 12240, 20000, 1600, true, false}, x, y));
         QCOMPARE(lines.at(0), QStringLiteral("text 11200 15000 \"TestNeumes\" 12 0 \"P\""));
         const qsizetype page = lines.indexOf("newpage");
         QVERIFY(page > 0);
@@ -327,11 +340,10 @@ void TestDrawNeume::printerPageBreaks() {
                  QStringLiteral("text 400 700 \"Helvetica\" 10 0 \"+\""));
         QCOMPARE(y, 200.0f);
         // A window never gets a new page.
-        RecordingSurface window(12240, 20000);
         float wx = 11200;
         float wy = 15000;
-        drawNeume(pes, window, catalogue, wx, wy, false, 1600, true, false);
-        QVERIFY(!allLines(window).contains("newpage"));
+        QVERIFY(!allLines(drawNeume(pes, Target{false, 12240, 20000, 1600, true, false}, wx, wy))
+                     .contains("newpage"));
     }
 }
 
@@ -339,33 +351,26 @@ void TestDrawNeume::windowGrowth_data() {
     QTest::addColumn<float>("startHeight");
     QTest::addColumn<float>("y");
     QTest::addColumn<bool>("drawNotes");
-    QTest::addColumn<bool>("noWrap");
     QTest::addColumn<QStringList>("heights");
     // Before the glyph and before each note: y > Height - 1000 grows the window to
     // y + 5000, never beyond 80000.
-    QTest::newRow("room enough") << 5000.f << 1000.f << true << false << QStringList{};
-    QTest::newRow("note needs room") << 3000.f << 1600.f << true << false
-                                     << QStringList{"height 7100"};
-    QTest::newRow("glyph needs room") << 3000.f << 2500.f << false << false
+    QTest::newRow("room enough") << 5000.f << 1000.f << true << QStringList{};
+    QTest::newRow("note needs room") << 3000.f << 1600.f << true << QStringList{"height 7100"};
+    QTest::newRow("glyph needs room") << 3000.f << 2500.f << false
                                       << QStringList{"height 7500"};
-    QTest::newRow("capped") << 75000.f << 76000.f << false << false
-                            << QStringList{"height 80000"};
-    QTest::newRow("noWrap never grows") << 3000.f << 2500.f << true << true
-                                        << QStringList{};
+    QTest::newRow("capped") << 75000.f << 76000.f << false << QStringList{"height 80000"};
 }
 
 void TestDrawNeume::windowGrowth() {
     QFETCH(float, startHeight);
     QFETCH(float, y);
     QFETCH(bool, drawNotes);
-    QFETCH(bool, noWrap);
     QFETCH(QStringList, heights);
-    const NeumeCatalogue catalogue = renderCatalogue();
-    RecordingSurface surface(9930, startHeight);
     float x = 1000;
-    drawNeume(neumeWithNotes(1, 1), surface, catalogue, x, y, noWrap, 1600, drawNotes, false);
     QStringList got;
-    for (const SurfaceOp& op : surface.ops()) {
+    for (const SurfaceOp& op : drawNeume(neumeWithNotes(1, 1),
+                                         Target{false, 9930, startHeight, 1600, drawNotes, false},
+                                         x, y)) {
         if (op.kind == SurfaceOp::Kind::Height)
             got << formatOp(op);
     }

@@ -1,8 +1,8 @@
-// Where layoutChant puts a chant's margin labels, texts and neumes, on a window and on the
-// printer, read back from a recording surface with its fixed text metrics (82.5 twips a
+// Where a chant's margin labels, texts and neumes go, on a window and on the printer, as the
+// layout places them and the painter draws them, read back from a recording surface with its fixed text metrics (82.5 twips a
 // character in the window's 8.25 pt default face).
 #include "render/displayed_neumes.h"
-#include "render/layout_chant.h"
+#include "render/paint_chant.h"
 #include "render/recording_surface.h"
 #include "render/syllable_rows.h"
 #include "render_fixtures.h"
@@ -65,8 +65,7 @@ void TestLayoutChant::verseOnFirstSyllable() {
     const Chant c = chantOf("Puer natus", {syllable("Pu", {neumeWithNotes(1, 1)}, true, true),
                                            syllable("er", {neumeWithNotes(2, 2)})});
     RecordingSurface window(9930, 19650);
-    float y = 0;
-    layoutChant(window, catalogue, c, y, false, nullptr);
+    const float y = displayChant(window, catalogue, c, false).lastRowY;
     QCOMPARE(lines(window),
              (QStringList{"cls", "caption \"Puer natus\"",
                           t("5", "500", W, "v 1 "), t("5", "750", W, " 1 "),
@@ -87,8 +86,7 @@ void TestLayoutChant::syllableWithoutNeumesContinuesAfterItsText() {
                                   syllable("bexxxxxxxx", {neumeWithNotes(1, 1)}),
                                   syllable("c", {neumeWithNotes(1, 1)})});
     RecordingSurface window(9930, 19650);
-    float y = 0;
-    layoutChant(window, catalogue, c, y, false, nullptr);
+    displayChant(window, catalogue, c, false);
     QCOMPARE(lines(window).mid(2),
              (QStringList{t("5", "500", W, "v 1 "), t("5", "750", W, " 1 "),
                           t("5", "1000", W, " 1 "), t("400", "1000", W, "Alpha"),
@@ -102,8 +100,7 @@ void TestLayoutChant::phraseMark() {
     const Chant c = chantOf("C", {syllable("a", {neumeWithNotes(1, 1)}, true),
                                   syllable("ve", {neumeWithNotes(1, 1)}, false, true)});
     RecordingSurface window(9930, 19650);
-    float y = 0;
-    layoutChant(window, catalogue, c, y, false, nullptr);
+    displayChant(window, catalogue, c, false);
     const QStringList all = lines(window);
     const qsizetype bracket = all.indexOf(t("800", "1000", W, "["));
     QVERIFY(bracket > 0);
@@ -115,8 +112,7 @@ void TestLayoutChant::rowBreaksAtWidthLess1000() {
     const NeumeCatalogue catalogue = renderCatalogue();
     // Width 3000: a syllable starting at x = 2000 still fits, one at 2400 starts a row.
     RecordingSurface window(3000, 19650);
-    float y = 0;
-    layoutChant(window, catalogue, punctumRun(6), y, false, nullptr);
+    const float y = displayChant(window, catalogue, punctumRun(6), false).lastRowY;
     QStringList glyphs;
     for (const SurfaceOp& op : window.texts()) {
         if (op.face == "TestNeumes")
@@ -166,8 +162,7 @@ void TestLayoutChant::syllableKeepsItsNeumesInOneRow() {
     for (int n = 0; n < neumes; ++n)
         c.syllables.back().neumes.push_back(p);
     RecordingSurface window(3000, 19650);
-    float y = 0;
-    layoutChant(window, catalogue, c, y, false, nullptr);
+    displayChant(window, catalogue, c, false);
     const std::vector<SurfaceOp> texts = window.texts();
     QString drawnTextAt;
     QStringList glyphs;
@@ -191,8 +186,7 @@ void TestLayoutChant::syllableWiderThanARowBreaksInsideItsNeumes() {
     const Chant c = chantOf("C", {syllable("a", {p}),
                                   syllable("longtext", {p, p, p, p, p, p}), syllable("d", {p})});
     RecordingSurface window(3000, 19650);
-    float y = 0;
-    layoutChant(window, catalogue, c, y, false, nullptr);
+    displayChant(window, catalogue, c, false);
     const QStringList all = lines(window);
     const qsizetype text2 = all.indexOf(t("400", "1350", W, "longtext"));
     QVERIFY(text2 > 0);
@@ -244,8 +238,7 @@ void TestLayoutChant::textsStayApartAndNeumesTogether() {
         c.syllables.push_back(s);
     }
     RecordingSurface window(width, 19650);
-    float y = 0;
-    layoutChant(window, catalogue, c, y, notes, nullptr);
+    displayChant(window, catalogue, c, notes);
 
     // Each syllable's prints, found in drawing order: its "[" (if any), its text, its glyphs.
     const std::vector<SurfaceOp> texts = window.texts();
@@ -290,9 +283,8 @@ void TestLayoutChant::notesLayout() {
     pes.notes = {note(1, 0, 'a'), note(5, 2)};
     const Chant c = chantOf("C", {syllable("a", {pes}, true), syllable("b", {pes})});
     RecordingSurface window(9930, 9630);
-    float y = 0;
     DisplayedNeumeTable table;
-    layoutChant(window, catalogue, c, y, true, &table);
+    displayChant(window, catalogue, c, true, &table);
     QStringList glyphsAndNotes;
     for (const SurfaceOp& op : window.texts()) {
         if (op.x >= 400)
@@ -312,17 +304,14 @@ void TestLayoutChant::emptyChant() {
     const NeumeCatalogue catalogue = renderCatalogue();
     const Chant c = chantOf("Nothing \"here\"", {});
     RecordingSurface window(9930, 19650);
-    float y = 0;
-    layoutChant(window, catalogue, c, y, false, nullptr);
+    displayChant(window, catalogue, c, false);
     QCOMPARE(lines(window), (QStringList{"cls", "caption \"Nothing \\\"here\\\"\""}));
 
     RecordingSurface printer = RecordingSurface::printer();
-    float py = 0;
-    layoutChant(printer, catalogue, c, py, false, nullptr);
+    printChant(printer, catalogue, c, false);
     QCOMPARE(lines(printer),
              (QStringList{"newline", t("0", "0", P, "Chant fullname: Nothing \\\"here\\\""),
                           "newline"}));
-    QCOMPARE(printer.ops().back().kind, SurfaceOp::Kind::EndDoc);
 }
 
 void TestLayoutChant::printerPageBreaks() {
@@ -330,8 +319,7 @@ void TestLayoutChant::printerPageBreaks() {
     // Width 1500: every syllable starts a row, 600 apart: 500, 1100, ..., 14900 for
     // syllable 25; syllable 26 would start at 15500, below 15000, so it opens a page at 100.
     RecordingSurface printer = RecordingSurface::printer(1500, 16838);
-    float y = 0;
-    layoutChant(printer, catalogue, punctumRun(27), y, false, nullptr);
+    const float y = printChant(printer, catalogue, punctumRun(27), false).lastRowY;
     const QStringList all = lines(printer);
     QCOMPARE(all.mid(0, 3), (QStringList{"newline", t("0", "0", P, "Chant fullname: Run"),
                                          "newline"}));
@@ -343,7 +331,6 @@ void TestLayoutChant::printerPageBreaks() {
                           t("400", "350", P, "a"), glyph("400", "100", "A")}));
     QCOMPARE(all.filter("Chant fullname").size(), 1);  // no heading on the new page
     QCOMPARE(y, 700.0f);
-    QCOMPARE(printer.ops().back().kind, SurfaceOp::Kind::EndDoc);
 }
 
 void TestLayoutChant::printerNeumeRowOnANewPage() {
@@ -354,8 +341,7 @@ void TestLayoutChant::printerNeumeRowOnANewPage() {
     Chant c = punctumRun(10);
     c.syllables.back().neumes.push_back(neumeWithNotes(1, 1));
     RecordingSurface printer = RecordingSurface::printer(1500, 16838);
-    float y = 0;
-    layoutChant(printer, catalogue, c, y, true, nullptr);
+    printChant(printer, catalogue, c, true);
     const QStringList all = lines(printer);
     QVERIFY(all.contains(glyph("400", "14900", "A")));
     QVERIFY(all.contains(t("400", "15400", P, "+")));
@@ -372,8 +358,7 @@ void TestLayoutChant::windowGrowthCapped() {
     // Verse syllables: each row 850 lower than the one before. Syllable 23 starts at
     // 19200, past 19650 - 1250, and grows the window to 24200.
     RecordingSurface window(9930, 19650);
-    float y = 0;
-    layoutChant(window, catalogue, punctumRun(120, true), y, false, nullptr);
+    const float y = displayChant(window, catalogue, punctumRun(120, true), false).lastRowY;
     QStringList heights = lines(window).filter(QRegularExpression("^height "));
     QVERIFY(heights.size() > 2);
     QCOMPARE(heights.first(), QStringLiteral("height 24200"));
@@ -405,8 +390,7 @@ void TestLayoutChant::tableFilledOnlyOnWindowsWithNeumes() {
     {
         DisplayedNeumeTable table = old;
         RecordingSurface window(9930, 19650);
-        float y = 0;
-        layoutChant(window, catalogue, withNeumes, y, false, &table);
+        displayChant(window, catalogue, withNeumes, false, &table);
         QVERIFY(table.filled);
         QCOMPARE(table.count(), 3);
         QCOMPARE(table.at(2).neume, marked);
@@ -425,24 +409,14 @@ void TestLayoutChant::tableFilledOnlyOnWindowsWithNeumes() {
     {
         DisplayedNeumeTable table = old;
         RecordingSurface window(9930, 19650);
-        float y = 0;
-        layoutChant(window, catalogue, withoutNeumes, y, false, &table);
+        displayChant(window, catalogue, withoutNeumes, false, &table);
         QCOMPARE(table.count(), 1);
         QVERIFY(table.at(1).selected);
     }
     {
-        DisplayedNeumeTable table = old;
-        RecordingSurface printer = RecordingSurface::printer();
-        float y = 0;
-        layoutChant(printer, catalogue, withNeumes, y, false, &table);
-        QCOMPARE(table.count(), 1);
-        QCOMPARE(table.at(1).x, 10.0f);
-    }
-    {
         DisplayedNeumeTable table;
         RecordingSurface window(9930, 19650);
-        float y = 0;
-        layoutChant(window, catalogue, withoutNeumes, y, false, &table);
+        displayChant(window, catalogue, withoutNeumes, false, &table);
         QVERIFY(!table.filled);
     }
 }

@@ -11,7 +11,7 @@ using chanttest::smallCatalogue;
 
 namespace {
 
-using PageSurface = LetterBoxLogging<RecordingSurface>;
+using PageSurface = RecordingSurface;
 constexpr float kWidth = 8940;
 constexpr float kHeight = 9690;
 
@@ -70,7 +70,7 @@ void TestNotePageLayout::boxesBelongToTheirNotes() {
     const Chant c = chantOfNotes({{2, 2, 2}, {2, 2, 2, 2, 2, 2}, {2, 2, 2}});
     const NeumeCatalogue cat = smallCatalogue();
     PageSurface surface(kWidth, kHeight);
-    const NotePageLayout layout = drawNotePage(c, cat, wholeChant(c), surface);
+    const NotePageLayout layout = drawNotePage(c, cat, wholeChant(c), surface, true);
 
     QVERIFY(layout.hasNeumes);
     QCOMPARE(layout.neumes.size(), size_t(12));
@@ -105,7 +105,7 @@ void TestNotePageLayout::splitNeumeKeepsItsNotes() {
     const Chant c = chantOfNotes({{2, 2, 2, 2, 2, 3, 3, 1, 4, 1}});
     const NeumeCatalogue cat = smallCatalogue();
     PageSurface surface(kWidth, kHeight);
-    const NotePageLayout layout = drawNotePage(c, cat, wholeChant(c), surface);
+    const NotePageLayout layout = drawNotePage(c, cat, wholeChant(c), surface, true);
 
     QCOMPARE(layout.neumes[8].x, 7850.0f);
     const float row = layout.neumes[8].y;
@@ -133,7 +133,7 @@ void TestNotePageLayout::boxesSitUnderTheirNotes() {
     c.syllable(2).neume(2).note(1).mark = 'p';
     const NeumeCatalogue cat = smallCatalogue();
     PageSurface surface(kWidth, kHeight);
-    const NotePageLayout layout = drawNotePage(c, cat, wholeChant(c), surface);
+    const NotePageLayout layout = drawNotePage(c, cat, wholeChant(c), surface, true);
 
     QStringList recorded;
     for (const SurfaceOp& op : surface.ops())
@@ -158,7 +158,7 @@ void TestNotePageLayout::labelsVersesAndPhrases() {
     prepareNotes(c);
     const NeumeCatalogue cat = smallCatalogue();
     PageSurface surface(kWidth, kHeight);
-    drawNotePage(c, cat, wholeChant(c), surface);
+    drawNotePage(c, cat, wholeChant(c), surface, true);
 
     QCOMPARE(marginLabels(surface),
              (QStringList{"800:V 1 ", "1050: 1 ", "2400:V 2 ", "2650: 3 ", "4000:V 3 ",
@@ -183,7 +183,7 @@ void TestNotePageLayout::firstSyllableLabelledWithItsVerse() {
     prepareNotes(c);
     const NeumeCatalogue cat = smallCatalogue();
     PageSurface surface(kWidth, kHeight);
-    drawNotePage(c, cat, {2, 5}, surface);
+    drawNotePage(c, cat, {2, 5}, surface, true);
     QCOMPARE(marginLabels(surface),
              (QStringList{"800:V 1 ", "1050: 2 ", "2400:V 2 ", "2650: 4 "}));
 }
@@ -194,7 +194,7 @@ void TestNotePageLayout::neumesWrapWithoutSyllableNumber() {
     const Chant c = chantOfNotes({std::vector<int>(13, 1), {1}});
     const NeumeCatalogue cat = smallCatalogue();
     PageSurface surface(kWidth, kHeight);
-    const NotePageLayout layout = drawNotePage(c, cat, wholeChant(c), surface);
+    const NotePageLayout layout = drawNotePage(c, cat, wholeChant(c), surface, true);
     QCOMPARE(layout.neumes[11].y, 800.0f);
     QCOMPARE(layout.neumes[12].x, 400.0f);
     QCOMPARE(layout.neumes[12].y, 800.0f + kNotePageRowHeight);
@@ -212,7 +212,7 @@ void TestNotePageLayout::heightGrowsAndIsCapped() {
     prepareNotes(c);
     const NeumeCatalogue cat = smallCatalogue();
     PageSurface surface(kWidth, kHeight);
-    drawNotePage(c, cat, wholeChant(c), surface);
+    drawNotePage(c, cat, wholeChant(c), surface, true);
 
     std::vector<float> heights;
     for (const SurfaceOp& op : surface.ops())
@@ -221,16 +221,16 @@ void TestNotePageLayout::heightGrowsAndIsCapped() {
     QVERIFY(!heights.empty());
     // The first row that starts less than 1000 above the bottom (9690): y = 800 + 5 * 1600.
     QCOMPARE(heights.front(), 800.0f + 5 * 1600 + 5000);
-    QCOMPARE(heights.back(), kNotePageMaxHeight);
+    QCOMPARE(heights.back(), kMaxWindowHeight);
     for (float h : heights)
-        QVERIFY(h <= kNotePageMaxHeight);
+        QVERIFY(h <= kMaxWindowHeight);
 }
 
 void TestNotePageLayout::pageWithoutNeumes() {
     const Chant c = chantOfNotes({{}, {}, {}});
     const NeumeCatalogue cat = smallCatalogue();
     PageSurface surface(kWidth, kHeight);
-    const NotePageLayout layout = drawNotePage(c, cat, wholeChant(c), surface);
+    const NotePageLayout layout = drawNotePage(c, cat, wholeChant(c), surface, true);
     QVERIFY(!layout.hasNeumes);
     QVERIFY(layout.boxes.empty());
     QStringList lines;
@@ -240,7 +240,7 @@ void TestNotePageLayout::pageWithoutNeumes() {
 
     // The empty page after the last draws no more either.
     PageSurface after(kWidth, kHeight);
-    QVERIFY(!drawNotePage(c, cat, {4, 3}, after).hasNeumes);
+    QVERIFY(!drawNotePage(c, cat, {4, 3}, after, true).hasNeumes);
     QCOMPARE(after.ops().size(), size_t(3));
 }
 
@@ -275,7 +275,7 @@ void TestNotePageLayout::textsNotPrintedOverEachOther() {
         c.syllable(i + 1).text = texts[i];
     const NeumeCatalogue cat = smallCatalogue();
     PageSurface surface(kWidth, kHeight);
-    drawNotePage(c, cat, wholeChant(c), surface);
+    drawNotePage(c, cat, wholeChant(c), surface, true);
     QList<float> drawnX;
     for (const SurfaceOp& op : surface.texts())
         if (op.y == 1050 && op.x != 5)
@@ -292,7 +292,7 @@ void TestNotePageLayout::syllableKeepsItsNeumesOnOneRow() {
     const Chant c = chantOfNotes(notes);
     const NeumeCatalogue cat = smallCatalogue();
     PageSurface surface(kWidth, kHeight);
-    const NotePageLayout layout = drawNotePage(c, cat, wholeChant(c), surface);
+    const NotePageLayout layout = drawNotePage(c, cat, wholeChant(c), surface, true);
     QCOMPARE(layout.neumes.size(), size_t(14));
     QCOMPARE(layout.neumes[10].x, 6900.0f);
     QCOMPARE(layout.neumes[10].y, 800.0f);

@@ -40,8 +40,8 @@ private slots:
     void strings();
     void lines_data();
     void lines();
-    void showAndEndDocGiveNoLine();
-    void printRecordsOneTextPerPrint();
+    void showGivesNoLine();
+    void linesFollowTheElements();
 };
 
 void TestOpsFormat::numbers_data() {
@@ -119,37 +119,50 @@ void TestOpsFormat::lines() {
     QCOMPARE(formatOp(op), line);
 }
 
-void TestOpsFormat::showAndEndDocGiveNoLine() {
+void TestOpsFormat::showGivesNoLine() {
     const std::vector<SurfaceOp> ops{kindOp(SurfaceOp::Kind::Cls), kindOp(SurfaceOp::Kind::Show),
-                                     kindOp(SurfaceOp::Kind::NewLine),
-                                     kindOp(SurfaceOp::Kind::EndDoc)};
+                                     kindOp(SurfaceOp::Kind::NewLine)};
     QCOMPARE(formatOps(ops), QStringLiteral("cls\nnewline\n"));
 }
 
-void TestOpsFormat::printRecordsOneTextPerPrint() {
-    // Window defaults: 8.25 pt, 82.5 twips a character, lines of 198 twips.
+// The recording surface's lines follow the elements drawn: a glyph's, a note's and a
+// heading's texts and a note-entry page's labels and texts end a line; a letter box is a
+// box line with its letter; other rectangles give no line.
+void TestOpsFormat::linesFollowTheElements() {
     RecordingSurface surface(9930, 19650);
-    surface.CurrentX = 5;
-    surface.CurrentY = 500;
-    surface.print({"v", 1}, false);
-    surface.print({7, -7}, false);
-    surface.print({}, true);
-    surface.print("x", true);
-    surface.setFontName("Helvetica");
-    surface.setFontSize(10);
-    surface.setFontItalic(true);
-    surface.print("y", false);
+    const SurfaceFont w{"MS Sans Serif", 8.25f, false};
+    const SurfaceFont g{"TestNeumes", 12, false};
+    DrawingSurface& drawing = surface;
+    const auto draw = [&drawing](DrawnElement element, float x, float y, const QString& text,
+                                 const SurfaceFont& font) {
+        drawing.beginElement(element);
+        drawing.drawText(x, y, text, font);
+        drawing.endElement();
+    };
+    draw(DrawnElement::MarginLabel, 5, 500, " 1 ", w);
+    draw(DrawnElement::SyllableText, 400, 750, "Pu", w);
+    draw(DrawnElement::Glyph, 400, 500, "A", g);
+    draw(DrawnElement::NeumeLabel, 510, 400, "c", SurfaceFont{"Times New Roman", 6, true});
+    draw(DrawnElement::NoteSymbol, 400, 1000, "+", w);
+    drawing.beginElement(DrawnElement::LetterBox, "c");
+    drawing.drawRect(QRectF(400, 1500, 250, 420));
+    drawing.endElement();
+    drawing.drawRect(QRectF(0, 0, 10, 10));
+    draw(DrawnElement::EntryText, 400, 2000, "er", w);
+    draw(DrawnElement::Heading, 0, 0, "Chant fullname: X", SurfaceFont{"Helvetica", 10, false});
     QCOMPARE(formatOps(surface.ops()),
-             QStringLiteral("text 5 500 \"MS Sans Serif\" 8.3 0 \"v 1 \"\n"
-                            // after "v 1 " (4 characters): 5 + 330
-                            "text 335 500 \"MS Sans Serif\" 8.3 0 \" 7 -7 \"\n"
-                            "newline\n"
-                            // a print that ends the line goes back to x 0, one line lower
-                            "text 0 698 \"MS Sans Serif\" 8.3 0 \"x\"\n"
-                            "newline\n"
-                            "text 0 896 \"Helvetica\" 10 1 \"y\"\n"));
-    QCOMPARE(surface.CurrentX, 100.0f);
-    QCOMPARE(surface.CurrentY, 896.0f);
+             QStringLiteral("text 5 500 \"MS Sans Serif\" 8.3 0 \" 1 \"\n"
+                            "text 400 750 \"MS Sans Serif\" 8.3 0 \"Pu\"\n"
+                            "text 400 500 \"TestNeumes\" 12 0 \"A\"\nnewline\n"
+                            "text 510 400 \"Times New Roman\" 6 1 \"c\"\n"
+                            "text 400 1000 \"MS Sans Serif\" 8.3 0 \"+\"\nnewline\n"
+                            "box 400 1500 \"c\"\n"
+                            "text 400 2000 \"MS Sans Serif\" 8.3 0 \"er\"\nnewline\n"
+                            "newline\ntext 0 0 \"Helvetica\" 10 0 \"Chant fullname: X\"\n"
+                            "newline\n"));
+    // Without fonts: 82.5 twips a character and lines of 198 twips at 8.25 pt.
+    QCOMPARE(surface.textWidth(w, "v 1 "), 330.0f);
+    QCOMPARE(surface.lineHeight(w), 198.0f);
 }
 
 QTEST_GUILESS_MAIN(TestOpsFormat)

@@ -1,6 +1,6 @@
 // Printing through a real paged device: a chant laid out on a PrinterSurface over
 // QPdfWriter, read back with pdftotext (poppler-utils).
-#include "render/layout_chant.h"
+#include "render/paint_chant.h"
 #include "render/qt/printer_surface.h"
 #include "render_fixtures.h"
 
@@ -66,8 +66,7 @@ void TestPrintPdf::nameOnTheFirstPageOnly() {
         // A4 is 11906 x 16838 twips; the printable area lies within.
         QVERIFY(printer.width() > 9000 && printer.width() <= 11906);
         QVERIFY(printer.height() > 15000 && printer.height() <= 16838);
-        float y = 0;
-        layoutChant(printer, catalogue, threePageChant(), y, false, nullptr);
+        printChant(printer, catalogue, threePageChant(), false);
         pages = printer.pageCount();
     }
     QCOMPARE(pages, 3);
@@ -93,8 +92,7 @@ void TestPrintPdf::unwritableFileDrawsNothing() {
     QPdfWriter writer(dir.filePath("no/such/folder/chant.pdf"));
     PrinterSurface printer(&writer);
     QVERIFY(!printer.isActive());
-    float y = 0;
-    layoutChant(printer, renderCatalogue(), threePageChant(), y, false, nullptr);
+    printChant(printer, renderCatalogue(), threePageChant(), false);
     QCOMPARE(printer.pageCount(), 1);
 }
 

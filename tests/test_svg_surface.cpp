@@ -1,7 +1,7 @@
 // The SVG picture of a layout: neumes as outlines defined once and placed with <use>,
 // other texts as text with the width the layout measured, the picture cropped to what
 // is drawn. The outlines come from a small stand-in for the neume font.
-#include "render/layout_chant.h"
+#include "render/paint_chant.h"
 #include "render/svg_surface.h"
 #include "render_fixtures.h"
 
@@ -98,8 +98,7 @@ void TestSvgSurface::neumesAreOutlinesDefinedOnce() {
     SvgSurface surface(9930, 19650);
     BoxOutlines outlines;
     surface.setOutlines(&outlines, {catalogue.glyphFontName});
-    float y = 0;
-    layoutChant(surface, catalogue, c, y, false, nullptr);
+    displayChant(surface, catalogue, c, false);
     const std::vector<Element> all = elementsOf(surface.toSvg());
     QVERIFY(!all.empty());
 
@@ -132,8 +131,7 @@ void TestSvgSurface::croppedToWhatIsDrawn() {
     SvgSurface surface(9930, 19650);
     BoxOutlines outlines;
     surface.setOutlines(&outlines, {catalogue.glyphFontName});
-    float y = 0;
-    layoutChant(surface, catalogue, puer(), y, false, nullptr);
+    displayChant(surface, catalogue, puer(), false);
     const std::vector<Element> all = elementsOf(surface.toSvg());
     QVERIFY(!all.empty());
     const Element& svg = all.front();
@@ -151,8 +149,7 @@ void TestSvgSurface::croppedToWhatIsDrawn() {
 void TestSvgSurface::textsKeepTheirMeasuredWidth() {
     const NeumeCatalogue catalogue = renderCatalogue();
     SvgSurface surface(9930, 19650);
-    float y = 0;
-    layoutChant(surface, catalogue, puer(), y, false, nullptr);
+    displayChant(surface, catalogue, puer(), false);
     QStringList texts;
     for (const Element& t : named(elementsOf(surface.toSvg()), "text"))
         if (!attr(t, "font-family").startsWith("'TestNeumes'"))
@@ -168,8 +165,7 @@ void TestSvgSurface::textsKeepTheirMeasuredWidth() {
 void TestSvgSurface::withoutOutlinesNeumesStayText() {
     const NeumeCatalogue catalogue = renderCatalogue();
     SvgSurface surface(9930, 19650);
-    float y = 0;
-    layoutChant(surface, catalogue, puer(), y, false, nullptr);
+    displayChant(surface, catalogue, puer(), false);
     const std::vector<Element> all = elementsOf(surface.toSvg());
     QVERIFY(named(all, "use").empty());
     QVERIFY(named(all, "path").empty());
@@ -185,11 +181,9 @@ void TestSvgSurface::emptyAndClearedPictures() {
     SvgSurface surface(9930, 19650);
     BoxOutlines outlines;
     surface.setOutlines(&outlines, {catalogue.glyphFontName});
-    float y = 0;
-    layoutChant(surface, catalogue, puer(), y, false, nullptr);
+    displayChant(surface, catalogue, puer(), false);
     // Drawn again (as a window is): only the last drawing counts.
-    y = 0;
-    layoutChant(surface, catalogue, chantOf("Nothing", {}), y, false, nullptr);
+    displayChant(surface, catalogue, chantOf("Nothing", {}), false);
     const std::vector<Element> all = elementsOf(surface.toSvg());
     QVERIFY(!all.empty());
     QCOMPARE(attr(all.front(), "viewBox"), QStringLiteral("0 0 120 120"));

@@ -2,7 +2,7 @@
 // and SVG files, and the usage errors.
 #include "catalogue/catalogue_loader.h"
 #include "files/chant_file.h"
-#include "render/layout_chant.h"
+#include "render/paint_chant.h"
 #include "render/recording_surface.h"
 
 #include "render_fixtures.h"
@@ -129,8 +129,7 @@ void TestToolRender::opsOfALongChantAreTheLayoutsOperations() {
     QVERIFY(chant::readChantFile(path, catalogue, store, {}, &error));
     for (const bool notes : {false, true}) {
         chant::RecordingSurface surface(9930, notes ? 9630 : 19650);
-        float y = 0;
-        chant::layoutChant(surface, catalogue, store.chant(1), y, notes, nullptr);
+        chant::displayChant(surface, catalogue, store.chant(1), notes);
         const QString expected = chant::formatOps(surface.ops());
         QVERIFY(expected.size() > 200000);
 
@@ -232,8 +231,7 @@ void TestToolRender::svgNeumesLookAsInThePngWithoutTheFont() {
     QVERIFY(chant::readChantFile(sample, catalogue, store, {}, &error));
     // Every print in the neume font: the glyphs, and the episema drawn in it.
     chant::RecordingSurface layout(9930, 19650);
-    float y = 0;
-    chant::layoutChant(layout, catalogue, store.chant(1), y, false, nullptr);
+    chant::displayChant(layout, catalogue, store.chant(1), false);
     qsizetype glyphPrints = 0;
     for (const chant::SurfaceOp& op : layout.texts())
         glyphPrints += op.face == catalogue.glyphFontName;

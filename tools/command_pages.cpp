@@ -121,10 +121,10 @@ int runPages(ToolInvocation& call) {
         case Step::Forward: pressPageButton(page, chant, PageButton::Forward); break;
         case Step::Last: pressPageButton(page, chant, PageButton::Last); break;
         }
-        LetterBoxLogging<RecordingSurface> surface(kWindowWidth, kWindowHeight);
+        RecordingSurface surface(kWindowWidth, kWindowHeight);
         bool hasNeumes = false;
         if (draw) {
-            hasNeumes = drawNotePage(*store.current(), catalogue, page, surface).hasNeumes;
+            hasNeumes = drawNotePage(*store.current(), catalogue, page, surface, true).hasNeumes;
             if (!hasNeumes)
                 prompter.message(kNoNeumesToEnterNotesFor, Buttons::Ok);
         }

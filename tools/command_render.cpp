@@ -8,7 +8,7 @@
 
 #include "catalogue/neume_catalogue.h"
 #include "files/chant_file.h"
-#include "render/layout_chant.h"
+#include "render/paint_chant.h"
 #include "render/recording_surface.h"
 #include "tools/ops_output.h"
 
@@ -105,8 +105,7 @@ int renderOps(ToolInvocation& call, const RenderOptions& o, const NeumeCatalogue
     RecordingSurface surface(o.width, o.windowHeight());
     OpsOutput output(stdout);
     surface.setSink(&output);
-    float y = 0;
-    layoutChant(surface, catalogue, chant, y, o.notes, nullptr);
+    displayChant(surface, catalogue, chant, o.notes);
     if (!output.finish()) {
         outputFailureTold();
         call.err(QStringLiteral("chant-tool: cannot write the drawing operations: %1")

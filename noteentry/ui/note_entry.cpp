@@ -93,7 +93,7 @@ void NoteEntry::showNotePage(bool tellEmpty) {
 
     NoteEntryWindow* window = ensureWindow();
     window->reopen();
-    NotePageLayout layout = drawNotePage(chant, catalogue_, page_, window->surface());
+    NotePageLayout layout = drawNotePage(chant, catalogue_, page_, window->surface(), false);
     pageChant_ = chant;
     if (!layout.hasNeumes) {
         // The page shows no box; the last page's layout stays as it was.

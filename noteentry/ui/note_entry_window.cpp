@@ -123,7 +123,7 @@ NoteEntryWindow::NoteEntryWindow(QWidget* parent) : QWidget(parent) {
     setFont(formFont);
 
     // The page is drawn at the window's own resolution.
-    surface_ = std::make_unique<LetterBoxLogging<CanvasSurface>>(
+    surface_ = std::make_unique<CanvasSurface>(
         kNoteEntryWindowWidth, kNoteEntryWindowHeight, logicalDpiX());
     surface_->onResized = [this] { fitCanvas(); };
     surface_->onCaption = [this](const QString& caption) {
@@ -189,8 +189,7 @@ QPushButton* NoteEntryWindow::button(PageButton which) const {
 
 void NoteEntryWindow::reopen() {
     removeLetterBoxes();
-    surface_->clearMadeBoxes();
-    surface_->cls();
+    surface_->clear();
     surface_->setHeight(kNoteEntryWindowHeight);
     scroll_->verticalScrollBar()->setValue(0);
     fitCanvas();

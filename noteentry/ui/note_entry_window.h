@@ -65,8 +65,8 @@ public:
     explicit NoteEntryWindow(QWidget* parent = nullptr);
     ~NoteEntryWindow() override;
 
-    // The surface the page is drawn on; it logs the letter boxes the drawing asks for.
-    LetterBoxLogging<CanvasSurface>& surface() { return *surface_; }
+    // The surface the page is drawn on (the letter boxes are the window's own).
+    CanvasSurface& surface() { return *surface_; }
 
     // Back to the window's initial state, as a window that was closed and opened again:
     // no letter boxes, a blank drawing of the initial size.
@@ -97,7 +97,7 @@ private:
     void removeLetterBoxes();
     void fitCanvas();
 
-    std::unique_ptr<LetterBoxLogging<CanvasSurface>> surface_;
+    std::unique_ptr<CanvasSurface> surface_;
     QScrollArea* scroll_ = nullptr;
     Canvas* canvas_ = nullptr;
     QPushButton* buttons_[4] = {};

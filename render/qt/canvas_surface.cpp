@@ -19,7 +19,7 @@ QImage greyImage(QSize size, qreal dpi) {
 }  // namespace
 
 CanvasSurface::CanvasSurface(float widthTwips, float heightTwips, qreal dpi)
-    : PainterSurface(kDefaultFace, kDefaultSize), width_(widthTwips),
+    : width_(widthTwips),
       height_(qBound(1.0f, heightTwips, kMaxHeight)), dpi_(dpi) {
     area_ = QSize(pixelsFor(width_), pixelsFor(height_));
     metricsImage_ = greyImage(QSize(1, 1), dpi_);
@@ -143,8 +143,7 @@ void CanvasSurface::setHeight(float twips) {
         onResized();
 }
 
-void CanvasSurface::cls() {
-    DrawingSurface::cls();
+void CanvasSurface::clear() {
     endPainting();
     for (Band& band : bands_) {
         if (band.drawn) {

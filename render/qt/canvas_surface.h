@@ -8,12 +8,9 @@
 // nothing, and a long layout touches only the memory it draws on. The bands are 8-bit
 // grey images: the displays draw black text on white, and an inverted pixel (the
 // selection marks) is exactly 255 minus its grey.
-//
-// Until the drawing code sets a face, text is drawn in "MS Sans Serif" at 8.25 pt, the
-// face the display windows start with (fontconfig picks a similar face where that one is
-// missing).
 #pragma once
 
+#include "render/page_geometry.h"
 #include "render/qt/painter_surface.h"
 
 #include <QImage>
@@ -26,12 +23,10 @@ class QPainter;
 
 namespace chant {
 
-class CanvasSurface : public PainterSurface {
+class CanvasSurface : public PainterSurface<WindowSurface> {
 public:
-    static inline const QString kDefaultFace = QStringLiteral("MS Sans Serif");
-    static constexpr float kDefaultSize = 8.25f;
     // The largest height a window grows to.
-    static constexpr float kMaxHeight = 80000;
+    static constexpr float kMaxHeight = kMaxWindowHeight;
     static constexpr int kBandRows = 128;
 
     // A white canvas of width x height twips at `dpi` dots per inch.
@@ -60,7 +55,7 @@ public:
     float width() const override { return width_; }
     float height() const override { return height_; }
     void setHeight(float twips) override;
-    void cls() override;
+    void clear() override;
     void setCaption(const QString& caption) override;
     void show() override;
 

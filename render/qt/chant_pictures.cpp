@@ -1,10 +1,10 @@
 #include "render/qt/chant_pictures.h"
 
 #include "catalogue/neume_catalogue.h"
-#include "render/layout_chant.h"
 #include "render/qt/canvas_surface.h"
 #include "render/qt/font_measure.h"
 #include "render/qt/font_outlines.h"
+#include "render/paint_chant.h"
 #include "render/svg_surface.h"
 
 #include <QBuffer>
@@ -19,12 +19,11 @@ QByteArray chantSvg(const Chant& chant, const NeumeCatalogue& catalogue, bool no
     const FontMeasure fontMeasure;
     const FontOutlines fontOutlines;
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        surface.setTextMeasure(&fontMeasure);
+        surface.setTextMetrics(&fontMeasure);
         // The neumes as the outlines of the neume font's glyphs.
         surface.setOutlines(&fontOutlines, {catalogue.glyphFontName});
     }
-    float y = 0;
-    layoutChant(surface, catalogue, chant, y, notes, nullptr);
+    displayChant(surface, catalogue, chant, notes);
     return surface.toSvg();
 }
 
@@ -33,8 +32,7 @@ QByteArray chantPng(const Chant& chant, const NeumeCatalogue& catalogue, bool no
     CanvasSurface surface(static_cast<float>(windowTwips.width()),
                           static_cast<float>(windowTwips.height()));
     surface.setUnmergedFaces({catalogue.glyphFontName});
-    float y = 0;
-    layoutChant(surface, catalogue, chant, y, notes, nullptr);
+    displayChant(surface, catalogue, chant, notes);
     QByteArray png;
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly) || !surface.image().save(&buffer, "PNG"))

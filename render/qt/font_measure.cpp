@@ -10,9 +10,9 @@ namespace chant {
 
 namespace {
 
-QFont fontFor(const SurfaceFont& f, float points) {
+QFont fontFor(const SurfaceFont& f) {
     QFont font(f.name);
-    font.setPointSizeF(points);
+    font.setPointSizeF(f.size);
     font.setItalic(f.italic);
     return font;
 }
@@ -29,13 +29,13 @@ float pixelsToTwips(qreal pixels) {
 
 }  // namespace
 
-float FontMeasure::textWidth(const SurfaceFont& font, float points, const QString& text) const {
-    const QFontMetricsF metrics(fontFor(font, points), &metricsDevice());
+float FontMeasure::textWidth(const SurfaceFont& font, const QString& text) const {
+    const QFontMetricsF metrics(fontFor(font), &metricsDevice());
     return pixelsToTwips(metrics.horizontalAdvance(text));
 }
 
-float FontMeasure::lineHeight(const SurfaceFont& font, float points) const {
-    const QFontMetricsF metrics(fontFor(font, points), &metricsDevice());
+float FontMeasure::lineHeight(const SurfaceFont& font) const {
+    const QFontMetricsF metrics(fontFor(font), &metricsDevice());
     return pixelsToTwips(metrics.height());
 }
 

@@ -2,14 +2,14 @@
 // (needs a QGuiApplication).
 #pragma once
 
-#include "render/text_measure.h"
+#include "render/text_metrics.h"
 
 namespace chant {
 
-class FontMeasure : public TextMeasure {
+class FontMeasure : public TextMetrics {
 public:
-    float textWidth(const SurfaceFont& font, float points, const QString& text) const override;
-    float lineHeight(const SurfaceFont& font, float points) const override;
+    float textWidth(const SurfaceFont& font, const QString& text) const override;
+    float lineHeight(const SurfaceFont& font) const override;
 };
 
 }  // namespace chant

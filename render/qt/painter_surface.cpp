@@ -5,24 +5,18 @@
 
 namespace chant {
 
-PainterSurface::PainterSurface(const QString& defaultFace, float defaultSize)
-    : defaultFace_(defaultFace), defaultSize_(defaultSize) {
-    resetFont(defaultFace);
-}
+template <class Surface>
+PainterSurface<Surface>::~PainterSurface() = default;
 
-PainterSurface::~PainterSurface() = default;
-
-void PainterSurface::setUnmergedFaces(const QStringList& faces) {
+template <class Surface>
+void PainterSurface<Surface>::setUnmergedFaces(const QStringList& faces) {
     unmergedFaces_ = faces;
     fonts_.clear();
-    current_ = nullptr;
+    last_ = nullptr;
 }
 
-float PainterSurface::effectiveFontSize() const {
-    return font().size > 0 ? font().size : defaultSize_;
-}
-
-void PainterSurface::setMetricsDevice(const QPaintDevice* device) {
+template <class Surface>
+void PainterSurface<Surface>::setMetricsDevice(const QPaintDevice* device) {
     device_ = device;
     const qreal dpiX = device ? device->logicalDpiX() : 96;
     const qreal dpiY = device ? device->logicalDpiY() : 96;
@@ -30,20 +24,19 @@ void PainterSurface::setMetricsDevice(const QPaintDevice* device) {
         dpiX_ = dpiX;
         dpiY_ = dpiY;
         fonts_.clear();
-        current_ = nullptr;
+        last_ = nullptr;
     }
 }
 
-void PainterSurface::fontChanged() { current_ = nullptr; }
-
-PainterSurface::FontEntry& PainterSurface::currentEntry() const {
-    if (current_)
-        return *current_;
-    const SurfaceFont key{font().name, effectiveFontSize(), font().italic};
+template <class Surface>
+typename PainterSurface<Surface>::FontEntry&
+PainterSurface<Surface>::entryFor(const SurfaceFont& key) const {
+    if (last_ && last_->key == key)
+        return *last_;
     for (const auto& entry : fonts_) {
         if (entry->key == key) {
-            current_ = entry.get();
-            return *current_;
+            last_ = entry.get();
+            return *last_;
         }
     }
     auto entry = std::make_unique<FontEntry>();
@@ -63,11 +56,12 @@ PainterSurface::FontEntry& PainterSurface::currentEntry() const {
             entry->raw.setPixelSize(key.size * dpiY_ / 72.0);
     }
     fonts_.push_back(std::move(entry));
-    current_ = fonts_.back().get();
-    return *current_;
+    last_ = fonts_.back().get();
+    return *last_;
 }
 
-const PainterSurface::Glyph& PainterSurface::glyphOf(FontEntry& entry, char16_t c) {
+template <class Surface>
+const typename PainterSurface<Surface>::Glyph& PainterSurface<Surface>::glyphOf(FontEntry& entry, char16_t c) {
     Glyph& glyph = c < 256 ? entry.latin[c] : entry.others[c];
     if (!glyph.looked) {
         glyph.looked = true;
@@ -81,7 +75,8 @@ const PainterSurface::Glyph& PainterSurface::glyphOf(FontEntry& entry, char16_t 
     return glyph;
 }
 
-bool PainterSurface::runAdvance(FontEntry& entry, const QString& text, qreal& advance) {
+template <class Surface>
+bool PainterSurface<Surface>::runAdvance(FontEntry& entry, const QString& text, qreal& advance) {
     if (!entry.raw.isValid())
         return false;
     advance = 0;
@@ -96,25 +91,31 @@ bool PainterSurface::runAdvance(FontEntry& entry, const QString& text, qreal& ad
     return true;
 }
 
-float PainterSurface::textWidth(const QString& text) const {
+template <class Surface>
+float PainterSurface<Surface>::textWidth(const SurfaceFont& font, const QString& text) const {
     if (text.isEmpty())
         return 0;
-    FontEntry& entry = currentEntry();
+    FontEntry& entry = entryFor(font);
     qreal advance = 0;
     if (drawsGlyphRuns() && runAdvance(entry, text, advance))
         return toTwipsX(advance);
     return toTwipsX(entry.metrics->horizontalAdvance(text));
 }
 
-float PainterSurface::lineHeight() const { return toTwipsY(currentEntry().metrics->height()); }
+template <class Surface>
+float PainterSurface<Surface>::lineHeight(const SurfaceFont& font) const {
+    return toTwipsY(entryFor(font).metrics->height());
+}
 
-void PainterSurface::drawText(float x, float y, const QString& text) {
+template <class Surface>
+void PainterSurface<Surface>::drawText(float x, float y, const QString& text,
+                                       const SurfaceFont& font) {
     if (text.isEmpty())
         return;
     const qreal top = toPixelsY(y);
     if (top > visibleBottomPixels())
         return;
-    FontEntry& entry = currentEntry();
+    FontEntry& entry = entryFor(font);
     const qreal left = toPixelsX(x);
     // Rows the text may touch: its line, and a little more for glyphs that overhang it.
     const qreal first = top - 2;
@@ -145,5 +146,24 @@ void PainterSurface::drawText(float x, float y, const QString& text) {
         painter.drawText(baseline, text);
     });
 }
+
+template <class Surface>
+void PainterSurface<Surface>::drawRect(const QRectF& rect) {
+    const QRectF pixels(QPointF(toPixelsX(static_cast<float>(rect.left())),
+                                toPixelsY(static_cast<float>(rect.top()))),
+                        QPointF(toPixelsX(static_cast<float>(rect.right())),
+                                toPixelsY(static_cast<float>(rect.bottom()))));
+    if (pixels.top() > visibleBottomPixels())
+        return;
+    paintRows(pixels.top() - 1, pixels.bottom() + 1, [&](QPainter& painter) {
+        painter.save();
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(pixels);
+        painter.restore();
+    });
+}
+
+template class PainterSurface<DrawingSurface>;
+template class PainterSurface<WindowSurface>;
 
 }  // namespace chant

@@ -1,6 +1,6 @@
 // What the window canvas and the printer share: text drawn with a QPainter on a paint
 // device, positions converted from twips with the device's logical resolution, fonts
-// made from the face name the drawing code sets.
+// made from the face names the drawing gives.
 //
 // Faces named with setUnmergedFaces() (the catalogue's neume font) are made with
 // QFont::NoFontMerging, so that a glyph the font lacks is not quietly taken from another
@@ -35,19 +35,20 @@ class QPaintDevice;
 
 namespace chant {
 
-class PainterSurface : public DrawingSurface {
+// Surface is DrawingSurface (the printer) or WindowSurface (the window canvas).
+template <class Surface>
+class PainterSurface : public Surface {
 public:
     ~PainterSurface() override;
 
     // Faces whose fonts must not borrow glyphs from other fonts.
     void setUnmergedFaces(const QStringList& faces);
     const QStringList& unmergedFaces() const { return unmergedFaces_; }
-    // The size of a font whose size the drawing code left at 0.
-    float defaultFontSize() const { return defaultSize_; }
-    float effectiveFontSize() const;
 
-    float textWidth(const QString& text) const override;
-    float lineHeight() const override;
+    float textWidth(const SurfaceFont& font, const QString& text) const override;
+    float lineHeight(const SurfaceFont& font) const override;
+    void drawText(float x, float y, const QString& text, const SurfaceFont& font) override;
+    void drawRect(const QRectF& rect) override;
 
     // Twips to device pixels and back, with the device's logical resolution.
     qreal toPixelsX(float x) const { return twips::toPixels(x, dpiX_); }
@@ -60,7 +61,7 @@ public:
     }
 
 protected:
-    PainterSurface(const QString& defaultFace, float defaultSize);
+    PainterSurface() = default;
 
     // Takes the resolution (and the metrics) from `device`; call again when the device
     // changes. The device must outlive its use.
@@ -75,9 +76,6 @@ protected:
     virtual bool drawsGlyphRuns() const { return false; }
     // Skips text that lies wholly below this y in pixels (nothing would show).
     virtual qreal visibleBottomPixels() const { return 1e12; }
-
-    void drawText(float x, float y, const QString& text) override;
-    void fontChanged() override;
 
 private:
     struct Glyph {
@@ -96,20 +94,18 @@ private:
         QList<quint32> indexes;
         QList<QPointF> positions;
     };
-    FontEntry& currentEntry() const;
+    FontEntry& entryFor(const SurfaceFont& font) const;
     // The glyph of `c` in the entry's raw font.
     static const Glyph& glyphOf(FontEntry& entry, char16_t c);
     // The advance in pixels of `text` drawn as a glyph run; false when it cannot be.
     static bool runAdvance(FontEntry& entry, const QString& text, qreal& advance);
 
-    QString defaultFace_;
-    float defaultSize_;
     QStringList unmergedFaces_;
     const QPaintDevice* device_ = nullptr;
     qreal dpiX_ = 96;
     qreal dpiY_ = 96;
     mutable std::vector<std::unique_ptr<FontEntry>> fonts_;
-    mutable FontEntry* current_ = nullptr;
+    mutable FontEntry* last_ = nullptr;  // the entry asked for last
 };
 
 }  // namespace chant

@@ -5,14 +5,17 @@
 namespace chant {
 
 PrinterSurface::PrinterSurface(QPagedPaintDevice* device)
-    : PainterSurface(kDefaultFace, kDefaultSize), device_(device) {
+    : device_(device) {
     setMetricsDevice(device_);
     painter_ = std::make_unique<QPainter>();
     if (device_ && painter_->begin(device_))
         painter_->setPen(Qt::black);
 }
 
-PrinterSurface::~PrinterSurface() { endDoc(); }
+PrinterSurface::~PrinterSurface() {
+    if (isActive())
+        painter_->end();
+}
 
 bool PrinterSurface::isActive() const { return painter_ && painter_->isActive(); }
 
@@ -25,18 +28,9 @@ void PrinterSurface::paintRows(qreal, qreal, const std::function<void(QPainter&)
         draw(*painter_);
 }
 
-void PrinterSurface::newPage() {
-    DrawingSurface::newPage();
+void PrinterSurface::beginPage() {
     if (isActive() && device_->newPage())
         ++pages_;
-}
-
-void PrinterSurface::endDoc() {
-    if (ended_)
-        return;
-    ended_ = true;
-    if (isActive())
-        painter_->end();
 }
 
 }  // namespace chant

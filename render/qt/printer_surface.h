@@ -1,7 +1,6 @@
 // The printer as a drawing surface: any paged paint device, a QPrinter in the program or
 // a QPdfWriter in chant-tool. Width and Height are the page's printable area in twips,
-// as the device reports it. Until the drawing code sets a face, text is drawn in
-// "Helvetica" at 10 pt.
+// as the device reports it. The document ends when the surface goes.
 #pragma once
 
 #include "render/qt/painter_surface.h"
@@ -12,11 +11,8 @@ class QPagedPaintDevice;
 
 namespace chant {
 
-class PrinterSurface : public PainterSurface {
+class PrinterSurface : public PainterSurface<DrawingSurface> {
 public:
-    static inline const QString kDefaultFace = QStringLiteral("Helvetica");
-    static constexpr float kDefaultSize = 10;
-
     // Begins a document on `device`, which must outlive the surface's drawing.
     explicit PrinterSurface(QPagedPaintDevice* device);
     ~PrinterSurface() override;
@@ -29,9 +25,7 @@ public:
 
     float width() const override;
     float height() const override;
-    void newPage() override;
-    void endDoc() override;
-    bool isPrinter() const override { return true; }
+    void beginPage() override;
 
 protected:
     void paintRows(qreal top, qreal bottom,
@@ -40,7 +34,6 @@ protected:
 private:
     QPagedPaintDevice* device_;
     std::unique_ptr<QPainter> painter_;
-    bool ended_ = false;
     int pages_ = 1;
 };
 

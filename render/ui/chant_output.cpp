@@ -2,7 +2,7 @@
 
 #include "catalogue/neume_catalogue.h"
 #include "model/prompter.h"
-#include "render/layout_chant.h"
+#include "render/paint_chant.h"
 #include "render/qt/printer_surface.h"
 
 #include <QMdiArea>
@@ -74,9 +74,8 @@ bool ChantOutput::display(ChantDisplayWindow::Kind kind) {
 void ChantOutput::draw(ChantDisplayWindow::Kind kind, const Chant& chant) {
     ChantDisplayWindow* window = ensureWindow(kind);
     window->surface().setUnmergedFaces({catalogue_.glyphFontName});
-    float y = 0;
-    layoutChant(window->surface(), catalogue_, chant, y, kind == ChantDisplayWindow::Kind::Notes,
-                &tableOf(kind));
+    displayChant(window->surface(), catalogue_, chant, kind == ChantDisplayWindow::Kind::Notes,
+                 &tableOf(kind));
     window->pictureChanged();
     shownOf(kind).chant = chant;
 }
@@ -150,8 +149,7 @@ bool ChantOutput::print(const OpenPrinter& open, bool drawNotes) {
         return false;
     }
     surface.setUnmergedFaces({catalogue_.glyphFontName});
-    float y = 0;
-    layoutChant(surface, catalogue_, *chant, y, drawNotes, nullptr);
+    printChant(surface, catalogue_, *chant, drawNotes);
     return true;
 }
 

@@ -6,7 +6,7 @@
 #include "catalogue/font_registry.h"
 #include "catalogue/neume_catalogue.h"
 #include "model/records.h"
-#include "render/layout_chant.h"
+#include "render/paint_chant.h"
 #include "render/qt/chant_pictures.h"
 #include "render/qt/pdf_document.h"
 #include "render/qt/printer_surface.h"
@@ -70,8 +70,7 @@ int renderPdf(ToolInvocation& call, const RenderOptions& o, const NeumeCatalogue
             call.err(QStringLiteral("%1: cannot write the PDF document").arg(o.outPath));
             return kExitReadFailure;
         }
-        float y = 0;
-        layoutChant(surface, catalogue, chant, y, o.notes, nullptr);
+        printChant(surface, catalogue, chant, o.notes);
     }
     // Made in memory, written all or nothing.
     return call.saveBytes(o.outPath, pdf);
