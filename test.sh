@@ -1,18 +1,34 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite, once in a
 # normal build and once under AddressSanitizer and UndefinedBehaviorSanitizer.
+#
+# Both builds are unity builds (CMAKE_UNITY_BUILD: the files of a library compiled eight
+# at a time, in about 40% of the compile time they take one by one) and use Ninja when it
+# is installed.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/install-deps.sh --tests
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# configure DIR ARGUMENTS...: Ninja for a build folder made here, or whatever generator
+# an existing one was made with.
+configure() {
+  local dir="$1"
+  shift
+  local generator=()
+  if [ ! -f "$dir/CMakeCache.txt" ] && command -v ninja >/dev/null 2>&1; then
+    generator=(-G Ninja)
+  fi
+  cmake -S . -B "$dir" "${generator[@]}" -DCMAKE_UNITY_BUILD=ON "$@"
+}
+
+configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 if [ "${CHANT_SKIP_SANITIZERS:-0}" != "1" ]; then
-  cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCHANT_SANITIZE=ON -DCHANT_BENCH=OFF
+  configure build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCHANT_SANITIZE=ON -DCHANT_BENCH=OFF
   cmake --build build-sanitize -j "$jobs"
   ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure -j "$jobs"

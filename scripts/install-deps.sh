@@ -3,6 +3,9 @@
 set -euo pipefail
 packages=(build-essential cmake pkg-config qt6-base-dev libxkbcommon-dev qt6-image-formats-plugins
           fonts-liberation2 fonts-dejavu-core)
+# test.sh builds with Ninja when it is installed; the build compiles through ccache when
+# it is installed, which makes rebuilds fast.
+packages+=(ninja-build ccache)
 if [ "${1:-}" = "--tests" ]; then
   # gregorio checks our GABC (texlive-binaries); Verovio, installed by the tests with npm
   # into the build tree, checks our MEI under node; jing validates it against the MEI 5

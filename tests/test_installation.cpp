@@ -121,7 +121,7 @@ void TestInstallation::filesPresent_data() {
     for (const QString& file : files)
         QTest::newRow(qPrintable(file)) << file << true;
     // Only the programs go to bin/.
-    for (const QString& file : {"chant-tool-gui", "neumes.dat", "neumes.nabc"})
+    for (const QString file : {"chant-tool-gui", "neumes.dat", "neumes.nabc"})
         QTest::newRow(qPrintable("not " + kBin + "/" + file)) << kBin + "/" + file << false;
 }
 
@@ -156,7 +156,7 @@ void TestInstallation::validators_data() {
                                              installed(kShare + "/metainfo/" + kAppId +
                                                        ".metainfo.xml")};
     const QString man = QStringLiteral(CHANT_INSTALL_MANDIR "/man1/");
-    for (const QString& page : {"chant-entry.1", "chant-tool.1"})
+    for (const QString page : {"chant-entry.1", "chant-tool.1"})
         QTest::newRow(qPrintable(page))
             << "man" << QStringList{"--warnings", "-l", installed(man + page)};
     QTest::newRow("file type") << "xmllint"
@@ -220,7 +220,7 @@ void TestInstallation::versions_data() {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("output");
-    for (const QString& program : {"chant-entry", "chant-tool"}) {
+    for (const QString program : {"chant-entry", "chant-tool"}) {
         QTest::newRow(qPrintable(program + " --version"))
             << program << "--version" << program + " " + kVersion + "\n";
         QTest::newRow(qPrintable(program + " --help"))
@@ -384,7 +384,7 @@ void TestInstallation::completion() {
         QSKIP("bash-completion is not installed (scripts/install-deps.sh --tests)");
     const QDir folder(work_.filePath("complete"));
     QVERIFY(folder.mkpath("sub"));
-    for (const QString& file : {"a.cht", "my.dat", "score.gabc", "old.mei", "notes.txt"})
+    for (const QString file : {"a.cht", "my.dat", "score.gabc", "old.mei", "notes.txt"})
         QVERIFY(writeFile(folder.filePath(file), "x"));
     QCOMPARE(completions(line), offered);
 }
@@ -426,7 +426,7 @@ void TestInstallation::completionAndManPageKnowEveryCommand() {
     }
     commands.sort();
     QCOMPARE(completions("chant-tool "), commands);
-    for (const QString& name : {"--catalogue", "--help", "--version"}) {
+    for (const QString name : {"--catalogue", "--help", "--version"}) {
         QVERIFY(usage.contains(name));
         QVERIFY(completions("chant-tool --").contains(name));
     }

@@ -84,7 +84,7 @@ void TestUiFrameSize::maximizedOnASmallScreen() {
         environment.insert(QStringLiteral("CHANT_TEST_SCREEN"), QStringLiteral("800x600"));
         self.setProcessEnvironment(environment);
         self.start(QCoreApplication::applicationFilePath(),
-                   {QStringLiteral("maximizedOnASmallScreen")});
+                   {QStringLiteral("test_ui_frame_size"), QStringLiteral("maximizedOnASmallScreen")});
         QVERIFY(self.waitForFinished(60000));
         QVERIFY2(self.exitCode() == 0, self.readAllStandardOutput().constData());
         return;
@@ -94,8 +94,10 @@ void TestUiFrameSize::maximizedOnASmallScreen() {
     QTRY_VERIFY(s.frame()->windowState() & Qt::WindowMaximized);
 }
 
-int main(int argc, char* argv[]) {
-    // An off-screen display of the size asked for.
+// The test's own main, entered in the test program's table like the others (see
+// support/grouped_tests.h): it makes an off-screen display of the size asked for before
+// the application starts.
+static int frameSizeMain(int argc, char* argv[]) {
     QTemporaryDir folder;
     const QSize screen = screenAsked();
     const QString config = folder.filePath(QStringLiteral("screen.json"));
@@ -114,5 +116,7 @@ int main(int argc, char* argv[]) {
     TestUiFrameSize test;
     return QTest::qExec(&test, argc, argv);
 }
+[[maybe_unused]] static const bool frameSizeRegistered =
+    chanttest::registerTestMain(__FILE__, frameSizeMain);
 
 #include "test_ui_frame_size.moc"

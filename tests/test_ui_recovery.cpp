@@ -55,12 +55,6 @@ struct Home {
     }
 };
 
-// The question the program asks about a copy of `file` made now.
-QString questionAbout(const QString& file) {
-    return QStringLiteral("message:Unsaved changes to %1 from %2 were recovered")
-        .arg(file, QTime::currentTime().toString(QStringLiteral("HH:mm")));
-}
-
 bool sameQuestion(const QString& asked, const QString& file) {
     // The minute may have turned between the copy and the question.
     return asked.startsWith(QStringLiteral("message:Unsaved changes to %1 from ").arg(file)) &&
