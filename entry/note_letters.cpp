@@ -2,7 +2,7 @@
 
 namespace chant {
 
-CommandResult storeNoteLetter(EditContext& ctx, const NotePlace& place, qint16 mark) {
+CommandResult storeNoteLetter(EditContext& ctx, const LetteredNote& place, qint16 mark) {
     CommandResult result;
     if (!ctx.store.hasChant(place.chant))
         return result;

@@ -5,9 +5,9 @@
 
 namespace chant {
 
-// Where a note is: its chant (its number in the store) and its syllable, neume and note
+// The note a letter is typed for: its chant (its number in the store) and its syllable, neume and note
 // (1-based).
-struct NotePlace {
+struct LetteredNote {
     int chant = 0;
     int syllable = 0;
     int neume = 0;
@@ -16,6 +16,6 @@ struct NotePlace {
 
 // Gives the note at `place` the letter `mark`; nothing when there is no such note. Asks
 // for no refresh: the data-entry window shows no letters.
-CommandResult storeNoteLetter(EditContext& ctx, const NotePlace& place, qint16 mark);
+CommandResult storeNoteLetter(EditContext& ctx, const LetteredNote& place, qint16 mark);
 
 }  // namespace chant

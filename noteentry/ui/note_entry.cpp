@@ -150,7 +150,7 @@ void NoteEntry::storeLetter(LetterBox* box) {
         pageChant_.syllable(place.syllable).hasNeume(place.neume) &&
         pageChant_.syllable(place.syllable).neume(place.neume).hasNote(place.note))
         pageChant_.syllable(place.syllable).neume(place.neume).note(place.note).mark = mark;
-    const NotePlace note{c, place.syllable, place.neume, place.note};
+    const LetteredNote note{c, place.syllable, place.neume, place.note};
     document_.runCommand(QStringLiteral("Letter"), [note, mark](EditContext& ctx) {
         return storeNoteLetter(ctx, note, mark);
     }, ChantDocument::Commit::None, c);
