@@ -163,21 +163,9 @@ bool ToolInvocation::loadCatalogue(NeumeCatalogue& catalogue) const {
     TextDecoding decoding;
     const bool read = readCatalogueFile(cataloguePath, catalogue, &error, &decoding);
     reportDecoding(cataloguePath, decoding);
-    if (!read) {
+    if (!read)
         err(error.toString());
-        return false;
-    }
-    // The facsimile beside the file (see facsimile/facsimile_file.h); one that cannot be
-    // read leaves the chants without it.
-    ReaderMessages facsimileMessages;
-    if (!readFacsimileBeside(file, store.chants, facsimileMessages.sink(), &error))
-        err(QStringLiteral("%1; the chants are read without it").arg(error.toString()));
-    const QString facsimilePath = facsimilePathFor(file);
-    for (const ReaderMessage& message : facsimileMessages.kept())
-        err(QStringLiteral("%1:%2: %3").arg(facsimilePath).arg(message.line).arg(message.text));
-    if (facsimileMessages.notKept() > 0)
-        err(QStringLiteral("%1: and %2 more").arg(facsimilePath).arg(facsimileMessages.notKept()));
-    return true;
+    return read;
 }
 
 int ToolInvocation::saveBytes(const QString& path, const QByteArray& bytes) const {
@@ -198,10 +186,23 @@ bool ToolInvocation::readChants(const QString& file, const NeumeCatalogue& catal
     const bool read = readChantFile(file, catalogue, store, messages.sink(), &error, &decoding);
     reportDecoding(file, decoding);
     reportMessages(file, messages);
-    if (!read)
+    if (!read) {
         err(error.toString());
-    return read;
+        return false;
+    }
+    // The facsimile beside the file (see facsimile/facsimile_file.h); one that cannot be
+    // read leaves the chants without it.
+    ReaderMessages facsimileMessages;
+    if (!readFacsimileBeside(file, store.chants, facsimileMessages.sink(), &error))
+        err(QStringLiteral("%1; the chants are read without it").arg(error.toString()));
+    const QString facsimilePath = facsimilePathFor(file);
+    for (const ReaderMessage& message : facsimileMessages.kept())
+        err(QStringLiteral("%1:%2: %3").arg(facsimilePath).arg(message.line).arg(message.text));
+    if (facsimileMessages.notKept() > 0)
+        err(QStringLiteral("%1: and %2 more").arg(facsimilePath).arg(facsimileMessages.notKept()));
+    return true;
 }
+
 
 void ToolInvocation::reportDecoding(const QString& file, const TextDecoding& decoding) const {
     if (decoding.windows1252)
