@@ -22,6 +22,8 @@
 #include "catalogue/catalogue_loader.h"
 #include "model/prompter.h"
 #include "noteentry/ui/letter_marks.h"
+#include "entry/chant_document.h"
+#include "model/app_paths.h"
 #include "noteentry/ui/note_entry.h"
 #include "noteentry/ui/note_entry_window.h"
 
@@ -147,15 +149,13 @@ int main(int argc, char* argv[]) {
 
     // ---- Letter marks of a note-entry page ----
     for (int length : {60, 3000}) {
-        ChantStore one;
+        SilentPrompter prompter(Answer::Ok);
+        AppPaths paths;
+        ChantDocument document(catalogue, paths, prompter);
+        ChantStore& one = document.store();
         one.chants = makeCollection(1, length);
         one.currentChant = 1;
-        SilentPrompter prompter(Answer::Ok);
-        NoteEntry entry(
-            one, catalogue, prompter, [](NoteEntryWindow* window) { window->show(); },
-            [&one](int c, int s, int n, int m, qint16 mark) {
-                one.chant(c).syllable(s).neume(n).note(m).mark = mark;
-            });
+        NoteEntry entry(document, [](NoteEntryWindow* window) { window->show(); });
         entry.enterNotes();
         NoteEntryWindow* page = entry.window();
         if (!page || page->letterBoxes().empty()) {
