@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/analysis_windows.h"
+#include "app/facsimile_windows.h"
 #include "app/main_frame.h"
 #include "details/ui/neume_details_dialog.h"
 #include "noteentry/ui/note_entry.h"
@@ -50,6 +51,10 @@ void Program::buildWindows() {
                      });
     connectCommands();
     analysis_ = new AnalysisWindows(document, paths, frame_.get(), dataEntry_);
+    facsimile_ = new FacsimileWindows(document, frame_.get(), dataEntry_);
+    output_->setNeumeTip([facsimile = facsimile_](const Chant& chant, int syllable, int neume) {
+        return facsimile->zonePicture(chant, syllable, neume);
+    });
 }
 
 QString noCatalogueMessage(const QString& failure) {

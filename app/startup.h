@@ -15,6 +15,7 @@
 namespace chant {
 
 class AnalysisWindows;
+class FacsimileWindows;
 class MainFrame;
 class ChantOutput;
 class InterchangeMenu;
@@ -45,6 +46,7 @@ public:
     ChantOutput* output() const { return output_; }
     NoteEntry* noteEntry() const { return noteEntry_; }
     AnalysisWindows* analysisWindows() const { return analysis_; }
+    FacsimileWindows* facsimileWindows() const { return facsimile_; }
     PrintJobs* printJobs() const { return printJobs_.get(); }
     InterchangeMenu* interchangeMenu() const { return interchange_; }
 
@@ -62,6 +64,7 @@ private:
     ChantOutput* output_ = nullptr;    // owned by the frame
     NoteEntry* noteEntry_ = nullptr;   // owned by the frame
     AnalysisWindows* analysis_ = nullptr;  // owned by the frame
+    FacsimileWindows* facsimile_ = nullptr;  // owned by the frame
     std::unique_ptr<PrintJobs> printJobs_;
     InterchangeMenu* interchange_ = nullptr;  // owned by the data-entry window
 };

@@ -2,6 +2,8 @@
 
 #include "render/displayed_neumes.h"
 
+#include <QHelpEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -31,9 +33,22 @@ protected:
         window_.releaseAtTwips(static_cast<float>(at.x()), static_cast<float>(at.y()));
     }
 
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::ToolTip) {
+            auto* help = static_cast<QHelpEvent*>(event);
+            const QPointF at = twipsOf(QPointF(help->pos()));
+            window_.showNeumeTipAt(static_cast<float>(at.x()), static_cast<float>(at.y()),
+                                   help->globalPos());
+            return true;
+        }
+        if (event->type() == QEvent::Leave || event->type() == QEvent::MouseButtonPress)
+            window_.showNeumeTipAt(-1, -1, QPoint());
+        return QWidget::event(event);
+    }
+
 private:
-    QPointF twipsOf(QMouseEvent* event) const {
-        const QPointF p = event->position();
+    QPointF twipsOf(QMouseEvent* event) const { return twipsOf(event->position()); }
+    QPointF twipsOf(QPointF p) const {
         return QPointF(window_.surface().toTwipsX(p.x()), window_.surface().toTwipsY(p.y()));
     }
 
@@ -113,6 +128,31 @@ void ChantDisplayWindow::drawMarks(const std::vector<int>& positions) {
     }
     if (!positions.empty())
         picture_->update();
+}
+
+}  // namespace chant
+
+namespace chant {
+
+bool ChantDisplayWindow::showNeumeTipAt(float x, float y, QPoint globalPos) {
+    const int position = table_ && neumeTip_ && x >= 0 ? hitTest(*table_, x, y) : 0;
+    const QImage picture = position > 0 ? neumeTip_(position) : QImage();
+    if (picture.isNull()) {
+        if (tipLabel_)
+            tipLabel_->hide();
+        return false;
+    }
+    if (!tipLabel_) {
+        tipLabel_ = new QLabel(this, Qt::ToolTip);
+        tipLabel_->setObjectName(QStringLiteral("NeumeTip"));
+        tipLabel_->setFrameStyle(QFrame::Box);
+        tipLabel_->setMargin(2);
+    }
+    tipLabel_->setPixmap(QPixmap::fromImage(picture));
+    tipLabel_->adjustSize();
+    tipLabel_->move(globalPos + QPoint(16, 16));
+    tipLabel_->show();
+    return true;
 }
 
 }  // namespace chant

@@ -10,10 +10,14 @@
 #include "render/qt/canvas_surface.h"
 
 #include <QRectF>
+#include <QImage>
 #include <QWidget>
+
+#include <functional>
 
 #include <memory>
 
+class QLabel;
 class QScrollArea;
 
 namespace chant {
@@ -49,6 +53,15 @@ public:
     // Draws the marks of every selected neume of the table (after a new drawing).
     void drawSelectionMarks();
 
+    // The picture shown while the mouse rests on a drawn neume (the neume display only):
+    // `tip` gives it for the neume's position in the table; a null image shows none.
+    void setNeumeTip(std::function<QImage(int position)> tip) { neumeTip_ = std::move(tip); }
+    // Shows the tip of the neume drawn nearest to (x, y) in twips at `globalPos`, or hides
+    // it; true when one is shown.
+    bool showNeumeTipAt(float x, float y, QPoint globalPos);
+    // The tip while it is shown.
+    QLabel* neumeTip() const { return tipLabel_; }
+
 signals:
     // Show was called on the surface: whoever placed the window brings it up.
     void showRequested();
@@ -63,6 +76,8 @@ private:
     std::unique_ptr<CanvasSurface> surface_;
     QScrollArea* scroll_ = nullptr;
     Picture* picture_ = nullptr;
+    std::function<QImage(int position)> neumeTip_;
+    QLabel* tipLabel_ = nullptr;
 };
 
 }  // namespace chant

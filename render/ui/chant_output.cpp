@@ -162,6 +162,18 @@ ChantDisplayWindow* ChantOutput::ensureWindow(ChantDisplayWindow::Kind kind) {
     QMdiSubWindow* child = placeWindow_ ? placeWindow_(window) : nullptr;
     shown.window = window;
     shown.child = child;
+    if (kind == ChantDisplayWindow::Kind::Neumes)
+        window->setNeumeTip([this](int position) {
+            // Positions count the chant's neumes in reading order.
+            const Chant& chant = neumes_.chant;
+            for (int s = 1; s <= chant.syllableCount(); ++s) {
+                const int neumes = chant.syllable(s).neumeCount();
+                if (position <= neumes)
+                    return neumeTip_ ? neumeTip_(chant, s, position) : QImage();
+                position -= neumes;
+            }
+            return QImage();
+        });
     const QPointer<QMdiSubWindow> placed = child;
     connect(window, &ChantDisplayWindow::showRequested, window, [this, window, placed] {
         window->show();

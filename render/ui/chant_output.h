@@ -42,6 +42,11 @@ public:
     ChantOutput(ChantDocument& document, PlaceWindow placeWindow, QObject* parent = nullptr);
     ~ChantOutput() override;
 
+    // The picture of a neume's place in the manuscript (its zone, or its syllable's),
+    // shown while the mouse rests on the neume on the neume display; null: none.
+    using NeumeTip = std::function<QImage(const Chant& chant, int syllable, int neume)>;
+    void setNeumeTip(NeumeTip tip) { neumeTip_ = std::move(tip); }
+
     // Display Neumes: draws the current chant in `report`. Without a current chant it
     // shows "No chant to display" and returns false; true when the chant was drawn (the
     // caller then marks the neumes as displayed and enables Copy neumes).
@@ -77,6 +82,7 @@ private:
     };
 
     bool display(ChantDisplayWindow::Kind kind);
+    NeumeTip neumeTip_;
     bool print(const OpenPrinter& open, bool drawNotes);
     Shown& shownOf(ChantDisplayWindow::Kind kind);
     DisplayedNeumeTable& tableOf(ChantDisplayWindow::Kind kind);

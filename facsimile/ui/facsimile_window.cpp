@@ -1,0 +1,357 @@
+#include "facsimile/ui/facsimile_window.h"
+
+#include "facsimile/facsimile_file.h"
+#include "facsimile/iiif_manifest.h"
+#include "facsimile/ui/facsimile_host.h"
+#include "facsimile/ui/page_images.h"
+#include "facsimile/ui/page_view.h"
+#include "facsimile/ui/tiled_image.h"
+#include "model/prompter.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QListWidget>
+#include <QSplitter>
+#include <QToolBar>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace chant {
+
+namespace {
+
+QString imageFilter() {
+    return QCoreApplication::translate("chant::FacsimileWindow",
+                                       "Page images (*.png *.jpg *.jpeg *.tif *.tiff);;Any files (*)");
+}
+
+QString pageTitle(int page, const FacsimilePage& record) {
+    const QString label = record.label.isEmpty() ? QFileInfo(record.image).fileName() : record.label;
+    return QStringLiteral("%1  %2").arg(page).arg(label);
+}
+
+// "syllable 3 “te”" or "neume 2 of syllable 3 “te”".
+QString ownerName(const Chant& chant, const ZoneOwner& owner) {
+    if (!chant.hasSyllable(owner.syllable))
+        return QString();
+    const QString syllable = QStringLiteral("syllable %1 \u201c%2\u201d")
+                                 .arg(owner.syllable)
+                                 .arg(chant.syllable(owner.syllable).text);
+    return owner.neume == 0 ? syllable
+                            : QStringLiteral("neume %1 of %2").arg(owner.neume).arg(syllable);
+}
+
+}  // namespace
+
+FacsimileWindow::FacsimileWindow(FacsimileHost& host, PageImages& images, QWidget* parent)
+    : QWidget(parent), host_(host), images_(images) {
+    setWindowTitle(tr("Facsimile"));
+    setObjectName(QStringLiteral("Facsimile"));
+    toolBar_ = new QToolBar(this);
+    toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    pages_ = new QListWidget(this);
+    pages_->setObjectName(QStringLiteral("FacsimilePages"));
+    pages_->setMaximumWidth(160);
+    view_ = new PageView(this);
+    view_->setObjectName(QStringLiteral("FacsimilePage"));
+    hint_ = new QLabel(this);
+    hint_->setWordWrap(true);
+
+    auto* split = new QSplitter(this);
+    split->addWidget(pages_);
+    split->addWidget(view_);
+    split->setStretchFactor(1, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(toolBar_);
+    layout->addWidget(split, 1);
+    layout->addWidget(hint_);
+    buildActions();
+
+    connect(pages_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row + 1 != page_)
+            showPage(row + 1);
+    });
+    connect(view_, &PageView::zoneDrawn, this, &FacsimileWindow::zoneDrawn);
+    connect(view_, &PageView::zoneChanged, this, &FacsimileWindow::zoneChanged);
+    connect(view_, &PageView::zoneClicked, this, [this](const ZoneOwner& owner) { host_.select(owner); });
+    connect(view_, &PageView::removeZoneRequested, this, &FacsimileWindow::removeZone);
+    connect(&images_, &PageImages::imageReady, this, &FacsimileWindow::imageReady);
+    chantChanged();
+}
+
+QSize FacsimileWindow::sizeHint() const { return QSize(760, 640); }
+
+void FacsimileWindow::buildActions() {
+    auto add = [this](const QString& text, const QString& tip, QKeySequence key, auto slot) {
+        QAction* action = toolBar_->addAction(text);
+        action->setToolTip(tip);
+        if (!key.isEmpty()) {
+            action->setShortcut(key);
+            action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        }
+        connect(action, &QAction::triggered, this, slot);
+        addAction(action);
+        return action;
+    };
+    add(tr("Add Images..."), tr("Adds page images (PNG, JPEG, TIFF)"),
+        QKeySequence(), &FacsimileWindow::addImages);
+    add(tr("Add IIIF Manifest..."),
+        tr("Adds the pages of a IIIF manifest, from a file or a URL"), QKeySequence(),
+        &FacsimileWindow::addManifest);
+    removePage_ = add(tr("Remove Page"),
+                      tr("Removes the page shown with its zones"), QKeySequence(),
+                      &FacsimileWindow::removePage);
+    toolBar_->addSeparator();
+    add(tr("Zoom In"), tr("Zoom in (+, Ctrl+wheel)"),
+        QKeySequence(QKeySequence::ZoomIn), [this] { view_->zoomIn(); });
+    add(tr("Zoom Out"), tr("Zoom out (-, Ctrl+wheel)"),
+        QKeySequence(QKeySequence::ZoomOut), [this] { view_->zoomOut(); });
+    add(tr("Fit Width"), tr("The page's width fills the window"),
+        QKeySequence(Qt::CTRL | Qt::Key_2), [this] { view_->fitWidth(); });
+    add(tr("Fit Page"), tr("The whole page in the window"),
+        QKeySequence(Qt::CTRL | Qt::Key_1), [this] { view_->fitPage(); });
+    QAction* hand = add(tr("Hand"),
+                        tr("Dragging pans the page (also with the middle button, or "
+                                       "with the space bar held)"),
+                        QKeySequence(), [this](bool on) { view_->setPanning(on); });
+    hand->setCheckable(true);
+    toolBar_->addSeparator();
+    removeZone_ = add(tr("Remove Zone"),
+                      tr("Removes the zone of the selected syllable or neume (Delete)"),
+                      QKeySequence(), &FacsimileWindow::removeZone);
+}
+
+void FacsimileWindow::chantChanged() {
+    const Chant* chant = host_.currentChant();
+    fillPageList(chant);
+    const int pages = chant ? static_cast<int>(chant->facsimile.pages.size()) : 0;
+    showPage(std::clamp(page_, pages > 0 ? 1 : 0, pages));
+}
+
+void FacsimileWindow::fillPageList(const Chant* chant) {
+    QSignalBlocker block(pages_);
+    pages_->clear();
+    if (!chant)
+        return;
+    for (size_t p = 0; p < chant->facsimile.pages.size(); ++p)
+        pages_->addItem(pageTitle(static_cast<int>(p + 1), chant->facsimile.pages[p]));
+}
+
+void FacsimileWindow::showPage(int page) {
+    const Chant* chant = host_.currentChant();
+    const int pages = chant ? static_cast<int>(chant->facsimile.pages.size()) : 0;
+    page_ = pages > 0 ? std::clamp(page, 1, pages) : 0;
+    {
+        QSignalBlocker block(pages_);
+        pages_->setCurrentRow(page_ - 1);
+    }
+    removePage_->setEnabled(page_ > 0);
+    if (page_ == 0) {
+        shownImage_.clear();
+        view_->setPage(nullptr, QSize(),
+                       chant ? tr("This chant has no pages yet: add page images or "
+                                              "the pages of a IIIF manifest.")
+                             : tr("No chant is current."));
+        showZones();
+        return;
+    }
+    const FacsimilePage& record = chant->facsimile.pages[static_cast<size_t>(page_ - 1)];
+    shownImage_ = record.image;
+    const PageImages::Image image = images_.image(record.image);
+    const QSize size = record.width > 0 && record.height > 0 ? QSize(record.width, record.height)
+                       : image.image                         ? image.image->size()
+                                                             : QSize();
+    const QString note = image.loading ? tr("Loading %1...").arg(record.image)
+                                       : image.problem + QStringLiteral("\nThe page and its zones are kept.");
+    view_->setPage(image.image, size, image.image ? QString() : note);
+    showZones();
+}
+
+void FacsimileWindow::imageReady(const QString& location) {
+    if (location == shownImage_)
+        showPage(page_);
+}
+
+void FacsimileWindow::showZones() {
+    const Chant* chant = host_.currentChant();
+    const ZoneOwner selected = host_.selection();
+    if (!chant || page_ == 0) {
+        view_->setZones({}, std::nullopt);
+        view_->setDrawingAllowed(false);
+        removeZone_->setEnabled(false);
+        updateHint();
+        return;
+    }
+    const ImageZone* zone = zoneOf(*chant, selected);
+    std::optional<ZoneOwner> highlighted;
+    if (zone && zone->page == page_)
+        highlighted = selected;
+    view_->setZones(zonesOnPage(*chant, page_), highlighted);
+    view_->setDrawingAllowed(chant->hasSyllable(selected.syllable));
+    removeZone_->setEnabled(zone && zone->isSet());
+    updateHint();
+}
+
+void FacsimileWindow::updateHint() {
+    const Chant* chant = host_.currentChant();
+    const ZoneOwner selected = host_.selection();
+    if (!chant || page_ == 0) {
+        hint_->clear();
+        return;
+    }
+    const QString name = ownerName(*chant, selected);
+    if (name.isEmpty()) {
+        hint_->setText(tr("Select a syllable or a neume in the data-entry window to "
+                                      "tie it to the page."));
+        return;
+    }
+    const ImageZone* zone = zoneOf(*chant, selected);
+    if (zone && zone->isSet())
+        hint_->setText(QStringLiteral("%1 is on page %2: drag it or its corners to change it, "
+                                      "or drag a new rectangle.")
+                           .arg(name)
+                           .arg(zone->page));
+    else
+        hint_->setText(tr("Drag a rectangle on the page to tie %1 to it.").arg(name));
+}
+
+void FacsimileWindow::selectionChanged() {
+    const Chant* chant = host_.currentChant();
+    if (chant) {
+        const ZoneOwner selected = host_.selection();
+        const ImageZone* zone = zoneOf(*chant, selected);
+        // A neume without a zone of its own is found through its syllable's.
+        if ((!zone || !zone->isSet()) && selected.neume > 0)
+            zone = zoneOf(*chant, ZoneOwner{selected.syllable, 0});
+        if (zone && zone->isSet()) {
+            if (zone->page != page_)
+                showPage(zone->page);
+            view_->showRect(rectOf(*zone));
+        }
+    }
+    showZones();
+}
+
+void FacsimileWindow::zoneDrawn(const QRect& rect) {
+    const Chant* chant = host_.currentChant();
+    const ZoneOwner owner = host_.selection();
+    if (!chant || page_ == 0 || !chant->hasSyllable(owner.syllable))
+        return;
+    const ImageZone zone =
+        zoneOfRect(rect, page_, chant->facsimile.pages[static_cast<size_t>(page_ - 1)]);
+    host_.edit(QStringLiteral("Link zone"),
+               [owner, zone](Chant& c) { return setZone(c, owner, zone); });
+}
+
+void FacsimileWindow::zoneChanged(const ZoneOwner& owner, const QRect& rect) {
+    const Chant* chant = host_.currentChant();
+    if (!chant || page_ == 0)
+        return;
+    const ImageZone zone =
+        zoneOfRect(rect, page_, chant->facsimile.pages[static_cast<size_t>(page_ - 1)]);
+    host_.edit(QStringLiteral("Move zone"),
+               [owner, zone](Chant& c) { return setZone(c, owner, zone); });
+}
+
+void FacsimileWindow::removeZone() {
+    const ZoneOwner owner = host_.selection();
+    host_.edit(QStringLiteral("Remove zone"), [owner](Chant& c) { return chant::removeZone(c, owner); });
+}
+
+void FacsimileWindow::removePage() {
+    const int page = page_;
+    if (page == 0)
+        return;
+    host_.edit(QStringLiteral("Remove page"), [page](Chant& c) { return chant::removePage(c, page); });
+}
+
+void FacsimileWindow::addImages() {
+    if (!host_.currentChant())
+        return;
+    FileRequest request;
+    request.purpose = FileRequest::Purpose::Open;
+    request.caption = tr("Add Page Image");
+    request.folder = host_.documentFolder();
+    request.filters = imageFilter();
+    Prompter& prompter = host_.prompter();
+    const std::optional<QString> chosen = prompter.chooseFile(request);
+    if (!chosen)
+        return;
+    const QString path = QFileInfo(*chosen).absoluteFilePath();
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (!reader.canRead()) {
+        prompter.message(QStringLiteral("%1 is no image this program can show: %2")
+                             .arg(path, reader.errorString()),
+                         Buttons::Ok);
+        return;
+    }
+    FacsimilePage page;
+    page.image = path;
+    page.label = QFileInfo(path).completeBaseName();
+    page.width = size.isValid() ? size.width() : 0;
+    page.height = size.isValid() ? size.height() : 0;
+    const int before = static_cast<int>(host_.currentChant()->facsimile.pages.size());
+    host_.edit(QStringLiteral("Add page"), [page](Chant& c) { return addPages(c, {page}) > 0; });
+    showPage(before + 1);
+}
+
+void FacsimileWindow::addManifest() {
+    if (!host_.currentChant())
+        return;
+    QString location;
+    if (!host_.prompter().input(tr("The IIIF manifest of the manuscript (a URL, or "
+                                               "the path of a file):"),
+                                location))
+        return;
+    location = location.trimmed();
+    if (location.isEmpty())
+        return;
+    if (!isImageUrl(location) && QFileInfo(location).isRelative() &&
+        !host_.documentFolder().isEmpty())
+        location = QDir(host_.documentFolder()).absoluteFilePath(location);
+    hint_->setText(tr("Fetching %1...").arg(location));
+    QPointer<FacsimileWindow> self(this);
+    images_.fetch(location, [self, location](const QByteArray& bytes, const QString& problem) {
+        if (!self)
+            return;
+        if (!problem.isEmpty()) {
+            self->updateHint();
+            self->host_.prompter().message(
+                tr("The manifest could not be read.\n%1").arg(problem), Buttons::Ok);
+            return;
+        }
+        self->addManifestFrom(location, bytes);
+    });
+}
+
+void FacsimileWindow::addManifestFrom(const QString& location, const QByteArray& bytes) {
+    updateHint();
+    IiifManifest manifest;
+    QString error;
+    if (!parseIiifManifest(bytes, location, manifest, &error)) {
+        host_.prompter().message(tr("The manifest could not be read.\n%1").arg(error),
+                                 Buttons::Ok);
+        return;
+    }
+    if (!host_.currentChant())
+        return;
+    const int before = static_cast<int>(host_.currentChant()->facsimile.pages.size());
+    const std::vector<FacsimilePage> pages = manifest.pages;
+    host_.edit(QStringLiteral("Add pages"), [pages, location](Chant& c) {
+        if (c.facsimile.manifest.isEmpty())
+            c.facsimile.manifest = location;
+        return addPages(c, pages) > 0;
+    });
+    showPage(before + 1);
+}
+
+}  // namespace chant

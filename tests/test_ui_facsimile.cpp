@@ -1,0 +1,418 @@
+// The facsimile window in the started program: opened from the Chant menu, a page image
+// added, a zone dragged with the mouse for the syllable selected in the data-entry window,
+// a click on it selecting that syllable, Undo and Redo from the Edit menu, Delete, Save
+// writing the facsimile beside the chant file and a new start reading it back; the pages
+// of a IIIF manifest served over HTTP on this machine, and a manifest that cannot be had.
+#include "app/facsimile_windows.h"
+#include "entry/ui/data_entry_window.h"
+#include "render/ui/chant_display_window.h"
+#include "render/ui/chant_output.h"
+#include "facsimile/facsimile_file.h"
+#include "facsimile/ui/facsimile_window.h"
+#include "facsimile/ui/page_images.h"
+#include "facsimile/ui/page_view.h"
+#include "facsimile/ui/tiled_image.h"
+#include "program_fixture.h"
+#include "support/support.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace chant;
+using chanttest::Started;
+
+namespace {
+
+// A page as a camera gives it: parchment with a few dark strokes.
+QImage manuscriptPage(int width, int height) {
+    QImage page(width, height, QImage::Format_RGB32);
+    page.fill(QColor(236, 222, 190));
+    QPainter painter(&page);
+    painter.setPen(QPen(QColor(60, 40, 30), 6));
+    for (int y = 100; y < height; y += 160)
+        painter.drawLine(80, y, width - 80, y + 10);
+    return page;
+}
+
+// Answers every request for `path` on 127.0.0.1 with `body` (HTTP/1.1, then closes).
+class LocalServer : public QTcpServer {
+public:
+    QHash<QByteArray, QByteArray> files;  // path -> body
+    QByteArray headers;                   // more header lines, each ending in \r\n
+    int requests = 0;
+
+    LocalServer() {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    const QByteArray request = socket->readAll();
+                    const QByteArray path = request.split(' ').value(1);
+                    ++requests;
+                    const auto found = files.constFind(path);
+                    const QByteArray body = found == files.constEnd() ? QByteArray() : *found;
+                    const QByteArray status = found == files.constEnd() ? "404 Not Found" : "200 OK";
+                    socket->write("HTTP/1.1 " + status + "\r\nContent-Length: " +
+                                  QByteArray::number(body.size()) +
+                                  "\r\n" + headers + "Connection: close\r\n\r\n" + body);
+                    socket->disconnectFromHost();
+                });
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+    QString url(const QString& path) const {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path);
+    }
+};
+
+QToolButton* toolButton(QWidget* window, const QString& text) {
+    for (QToolButton* button : window->findChildren<QToolButton*>()) {
+        if (button->defaultAction() && button->defaultAction()->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+class TestUiFacsimile : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void zonesDrawnClickedUndoneAndSaved();
+    void neumeDisplayShowsTheZone();
+    void tabKeepsTheCurrentZoneInView();
+    void manifestFromALocalServer();
+    void manifestThatCannotBeHad();
+    void pagesFetchedOnceOpenOffline();
+
+private:
+    FacsimileWindow* openFacsimile(Started& s);
+    void addImage(Started& s, FacsimileWindow* window, const QString& path);
+    void clickSyllable(Started& s, int column);
+
+    QTemporaryDir cacheHome_;
+};
+
+void TestUiFacsimile::initTestCase() {
+    // Pages fetched from the network are cached in the user's cache folder: here, one of
+    // the test's own.
+    QVERIFY(cacheHome_.isValid());
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheHome_.path()));
+}
+
+FacsimileWindow* TestUiFacsimile::openFacsimile(Started& s) {
+    if (!chanttest::chooseWithMouse(s.frame(), QStringLiteral("Chant"), QStringLiteral("Facsimile")))
+        return nullptr;
+    FacsimileWindow* window = s.program->facsimileWindows()->window();
+    if (window)
+        (void)QTest::qWaitFor([window] { return window->isVisible(); });
+    return window;
+}
+
+void TestUiFacsimile::addImage(Started& s, FacsimileWindow* window, const QString& path) {
+    s.prompter.openPaths.enqueue(path);
+    QToolButton* add = toolButton(window, QStringLiteral("Add Images..."));
+    QVERIFY(add);
+    QTest::mouseClick(add, Qt::LeftButton);
+    PageImages& images = s.program->facsimileWindows()->images();
+    QVERIFY(QTest::qWaitFor([&] { return images.image(path).image != nullptr; }, 20000));
+}
+
+void TestUiFacsimile::clickSyllable(Started& s, int column) {
+    QLineEdit* field = s.form()->syllableText(column);
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(4, field->height() / 2));
+    QTRY_COMPARE(QApplication::focusWidget(), field);
+}
+
+void TestUiFacsimile::zonesDrawnClickedUndoneAndSaved() {
+    Started s({chanttest::chantWithTypes(QStringLiteral("Ad te"), {{1}, {2}, {3}})});
+    const QString image = s.path(QStringLiteral("chants/csg-0359_025.png"));
+    QVERIFY(manuscriptPage(1200, 1600).save(image));
+
+    FacsimileWindow* window = openFacsimile(s);
+    QVERIFY(window);
+    addImage(s, window, image);
+    QCOMPARE(window->pageList()->count(), 1);
+    QCOMPARE(s.chants().chant(1).facsimile.pages.front().width, 1200);
+    QVERIFY(s.frame()->isWindowModified());
+
+    // Syllable 2 selected in the data-entry window, a rectangle dragged on the page.
+    clickSyllable(s, 2);
+    PageView* view = window->pageView();
+    const QPoint from = view->pageToView(QPointF(100, 200)).toPoint();
+    const QPoint to = view->pageToView(QPointF(400, 350)).toPoint();
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(view->viewport(), (from + to) / 2);
+    QTest::mouseMove(view->viewport(), to);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, to);
+    const ImageZone drawn = s.chants().chant(1).syllable(2).zone;
+    QCOMPARE(drawn.page, qint16(1));
+    const QRect expected(QPoint(100, 200), QPoint(400, 350));
+    // Within a screen pixel of where the mouse went, at the window's zoom.
+    const int slack = qCeil(2 / view->zoom());
+    QVERIFY2(qAbs(drawn.x - expected.x()) <= slack && qAbs(drawn.y - expected.y()) <= slack &&
+                 qAbs(drawn.width - expected.width()) <= slack &&
+                 qAbs(drawn.height - expected.height()) <= slack,
+             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(drawn.x).arg(drawn.y).arg(drawn.width).arg(drawn.height)));
+
+    // Another syllable selected; a click on the zone selects syllable 2 again.
+    clickSyllable(s, 1);
+    const QPoint inside = view->pageToView(QPointF(250, 280)).toPoint();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, inside);
+    QTRY_COMPARE(s.program->document.columns().selectedSyllable(), qint16(2));
+
+    // Undo and Redo from the Edit menu.
+    QVERIFY(chanttest::chooseWithMouse(s.frame(), QStringLiteral("Edit"), QStringLiteral("Undo Link zone")));
+    QTRY_VERIFY(!s.chants().chant(1).syllable(2).zone.isSet());
+    QVERIFY(chanttest::chooseWithMouse(s.frame(), QStringLiteral("Edit"), QStringLiteral("Redo Link zone")));
+    QTRY_COMPARE(s.chants().chant(1).syllable(2).zone, drawn);
+
+    // Saved: the facsimile lies beside the chant file, the image named from there.
+    const QString saved = s.path(QStringLiteral("chants/ad-te.cht"));
+    s.prompter.savePaths.enqueue(saved);
+    QVERIFY(chanttest::chooseWithMouse(s.frame(), QStringLiteral("File"), QStringLiteral("Save As")));
+    QTRY_VERIFY(QFileInfo::exists(facsimilePathFor(saved)));
+    QVERIFY(chanttest::fileBytes(facsimilePathFor(saved))
+                .contains("page \"csg-0359_025.png\" 1200 1600 \"csg-0359_025\""));
+    QVERIFY(!s.frame()->isWindowModified());
+
+    // A click on the zone and Delete remove it, as one step.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, inside);
+    QTRY_COMPARE(s.program->document.columns().selectedSyllable(), qint16(2));
+    QTRY_COMPARE(QApplication::focusWidget(), view);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    QTRY_VERIFY(!s.chants().chant(1).syllable(2).zone.isSet());
+    QVERIFY(s.frame()->isWindowModified());
+    QVERIFY(chanttest::chooseWithMouse(s.frame(), QStringLiteral("Edit"), QStringLiteral("Undo Remove zone")));
+    QTRY_COMPARE(s.chants().chant(1).syllable(2).zone, drawn);
+
+    // A new start on the saved file has the page and the zone.
+    Started again(chanttest::Catalogue::Small, s.paths.dataPath + QStringLiteral("-again"),
+                  {saved});
+    QCOMPARE(again.chants().chant(1).facsimile.pages.size(), size_t(1));
+    QCOMPARE(again.chants().chant(1).facsimile.pages.front().image, image);
+    QCOMPARE(again.chants().chant(1).syllable(2).zone, drawn);
+}
+
+void TestUiFacsimile::neumeDisplayShowsTheZone() {
+    Started s({chanttest::chantWithTypes(QStringLiteral("Ad te"), {{1}, {2, 1}})});
+    const QString image = s.path(QStringLiteral("chants/p25.png"));
+    QVERIFY(manuscriptPage(800, 1000).save(image));
+    FacsimileWindow* window = openFacsimile(s);
+    QVERIFY(window);
+    addImage(s, window, image);
+    clickSyllable(s, 2);
+    PageView* view = window->pageView();
+    const QPoint from = view->pageToView(QPointF(100, 100)).toPoint();
+    const QPoint to = view->pageToView(QPointF(300, 200)).toPoint();
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(view->viewport(), to);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, to);
+    QVERIFY(s.chants().chant(1).syllable(2).zone.isSet());
+
+    auto* display = s.form()->findChild<QPushButton*>(QStringLiteral("displayy"));
+    QVERIFY(display && display->isEnabled());
+    QTest::mouseClick(display, Qt::LeftButton);
+    ChantDisplayWindow* neumes = s.program->output()->neumeWindow();
+    QVERIFY(neumes);
+    QTRY_VERIFY(neumes->isVisible());
+    QWidget* picture = neumes->findChild<QScrollArea*>()->widget();
+    const DisplayedNeumeTable& table = s.program->output()->table();
+    QCOMPARE(table.count(), 3);
+    auto hover = [&](int position) {
+        const DisplayedNeume& neume = table.at(position);
+        const QPoint at(qRound(neumes->surface().toPixelsX(neume.x + 100)),
+                        qRound(neumes->surface().toPixelsY(neume.y + 100)));
+        QHelpEvent help(QEvent::ToolTip, at, picture->mapToGlobal(at));
+        QApplication::sendEvent(picture, &help);
+    };
+    // The second syllable's neumes show the page where the syllable stands.
+    hover(3);
+    QVERIFY(neumes->neumeTip() && neumes->neumeTip()->isVisible());
+    const QSize shown = neumes->neumeTip()->pixmap().size();
+    QVERIFY2(shown.width() <= 240 && shown.height() <= 240 && shown.width() > 100,
+             qPrintable(QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));
+    // The first syllable has no zone: nothing is shown.
+    hover(1);
+    QVERIFY(!neumes->neumeTip()->isVisible());
+}
+
+// A tall page with the first syllable at its top and the last at its foot: walking through
+// the syllables with Tab brings each one's zone into view.
+void TestUiFacsimile::tabKeepsTheCurrentZoneInView() {
+    QTemporaryDir images;
+    const QString image = images.filePath(QStringLiteral("einsiedeln-121_p043.png"));
+    QVERIFY(manuscriptPage(1000, 6000).save(image));
+    Chant chant = chanttest::chantWithTypes(QStringLiteral("Populus Sion"),
+                                            {{1}, {2}, {3}, {1}, {2}, {3}, {1}});
+    chant.facsimile.pages.push_back(FacsimilePage{image, QStringLiteral("p. 43"), 1000, 6000});
+    chant.syllable(1).zone = ImageZone{100, 150, 200, 120, 1};
+    chant.syllable(7).zone = ImageZone{600, 5600, 200, 120, 1};
+    // The chant file and its facsimile beside it, opened at start.
+    const QString file = images.filePath(QStringLiteral("populus-sion.cht"));
+    QString error;
+    QVERIFY2(writeChantFile(file, {chant}, chanttest::smallCatalogue(), &error), qPrintable(error));
+    QFile facsimile(facsimilePathFor(file));
+    QVERIFY(facsimile.open(QIODevice::WriteOnly));
+    facsimile.write(serializeFacsimile({chant}, images.path()));
+    facsimile.close();
+    Started s(chanttest::Catalogue::Small, images.filePath(QStringLiteral("data")), {file});
+    QCOMPARE(s.chants().chant(1).syllable(7).zone, chant.syllable(7).zone);
+    FacsimileWindow* window = openFacsimile(s);
+    QVERIFY(window);
+    PageView* view = window->pageView();
+    QTRY_COMPARE(view->pageSize(), QSize(1000, 6000));
+    view->fitWidth();
+    auto inView = [view](const ImageZone& zone) {
+        const QRectF seen(view->viewToPage(QPointF(0, 0)),
+                          view->viewToPage(QPointF(view->viewport()->width(), view->viewport()->height())));
+        return seen.contains(QRectF(zone.x, zone.y, zone.width, zone.height));
+    };
+    QVERIFY(!inView(chant.syllable(7).zone) || !inView(chant.syllable(1).zone));
+
+    clickSyllable(s, 1);
+    QTRY_VERIFY(inView(chant.syllable(1).zone));
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_COMPARE(s.program->document.columns().syllableAt[5], qint16(7));
+    QCOMPARE(QApplication::focusWidget(), s.form()->syllableText(5));
+    QTRY_VERIFY(inView(chant.syllable(7).zone));
+    // And back with Shift+Tab.
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_VERIFY(inView(chant.syllable(1).zone));
+}
+
+void TestUiFacsimile::manifestFromALocalServer() {
+    LocalServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(manuscriptPage(600, 800).save(&buffer, "PNG"));
+    }
+    server.files.insert("/scans/p25.png", png);
+    server.files.insert("/csg-0359/manifest.json",
+                        QStringLiteral(
+                            "{\"@context\": \"http://iiif.io/api/presentation/2/context.json\","
+                            " \"@type\": \"sc:Manifest\", \"label\": \"Cod. Sang. 359\","
+                            " \"sequences\": [{\"canvases\": [{\"label\": \"p. 25\", \"width\": 600,"
+                            " \"height\": 800, \"images\": [{\"resource\": {\"@id\": \"%1\"}}]}]}]}")
+                            .arg(server.url(QStringLiteral("/scans/p25.png")))
+                            .toUtf8());
+    Started s({chanttest::chantWithTypes(QStringLiteral("Ad te"), {{1}, {2}})});
+    FacsimileWindow* window = openFacsimile(s);
+    QVERIFY(window);
+    const QString manifest = server.url(QStringLiteral("/csg-0359/manifest.json"));
+    s.prompter.inputs.enqueue(manifest);
+    QTest::mouseClick(toolButton(window, QStringLiteral("Add IIIF Manifest...")), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(window->pageList()->count(), 1, 20000);
+    const Facsimile& facsimile = s.chants().chant(1).facsimile;
+    QCOMPARE(facsimile.manifest, manifest);
+    QCOMPARE(facsimile.pages.front().label, QStringLiteral("p. 25"));
+    PageImages& images = s.program->facsimileWindows()->images();
+    QVERIFY(QTest::qWaitFor(
+        [&] { return images.image(facsimile.pages.front().image).image != nullptr; }, 20000));
+    QCOMPARE(images.image(facsimile.pages.front().image).image->size(), QSize(600, 800));
+    QVERIFY(s.prompter.messages.isEmpty());
+}
+
+void TestUiFacsimile::manifestThatCannotBeHad() {
+    // A port nobody listens on: the network says no at once.
+    LocalServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    const QString manifest = closed.url(QStringLiteral("/manifest.json"));
+    closed.close();
+    Started s({chanttest::chantWithTypes(QStringLiteral("Ad te"), {{1}})});
+    FacsimileWindow* window = openFacsimile(s);
+    QVERIFY(window);
+    s.prompter.inputs.enqueue(manifest);
+    QTest::mouseClick(toolButton(window, QStringLiteral("Add IIIF Manifest...")), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(s.prompter.messages.size(), 1, 20000);
+    QVERIFY2(s.prompter.messages.front().startsWith(QStringLiteral("The manifest could not be read.\n") + manifest),
+             qPrintable(s.prompter.messages.front()));
+    QCOMPARE(window->pageList()->count(), 0);
+    QVERIFY(s.chants().chant(1).facsimile.isEmpty());
+}
+
+// A manifest and a page fetched once, with the server asking to be asked again each time,
+// still open when the server is gone: the chant file saved, the program started again.
+void TestUiFacsimile::pagesFetchedOnceOpenOffline() {
+    auto server = std::make_unique<LocalServer>();
+    QVERIFY(server->listen(QHostAddress::LocalHost));
+    server->headers = "Cache-Control: no-cache\r\nLast-Modified: Sat, 12 Dec 2026 10:00:00 GMT\r\n";
+    QByteArray jpeg;
+    {
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(manuscriptPage(500, 700).save(&buffer, "JPEG"));
+    }
+    // A IIIF image service's full image at the size the window asks for.
+    const QString service = server->url(QStringLiteral("/iiif/laon-239_p12"));
+    server->files.insert("/iiif/laon-239_p12/full/!6000,6000/0/default.jpg", jpeg);
+    server->files.insert("/laon-239/manifest.json",
+                         QStringLiteral(
+                             "{\"@context\": \"http://iiif.io/api/presentation/3/context.json\","
+                             " \"id\": \"m\", \"type\": \"Manifest\", \"label\": {\"none\": [\"Laon 239\"]},"
+                             " \"items\": [{\"id\": \"c12\", \"type\": \"Canvas\", \"label\": {\"none\": [\"p. 12\"]},"
+                             " \"width\": 500, \"height\": 700, \"items\": [{\"type\": \"AnnotationPage\","
+                             " \"items\": [{\"type\": \"Annotation\", \"motivation\": \"painting\","
+                             " \"body\": {\"id\": \"%1/full/max/0/default.jpg\", \"type\": \"Image\","
+                             " \"service\": [{\"id\": \"%1\", \"type\": \"ImageService3\"}]}}]}]}]}")
+                             .arg(service)
+                             .toUtf8());
+    const QString manifest = server->url(QStringLiteral("/laon-239/manifest.json"));
+
+    Started s({chanttest::chantWithTypes(QStringLiteral("Ad te"), {{1}, {2}})});
+    FacsimileWindow* window = openFacsimile(s);
+    QVERIFY(window);
+    s.prompter.inputs.enqueue(manifest);
+    QTest::mouseClick(toolButton(window, QStringLiteral("Add IIIF Manifest...")), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(window->pageList()->count(), 1, 20000);
+    const QString image = s.chants().chant(1).facsimile.pages.front().image;
+    PageImages& images = s.program->facsimileWindows()->images();
+    QVERIFY(QTest::qWaitFor([&] { return images.image(image).image != nullptr; }, 20000));
+    QVERIFY2(s.prompter.messages.isEmpty(), qPrintable(s.prompter.messages.join(" | ")));
+    const QString saved = s.path(QStringLiteral("chants/laon.cht"));
+    s.prompter.savePaths.enqueue(saved);
+    QVERIFY(chanttest::chooseWithMouse(s.frame(), QStringLiteral("File"), QStringLiteral("Save As")));
+    QTRY_VERIFY(QFileInfo::exists(facsimilePathFor(saved)));
+    const int asked = server->requests;
+    QVERIFY(asked >= 2);
+
+    server.reset();  // offline
+    Started again(chanttest::Catalogue::Small, s.paths.dataPath + QStringLiteral("-again"), {saved});
+    FacsimileWindow* reopened = openFacsimile(again);
+    QVERIFY(reopened);
+    PageImages& cached = again.program->facsimileWindows()->images();
+    QVERIFY(QTest::qWaitFor([&] { return !cached.image(image).loading; }, 20000));
+    QVERIFY2(cached.image(image).image, qPrintable(cached.image(image).problem));
+    QCOMPARE(cached.image(image).image->size(), QSize(500, 700));
+    // And the manifest itself, added again.
+    again.prompter.inputs.enqueue(manifest);
+    QTest::mouseClick(toolButton(reopened, QStringLiteral("Add IIIF Manifest...")), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(reopened->pageList()->count(), 2, 20000);
+    QVERIFY2(again.prompter.messages.isEmpty(), qPrintable(again.prompter.messages.join(" | ")));
+}
+
+QTEST_MAIN(TestUiFacsimile)
+#include "test_ui_facsimile.moc"
