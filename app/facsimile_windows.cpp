@@ -55,10 +55,16 @@ void FacsimileWindows::show() {
     if (!window_) {
         window_ = new FacsimileWindow(*this, *images_);
         QMdiSubWindow* sub = frame_->addChild(window_, false, true);
-        sub->resize(sub->sizeHint().expandedTo(window_->sizeHint()));
-        // At the right, beside the data-entry window's columns.
-        const QSize area = frame_->mdiArea()->viewport()->size();
-        sub->move(qMax(0, area.width() - sub->width()), 0);
+        // The page stays in sight while the data-entry window is worked in: it floats
+        // above the other child windows, at the right, beside the columns (over the
+        // palette when the frame is narrow), as high as the frame.
+        sub->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        const QWidget* area = frame_->mdiArea()->viewport();
+        const QWidget* lastColumn = form_->syllableText(ColumnState::syllableSlots);
+        const int columnsEnd =
+            lastColumn->mapTo(area, QPoint(lastColumn->width(), 0)).x() + 12;
+        const int width = qMax(qMin(480, area->width()), area->width() - columnsEnd);
+        sub->setGeometry(area->width() - width, 0, width, area->height());
     }
     if (auto* sub = qobject_cast<QMdiSubWindow*>(window_->parentWidget())) {
         sub->show();

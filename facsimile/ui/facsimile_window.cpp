@@ -58,7 +58,7 @@ FacsimileWindow::FacsimileWindow(FacsimileHost& host, PageImages& images, QWidge
     toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     pages_ = new QListWidget(this);
     pages_->setObjectName(QStringLiteral("FacsimilePages"));
-    pages_->setMaximumWidth(160);
+    pages_->setMaximumWidth(140);
     view_ = new PageView(this);
     view_->setObjectName(QStringLiteral("FacsimilePage"));
     hint_ = new QLabel(this);
@@ -68,6 +68,7 @@ FacsimileWindow::FacsimileWindow(FacsimileHost& host, PageImages& images, QWidge
     split->addWidget(pages_);
     split->addWidget(view_);
     split->setStretchFactor(1, 1);
+    split->setSizes({80, 1000});  // the page gets the room; the list is dragged wider
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(toolBar_);
