@@ -96,6 +96,8 @@ private slots:
     void captionsInGerman();
     void statisticsOpenedWithGermanKeys();
     void undoStepNamedInGerman();
+    void questionsInGerman_data();
+    void questionsInGerman();
     void qtOwnTextsInGerman();
 };
 
@@ -240,6 +242,27 @@ void TestUiInterfaceLanguage::undoStepNamedInGerman() {
     QAction* undo = s.form()->menuItem(QStringLiteral("mnuUndoItem"));
     QVERIFY(undo);
     QCOMPARE(undo->text(), QStringLiteral("&Rückgängig: Gesang hinzufügen"));
+}
+
+void TestUiInterfaceLanguage::questionsInGerman_data() {
+    QTest::addColumn<int>("chants");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("asked");
+    QTest::newRow("Find") << 1 << "Finden" << "input:Kurzname des Gesangs eingeben";
+    QTest::newRow("Delete") << 1 << "Löschen" << "message:Sind Sie sicher?";
+    QTest::newRow("Delete without a chant") << 0 << "Löschen" << "message:Kein Gesang zum Löschen";
+}
+
+// What the Chant menu's commands ask, made by the commands themselves, is German too.
+void TestUiInterfaceLanguage::questionsInGerman() {
+    QFETCH(int, chants);
+    QFETCH(QString, item);
+    QFETCH(QString, asked);
+    Started s(chants > 0 ? std::vector<Chant>{chanttest::chantOf(1, QStringLiteral("Kyrie"))}
+                         : std::vector<Chant>{});
+    s.prompter.answers.enqueue(Answer::No);
+    QVERIFY(chanttest::chooseWithMouse(s.frame(), QStringLiteral("Gesang"), item));
+    QTRY_VERIFY2(s.prompter.log.contains(asked), qPrintable(s.prompter.log.join(" | ")));
 }
 
 // Qt's own texts come from Qt's German translation: the context menu of a text field.

@@ -314,6 +314,25 @@
     </message>
 </context>
 <context>
+    <name>chant::ChantList</name>
+    <message>
+        <source>Enter short name of chant</source>
+        <translation>Kurzname des Gesangs eingeben</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find it</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>No chant to delete</source>
+        <translation>Kein Gesang zum Löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Sind Sie sicher?</translation>
+    </message>
+</context>
+<context>
     <name>chant::ChantOutput</name>
     <message>
         <source>No chant to display</source>
@@ -322,6 +341,17 @@
     <message>
         <source>The printer could not be started; nothing was printed.</source>
         <translation>Der Drucker konnte nicht gestartet werden; es wurde nichts gedruckt.</translation>
+    </message>
+</context>
+<context>
+    <name>chant::CopyNeumes</name>
+    <message>
+        <source>No neumes highlighted</source>
+        <translation>Keine Neumen markiert</translation>
+    </message>
+    <message>
+        <source>Use the Display button, then select the neumes</source>
+        <translation>Erst mit „Neumen anzeigen“ den Gesang zeigen, dann die Neumen markieren</translation>
     </message>
 </context>
 <context>
@@ -626,7 +656,7 @@
     </message>
     <message>
         <source>Other Interval</source>
-        <translation>Anderes Intervall</translation>
+        <translation>Sonderintervall</translation>
     </message>
     <message>
         <source>OK</source>
