@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -231,6 +232,16 @@ void TestUiInterfaceLanguage::statisticsOpenedWithGermanKeys() {
     QVERIFY(summary);
     QVERIFY2(summary->text().startsWith(QStringLiteral("Gesang 1 „Kyrie“: 2 Silben")),
              qPrintable(summary->text()));
+    // The rows' words are German; the catalogue's names stay as they are.
+    auto* table = window->findChild<QTableWidget*>(QStringLiteral("StatisticsTable"));
+    QVERIFY(table);
+    QCOMPARE(table->horizontalHeaderItem(0)->text(), QStringLiteral("Abschnitt"));
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Summen"));
+    QCOMPARE(table->item(1, 1)->text(), QStringLiteral("Silben"));
+    const QList<QTableWidgetItem*> virga =
+        table->findItems(QStringLiteral("virga"), Qt::MatchExactly);
+    QVERIFY(!virga.isEmpty());
+    QCOMPARE(table->item(virga.first()->row(), 0)->text(), QStringLiteral("Neumentyp"));
 }
 
 // The undo history keeps the English name of a step; the Edit menu names it in German.

@@ -900,5 +900,69 @@
         <translation>Die Statistik konnte nicht gespeichert werden.
 %1</translation>
     </message>
+    <message>
+        <source>totals</source>
+        <translation>Summen</translation>
+    </message>
+    <message>
+        <source>chants</source>
+        <translation>Gesänge</translation>
+    </message>
+    <message>
+        <source>syllables</source>
+        <translation>Silben</translation>
+    </message>
+    <message>
+        <source>neumes</source>
+        <translation>Neumen</translation>
+    </message>
+    <message>
+        <source>notes</source>
+        <translation>Noten</translation>
+    </message>
+    <message>
+        <source>lettered notes</source>
+        <translation>Noten mit Tonbuchstaben</translation>
+    </message>
+    <message>
+        <source>neume type</source>
+        <translation>Neumentyp</translation>
+    </message>
+    <message>
+        <source>liquescent</source>
+        <translation>liqueszent</translation>
+    </message>
+    <message>
+        <source>quilisma</source>
+        <translation>Quilisma</translation>
+    </message>
+    <message>
+        <source>detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>named detail</source>
+        <translation>benanntes Detail</translation>
+    </message>
+    <message>
+        <source>note mark</source>
+        <translation>Notenzeichen</translation>
+    </message>
+    <message>
+        <source>relative position</source>
+        <translation>relative Lage</translation>
+    </message>
+    <message>
+        <source>(other length text)</source>
+        <translation>(anderer Längentext)</translation>
+    </message>
+    <message>
+        <source>(unknown named detail)</source>
+        <translation>(unbekanntes benanntes Detail)</translation>
+    </message>
+    <message>
+        <source>(other)</source>
+        <translation>(andere)</translation>
+    </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "model/records.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,6 +20,37 @@
 #include <QVBoxLayout>
 
 namespace chant {
+
+namespace {
+
+// The words of the statistics' rows, marked for translation: the table shows them in the
+// interface's language, the rows and the CSV file keep them in English. Names from the
+// catalogue (neume types, details) are shown as they are.
+[[maybe_unused]] const char* const kRowWords[] = {
+    QT_TRANSLATE_NOOP("chant::StatisticsWindow", "totals"),
+    QT_TRANSLATE_NOOP("chant::StatisticsWindow", "chants"),
+    QT_TRANSLATE_NOOP("chant::StatisticsWindow", "syllables"),
+    QT_TRANSLATE_NOOP("chant::StatisticsWindow", "neumes"),
+    QT_TRANSLATE_NOOP("chant::StatisticsWindow", "notes"),
+    QT_TRANSLATE_NOOP("chant::StatisticsWindow", "lettered notes"),
+    QT_TRANSLATE_NOOP("chant::StatisticsWindow", "neume type"),
+    QT_TRANSLATE_NOOP("chant::StatisticsWindow", "liquescent"),
+    QT_TRANSLATE_NOOP("chant::StatisticsWindow", "quilisma"),
+    QT_TRANSLATE_NOOP("chant::StatisticsWindow", "detail"),
+    QT_TRANSLATE_NOOP("chant::StatisticsWindow", "named detail"),
+    QT_TRANSLATE_NOOP("chant::StatisticsWindow", "note mark"),
+    QT_TRANSLATE_NOOP("chant::StatisticsWindow", "relative position"),
+    QT_TRANSLATE_NOOP("chant::StatisticsWindow", "(no type)"),
+    QT_TRANSLATE_NOOP("chant::StatisticsWindow", "(other length text)"),
+    QT_TRANSLATE_NOOP("chant::StatisticsWindow", "(unknown named detail)"),
+    QT_TRANSLATE_NOOP("chant::StatisticsWindow", "(other)"),
+};
+
+QString shownWord(const QString& word) {
+    return QCoreApplication::translate("chant::StatisticsWindow", word.toUtf8().constData());
+}
+
+}  // namespace
 
 StatisticsWindow::StatisticsWindow(const ChantStore& store, const NeumeCatalogue& catalogue,
                                    Prompter& prompter, const QString& exportFolder,
@@ -123,8 +155,8 @@ void StatisticsWindow::refresh() {
     table_->setRowCount(static_cast<int>(rows_.size()));
     for (int r = 0; r < static_cast<int>(rows_.size()); ++r) {
         const StatisticsRow& row = rows_[static_cast<size_t>(r)];
-        table_->setItem(r, 0, new QTableWidgetItem(row.section));
-        table_->setItem(r, 1, new QTableWidgetItem(row.name));
+        table_->setItem(r, 0, new QTableWidgetItem(shownWord(row.section)));
+        table_->setItem(r, 1, new QTableWidgetItem(shownWord(row.name)));
         auto* count = new QTableWidgetItem(QString::number(row.count));
         count->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         table_->setItem(r, 2, count);
