@@ -43,15 +43,15 @@ void AnalysisWindows::addMenuItems() {
     if (!menu)
         return;
     menu->addSeparator();
-    QAction* check = menu->addAction(QStringLiteral("Check &Letters"));
+    QAction* check = menu->addAction(tr("Check &Letters"));
     check->setObjectName(QStringLiteral("mnuCheckLettersItem"));
     check->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
     connect(check, &QAction::triggered, this, &AnalysisWindows::checkLetters);
-    QAction* find = menu->addAction(QStringLiteral("&Search..."));
+    QAction* find = menu->addAction(tr("&Search..."));
     find->setObjectName(QStringLiteral("mnuSearchItem"));
     find->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+F")));
     connect(find, &QAction::triggered, this, &AnalysisWindows::search);
-    QAction* count = menu->addAction(QStringLiteral("S&tatistics"));
+    QAction* count = menu->addAction(tr("S&tatistics"));
     count->setObjectName(QStringLiteral("mnuStatisticsItem"));
     connect(count, &QAction::triggered, this, &AnalysisWindows::statistics);
 }
@@ -120,7 +120,7 @@ void AnalysisWindows::showPlace(QWidget* from, int chant, int syllable, int neum
     QMdiSubWindow* formWindow = subWindowOf(form_);
     if (chosen && formWindow)
         frame_->mdiArea()->setActiveSubWindow(formWindow);
-    document_.runCommand(QStringLiteral("Show place"),
+    document_.runCommand(QStringLiteral(QT_TRANSLATE_NOOP("UndoStep", "Show place")),
                       [=](EditContext& ctx) {
                           CommandResult result = chant::showPlace(ctx, chant, syllable, neume, note);
                           if (!chosen)

@@ -42,9 +42,9 @@ void Program::connectCommands() {
     // Details(k): the details dialog for the neume shown in neume column k.
     detailsDialog_ = std::make_unique<NeumeDetailsDialog>();
     QObject::connect(form, &DataEntryWindow::detailsRequested, form, [this](int k) {
-        document.runCommand(QStringLiteral("Details"), [this, k](EditContext& ctx) {
-            return showNeumeDetails(ctx, *detailsDialog_, k);
-        });
+        document.runCommand(
+            QStringLiteral(QT_TRANSLATE_NOOP("UndoStep", "Details")),
+            [this, k](EditContext& ctx) { return showNeumeDetails(ctx, *detailsDialog_, k); });
     });
 
     // Display, print and copy. The display windows open at their own places and close
@@ -81,9 +81,11 @@ void Program::connectCommands() {
     QObject::connect(form, &DataEntryWindow::printSetupRequested, form,
                      [this] { printJobs_->setup(); });
     QObject::connect(form, &DataEntryWindow::copyNeumesRequested, form, [this, form] {
-        document.runCommand(QStringLiteral("Copy neumes"), [this, form](EditContext& ctx) {
-            return copyNeumes(ctx, output_->table(), form->neumesDisplayed());
-        });
+        document.runCommand(
+            QStringLiteral(QT_TRANSLATE_NOOP("UndoStep", "Copy neumes")),
+            [this, form](EditContext& ctx) {
+                return copyNeumes(ctx, output_->table(), form->neumesDisplayed());
+            });
     });
 
     // Enter Notes.

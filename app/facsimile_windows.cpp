@@ -146,7 +146,7 @@ ZoneOwner FacsimileWindows::selection() const {
 void FacsimileWindows::select(const ZoneOwner& owner) {
     const int chant = document_.store().currentChant;
     current_ = owner;
-    document_.runCommand(QStringLiteral("Show place"), [=](EditContext& ctx) {
+    document_.runCommand(QStringLiteral(QT_TRANSLATE_NOOP("UndoStep", "Show place")), [=](EditContext& ctx) {
         CommandResult result = showPlace(ctx, chant, owner.syllable, owner.neume, 0);
         // The facsimile window keeps the focus: the next click goes on the page.
         result.focus = FocusTarget::Unchanged;

@@ -50,7 +50,7 @@ const char* const HelpWindow::kPageUrl = "qrc:/help/manual.md";
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     initHelpResource();
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Chant data entry Help"));
+    setWindowTitle(tr("Chant data entry Help"));
     browser_ = new ManualBrowser(this);
     browser_->setObjectName(QStringLiteral("HelpText"));
     browser_->setOpenExternalLinks(true);
@@ -60,7 +60,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     browser_->setSource(QUrl(QString::fromLatin1(kPageUrl)));
     browser_->setFocus();  // the keys scroll the page as soon as it opens
 
-    auto* close = new QAction(QStringLiteral("Close Help"), this);
+    auto* close = new QAction(tr("Close Help"), this);
     close->setObjectName(QStringLiteral("HelpClose"));
     close->setShortcuts(closeKeys());
     connect(close, &QAction::triggered, this, &QWidget::close);

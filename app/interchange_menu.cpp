@@ -44,54 +44,54 @@ InterchangeMenu::InterchangeMenu(Program& program, DataEntryWindow* form,
         }
     }
     file->insertSeparator(before);
-    import_ = new QAction(QStringLiteral("&Import GABC..."), file);
+    import_ = new QAction(tr("&Import GABC..."), file);
     import_->setObjectName(QStringLiteral("mnuImportGabcItem"));
     file->insertAction(before, import_);
     connect(import_, &QAction::triggered, this, [this] {
         program_.document.runCommand(
-            QStringLiteral("Import GABC"),
+            QStringLiteral(QT_TRANSLATE_NOOP("UndoStep", "Import GABC")),
             [this](EditContext& ctx) { return importGabcChant(ctx, program_.paths, settings_); },
             ChantDocument::Commit::First);
     });
 
-    importMei_ = new QAction(QStringLiteral("Import &MEI..."), file);
+    importMei_ = new QAction(tr("Import &MEI..."), file);
     importMei_->setObjectName(QStringLiteral("mnuImportMeiItem"));
     file->insertAction(before, importMei_);
     connect(importMei_, &QAction::triggered, this, [this] {
         program_.document.runCommand(
-            QStringLiteral("Import MEI"),
+            QStringLiteral(QT_TRANSLATE_NOOP("UndoStep", "Import MEI")),
             [this](EditContext& ctx) { return importMeiChants(ctx, program_.paths, settings_); },
             ChantDocument::Commit::First);
     });
 
-    export_ = new QMenu(QStringLiteral("&Export"), file);
+    export_ = new QMenu(tr("&Export"), file);
     export_->setObjectName(QStringLiteral("mnuExportMenu"));
     export_->menuAction()->setObjectName(QStringLiteral("mnuExportMenu"));
     file->insertMenu(before, export_);
-    addExport(QStringLiteral("mnuExportGabcItem"), QStringLiteral("&GABC of the Current Chant..."),
+    addExport(QStringLiteral("mnuExportGabcItem"), tr("&GABC of the Current Chant..."),
               ExportFormat::Gabc);
     export_->addSeparator();
-    addExport(QStringLiteral("mnuExportMeiAllItem"), QStringLiteral("&MEI of All Chants..."),
+    addExport(QStringLiteral("mnuExportMeiAllItem"), tr("&MEI of All Chants..."),
               ExportFormat::MeiAll);
-    addExport(QStringLiteral("mnuExportMeiItem"), QStringLiteral("MEI of the &Current Chant..."),
+    addExport(QStringLiteral("mnuExportMeiItem"), tr("MEI of the &Current Chant..."),
               ExportFormat::MeiCurrent);
-    addExport(QStringLiteral("mnuExportVolpianoItem"), QStringLiteral("&Volpiano of All Chants..."),
+    addExport(QStringLiteral("mnuExportVolpianoItem"), tr("&Volpiano of All Chants..."),
               ExportFormat::Volpiano);
     addExport(QStringLiteral("mnuExportContourItem"),
-              QStringLiteral("C&ontour of All Chants..."),
+              tr("C&ontour of All Chants..."),
               ExportFormat::VolpianoContour);
     export_->addSeparator();
-    addExport(QStringLiteral("mnuExportPdfNeumesItem"), QStringLiteral("&PDF of Neumes..."),
+    addExport(QStringLiteral("mnuExportPdfNeumesItem"), tr("&PDF of Neumes..."),
               ExportFormat::PdfNeumes);
-    addExport(QStringLiteral("mnuExportPdfNotesItem"), QStringLiteral("PDF of &Notes..."),
+    addExport(QStringLiteral("mnuExportPdfNotesItem"), tr("PDF of &Notes..."),
               ExportFormat::PdfNotes);
-    addExport(QStringLiteral("mnuExportSvgNeumesItem"), QStringLiteral("&SVG of Neumes..."),
+    addExport(QStringLiteral("mnuExportSvgNeumesItem"), tr("&SVG of Neumes..."),
               ExportFormat::SvgNeumes);
-    addExport(QStringLiteral("mnuExportSvgNotesItem"), QStringLiteral("SVG of No&tes..."),
+    addExport(QStringLiteral("mnuExportSvgNotesItem"), tr("SVG of No&tes..."),
               ExportFormat::SvgNotes);
-    addExport(QStringLiteral("mnuExportPngNeumesItem"), QStringLiteral("PNG of Ne&umes..."),
+    addExport(QStringLiteral("mnuExportPngNeumesItem"), tr("PNG of Ne&umes..."),
               ExportFormat::PngNeumes);
-    addExport(QStringLiteral("mnuExportPngNotesItem"), QStringLiteral("PNG of Not&es..."),
+    addExport(QStringLiteral("mnuExportPngNotesItem"), tr("PNG of Not&es..."),
               ExportFormat::PngNotes);
 }
 

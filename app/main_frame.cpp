@@ -114,7 +114,7 @@ void MainFrame::setSharedMenus(QWidget* child) {
 }
 
 void MainFrame::showDocument(const QString& path, bool unsaved) {
-    const QString program = QStringLiteral("Chant data entry");
+    const QString program = tr("Chant data entry");
     setWindowTitle(path.isEmpty()
                        ? program + QStringLiteral("[*]")
                        : QFileInfo(path).fileName() + QStringLiteral("[*] - ") + program);
@@ -199,7 +199,7 @@ void MainFrame::fillWindowList(QMenu* menu) {
         }
         ++number;
         QAction* entry =
-            menu->addAction(QStringLiteral("&%1 %2").arg(number).arg(window->windowTitle()));
+            menu->addAction(tr("&%1 %2").arg(number).arg(window->windowTitle()));
         entry->setProperty(kWindowListEntry, true);
         entry->setCheckable(true);
         entry->setChecked(window == mdiArea_->activeSubWindow());

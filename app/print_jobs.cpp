@@ -6,6 +6,7 @@
 #include "model/prompter.h"
 #include "render/qt/pdf_document.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
@@ -80,7 +81,8 @@ bool PrintJobs::print(const Job& job, const std::function<Names()>& names) {
         return false;
     }
     if (tellStatus_)
-        tellStatus_(QStringLiteral("Printed to %1").arg(QDir::toNativeSeparators(pdfFile)));
+        tellStatus_(QCoreApplication::translate("chant::PrintJobs", "Printed to %1")
+                        .arg(QDir::toNativeSeparators(pdfFile)));
     return true;
 }
 

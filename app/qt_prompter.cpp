@@ -1,5 +1,6 @@
 #include "app/qt_prompter.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -58,7 +59,9 @@ QString defaultSuffix(const QString& filter) {
 QtPrompter::QtPrompter() = default;
 QtPrompter::~QtPrompter() = default;
 
-QString QtPrompter::caption() { return QStringLiteral("Chant data entry"); }
+QString QtPrompter::caption() {
+    return QCoreApplication::translate("chant::MainFrame", "Chant data entry");
+}
 
 QWidget* QtPrompter::dialogParent() const {
     return parent_ ? parent_ : QApplication::activeWindow();
@@ -113,9 +116,10 @@ bool QtPrompter::input(const QString& prompt, QString& answer) {
 
 std::optional<QString> QtPrompter::chooseFile(const FileRequest& request) {
     const bool save = request.purpose == FileRequest::Purpose::Save;
-    const QString title = !request.caption.isEmpty() ? request.caption
-                          : save                     ? QStringLiteral("Save As")
-                                                     : QStringLiteral("Open");
+    const QString title = !request.caption.isEmpty()
+                              ? request.caption
+                              : save ? QCoreApplication::translate("chant::QtPrompter", "Save As")
+                                     : QCoreApplication::translate("chant::QtPrompter", "Open");
     QFileDialog fileDialog(dialogParent(), title);
     fileDialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     fileDialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -159,7 +163,8 @@ void QtPrompter::messageList(const QString& heading, const std::vector<ListedMes
     auto* list = new QTreeWidget(&dialog);
     list->setObjectName(QStringLiteral("messages"));
     list->setColumnCount(2);
-    list->setHeaderLabels({QStringLiteral("Message"), QStringLiteral("Where")});
+    list->setHeaderLabels({QCoreApplication::translate("chant::QtPrompter", "Message"),
+                           QCoreApplication::translate("chant::QtPrompter", "Where")});
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -173,7 +178,10 @@ void QtPrompter::messageList(const QString& heading, const std::vector<ListedMes
 
     const qint64 notListed = total - static_cast<qint64>(messages.size());
     if (notListed > 0) {
-        auto* more = new QLabel(QStringLiteral("and %1 more, not listed").arg(notListed), &dialog);
+        auto* more = new QLabel(
+            QCoreApplication::translate("chant::QtPrompter", "and %1 more, not listed")
+                .arg(notListed),
+            &dialog);
         more->setObjectName(QStringLiteral("notListed"));
         layout->addWidget(more);
     }

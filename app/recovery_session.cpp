@@ -53,8 +53,7 @@ QStringList RecoverySession::start(const QStringList& files) {
         }
         const int choice = prompter.choose(
             recoveredQuestion(copy.note, QDateTime::currentDateTime()),
-            {QStringLiteral("&Restore"), QStringLiteral("&Discard"),
-             QStringLiteral("Decide &later")},
+            {tr("&Restore"), tr("&Discard"), tr("Decide &later")},
             Restore, DecideLater);
         if (choice == Restore) {
             restored = restore(copy);
@@ -62,7 +61,7 @@ QStringList RecoverySession::start(const QStringList& files) {
             QString error;
             if (!folder_.discard(copy, &error))
                 prompter.message(
-                    QStringLiteral("The recovery copy could not be removed.\n%1").arg(error),
+                    tr("The recovery copy could not be removed.\n%1").arg(error),
                     Buttons::Ok);
         } else {
             RecoveryFolder::release(copy);
@@ -73,7 +72,7 @@ QStringList RecoverySession::start(const QStringList& files) {
         for (const QString& file : toOpen)
             names << QFileInfo(file).fileName();
         statusBar()->showMessage(
-            QStringLiteral("Recovered changes restored; not opened: %1").arg(names.join(", ")));
+            tr("Recovered changes restored; not opened: %1").arg(names.join(", ")));
         toOpen.clear();
     }
 
@@ -100,9 +99,9 @@ bool RecoverySession::restore(RecoveredCopy& copy) {
     if (!messages.isEmpty()) {
         std::vector<ListedMessage> listed;
         for (const ReaderMessage& message : messages.kept())
-            listed.push_back({message.text, QStringLiteral("recovery copy, line %1").arg(message.line)});
+            listed.push_back({message.text, tr("recovery copy, line %1").arg(message.line)});
         program_.prompter.messageList(
-            QStringLiteral("The recovered chants were read with %1 message(s):")
+            tr("The recovered chants were read with %1 message(s):")
                 .arg(messages.count()),
             listed, messages.count());
     }
@@ -134,8 +133,8 @@ void RecoverySession::showProblem(const QString& message) {
 void RecoverySession::tellUnreadable(const std::vector<UnreadableCopy>& unreadable) {
     for (const UnreadableCopy& copy : unreadable)
         program_.prompter.message(
-            QStringLiteral("A recovery copy of unsaved changes could not be read. It was kept "
-                           "as %1.\n%2")
+            tr("A recovery copy of unsaved changes could not be read. It was kept "
+               "as %1.\n%2")
                 .arg(copy.keptAs, copy.problem),
             Buttons::Ok);
 }

@@ -2,6 +2,7 @@
 
 #include "app/analysis_windows.h"
 #include "app/facsimile_windows.h"
+#include "app/interface_language.h"
 #include "app/main_frame.h"
 #include "details/ui/neume_details_dialog.h"
 #include "noteentry/ui/note_entry.h"
@@ -14,6 +15,7 @@
 #include "entry/ui/data_entry_window.h"
 #include "model/prompter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QMdiSubWindow>
 
@@ -58,7 +60,8 @@ void Program::buildWindows() {
 }
 
 QString noCatalogueMessage(const QString& failure) {
-    QString text = QStringLiteral("The program cannot work without a neume catalogue and ends now.");
+    QString text = QCoreApplication::translate(
+        "chant::Program", "The program cannot work without a neume catalogue and ends now.");
     if (!failure.isEmpty())
         text += QStringLiteral("\n") + failure;
     return text;
@@ -66,6 +69,9 @@ QString noCatalogueMessage(const QString& failure) {
 
 std::unique_ptr<Program> startProgram(const AppPaths& paths, Prompter& prompter,
                                       const QStringList& files) {
+    // Every window and message speaks the system's language from the first.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        useSystemLanguage(*app);
     if (!paths.appPath.isEmpty())
         QDir::setCurrent(paths.appPath);
     registerNeumeFonts(paths.appPath);

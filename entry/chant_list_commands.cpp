@@ -4,6 +4,8 @@
 #include "model/prompter.h"
 #include "model/vocabularies.h"
 
+#include <QCoreApplication>
+
 namespace chant {
 
 using namespace entrysupport;
@@ -24,8 +26,9 @@ CommandResult findChant(EditContext& ctx) {
     ctx.store.currentChant = 0;
     ctx.columns.resetSyllableWindow();
     QString answer;
-    if (!ctx.prompter.input(QStringLiteral("Enter short name of chant"), answer) ||
-        answer.isEmpty())
+    const QString prompt =
+        QCoreApplication::translate("chant::ChantList", "Enter short name of chant");
+    if (!ctx.prompter.input(prompt, answer) || answer.isEmpty())
         return noChant();
     for (int i = 1; i <= ctx.store.chantCount(); ++i) {
         if (ctx.store.chant(i).shortName == answer) {
@@ -33,7 +36,8 @@ CommandResult findChant(EditContext& ctx) {
             return shown();
         }
     }
-    ctx.prompter.message(QStringLiteral("Can't find it"), Buttons::Ok);
+    ctx.prompter.message(QCoreApplication::translate("chant::ChantList", "Can't find it"),
+                         Buttons::Ok);
     return noChant();
 }
 
@@ -50,10 +54,12 @@ CommandResult addChant(EditContext& ctx) {
 
 CommandResult deleteChant(EditContext& ctx) {
     if (!ctx.store.current()) {
-        ctx.prompter.message(QStringLiteral("No chant to delete"), Buttons::Ok);
+        ctx.prompter.message(QCoreApplication::translate("chant::ChantList", "No chant to delete"),
+                             Buttons::Ok);
         return unchanged();
     }
-    if (ctx.prompter.message(QStringLiteral("Are you sure?"), Buttons::YesNo) != Answer::Yes)
+    if (ctx.prompter.message(QCoreApplication::translate("chant::ChantList", "Are you sure?"),
+                             Buttons::YesNo) != Answer::Yes)
         return unchanged();
     ChantStore& store = ctx.store;
     ctx.columns.resetSyllableWindow();

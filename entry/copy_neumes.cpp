@@ -3,6 +3,8 @@
 #include "entry/commands.h"
 #include "model/prompter.h"
 
+#include <QCoreApplication>
+
 namespace chant {
 
 bool collectSelectedNeumes(const DisplayedNeumeTable& table, Prompter& prompter,
@@ -13,7 +15,8 @@ bool collectSelectedNeumes(const DisplayedNeumeTable& table, Prompter& prompter,
             copied.push_back(entry.neume);
     }
     if (copied.empty()) {
-        prompter.message(QStringLiteral("No neumes highlighted"), Buttons::Ok);
+        prompter.message(QCoreApplication::translate("chant::CopyNeumes", "No neumes highlighted"),
+                         Buttons::Ok);
         return false;
     }
     return true;
@@ -23,8 +26,10 @@ CommandResult copyNeumes(EditContext& ctx, const DisplayedNeumeTable& table, boo
                          std::vector<Neume>* copied) {
     CommandResult result;
     if (!displayRan) {
-        ctx.prompter.message(QStringLiteral("Use the Display button, then select the neumes"),
-                             Buttons::Ok);
+        ctx.prompter.message(
+            QCoreApplication::translate("chant::CopyNeumes",
+                                        "Use the Display button, then select the neumes"),
+            Buttons::Ok);
         return result;
     }
     if (!ctx.store.current())

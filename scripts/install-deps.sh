@@ -3,6 +3,9 @@
 set -euo pipefail
 packages=(build-essential cmake pkg-config qt6-base-dev libxkbcommon-dev qt6-image-formats-plugins
           fonts-liberation2 fonts-dejavu-core)
+# The translations: lupdate and lrelease (LinguistTools), and Qt's own German texts, which
+# the program loads beside its own and the German window test expects.
+packages+=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # test.sh builds with Ninja when it is installed; the build compiles through ccache when
 # it is installed, which makes rebuilds fast.
 packages+=(ninja-build ccache)

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <clocale>
 #include <memory>
 
 #if defined(CHANT_TOOL_WITHOUT_GUI)
@@ -129,6 +130,9 @@ QStringList commandLineWords(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
+    // What the tool prints is the same in every language: the C library's reasons (why a
+    // file could not be written) stay English, whatever language the application took up.
+    std::setlocale(LC_MESSAGES, "C");
 
     ToolInvocation call;
     call.programFolder = programFolder(argv[0]);

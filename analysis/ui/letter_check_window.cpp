@@ -57,8 +57,8 @@ QVariant DisagreementModel::data(const QModelIndex& index, int role) const {
     case SymbolColumn:
         return relPosSymbol(d.relPos);
     case LettersColumn:
-        return QStringLiteral("%1 then %2").arg(QString(QChar::fromLatin1(d.previousLetter)),
-                                                QString(QChar::fromLatin1(d.letter)));
+        return tr("%1 then %2").arg(QString(QChar::fromLatin1(d.previousLetter)),
+                                    QString(QChar::fromLatin1(d.letter)));
     default:
         return {};
     }
@@ -68,10 +68,10 @@ QVariant DisagreementModel::headerData(int section, Qt::Orientation orientation,
                                        int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const char* const kHeaders[ColumnCount] = {"Chant", "Syllable", "Neume",
-                                                       "Note",  "Symbol",   "Letters"};
-    return section >= 0 && section < ColumnCount ? QString::fromLatin1(kHeaders[section])
-                                                 : QVariant();
+    static const char* const kHeaders[ColumnCount] = {
+        QT_TR_NOOP("Chant"), QT_TR_NOOP("Syllable"), QT_TR_NOOP("Neume"),
+        QT_TR_NOOP("Note"),  QT_TR_NOOP("Symbol"),   QT_TR_NOOP("Letters")};
+    return section >= 0 && section < ColumnCount ? tr(kHeaders[section]) : QVariant();
 }
 
 // ---- LetterCheckWindow ----
@@ -79,15 +79,15 @@ QVariant DisagreementModel::headerData(int section, Qt::Orientation orientation,
 LetterCheckWindow::LetterCheckWindow(const ChantStore& store, QWidget* parent)
     : QWidget(parent), store_(store) {
     setObjectName(QStringLiteral("LetterCheck"));
-    setWindowTitle(QStringLiteral("Check Letters"));
+    setWindowTitle(tr("Check Letters"));
 
-    auto* scopeLabel = new QLabel(QStringLiteral("Chan&ts:"), this);
+    auto* scopeLabel = new QLabel(tr("Chan&ts:"), this);
     scope_ = new QComboBox(this);
     scope_->setObjectName(QStringLiteral("Scope"));
-    scope_->addItem(QStringLiteral("Current chant"));
-    scope_->addItem(QStringLiteral("All chants"));
+    scope_->addItem(tr("Current chant"));
+    scope_->addItem(tr("All chants"));
     scopeLabel->setBuddy(scope_);
-    checkAgain_ = new QPushButton(QStringLiteral("Check &Again"), this);
+    checkAgain_ = new QPushButton(tr("Check &Again"), this);
     checkAgain_->setObjectName(QStringLiteral("CheckAgain"));
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("Summary"));
@@ -138,12 +138,10 @@ void LetterCheckWindow::check() {
     QString where;
     if (scope() == Scope::AllChants) {
         result = checkAllLetters(store_);
-        where = store_.chantCount() == 1 ? QStringLiteral("1 chant")
-                                         : QStringLiteral("%1 chants").arg(store_.chantCount());
+        where = store_.chantCount() == 1 ? tr("1 chant") : tr("%1 chants").arg(store_.chantCount());
     } else if (const Chant* chant = store_.current()) {
         result = checkChantLetters(*chant, store_.currentChant);
-        where = QStringLiteral("Chant %1 \"%2\"")
-                    .arg(QString::number(store_.currentChant), chant->shortName);
+        where = tr("Chant %1 \"%2\"").arg(QString::number(store_.currentChant), chant->shortName);
     }
     QStringList names;
     names.reserve(store_.chantCount());
@@ -152,13 +150,12 @@ void LetterCheckWindow::check() {
     const size_t found = result.disagreements.size();
     model_.setRows(std::move(result.disagreements), std::move(names));
     if (where.isEmpty()) {
-        summary_->setText(QStringLiteral("No chant is current."));
+        summary_->setText(tr("No chant is current."));
         return;
     }
-    summary_->setText(QStringLiteral("%1: %2, %3")
+    summary_->setText(tr("%1: %2, %3")
                           .arg(where, letterCountText(result.count),
-                               found == 1 ? QStringLiteral("1 disagreement")
-                                          : QStringLiteral("%1 disagreements").arg(found)));
+                               found == 1 ? tr("1 disagreement") : tr("%1 disagreements").arg(found)));
 }
 
 void LetterCheckWindow::chantsChanged() { recheck_->start(); }

@@ -3,6 +3,7 @@
 #include "analysis/ui/place_list_view.h"
 #include "model/records.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -21,17 +22,34 @@ namespace {
 constexpr SearchKind kKinds[] = {SearchKind::Text, SearchKind::Neumes, SearchKind::Contour,
                                  SearchKind::Letters};
 
+// Each kind as the list of kinds names it.
+QString kindCaption(SearchKind kind) {
+    switch (kind) {
+    case SearchKind::Text:
+        return QCoreApplication::translate("chant::SearchPanel", "Text");
+    case SearchKind::Neumes:
+        return QCoreApplication::translate("chant::SearchPanel", "Neumes");
+    case SearchKind::Contour:
+        return QCoreApplication::translate("chant::SearchPanel", "Contour");
+    case SearchKind::Letters:
+        return QCoreApplication::translate("chant::SearchPanel", "Letters");
+    }
+    return {};
+}
+
 // What to type for each kind, shown in the empty query box.
 QString example(SearchKind kind) {
     switch (kind) {
     case SearchKind::Text:
-        return QStringLiteral("text, e.g. kyrie eleison");
+        return QCoreApplication::translate("chant::SearchPanel", "text, e.g. kyrie eleison");
     case SearchKind::Neumes:
-        return QStringLiteral("neume names, * for any one: pes * clivis");
+        return QCoreApplication::translate("chant::SearchPanel",
+                                           "neume names, * for any one: pes * clivis");
     case SearchKind::Contour:
-        return QStringLiteral("relative positions, * for any one note: + + -");
+        return QCoreApplication::translate("chant::SearchPanel",
+                                           "relative positions, * for any one note: + + -");
     case SearchKind::Letters:
-        return QStringLiteral("letters a to p: fgf");
+        return QCoreApplication::translate("chant::SearchPanel", "letters a to p: fgf");
     }
     return {};
 }
@@ -110,9 +128,9 @@ QVariant SearchResultModel::headerData(int section, Qt::Orientation orientation,
                                        int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const char* const kHeaders[ColumnCount] = {"Chant", "Syllable", "Excerpt"};
-    return section >= 0 && section < ColumnCount ? QString::fromLatin1(kHeaders[section])
-                                                 : QVariant();
+    static const char* const kHeaders[ColumnCount] = {
+        QT_TR_NOOP("Chant"), QT_TR_NOOP("Syllable"), QT_TR_NOOP("Excerpt")};
+    return section >= 0 && section < ColumnCount ? tr(kHeaders[section]) : QVariant();
 }
 
 // ---- SearchPanel ----
@@ -121,23 +139,23 @@ SearchPanel::SearchPanel(const ChantStore& store, const NeumeCatalogue& catalogu
                          QWidget* parent)
     : QWidget(parent), store_(store), catalogue_(catalogue), model_(store, catalogue) {
     setObjectName(QStringLiteral("Search"));
-    setWindowTitle(QStringLiteral("Search"));
+    setWindowTitle(tr("Search"));
 
     kind_ = new QComboBox(this);
     kind_->setObjectName(QStringLiteral("SearchKind"));
     for (SearchKind kind : kKinds)
-        kind_->addItem(capitalised(searchKindName(kind)));
-    auto* kindLabel = new QLabel(QStringLiteral("Search &by:"), this);
+        kind_->addItem(kindCaption(kind));
+    auto* kindLabel = new QLabel(tr("Search &by:"), this);
     kindLabel->setBuddy(kind_);
     query_ = new QLineEdit(this);
     query_->setObjectName(QStringLiteral("Query"));
     query_->setClearButtonEnabled(true);
-    auto* queryLabel = new QLabel(QStringLiteral("&Query:"), this);
+    auto* queryLabel = new QLabel(tr("&Query:"), this);
     queryLabel->setBuddy(query_);
-    transpose_ = new QCheckBox(QStringLiteral("&Transposed"), this);
+    transpose_ = new QCheckBox(tr("&Transposed"), this);
     transpose_->setObjectName(QStringLiteral("Transposed"));
-    transpose_->setToolTip(QStringLiteral("The same intervals at any pitch: fgf also finds cdc"));
-    searchButton_ = new QPushButton(QStringLiteral("Sea&rch"), this);
+    transpose_->setToolTip(tr("The same intervals at any pitch: fgf also finds cdc"));
+    searchButton_ = new QPushButton(tr("Sea&rch"), this);
     searchButton_->setObjectName(QStringLiteral("SearchButton"));
     message_ = new QLabel(this);
     message_->setObjectName(QStringLiteral("SearchMessage"));
@@ -235,10 +253,10 @@ void SearchPanel::run(const SearchQuery& query) {
     const size_t count = hits.size();
     model_.setHits(query, std::move(hits));
     if (count == 0)
-        showMessage(QStringLiteral("No match."), false);
+        showMessage(tr("No match."), false);
     else
-        showMessage(count == 1 ? QStringLiteral("1 match.")
-                               : QStringLiteral("%1 matches.").arg(count),
+        showMessage(count == 1 ? tr("1 match.")
+                               : tr("%1 matches.").arg(count),
                     false);
 }
 

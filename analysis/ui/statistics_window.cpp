@@ -7,6 +7,7 @@
 #include "model/records.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,6 +21,37 @@
 
 namespace chant {
 
+namespace {
+
+// The words of the statistics' rows, marked for translation: the table shows them in the
+// interface's language, the rows and the CSV file keep them in English. Names from the
+// catalogue (neume types, details) are shown as they are.
+[[maybe_unused]] const char* const kRowWords[] = {
+    QT_TRANSLATE_NOOP("chant::StatisticsWindow", "totals"),
+    QT_TRANSLATE_NOOP("chant::StatisticsWindow", "chants"),
+    QT_TRANSLATE_NOOP("chant::StatisticsWindow", "syllables"),
+    QT_TRANSLATE_NOOP("chant::StatisticsWindow", "neumes"),
+    QT_TRANSLATE_NOOP("chant::StatisticsWindow", "notes"),
+    QT_TRANSLATE_NOOP("chant::StatisticsWindow", "lettered notes"),
+    QT_TRANSLATE_NOOP("chant::StatisticsWindow", "neume type"),
+    QT_TRANSLATE_NOOP("chant::StatisticsWindow", "liquescent"),
+    QT_TRANSLATE_NOOP("chant::StatisticsWindow", "quilisma"),
+    QT_TRANSLATE_NOOP("chant::StatisticsWindow", "detail"),
+    QT_TRANSLATE_NOOP("chant::StatisticsWindow", "named detail"),
+    QT_TRANSLATE_NOOP("chant::StatisticsWindow", "note mark"),
+    QT_TRANSLATE_NOOP("chant::StatisticsWindow", "relative position"),
+    QT_TRANSLATE_NOOP("chant::StatisticsWindow", "(no type)"),
+    QT_TRANSLATE_NOOP("chant::StatisticsWindow", "(other length text)"),
+    QT_TRANSLATE_NOOP("chant::StatisticsWindow", "(unknown named detail)"),
+    QT_TRANSLATE_NOOP("chant::StatisticsWindow", "(other)"),
+};
+
+QString shownWord(const QString& word) {
+    return QCoreApplication::translate("chant::StatisticsWindow", word.toUtf8().constData());
+}
+
+}  // namespace
+
 StatisticsWindow::StatisticsWindow(const ChantStore& store, const NeumeCatalogue& catalogue,
                                    Prompter& prompter, const QString& exportFolder,
                                    QWidget* parent)
@@ -29,15 +61,15 @@ StatisticsWindow::StatisticsWindow(const ChantStore& store, const NeumeCatalogue
       prompter_(prompter),
       exportFolder_(exportFolder) {
     setObjectName(QStringLiteral("Statistics"));
-    setWindowTitle(QStringLiteral("Statistics"));
+    setWindowTitle(tr("Statistics"));
 
-    auto* scopeLabel = new QLabel(QStringLiteral("C&ount:"), this);
+    auto* scopeLabel = new QLabel(tr("C&ount:"), this);
     scope_ = new QComboBox(this);
     scope_->setObjectName(QStringLiteral("Scope"));
-    scope_->addItem(QStringLiteral("Current chant"));
-    scope_->addItem(QStringLiteral("All chants"));
+    scope_->addItem(tr("Current chant"));
+    scope_->addItem(tr("All chants"));
     scopeLabel->setBuddy(scope_);
-    export_ = new QPushButton(QStringLiteral("Ex&port CSV..."), this);
+    export_ = new QPushButton(tr("Ex&port CSV..."), this);
     export_->setObjectName(QStringLiteral("ExportCsv"));
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("Summary"));
@@ -46,7 +78,7 @@ StatisticsWindow::StatisticsWindow(const ChantStore& store, const NeumeCatalogue
     table_ = new QTableWidget(0, 3, this);
     table_->setObjectName(QStringLiteral("StatisticsTable"));
     table_->setHorizontalHeaderLabels(
-        {QStringLiteral("Section"), QStringLiteral("Name"), QStringLiteral("Count")});
+        {tr("Section"), tr("Name"), tr("Count")});
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -102,18 +134,18 @@ void StatisticsWindow::refresh() {
     QString where;
     if (scope() == Scope::AllChants) {
         counts = collectionStatistics(store_, catalogue_);
-        where = QStringLiteral("All chants");
+        where = tr("All chants");
     } else if (const Chant* chant = store_.current()) {
         counts = chantStatistics(*chant, catalogue_);
-        where = QStringLiteral("Chant %1 \"%2\"")
+        where = tr("Chant %1 \"%2\"")
                     .arg(QString::number(store_.currentChant), chant->shortName);
     }
     if (where.isEmpty()) {
         rows_.clear();
-        summary_->setText(QStringLiteral("No chant is current."));
+        summary_->setText(tr("No chant is current."));
     } else {
         rows_ = statisticsRows(counts, catalogue_);
-        summary_->setText(QStringLiteral("%1: %2 syllables, %3 neumes, %4 notes")
+        summary_->setText(tr("%1: %2 syllables, %3 neumes, %4 notes")
                               .arg(where, QString::number(counts.syllables),
                                    QString::number(counts.neumes),
                                    QString::number(counts.notes)));
@@ -123,8 +155,8 @@ void StatisticsWindow::refresh() {
     table_->setRowCount(static_cast<int>(rows_.size()));
     for (int r = 0; r < static_cast<int>(rows_.size()); ++r) {
         const StatisticsRow& row = rows_[static_cast<size_t>(r)];
-        table_->setItem(r, 0, new QTableWidgetItem(row.section));
-        table_->setItem(r, 1, new QTableWidgetItem(row.name));
+        table_->setItem(r, 0, new QTableWidgetItem(shownWord(row.section)));
+        table_->setItem(r, 1, new QTableWidgetItem(shownWord(row.name)));
         auto* count = new QTableWidgetItem(QString::number(row.count));
         count->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         table_->setItem(r, 2, count);
@@ -134,7 +166,7 @@ void StatisticsWindow::refresh() {
     for (size_t t = 1; t < counts.types.size(); ++t)
         bars.push_back({catalogue_.neumeName(static_cast<int>(t)), counts.types[t].count});
     if (!counts.types.empty() && counts.types[0].count > 0)
-        bars.push_back({QStringLiteral("(no type)"), counts.types[0].count});
+        bars.push_back({tr("(no type)"), counts.types[0].count});
     chart_->setBars(std::move(bars));
 }
 
@@ -157,7 +189,7 @@ bool StatisticsWindow::exportCsv() {
     lastExport_ = path;
     QString error;
     if (!writeStatisticsCsv(path, rows_, &error)) {
-        prompter_.message(QStringLiteral("The statistics could not be saved.\n%1").arg(error),
+        prompter_.message(tr("The statistics could not be saved.\n%1").arg(error),
                           Buttons::Ok);
         return false;
     }

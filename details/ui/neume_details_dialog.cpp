@@ -56,7 +56,7 @@ QString selectedText(const QListWidget* list) {
 NeumeDetailsDialog::NeumeDetailsDialog(QWidget* parent) : QDialog(parent) {
     // The object names stay "Form2", "detlist"...: tests, help and scripts find them so.
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Neume Details"));
+    setWindowTitle(tr("Neume Details"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setModal(true);
@@ -83,7 +83,7 @@ void NeumeDetailsDialog::buildControls() {
     place(detlist_, 120, 120, 3600, 1815);
     connect(detlist_, &QListWidget::itemDoubleClicked, this, [this] { okPressed(); });
 
-    label(this, QStringLiteral("Label1"), QStringLiteral("Notes"), 60, 2040, 600);
+    label(this, QStringLiteral("Label1"), tr("Notes"), 60, 2040, 600);
     const char* rowLabelNames[] = {"clab", "tlab", "epilab", "longlab", "blanklab"};
     const char* rowLabelTexts[] = {"c", "t", "epi", "long", " "};
     for (int r = 0; r < 5; ++r)
@@ -113,7 +113,7 @@ void NeumeDetailsDialog::buildControls() {
     }
 
     const int belowColumns = kFrameTop + kRowTop + 5 * kRowStep + 360;
-    label(this, QStringLiteral("Other"), QStringLiteral("Other Length"), 120, belowColumns + 60,
+    label(this, QStringLiteral("Other"), tr("Other Length"), 120, belowColumns + 60,
           1400);
     otherText_ = new QLineEdit(this);
     otherText_->setObjectName(QStringLiteral("Othertext"));
@@ -126,7 +126,7 @@ void NeumeDetailsDialog::buildControls() {
     place(noteLimit_, 120, belowColumns + 540, 4680, 495);
     noteLimit_->hide();
 
-    label(this, QStringLiteral("Interval"), QStringLiteral("Note/end of interval"), 5040, 120,
+    label(this, QStringLiteral("Interval"), tr("Note/end of interval"), 5040, 120,
           2400);
     for (int i = 1; i <= kColumns; ++i) {
         const int top = kListTop + (i - 1) * kListStep;
@@ -139,18 +139,18 @@ void NeumeDetailsDialog::buildControls() {
         place(list, 5400, top, 1800, 855);
         intervalLists_[static_cast<size_t>(i)] = list;
     }
-    label(this, QStringLiteral("OthInt"), QStringLiteral("Other Interval"), 4920, 7260, 1420);
+    label(this, QStringLiteral("OthInt"), tr("Other Interval"), 4920, 7260, 1420);
     otherIntervalText_ = new QLineEdit(this);
     otherIntervalText_->setObjectName(QStringLiteral("OthIntText"));
     place(otherIntervalText_, 6380, 7200, 2300, 375);
     otherIntervalText_->installEventFilter(this);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("Command1"));
     ok->setAutoDefault(false);
     place(ok, 7560, 120, 1215, 375);
     connect(ok, &QPushButton::clicked, this, [this] { okPressed(); });
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("Command2"));
     cancel->setAutoDefault(false);
     place(cancel, 7560, 600, 1215, 375);

@@ -141,36 +141,37 @@ void DataEntryWindow::setEditingTabOrder() {
 }
 
 void DataEntryWindow::buildNameRows() {
-    fullNameLabel_ = label(this, objectname::kFullNameLabel, QStringLiteral("Full Name of Chant"), 120,
+    fullNameLabel_ = label(this, objectname::kFullNameLabel, tr("Full Name of Chant"), 120,
                     160, 1800);
     fullNameField_ = textBox(this, objectname::kFullName, 2000, 120, 9800);
 
-    shortNameLabel_ = label(this, objectname::kShortNameLabel, QStringLiteral("Short Name"), 120, 620, 1100);
+    shortNameLabel_ = label(this, objectname::kShortNameLabel, tr("Short Name"), 120, 620, 1100);
     firstChant_ = button(this, objectname::kFirstChant, QStringLiteral("<<"), 1250, 580, 450);
     previousChant_ = button(this, objectname::kPreviousChant, QStringLiteral("<"), 1730, 580, 450);
     shortNameField_ = textBox(this, objectname::kShortName, 2210, 602, 2200);
     nextChant_ = button(this, objectname::kNextChant, QStringLiteral(">"), 4440, 580, 450);
     lastChant_ = button(this, objectname::kLastChant, QStringLiteral(">>"), 4920, 580, 450);
-    displayNeumes_ = button(this, objectname::kDisplayNeumes, QStringLiteral("Display Neumes"), 5700,
+    displayNeumes_ = button(this, objectname::kDisplayNeumes, tr("Display Neumes"), 5700,
                        580, 1950);
-    displayNotes_ = button(this, objectname::kDisplayNotes, QStringLiteral("Display Notes"), 7750,
+    displayNotes_ = button(this, objectname::kDisplayNotes, tr("Display Notes"), 7750,
                         580, 1950);
-    enterNotesButton_ = button(this, objectname::kEnterNotes, QStringLiteral("Enter Notes"), 9850,
+    enterNotesButton_ = button(this, objectname::kEnterNotes, tr("Enter Notes"), 9850,
                          580, 1950);
     rule(this, objectname::kNameRule, 1080);
 }
 
 void DataEntryWindow::buildSyllableArea() {
-    label(this, objectname::kSyllablesLabel, QStringLiteral("Syllable"), 120, 1230, 1100);
-    firstSyllables_ = button(this, objectname::kFirstSyllables, QStringLiteral("First"), kLeftButtons, 1180,
+    label(this, objectname::kSyllablesLabel, tr("Syllable"), 120, 1230, 1100);
+    firstSyllables_ = button(this, objectname::kFirstSyllables, tr("First"), kLeftButtons, 1180,
                      1000);
-    lastSyllables_ = button(this, objectname::kLastSyllables, QStringLiteral("Last"), kRightButtons, 1180, 1000);
-    syllablesBack_ = button(this, objectname::kSyllablesBack, QStringLiteral("Back"), kLeftButtons, 1600, 1000);
-    syllablesForward_ = button(this, objectname::kSyllablesForward, QStringLiteral("Forward"), kRightButtons,
+    lastSyllables_ = button(this, objectname::kLastSyllables, tr("Last"), kRightButtons,
+                            1180, 1000);
+    syllablesBack_ = button(this, objectname::kSyllablesBack, tr("Back"), kLeftButtons, 1600, 1000);
+    syllablesForward_ = button(this, objectname::kSyllablesForward, tr("Forward"), kRightButtons,
                       1600, 1000);
-    fastBackward_ = button(this, objectname::kFastBackward, QStringLiteral("Fast backward"), 1100,
+    fastBackward_ = button(this, objectname::kFastBackward, tr("Fast backward"), 1100,
                        2020, 1400);
-    fastForward_ = button(this, objectname::kFastForward, QStringLiteral("Fast forward"),
+    fastForward_ = button(this, objectname::kFastForward, tr("Fast forward"),
                           kRightButtons, 2020, 1400);
     for (int k = 1; k <= ColumnState::syllableSlots; ++k) {
         const size_t i = columnIndex(k);
@@ -186,13 +187,13 @@ void DataEntryWindow::buildSyllableArea() {
 }
 
 void DataEntryWindow::buildNeumeArea() {
-    label(this, objectname::kNeumesLabel, QStringLiteral("Neumes"), 120, 2680, 1100);
-    copyNeumes_ = button(this, objectname::kCopyNeumes, QStringLiteral("Copy neumes"),
+    label(this, objectname::kNeumesLabel, tr("Neumes"), 120, 2680, 1100);
+    copyNeumes_ = button(this, objectname::kCopyNeumes, tr("Copy neumes"),
                         kRightButtons, 2630, 1400, false);
     copyNeumes_->setEnabled(false);  // until Display Neumes has drawn the chant
-    neumesBack_ = button(this, objectname::kNeumesBack, QStringLiteral("Back"), kLeftButtons,
+    neumesBack_ = button(this, objectname::kNeumesBack, tr("Back"), kLeftButtons,
                         4500, 1000);
-    neumesForward_ = button(this, objectname::kNeumesForward, QStringLiteral("Forward"),
+    neumesForward_ = button(this, objectname::kNeumesForward, tr("Forward"),
                            kRightButtons, 4500, 1000);
     for (int k = 1; k <= ColumnState::neumeSlots; ++k) {
         const size_t i = columnIndex(k);
@@ -208,11 +209,11 @@ void DataEntryWindow::buildNeumeArea() {
         place(list, objectname::neumeTypeList(k), 60, 80, kColumnWidth - 120, 1500, true);
         neumeTypeList_[i] = list;
 
-        liquescent_[i] = checkBox(frame, objectname::liquescent(k), QStringLiteral("Liquescent"), 80, 1640,
+        liquescent_[i] = checkBox(frame, objectname::liquescent(k), tr("Liquescent"), 80, 1640,
                            kColumnWidth - 160);
-        quilisma_[i] = checkBox(frame, objectname::quilisma(k), QStringLiteral("Quilisma"), 80, 1950,
+        quilisma_[i] = checkBox(frame, objectname::quilisma(k), tr("Quilisma"), 80, 1950,
                             kColumnWidth - 160);
-        detailsButton_[i] = button(frame, objectname::detailsButton(k), QStringLiteral("Details"), 60, 2280,
+        detailsButton_[i] = button(frame, objectname::detailsButton(k), tr("Details"), 60, 2280,
                             kColumnWidth - 120);
 
         auto* details = new QLabel(QStringLiteral("**"), frame);
@@ -225,10 +226,10 @@ void DataEntryWindow::buildNeumeArea() {
 }
 
 void DataEntryWindow::buildNoteArea() {
-    label(this, objectname::kNotesLabel, QStringLiteral("Note"), 120, 6660, 1100);
-    notesBack_ = button(this, objectname::kNotesBack, QStringLiteral("Back"), kLeftButtons,
+    label(this, objectname::kNotesLabel, tr("Note"), 120, 6660, 1100);
+    notesBack_ = button(this, objectname::kNotesBack, tr("Back"), kLeftButtons,
                        6610, 1000);
-    notesForward_ = button(this, objectname::kNotesForward, QStringLiteral("Forward"),
+    notesForward_ = button(this, objectname::kNotesForward, tr("Forward"),
                           kRightButtons, 6610, 1000);
     QFont fixedPitch(QStringLiteral("Fixedsys"));
     fixedPitch.setStyleHint(QFont::TypeWriter);

@@ -7,12 +7,23 @@
 #include "entry/ui/command_table.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QHash>
 #include <QMenu>
 #include <QPushButton>
 
 namespace chant {
+
+namespace {
+
+// A caption of the command table in the interface's language; the table keeps the
+// English one.
+QString commandCaption(const char* caption) {
+    return QCoreApplication::translate("CommandTable", caption);
+}
+
+}  // namespace
 
 QMenu* DataEntryWindow::addMenu(const QString& name, const QString& caption) {
     auto* menu = new QMenu(caption, this);
@@ -48,7 +59,7 @@ void DataEntryWindow::buildMenus() {
     QHash<QString, QMenu*> menus;
     for (const MenuCaption& m : windowMenus())
         menus.insert(QString::fromLatin1(m.objectName),
-                     addMenu(QString::fromLatin1(m.objectName), QString::fromLatin1(m.caption)));
+                     addMenu(QString::fromLatin1(m.objectName), commandCaption(m.caption)));
     for (const WindowCommand& command : windowCommands()) {
         const QString name = QString::fromLatin1(command.objectName);
         QAction* action = nullptr;
@@ -58,10 +69,10 @@ void DataEntryWindow::buildMenus() {
             continue;
         case CommandPlace::Menu:
             action = addItem(menus.value(QString::fromLatin1(command.menu)), name,
-                             QString::fromLatin1(command.caption));
+                             commandCaption(command.caption));
             break;
         case CommandPlace::MenuBar:
-            action = new QAction(QString::fromLatin1(command.caption), this);
+            action = new QAction(commandCaption(command.caption), this);
             action->setObjectName(name);
             menuBarActions_.append(action);
             break;

@@ -50,9 +50,18 @@ QColor markColour(ColumnMark mark) {
 }
 
 void writeColumnButton(QPushButton* button, const ColumnButtonView& view) {
-    button->setText(view.caption);
+    // The form view calls a column's empty place "Add"; the other captions are numbers.
+    button->setText(view.caption == QLatin1String("Add")
+                        ? QCoreApplication::translate("chant::DataEntryWindow", "Add")
+                        : view.caption);
     button->setEnabled(view.enabled);
     marking::setBackground(button, markColour(view.mark));
+}
+
+// A step of the undo history as the Edit menu names it: the history keeps the English
+// name the command was run under (marked QT_TRANSLATE_NOOP("UndoStep", ...)).
+QString undoStepName(const QString& name) {
+    return QCoreApplication::translate("UndoStep", name.toUtf8().constData());
 }
 
 void showListRow(QListWidget* list, int row) {
@@ -83,7 +92,7 @@ DataEntryWindow::DataEntryWindow(ChantDocument& document, QWidget* parent)
     // The window and its controls keep the object names they have always had
     // (entry/ui/object_names.h), whatever the classes are called.
     setObjectName(objectname::kDataEntryWindow);
-    setWindowTitle(QStringLiteral("Data entry"));
+    setWindowTitle(tr("Data entry"));
     buildControls();
     fillLists();
     buildMenus();
@@ -247,20 +256,20 @@ void DataEntryWindow::fieldLeft(QWidget* field) {
 void DataEntryWindow::storeField(QWidget* field) {
     if (field == fullNameField_) {
         const QString text = fullNameField_->text();
-        document_.runCommand(QStringLiteral("Full name"),
+        document_.runCommand(QStringLiteral(QT_TRANSLATE_NOOP("UndoStep", "Full name")),
                    [text](EditContext& ctx) { return storeFullName(ctx, text); });
         return;
     }
     if (field == shortNameField_) {
         const QString text = shortNameField_->text();
-        document_.runCommand(QStringLiteral("Short name"),
+        document_.runCommand(QStringLiteral(QT_TRANSLATE_NOOP("UndoStep", "Short name")),
                    [text](EditContext& ctx) { return storeShortName(ctx, text); });
         return;
     }
     for (int k = 1; k <= kColumnCount; ++k) {
         if (field == syllableText(k)) {
             const QString text = syllableText(k)->text();
-            document_.runCommand(QStringLiteral("Typing"),
+            document_.runCommand(QStringLiteral(QT_TRANSLATE_NOOP("UndoStep", "Typing")),
                        [k, text](EditContext& ctx) { return storeSyllableText(ctx, k, text); });
             return;
         }
@@ -277,7 +286,7 @@ void DataEntryWindow::storeNeumeList(int k) {
     if (selected.isEmpty())
         return;
     const QString name = selected.first()->text();
-    document_.runCommand(QStringLiteral("Neume type"),
+    document_.runCommand(QStringLiteral(QT_TRANSLATE_NOOP("UndoStep", "Neume type")),
                [k, name](EditContext& ctx) { return chooseNeumeType(ctx, k, name); });
 }
 
@@ -416,10 +425,10 @@ void DataEntryWindow::chooseTypedItem(QComboBox* box, int k, const QString& text
     box->setCurrentIndex(row);
     const QString item = box->itemText(row);
     if (box == notePosition(k))
-        document_.runCommand(QStringLiteral("Relative position"),
+        document_.runCommand(QStringLiteral(QT_TRANSLATE_NOOP("UndoStep", "Relative position")),
                    [k, item](EditContext& ctx) { return storeNotePosition(ctx, k, item); });
     else
-        document_.runCommand(QStringLiteral("Length"),
+        document_.runCommand(QStringLiteral(QT_TRANSLATE_NOOP("UndoStep", "Length")),
                    [k, item](EditContext& ctx) { return storeLength(ctx, k, item); });
 }
 
@@ -461,11 +470,11 @@ void DataEntryWindow::updateUndoActions() {
         return;
     const EditHistory& history = document_.history();
     undoAction_->setEnabled(history.canUndo());
-    undoAction_->setText(history.canUndo() ? QStringLiteral("&Undo ") + history.undoName()
-                                            : QStringLiteral("&Undo"));
+    undoAction_->setText(history.canUndo() ? tr("&Undo %1").arg(undoStepName(history.undoName()))
+                                            : tr("&Undo"));
     redoAction_->setEnabled(history.canRedo());
-    redoAction_->setText(history.canRedo() ? QStringLiteral("&Redo ") + history.redoName()
-                                            : QStringLiteral("&Redo"));
+    redoAction_->setText(history.canRedo() ? tr("&Redo %1").arg(undoStepName(history.redoName()))
+                                            : tr("&Redo"));
 }
 
 void DataEntryWindow::applyResult(const CommandResult& result) {
@@ -526,15 +535,15 @@ void DataEntryWindow::connectControls() {
     for (int k = 1; k <= kColumnCount; ++k) {
         const size_t i = columnIndex(k);
         connect(syllableButton_[i], &QPushButton::clicked, this, [this, k] {
-            document_.runCommand(QStringLiteral("Select syllable"),
+            document_.runCommand(QStringLiteral(QT_TRANSLATE_NOOP("UndoStep", "Select syllable")),
                        [k](EditContext& ctx) { return selectSyllableColumn(ctx, k); });
         });
         connect(neumeButton_[i], &QPushButton::clicked, this, [this, k] {
-            document_.runCommand(QStringLiteral("Select neume"),
+            document_.runCommand(QStringLiteral(QT_TRANSLATE_NOOP("UndoStep", "Select neume")),
                        [k](EditContext& ctx) { return selectNeumeColumn(ctx, k); });
         });
         connect(noteButton_[i], &QPushButton::clicked, this, [this, k] {
-            document_.runCommand(QStringLiteral("Select note"),
+            document_.runCommand(QStringLiteral(QT_TRANSLATE_NOOP("UndoStep", "Select note")),
                        [k](EditContext& ctx) { return selectNoteColumn(ctx, k); });
         });
         connect(detailsButton_[i], &QPushButton::clicked, this, [this, k] { onDetails(k); });
@@ -546,40 +555,42 @@ void DataEntryWindow::connectControls() {
         connect(neumeTypeList_[i], &QListWidget::itemDoubleClicked, this,
                 [this, k](QListWidgetItem* item) {
                     const QString name = item ? item->text() : QString();
-                    document_.runCommand(QStringLiteral("Neume type"), [k, name](EditContext& ctx) {
-                        return chooseNeumeType(ctx, k, name);
-                    });
+                    document_.runCommand(
+                        QStringLiteral(QT_TRANSLATE_NOOP("UndoStep", "Neume type")),
+                        [k, name](EditContext& ctx) { return chooseNeumeType(ctx, k, name); });
                 });
 
         // Check boxes and drop-down lists store as soon as the user changes them.
         connect(verse_[i], &QCheckBox::clicked, this, [this, k](bool checked) {
-            document_.runCommand(QStringLiteral("Verse"),
+            document_.runCommand(QStringLiteral(QT_TRANSLATE_NOOP("UndoStep", "Verse")),
                        [k, checked](EditContext& ctx) { return storeVerse(ctx, k, checked); });
         });
         connect(phrase_[i], &QCheckBox::clicked, this, [this, k](bool checked) {
-            document_.runCommand(QStringLiteral("Phrase"),
+            document_.runCommand(QStringLiteral(QT_TRANSLATE_NOOP("UndoStep", "Phrase")),
                        [k, checked](EditContext& ctx) { return storePhrase(ctx, k, checked); });
         });
         connect(liquescent_[i], &QCheckBox::clicked, this, [this, k](bool checked) {
             const QStringList types =
                 typesWithLiquescentNote_ ? typesWithLiquescentNote_() : QStringList();
-            document_.runCommand(QStringLiteral("Liquescent"), [k, checked, types](EditContext& ctx) {
-                return storeLiquescent(ctx, k, checked, types);
-            });
+            document_.runCommand(
+                QStringLiteral(QT_TRANSLATE_NOOP("UndoStep", "Liquescent")),
+                [k, checked, types](EditContext& ctx) {
+                    return storeLiquescent(ctx, k, checked, types);
+                });
         });
         connect(quilisma_[i], &QCheckBox::clicked, this, [this, k](bool checked) {
-            document_.runCommand(QStringLiteral("Quilisma"), [k, checked](EditContext& ctx) {
-                return storeQuilisma(ctx, k, checked);
-            });
+            document_.runCommand(
+                QStringLiteral(QT_TRANSLATE_NOOP("UndoStep", "Quilisma")),
+                [k, checked](EditContext& ctx) { return storeQuilisma(ctx, k, checked); });
         });
         connect(notePosition_[i], &QComboBox::activated, this, [this, k](int index) {
             const QString item = notePosition(k)->itemText(index);
-            document_.runCommand(QStringLiteral("Relative position"),
+            document_.runCommand(QStringLiteral(QT_TRANSLATE_NOOP("UndoStep", "Relative position")),
                        [k, item](EditContext& ctx) { return storeNotePosition(ctx, k, item); });
         });
         connect(noteLength_[i], &QComboBox::activated, this, [this, k](int index) {
             const QString item = noteLength(k)->itemText(index);
-            document_.runCommand(QStringLiteral("Length"),
+            document_.runCommand(QStringLiteral(QT_TRANSLATE_NOOP("UndoStep", "Length")),
                        [k, item](EditContext& ctx) { return storeLength(ctx, k, item); });
         });
     }
@@ -589,7 +600,7 @@ void DataEntryWindow::paletteClicked(int j) {
     markPaletteButtons(j);
     const qint16 type = palette_.paletteType(j);
     const qint16 variant = palette_.paletteVariant(j);
-    document_.runCommand(QStringLiteral("Palette neume"),
+    document_.runCommand(QStringLiteral(QT_TRANSLATE_NOOP("UndoStep", "Palette neume")),
                [type, variant](EditContext& ctx) { return paletteClick(ctx, type, variant); });
 }
 

@@ -248,7 +248,7 @@ void FacsimileWindow::zoneDrawn(const QRect& rect) {
         return;
     const ImageZone zone =
         zoneOfRect(rect, page_, chant->facsimile.pages[static_cast<size_t>(page_ - 1)]);
-    host_.edit(QStringLiteral("Link zone"),
+    host_.edit(QStringLiteral(QT_TRANSLATE_NOOP("UndoStep", "Link zone")),
                [owner, zone](Chant& c) { return setZone(c, owner, zone); });
 }
 
@@ -258,20 +258,20 @@ void FacsimileWindow::zoneChanged(const ZoneOwner& owner, const QRect& rect) {
         return;
     const ImageZone zone =
         zoneOfRect(rect, page_, chant->facsimile.pages[static_cast<size_t>(page_ - 1)]);
-    host_.edit(QStringLiteral("Move zone"),
+    host_.edit(QStringLiteral(QT_TRANSLATE_NOOP("UndoStep", "Move zone")),
                [owner, zone](Chant& c) { return setZone(c, owner, zone); });
 }
 
 void FacsimileWindow::removeZone() {
     const ZoneOwner owner = host_.selection();
-    host_.edit(QStringLiteral("Remove zone"), [owner](Chant& c) { return chant::removeZone(c, owner); });
+    host_.edit(QStringLiteral(QT_TRANSLATE_NOOP("UndoStep", "Remove zone")), [owner](Chant& c) { return chant::removeZone(c, owner); });
 }
 
 void FacsimileWindow::removePage() {
     const int page = page_;
     if (page == 0)
         return;
-    host_.edit(QStringLiteral("Remove page"), [page](Chant& c) { return chant::removePage(c, page); });
+    host_.edit(QStringLiteral(QT_TRANSLATE_NOOP("UndoStep", "Remove page")), [page](Chant& c) { return chant::removePage(c, page); });
 }
 
 void FacsimileWindow::addImages() {
@@ -301,7 +301,7 @@ void FacsimileWindow::addImages() {
     page.width = size.isValid() ? size.width() : 0;
     page.height = size.isValid() ? size.height() : 0;
     const int before = static_cast<int>(host_.currentChant()->facsimile.pages.size());
-    host_.edit(QStringLiteral("Add page"), [page](Chant& c) { return addPages(c, {page}) > 0; });
+    host_.edit(QStringLiteral(QT_TRANSLATE_NOOP("UndoStep", "Add page")), [page](Chant& c) { return addPages(c, {page}) > 0; });
     showPage(before + 1);
 }
 
@@ -347,7 +347,7 @@ void FacsimileWindow::addManifestFrom(const QString& location, const QByteArray&
         return;
     const int before = static_cast<int>(host_.currentChant()->facsimile.pages.size());
     const std::vector<FacsimilePage> pages = manifest.pages;
-    host_.edit(QStringLiteral("Add pages"), [pages, location](Chant& c) {
+    host_.edit(QStringLiteral(QT_TRANSLATE_NOOP("UndoStep", "Add pages")), [pages, location](Chant& c) {
         if (c.facsimile.manifest.isEmpty())
             c.facsimile.manifest = location;
         return addPages(c, pages) > 0;

@@ -5,6 +5,7 @@
 #include "model/vocabularies.h"
 #include "noteentry/ui/note_entry_window.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include <optional>
@@ -54,7 +55,7 @@ void showLetterAgreement(const Chant& chant, NoteEntryWindow& window) {
         QString why;
         if (disagrees) {
             const std::optional<NotePlace> before = previousNote(checked, place);
-            why = QStringLiteral("\"%1\" but %2 then %3")
+            why = QCoreApplication::translate("chant::NoteEntryWindow", "\"%1\" but %2 then %3")
                       .arg(relPosSymbol(noteAt(checked, place).relPos),
                            QString(QChar(noteAt(checked, *before).mark)),
                            QString(QChar(noteAt(checked, place).mark)));

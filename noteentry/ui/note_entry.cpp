@@ -151,7 +151,8 @@ void NoteEntry::storeLetter(LetterBox* box) {
         pageChant_.syllable(place.syllable).neume(place.neume).hasNote(place.note))
         pageChant_.syllable(place.syllable).neume(place.neume).note(place.note).mark = mark;
     const LetteredNote note{c, place.syllable, place.neume, place.note};
-    document_.runCommand(QStringLiteral("Letter"), [note, mark](EditContext& ctx) {
+    document_.runCommand(
+        QStringLiteral(QT_TRANSLATE_NOOP("UndoStep", "Letter")), [note, mark](EditContext& ctx) {
         return storeNoteLetter(ctx, note, mark);
     }, ChantDocument::Commit::None, c);
     markLetters();

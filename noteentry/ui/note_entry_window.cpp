@@ -127,8 +127,8 @@ NoteEntryWindow::NoteEntryWindow(QWidget* parent) : QWidget(parent) {
         kNoteEntryWindowWidth, kNoteEntryWindowHeight, logicalDpiX());
     surface_->onResized = [this] { fitCanvas(); };
     surface_->onCaption = [this](const QString& caption) {
-        setWindowTitle(caption.isEmpty() ? QStringLiteral("(note entry)")
-                                         : caption + QStringLiteral(" (note entry)"));
+        setWindowTitle(caption.isEmpty() ? tr("(note entry)")
+                                         : tr("%1 (note entry)").arg(caption));
     };
     surface_->onShow = [this] {
         show();

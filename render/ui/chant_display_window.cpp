@@ -62,7 +62,7 @@ QRectF ChantDisplayWindow::initialTwips(Kind kind) {
 }
 
 QString ChantDisplayWindow::titleFor(const QString& fullName, Kind kind) {
-    const QString role = kind == Kind::Neumes ? QStringLiteral("(neumes)") : QStringLiteral("(notes)");
+    const QString role = kind == Kind::Neumes ? tr("(neumes)") : tr("(notes)");
     return fullName.isEmpty() ? role : fullName + QLatin1Char(' ') + role;
 }
 

@@ -16,10 +16,6 @@ namespace chant {
 
 namespace {
 
-const QString kNoChant = QStringLiteral("No chant to display");
-const QString kPrinterFailed =
-    QStringLiteral("The printer could not be started; nothing was printed.");
-
 // The syllable and neume number of every position of a layout of `chant`, in the order
 // the layout fills its table.
 std::vector<std::pair<int, int>> neumePlaces(const Chant& chant) {
@@ -60,7 +56,7 @@ bool ChantOutput::displayNotes() { return display(ChantDisplayWindow::Kind::Note
 
 bool ChantOutput::display(ChantDisplayWindow::Kind kind) {
     if (!store_.current()) {
-        prompter_.message(kNoChant, Buttons::Ok);
+        prompter_.message(tr("No chant to display"), Buttons::Ok);
         return false;
     }
     commitEdits();
@@ -135,7 +131,7 @@ bool ChantOutput::printNotes(const OpenPrinter& open) { return print(open, true)
 bool ChantOutput::print(const OpenPrinter& open, bool drawNotes) {
     commitEdits();
     if (!store_.current()) {
-        prompter_.message(kNoChant, Buttons::Ok);
+        prompter_.message(tr("No chant to display"), Buttons::Ok);
         return false;
     }
     // The printer of this job alone: it goes when the job ends, printed or not.
@@ -145,7 +141,8 @@ bool ChantOutput::print(const OpenPrinter& open, bool drawNotes) {
         return false;
     PrinterSurface surface(device.get());
     if (!surface.isActive()) {
-        prompter_.message(kPrinterFailed, Buttons::Ok);
+        prompter_.message(tr("The printer could not be started; nothing was printed."),
+                          Buttons::Ok);
         return false;
     }
     surface.setUnmergedFaces({catalogue_.glyphFontName});

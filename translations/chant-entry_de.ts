@@ -1,0 +1,968 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>CommandTable</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Chant</source>
+        <translation>&amp;Gesang</translation>
+    </message>
+    <message>
+        <source>&amp;Syllable</source>
+        <translation>&amp;Silbe</translation>
+    </message>
+    <message>
+        <source>&amp;Neume</source>
+        <translation>&amp;Neume</translation>
+    </message>
+    <message>
+        <source>&amp;Note</source>
+        <translation>N&amp;ote</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Speichern...</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;PrintNeumes</source>
+        <translation>&amp;Neumen drucken</translation>
+    </message>
+    <message>
+        <source>Print&amp;Notes</source>
+        <translation>N&amp;oten drucken</translation>
+    </message>
+    <message>
+        <source>P&amp;rint Setup</source>
+        <translation>Drucker ein&amp;richten</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Entry line</source>
+        <translation>&amp;Eingabezeile</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Finden...</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Insert before</source>
+        <translation>&amp;Davor einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>Ü&amp;berlappend</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose Window</source>
+        <translation>Fenster &amp;schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>UndoStep</name>
+    <message>
+        <source>Show place</source>
+        <translation>Stelle zeigen</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Copy neumes</source>
+        <translation>Neumen kopieren</translation>
+    </message>
+    <message>
+        <source>Import GABC</source>
+        <translation>GABC importieren</translation>
+    </message>
+    <message>
+        <source>Import MEI</source>
+        <translation>MEI importieren</translation>
+    </message>
+    <message>
+        <source>Find chant</source>
+        <translation>Gesang finden</translation>
+    </message>
+    <message>
+        <source>Add chant</source>
+        <translation>Gesang hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete chant</source>
+        <translation>Gesang löschen</translation>
+    </message>
+    <message>
+        <source>Add syllable</source>
+        <translation>Silbe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Insert syllable</source>
+        <translation>Silbe einfügen</translation>
+    </message>
+    <message>
+        <source>Delete syllable</source>
+        <translation>Silbe löschen</translation>
+    </message>
+    <message>
+        <source>Add neume</source>
+        <translation>Neume hinzufügen</translation>
+    </message>
+    <message>
+        <source>Insert neume</source>
+        <translation>Neume einfügen</translation>
+    </message>
+    <message>
+        <source>Delete neume</source>
+        <translation>Neume löschen</translation>
+    </message>
+    <message>
+        <source>Add note</source>
+        <translation>Note hinzufügen</translation>
+    </message>
+    <message>
+        <source>Insert note</source>
+        <translation>Note einfügen</translation>
+    </message>
+    <message>
+        <source>Delete note</source>
+        <translation>Note löschen</translation>
+    </message>
+    <message>
+        <source>First chant</source>
+        <translation>Erster Gesang</translation>
+    </message>
+    <message>
+        <source>Previous chant</source>
+        <translation>Vorheriger Gesang</translation>
+    </message>
+    <message>
+        <source>Next chant</source>
+        <translation>Nächster Gesang</translation>
+    </message>
+    <message>
+        <source>Last chant</source>
+        <translation>Letzter Gesang</translation>
+    </message>
+    <message>
+        <source>First syllables</source>
+        <translation>Erste Silben</translation>
+    </message>
+    <message>
+        <source>Last syllables</source>
+        <translation>Letzte Silben</translation>
+    </message>
+    <message>
+        <source>Syllables back</source>
+        <translation>Silben zurück</translation>
+    </message>
+    <message>
+        <source>Syllables forward</source>
+        <translation>Silben vor</translation>
+    </message>
+    <message>
+        <source>Fast backward</source>
+        <translation>Schnell zurück</translation>
+    </message>
+    <message>
+        <source>Fast forward</source>
+        <translation>Schnell vor</translation>
+    </message>
+    <message>
+        <source>Neumes back</source>
+        <translation>Neumen zurück</translation>
+    </message>
+    <message>
+        <source>Neumes forward</source>
+        <translation>Neumen vor</translation>
+    </message>
+    <message>
+        <source>Notes back</source>
+        <translation>Noten zurück</translation>
+    </message>
+    <message>
+        <source>Notes forward</source>
+        <translation>Noten vor</translation>
+    </message>
+    <message>
+        <source>Full name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Short name</source>
+        <translation>Kurzname</translation>
+    </message>
+    <message>
+        <source>Typing</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Neume type</source>
+        <translation>Neumentyp</translation>
+    </message>
+    <message>
+        <source>Relative position</source>
+        <translation>Relative Lage</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Select syllable</source>
+        <translation>Silbe wählen</translation>
+    </message>
+    <message>
+        <source>Select neume</source>
+        <translation>Neume wählen</translation>
+    </message>
+    <message>
+        <source>Select note</source>
+        <translation>Note wählen</translation>
+    </message>
+    <message>
+        <source>Verse</source>
+        <translation>Vers</translation>
+    </message>
+    <message>
+        <source>Phrase</source>
+        <translation>Phrase</translation>
+    </message>
+    <message>
+        <source>Liquescent</source>
+        <translation>Liqueszenz</translation>
+    </message>
+    <message>
+        <source>Quilisma</source>
+        <translation>Quilisma</translation>
+    </message>
+    <message>
+        <source>Palette neume</source>
+        <translation>Neume aus der Palette</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Tonbuchstabe</translation>
+    </message>
+</context>
+<context>
+    <name>chant::AnalysisWindows</name>
+    <message>
+        <source>Check &amp;Letters</source>
+        <translation>Ton&amp;buchstaben prüfen</translation>
+    </message>
+    <message>
+        <source>&amp;Search...</source>
+        <translation>&amp;Suchen...</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics</source>
+        <translation>S&amp;tatistik</translation>
+    </message>
+</context>
+<context>
+    <name>chant::ChantDisplayWindow</name>
+    <message>
+        <source>(neumes)</source>
+        <translation>(Neumen)</translation>
+    </message>
+    <message>
+        <source>(notes)</source>
+        <translation>(Noten)</translation>
+    </message>
+</context>
+<context>
+    <name>chant::ChantList</name>
+    <message>
+        <source>Enter short name of chant</source>
+        <translation>Kurzname des Gesangs eingeben</translation>
+    </message>
+    <message>
+        <source>Can&apos;t find it</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>No chant to delete</source>
+        <translation>Kein Gesang zum Löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Sind Sie sicher?</translation>
+    </message>
+</context>
+<context>
+    <name>chant::ChantOutput</name>
+    <message>
+        <source>No chant to display</source>
+        <translation>Kein Gesang zum Anzeigen</translation>
+    </message>
+    <message>
+        <source>The printer could not be started; nothing was printed.</source>
+        <translation>Der Drucker konnte nicht gestartet werden; es wurde nichts gedruckt.</translation>
+    </message>
+</context>
+<context>
+    <name>chant::CopyNeumes</name>
+    <message>
+        <source>No neumes highlighted</source>
+        <translation>Keine Neumen markiert</translation>
+    </message>
+    <message>
+        <source>Use the Display button, then select the neumes</source>
+        <translation>Erst mit „Neumen anzeigen“ den Gesang zeigen, dann die Neumen markieren</translation>
+    </message>
+</context>
+<context>
+    <name>chant::DataEntryWindow</name>
+    <message>
+        <source>Full Name of Chant</source>
+        <translation>Name des Gesangs</translation>
+    </message>
+    <message>
+        <source>Short Name</source>
+        <translation>Kurzname</translation>
+    </message>
+    <message>
+        <source>Display Neumes</source>
+        <translation>Neumen anzeigen</translation>
+    </message>
+    <message>
+        <source>Display Notes</source>
+        <translation>Noten anzeigen</translation>
+    </message>
+    <message>
+        <source>Enter Notes</source>
+        <translation>Noten eingeben</translation>
+    </message>
+    <message>
+        <source>Syllable</source>
+        <translation>Silbe</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>Erste</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Letzte</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vor</translation>
+    </message>
+    <message>
+        <source>Fast backward</source>
+        <translation>Schnell zurück</translation>
+    </message>
+    <message>
+        <source>Fast forward</source>
+        <translation>Schnell vor</translation>
+    </message>
+    <message>
+        <source>Neumes</source>
+        <translation>Neumen</translation>
+    </message>
+    <message>
+        <source>Copy neumes</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Liquescent</source>
+        <translation>Liqueszent</translation>
+    </message>
+    <message>
+        <source>Quilisma</source>
+        <translation>Quilisma</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Data entry</source>
+        <translation>Dateneingabe</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederherstellen: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Entry line</source>
+        <translation>Eingabezeile</translation>
+    </message>
+    <message>
+        <source>One syllable a line: [|| or |] text, then its neumes: name or NABC glyph, &gt; liquescent, * quilisma, - episema, .detail, :letters. Enter makes the syllable; Up and Down recall earlier lines.</source>
+        <translation>Eine Silbe je Zeile: [|| oder |] Text, dann ihre Neumen: Name oder NABC-Glyphe, &gt; liqueszent, * Quilisma, - Episem, .Detail, :Tonbuchstaben. Die Eingabetaste legt die Silbe an; Pfeil auf und ab holen frühere Zeilen zurück.</translation>
+    </message>
+    <message>
+        <source>%1 - NABC glyphs are not known, type names are</source>
+        <translation>%1 - NABC-Glyphen sind nicht bekannt, wohl aber Typnamen</translation>
+    </message>
+    <message>
+        <source>No chant to enter into: Chant &gt; Add makes one</source>
+        <translation>Kein Gesang für die Eingabe: Gesang &gt; Hinzufügen legt einen an</translation>
+    </message>
+    <message>
+        <source>The chant holds 32767 syllables, the most it can</source>
+        <translation>Der Gesang hat 32767 Silben, mehr kann er nicht aufnehmen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>chant::DisagreementModel</name>
+    <message>
+        <source>%1 then %2</source>
+        <translation>%1, dann %2</translation>
+    </message>
+    <message>
+        <source>Chant</source>
+        <translation>Gesang</translation>
+    </message>
+    <message>
+        <source>Syllable</source>
+        <translation>Silbe</translation>
+    </message>
+    <message>
+        <source>Neume</source>
+        <translation>Neume</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Zeichen</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Tonbuchstaben</translation>
+    </message>
+</context>
+<context>
+    <name>chant::HelpWindow</name>
+    <message>
+        <source>Chant data entry Help</source>
+        <translation>Hilfe zur Dateneingabe für Gesänge</translation>
+    </message>
+    <message>
+        <source>Close Help</source>
+        <translation>Hilfe schließen</translation>
+    </message>
+</context>
+<context>
+    <name>chant::InterchangeMenu</name>
+    <message>
+        <source>&amp;Import GABC...</source>
+        <translation>GABC &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>Import &amp;MEI...</source>
+        <translation>&amp;MEI importieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;GABC of the Current Chant...</source>
+        <translation>&amp;GABC des aktuellen Gesangs...</translation>
+    </message>
+    <message>
+        <source>&amp;MEI of All Chants...</source>
+        <translation>&amp;MEI aller Gesänge...</translation>
+    </message>
+    <message>
+        <source>MEI of the &amp;Current Chant...</source>
+        <translation>MEI des a&amp;ktuellen Gesangs...</translation>
+    </message>
+    <message>
+        <source>&amp;Volpiano of All Chants...</source>
+        <translation>&amp;Volpiano aller Gesänge...</translation>
+    </message>
+    <message>
+        <source>C&amp;ontour of All Chants...</source>
+        <translation>K&amp;ontur aller Gesänge...</translation>
+    </message>
+    <message>
+        <source>&amp;PDF of Neumes...</source>
+        <translation>&amp;PDF der Neumen...</translation>
+    </message>
+    <message>
+        <source>PDF of &amp;Notes...</source>
+        <translation>PDF der &amp;Noten...</translation>
+    </message>
+    <message>
+        <source>&amp;SVG of Neumes...</source>
+        <translation>&amp;SVG der Neumen...</translation>
+    </message>
+    <message>
+        <source>SVG of No&amp;tes...</source>
+        <translation>SVG der No&amp;ten...</translation>
+    </message>
+    <message>
+        <source>PNG of Ne&amp;umes...</source>
+        <translation>PNG der Ne&amp;umen...</translation>
+    </message>
+    <message>
+        <source>PNG of Not&amp;es...</source>
+        <translation>PNG der Not&amp;en...</translation>
+    </message>
+</context>
+<context>
+    <name>chant::LetterCheckWindow</name>
+    <message>
+        <source>Check Letters</source>
+        <translation>Tonbuchstaben prüfen</translation>
+    </message>
+    <message>
+        <source>Chan&amp;ts:</source>
+        <translation>&amp;Gesänge:</translation>
+    </message>
+    <message>
+        <source>Current chant</source>
+        <translation>Aktueller Gesang</translation>
+    </message>
+    <message>
+        <source>All chants</source>
+        <translation>Alle Gesänge</translation>
+    </message>
+    <message>
+        <source>Check &amp;Again</source>
+        <translation>&amp;Erneut prüfen</translation>
+    </message>
+    <message>
+        <source>1 chant</source>
+        <translation>1 Gesang</translation>
+    </message>
+    <message>
+        <source>%1 chants</source>
+        <translation>%1 Gesänge</translation>
+    </message>
+    <message>
+        <source>Chant %1 &quot;%2&quot;</source>
+        <translation>Gesang %1 „%2“</translation>
+    </message>
+    <message>
+        <source>No chant is current.</source>
+        <translation>Kein Gesang ist ausgewählt.</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>1 disagreement</source>
+        <translation>1 Abweichung</translation>
+    </message>
+    <message>
+        <source>%1 disagreements</source>
+        <translation>%1 Abweichungen</translation>
+    </message>
+</context>
+<context>
+    <name>chant::MainFrame</name>
+    <message>
+        <source>Chant data entry</source>
+        <translation>Dateneingabe für Gesänge</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>chant::NeumeDetailsDialog</name>
+    <message>
+        <source>Neume Details</source>
+        <translation>Neumendetails</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Noten</translation>
+    </message>
+    <message>
+        <source>Other Length</source>
+        <translation>Andere Länge</translation>
+    </message>
+    <message>
+        <source>Note/end of interval</source>
+        <translation>Note/Intervallende</translation>
+    </message>
+    <message>
+        <source>Other Interval</source>
+        <translation>Sonderintervall</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>chant::NoteEntryWindow</name>
+    <message>
+        <source>&quot;%1&quot; but %2 then %3</source>
+        <translation>„%1“, aber %2, dann %3</translation>
+    </message>
+    <message>
+        <source>(note entry)</source>
+        <translation>(Noteneingabe)</translation>
+    </message>
+    <message>
+        <source>%1 (note entry)</source>
+        <translation>%1 (Noteneingabe)</translation>
+    </message>
+</context>
+<context>
+    <name>chant::PrintJobs</name>
+    <message>
+        <source>Printed to %1</source>
+        <translation>Gedruckt in %1</translation>
+    </message>
+</context>
+<context>
+    <name>chant::Program</name>
+    <message>
+        <source>The program cannot work without a neume catalogue and ends now.</source>
+        <translation>Ohne Neumenkatalog kann das Programm nicht arbeiten und wird jetzt beendet.</translation>
+    </message>
+</context>
+<context>
+    <name>chant::QtPrompter</name>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Stelle</translation>
+    </message>
+    <message>
+        <source>and %1 more, not listed</source>
+        <translation>und %1 weitere, hier nicht aufgeführt</translation>
+    </message>
+</context>
+<context>
+    <name>chant::RecoverySession</name>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>Decide &amp;later</source>
+        <translation>&amp;Später entscheiden</translation>
+    </message>
+    <message>
+        <source>The recovery copy could not be removed.
+%1</source>
+        <translation>Die Wiederherstellungskopie konnte nicht entfernt werden.
+%1</translation>
+    </message>
+    <message>
+        <source>Recovered changes restored; not opened: %1</source>
+        <translation>Gerettete Änderungen wiederhergestellt; nicht geöffnet: %1</translation>
+    </message>
+    <message>
+        <source>recovery copy, line %1</source>
+        <translation>Wiederherstellungskopie, Zeile %1</translation>
+    </message>
+    <message>
+        <source>The recovered chants were read with %1 message(s):</source>
+        <translation>Beim Lesen der geretteten Gesänge gab es %1 Meldung(en):</translation>
+    </message>
+    <message>
+        <source>A recovery copy of unsaved changes could not be read. It was kept as %1.
+%2</source>
+        <translation>Eine Wiederherstellungskopie ungespeicherter Änderungen konnte nicht gelesen werden. Sie wurde als %1 aufbewahrt.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>chant::SearchPanel</name>
+    <message>
+        <source>text, e.g. kyrie eleison</source>
+        <translation>Text, z. B. kyrie eleison</translation>
+    </message>
+    <message>
+        <source>neume names, * for any one: pes * clivis</source>
+        <translation>Neumennamen, * für eine beliebige: pes * clivis</translation>
+    </message>
+    <message>
+        <source>relative positions, * for any one note: + + -</source>
+        <translation>relative Lagen, * für eine beliebige Note: + + -</translation>
+    </message>
+    <message>
+        <source>letters a to p: fgf</source>
+        <translation>Tonbuchstaben a bis p: fgf</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <source>Search &amp;by:</source>
+        <translation>Suchen &amp;nach:</translation>
+    </message>
+    <message>
+        <source>&amp;Query:</source>
+        <translation>Such&amp;begriff:</translation>
+    </message>
+    <message>
+        <source>&amp;Transposed</source>
+        <translation>&amp;Transponiert</translation>
+    </message>
+    <message>
+        <source>The same intervals at any pitch: fgf also finds cdc</source>
+        <translation>Dieselben Intervalle auf jeder Tonhöhe: fgf findet auch cdc</translation>
+    </message>
+    <message>
+        <source>Sea&amp;rch</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>No match.</source>
+        <translation>Kein Treffer.</translation>
+    </message>
+    <message>
+        <source>1 match.</source>
+        <translation>1 Treffer.</translation>
+    </message>
+    <message>
+        <source>%1 matches.</source>
+        <translation>%1 Treffer.</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Neumes</source>
+        <translation>Neumen</translation>
+    </message>
+    <message>
+        <source>Contour</source>
+        <translation>Kontur</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Tonbuchstaben</translation>
+    </message>
+</context>
+<context>
+    <name>chant::SearchResultModel</name>
+    <message>
+        <source>Chant</source>
+        <translation>Gesang</translation>
+    </message>
+    <message>
+        <source>Syllable</source>
+        <translation>Silbe</translation>
+    </message>
+    <message>
+        <source>Excerpt</source>
+        <translation>Auszug</translation>
+    </message>
+</context>
+<context>
+    <name>chant::StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>C&amp;ount:</source>
+        <translation>&amp;Zählen:</translation>
+    </message>
+    <message>
+        <source>Current chant</source>
+        <translation>Aktueller Gesang</translation>
+    </message>
+    <message>
+        <source>All chants</source>
+        <translation>Alle Gesänge</translation>
+    </message>
+    <message>
+        <source>Ex&amp;port CSV...</source>
+        <translation>CSV e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Abschnitt</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Chant %1 &quot;%2&quot;</source>
+        <translation>Gesang %1 „%2“</translation>
+    </message>
+    <message>
+        <source>No chant is current.</source>
+        <translation>Kein Gesang ist ausgewählt.</translation>
+    </message>
+    <message>
+        <source>%1: %2 syllables, %3 neumes, %4 notes</source>
+        <translation>%1: %2 Silben, %3 Neumen, %4 Noten</translation>
+    </message>
+    <message>
+        <source>(no type)</source>
+        <translation>(kein Typ)</translation>
+    </message>
+    <message>
+        <source>The statistics could not be saved.
+%1</source>
+        <translation>Die Statistik konnte nicht gespeichert werden.
+%1</translation>
+    </message>
+    <message>
+        <source>totals</source>
+        <translation>Summen</translation>
+    </message>
+    <message>
+        <source>chants</source>
+        <translation>Gesänge</translation>
+    </message>
+    <message>
+        <source>syllables</source>
+        <translation>Silben</translation>
+    </message>
+    <message>
+        <source>neumes</source>
+        <translation>Neumen</translation>
+    </message>
+    <message>
+        <source>notes</source>
+        <translation>Noten</translation>
+    </message>
+    <message>
+        <source>lettered notes</source>
+        <translation>Noten mit Tonbuchstaben</translation>
+    </message>
+    <message>
+        <source>neume type</source>
+        <translation>Neumentyp</translation>
+    </message>
+    <message>
+        <source>liquescent</source>
+        <translation>liqueszent</translation>
+    </message>
+    <message>
+        <source>quilisma</source>
+        <translation>Quilisma</translation>
+    </message>
+    <message>
+        <source>detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>named detail</source>
+        <translation>benanntes Detail</translation>
+    </message>
+    <message>
+        <source>note mark</source>
+        <translation>Notenzeichen</translation>
+    </message>
+    <message>
+        <source>relative position</source>
+        <translation>relative Lage</translation>
+    </message>
+    <message>
+        <source>(other length text)</source>
+        <translation>(anderer Längentext)</translation>
+    </message>
+    <message>
+        <source>(unknown named detail)</source>
+        <translation>(unbekanntes benanntes Detail)</translation>
+    </message>
+    <message>
+        <source>(other)</source>
+        <translation>(andere)</translation>
+    </message>
+</context>
+</TS>
