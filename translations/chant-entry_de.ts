@@ -286,6 +286,30 @@
         <source>Letter</source>
         <translation>Tonbuchstabe</translation>
     </message>
+    <message>
+        <source>Link zone</source>
+        <translation>Zone verknüpfen</translation>
+    </message>
+    <message>
+        <source>Move zone</source>
+        <translation>Zone verschieben</translation>
+    </message>
+    <message>
+        <source>Remove zone</source>
+        <translation>Zone entfernen</translation>
+    </message>
+    <message>
+        <source>Remove page</source>
+        <translation>Seite entfernen</translation>
+    </message>
+    <message>
+        <source>Add page</source>
+        <translation>Seite hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add pages</source>
+        <translation>Seiten hinzufügen</translation>
+    </message>
 </context>
 <context>
     <name>chant::AnalysisWindows</name>
@@ -505,6 +529,154 @@
     </message>
 </context>
 <context>
+    <name>chant::FacsimileWindow</name>
+    <message>
+        <source>Page images (*.png *.jpg *.jpeg *.tif *.tiff);;Any files (*)</source>
+        <translation>Seitenbilder (*.png *.jpg *.jpeg *.tif *.tiff);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Facsimile</source>
+        <translation>Faksimile</translation>
+    </message>
+    <message>
+        <source>Add Images...</source>
+        <translation>Bilder hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Adds page images (PNG, JPEG, TIFF)</source>
+        <translation>Fügt Seitenbilder hinzu (PNG, JPEG, TIFF)</translation>
+    </message>
+    <message>
+        <source>Add IIIF Manifest...</source>
+        <translation>IIIF-Manifest hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Adds the pages of a IIIF manifest, from a file or a URL</source>
+        <translation>Fügt die Seiten eines IIIF-Manifests hinzu, aus einer Datei oder von einer URL</translation>
+    </message>
+    <message>
+        <source>Remove Page</source>
+        <translation>Seite entfernen</translation>
+    </message>
+    <message>
+        <source>Removes the page shown with its zones</source>
+        <translation>Entfernt die gezeigte Seite mit ihren Zonen</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom in (+, Ctrl+wheel)</source>
+        <translation>Vergrößern (+, Strg+Mausrad)</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom out (-, Ctrl+wheel)</source>
+        <translation>Verkleinern (-, Strg+Mausrad)</translation>
+    </message>
+    <message>
+        <source>Fit Width</source>
+        <translation>Seitenbreite</translation>
+    </message>
+    <message>
+        <source>The page&apos;s width fills the window</source>
+        <translation>Die Breite der Seite füllt das Fenster</translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation>Ganze Seite</translation>
+    </message>
+    <message>
+        <source>The whole page in the window</source>
+        <translation>Die ganze Seite im Fenster</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>Hand</translation>
+    </message>
+    <message>
+        <source>Dragging pans the page (also with the middle button, or with the space bar held)</source>
+        <translation>Ziehen verschiebt die Seite (auch mit der mittleren Maustaste oder bei gedrückter Leertaste)</translation>
+    </message>
+    <message>
+        <source>Remove Zone</source>
+        <translation>Zone entfernen</translation>
+    </message>
+    <message>
+        <source>Removes the zone of the selected syllable or neume (Delete)</source>
+        <translation>Entfernt die Zone der gewählten Silbe oder Neume (Entf)</translation>
+    </message>
+    <message>
+        <source>This chant has no pages yet: add page images or the pages of a IIIF manifest.</source>
+        <translation>Dieser Gesang hat noch keine Seiten: Fügen Sie Seitenbilder oder die Seiten eines IIIF-Manifests hinzu.</translation>
+    </message>
+    <message>
+        <source>No chant is current.</source>
+        <translation>Kein Gesang ist gewählt.</translation>
+    </message>
+    <message>
+        <source>Loading %1...</source>
+        <translation>%1 wird geladen...</translation>
+    </message>
+    <message>
+        <source>Select a syllable or a neume in the data-entry window to tie it to the page.</source>
+        <translation>Wählen Sie im Eingabefenster eine Silbe oder eine Neume, um sie mit der Seite zu verknüpfen.</translation>
+    </message>
+    <message>
+        <source>Drag a rectangle on the page to tie %1 to it.</source>
+        <translation>Ziehen Sie ein Rechteck auf der Seite, um %1 damit zu verknüpfen.</translation>
+    </message>
+    <message>
+        <source>Add Page Image</source>
+        <translation>Seitenbild hinzufügen</translation>
+    </message>
+    <message>
+        <source>The IIIF manifest of the manuscript (a URL, or the path of a file):</source>
+        <translation>Das IIIF-Manifest der Handschrift (eine URL oder der Pfad einer Datei):</translation>
+    </message>
+    <message>
+        <source>Fetching %1...</source>
+        <translation>%1 wird abgerufen...</translation>
+    </message>
+    <message>
+        <source>The manifest could not be read.
+%1</source>
+        <translation>Das Manifest konnte nicht gelesen werden.
+%1</translation>
+    </message>
+    <message>
+        <source>syllable %1 “%2”</source>
+        <translation>Silbe %1 „%2“</translation>
+    </message>
+    <message>
+        <source>neume %1 of %2</source>
+        <translation>Neume %1 von %2</translation>
+    </message>
+    <message>
+        <source>The page and its zones are kept.</source>
+        <translation>Die Seite und ihre Zonen bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>%1 is on page %2: drag it or its corners to change it, or drag a new rectangle.</source>
+        <translation>%1 steht auf Seite %2: Ziehen Sie die Zone oder ihre Ecken, um sie zu ändern, oder ziehen Sie ein neues Rechteck.</translation>
+    </message>
+    <message>
+        <source>%1 is no image this program can show: %2</source>
+        <translation>%1 ist kein Bild, das dieses Programm zeigen kann: %2</translation>
+    </message>
+</context>
+<context>
+    <name>chant::FacsimileWindows</name>
+    <message>
+        <source>&amp;Facsimile</source>
+        <translation>Fa&amp;ksimile</translation>
+    </message>
+</context>
+<context>
     <name>chant::HelpWindow</name>
     <message>
         <source>Chant data entry Help</source>
@@ -680,6 +852,25 @@
     <message>
         <source>%1 (note entry)</source>
         <translation>%1 (Noteneingabe)</translation>
+    </message>
+</context>
+<context>
+    <name>chant::PageImages</name>
+    <message>
+        <source>The image %1 is missing.</source>
+        <translation>Das Bild %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>The image %1 cannot be read: %2</source>
+        <translation>Das Bild %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The image %1 could not be fetched: %2</source>
+        <translation>Das Bild %1 konnte nicht abgerufen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be fetched: %2</source>
+        <translation>%1 konnte nicht abgerufen werden: %2</translation>
     </message>
 </context>
 <context>

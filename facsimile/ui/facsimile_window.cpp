@@ -41,11 +41,11 @@ QString pageTitle(int page, const FacsimilePage& record) {
 QString ownerName(const Chant& chant, const ZoneOwner& owner) {
     if (!chant.hasSyllable(owner.syllable))
         return QString();
-    const QString syllable = QStringLiteral("syllable %1 \u201c%2\u201d")
+    const QString syllable = QCoreApplication::translate("chant::FacsimileWindow", "syllable %1 \u201c%2\u201d")
                                  .arg(owner.syllable)
                                  .arg(chant.syllable(owner.syllable).text);
     return owner.neume == 0 ? syllable
-                            : QStringLiteral("neume %1 of %2").arg(owner.neume).arg(syllable);
+                            : QCoreApplication::translate("chant::FacsimileWindow", "neume %1 of %2").arg(owner.neume).arg(syllable);
 }
 
 }  // namespace
@@ -171,7 +171,7 @@ void FacsimileWindow::showPage(int page) {
                        : image.image                         ? image.image->size()
                                                              : QSize();
     const QString note = image.loading ? tr("Loading %1...").arg(record.image)
-                                       : image.problem + QStringLiteral("\nThe page and its zones are kept.");
+                                       : image.problem + QLatin1Char('\n') + tr("The page and its zones are kept.");
     view_->setPage(image.image, size, image.image ? QString() : note);
     showZones();
 }
@@ -216,7 +216,7 @@ void FacsimileWindow::updateHint() {
     }
     const ImageZone* zone = zoneOf(*chant, selected);
     if (zone && zone->isSet())
-        hint_->setText(QStringLiteral("%1 is on page %2: drag it or its corners to change it, "
+        hint_->setText(tr("%1 is on page %2: drag it or its corners to change it, "
                                       "or drag a new rectangle.")
                            .arg(name)
                            .arg(zone->page));
@@ -290,7 +290,7 @@ void FacsimileWindow::addImages() {
     QImageReader reader(path);
     const QSize size = reader.size();
     if (!reader.canRead()) {
-        prompter.message(QStringLiteral("%1 is no image this program can show: %2")
+        prompter.message(tr("%1 is no image this program can show: %2")
                              .arg(path, reader.errorString()),
                          Buttons::Ok);
         return;
