@@ -1,5 +1,6 @@
 #include "recovery/recovery_note.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -48,14 +49,17 @@ bool RecoveryNote::fromBytes(const QByteArray& bytes, RecoveryNote& note, QStrin
 
 QString recoveredQuestion(const RecoveryNote& note, const QDateTime& now) {
     const QString what = note.documentPath.isEmpty()
-                             ? QStringLiteral("chants not yet saved to a file")
+                             ? QCoreApplication::translate("chant::Recovery",
+                                                           "chants not yet saved to a file")
                              : QFileInfo(note.documentPath).fileName();
     const QDateTime local = note.made.toLocalTime();
     const QString when =
         local.date() == now.toLocalTime().date()
             ? local.toString(QStringLiteral("HH:mm"))
-            : QLocale::c().toString(local, QStringLiteral("d MMMM yyyy, HH:mm"));
-    return QStringLiteral("Unsaved changes to %1 from %2 were recovered").arg(what, when);
+            : QLocale().toString(local, QStringLiteral("d MMMM yyyy, HH:mm"));
+    return QCoreApplication::translate("chant::Recovery",
+                                       "Unsaved changes to %1 from %2 were recovered")
+        .arg(what, when);
 }
 
 }  // namespace chant

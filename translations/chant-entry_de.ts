@@ -911,6 +911,17 @@
     </message>
 </context>
 <context>
+    <name>chant::Recovery</name>
+    <message>
+        <source>chants not yet saved to a file</source>
+        <translation>noch nicht in einer Datei gespeicherten Gesängen</translation>
+    </message>
+    <message>
+        <source>Unsaved changes to %1 from %2 were recovered</source>
+        <translation>Ungespeicherte Änderungen an %1 von %2 wurden wiederhergestellt</translation>
+    </message>
+</context>
+<context>
     <name>chant::RecoverySession</name>
     <message>
         <source>&amp;Restore</source>
