@@ -64,7 +64,10 @@ PageImages::PageImages(QObject* parent) : QObject(parent) {
     network_->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 }
 
-PageImages::~PageImages() = default;
+PageImages::~PageImages() {
+    // A page still being read hands itself back to this object: it must not go first.
+    workers_.waitForDone();
+}
 
 PageImages::Image PageImages::image(const QString& location) {
     recent_.removeAll(location);
@@ -94,7 +97,7 @@ PageImages::Image PageImages::image(const QString& location) {
 
 void PageImages::loadFile(const QString& location) {
     QPointer<PageImages> self(this);
-    QThreadPool::globalInstance()->start([self, location] {
+    workers_.start([self, location] {
         QString problem;
         std::shared_ptr<const TiledImage> tiled;
         ReadError kind;
@@ -158,7 +161,7 @@ void PageImages::download(const QString& location) {
 
 void PageImages::decode(const QString& location, const QByteArray& bytes) {
     QPointer<PageImages> self(this);
-    QThreadPool::globalInstance()->start([self, location, bytes] {
+    workers_.start([self, location, bytes] {
         QBuffer buffer;
         buffer.setData(bytes);
         buffer.open(QIODevice::ReadOnly);

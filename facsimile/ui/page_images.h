@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 
 #include <functional>
 #include <memory>
@@ -58,6 +59,7 @@ private:
     void get(const QString& url, std::function<void(const QByteArray&, const QString&)> done);
     QNetworkReply* request(const QString& url);
 
+    QThreadPool workers_;  // reads and cuts pages away from the window's thread
     QNetworkAccessManager* network_ = nullptr;
     QHash<QString, Image> images_;
     QStringList recent_;  // the locations asked for, the latest last: the oldest go first
