@@ -129,7 +129,7 @@ void fillNotes(FormView& view, const Syllable* syllable, const ColumnState& colu
 
 QString neumeDetailsText(const Neume& neume, const NeumeCatalogue& catalogue) {
     QString details;
-    if (neume.detailKind != 0) {
+    if (neume.detailKind != DetailKind::Code) {
         details = neume.details.toText();
     } else {
         static const QStringList plain{QString(), QStringLiteral("c"), QStringLiteral("t"),

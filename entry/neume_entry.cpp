@@ -150,7 +150,7 @@ CommandResult paletteClick(EditContext& ctx, int type, int variant) {
     } else {
         neume.details = TaggedValue::integer(static_cast<qint16>(variant));
         // The lengths the detail gives, as choosing it in Neume Details gives them.
-        if (variant >= 1 && neume.detailKind == 0)
+        if (variant >= 1 && neume.detailKind == DetailKind::Code)
             ctx.catalogue.setDetailLengths(neume, variant, neume.noteCount());
     }
     adjustFirstNote(ctx, *chant, ctx.columns.selectedSyllable(), syllable->neumeCount(), neume);

@@ -70,7 +70,7 @@ GlyphChoice chooseGlyph(const Neume& neume, const NeumeCatalogue& catalogue) {
     choice.liquescentGlyph = neume.liquescent && g == liquescentCode && g != 0;
     choice.quilismaGlyph =
         !choice.liquescentGlyph && neume.quilisma && g == quilismaCode && g != 0;
-    if (neume.detailKind == 0 && g == 0) {
+    if (neume.detailKind == DetailKind::Code && g == 0) {
         // Only the plain details 0..20 name glyph variants; a negative code would
         // otherwise pick a flag glyph.
         const int d = neume.details.toInt();

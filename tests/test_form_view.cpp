@@ -272,31 +272,31 @@ void TestFormView::neumeListSelectsTheFirstEntryOfTheTypesName() {
 }
 
 void TestFormView::detailsText_data() {
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("details");  // an integer for kind 0
+    QTest::addColumn<DetailKind>("kind");
+    QTest::addColumn<QString>("details");  // an integer for a detail code
     QTest::addColumn<QString>("intervals");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("nothing") << 0 << "0" << "" << " ";
-    QTest::newRow("c") << 0 << "1" << "" << "c ";
-    QTest::newRow("t with intervals") << 0 << "2" << "2 3" << "t 2 3";
-    QTest::newRow("ep") << 0 << "3" << "" << "ep ";
-    QTest::newRow("long") << 0 << "4" << "" << "long ";
-    QTest::newRow("named detail 1") << 0 << "5" << "4" << "sharp 4";
-    QTest::newRow("named detail 2") << 0 << "6" << "" << "soft ";
-    QTest::newRow("named detail beyond the type's") << 0 << "40" << "x" << " x";
-    QTest::newRow("negative code") << 0 << "-3" << "" << " ";
-    QTest::newRow("per-note string") << 1 << "c-t-" << "" << "c-t- ";
-    QTest::newRow("free text") << 2 << "very long" << "up" << "very long up";
+    QTest::newRow("nothing") << DetailKind::Code << "0" << "" << " ";
+    QTest::newRow("c") << DetailKind::Code << "1" << "" << "c ";
+    QTest::newRow("t with intervals") << DetailKind::Code << "2" << "2 3" << "t 2 3";
+    QTest::newRow("ep") << DetailKind::Code << "3" << "" << "ep ";
+    QTest::newRow("long") << DetailKind::Code << "4" << "" << "long ";
+    QTest::newRow("named detail 1") << DetailKind::Code << "5" << "4" << "sharp 4";
+    QTest::newRow("named detail 2") << DetailKind::Code << "6" << "" << "soft ";
+    QTest::newRow("named detail beyond the type's") << DetailKind::Code << "40" << "x" << " x";
+    QTest::newRow("negative code") << DetailKind::Code << "-3" << "" << " ";
+    QTest::newRow("per-note string") << DetailKind::NoteString << "c-t-" << "" << "c-t- ";
+    QTest::newRow("free text") << DetailKind::FreeText << "very long" << "up" << "very long up";
 }
 
 void TestFormView::detailsText() {
-    QFETCH(int, kind);
+    QFETCH(DetailKind, kind);
     QFETCH(QString, details);
     QFETCH(QString, intervals);
     QFETCH(QString, shown);
     Neume n = neumeOf(3, 2);
-    n.detailKind = static_cast<qint16>(kind);
-    n.details = kind == 0 ? TaggedValue::integer(static_cast<qint16>(details.toInt()))
+    n.detailKind = kind;
+    n.details = kind == DetailKind::Code ? TaggedValue::integer(static_cast<qint16>(details.toInt()))
                           : TaggedValue::text(details);
     n.intervals = intervals;
     QCOMPARE(neumeDetailsText(n, smallCatalogue()), shown);

@@ -154,7 +154,7 @@ void TestNeumeEntry::replaceQuestion() {
     QFETCH(bool, replaced);
     Chant c = chantOf(1);
     Neume old = neumeOf(Pes, {"?", "+"});
-    old.detailKind = 2;
+    old.detailKind = DetailKind::FreeText;
     old.details = TaggedValue::text("free");
     old.intervals = "a2";
     old.liquescent = true;
@@ -250,7 +250,7 @@ void TestNeumeEntry::palette() {
     QCOMPARE(n.liquescent, liquescent);
     QCOMPARE(n.quilisma, quilisma);
     QCOMPARE(int(n.details.toInt()), details);
-    QCOMPARE(int(n.detailKind), 0);
+    QCOMPARE(n.detailKind, DetailKind::Code);
     // The template's notes (a pes is in neither group of the first-note adjustment),
     // with the lengths of the detail: named detail 1 ("alpha") makes both Long.
     NoteList notes = e.catalogue.neumeTemplate(Pes).notes;

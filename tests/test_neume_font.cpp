@@ -293,7 +293,7 @@ void NeumeFontTest::sampleChantReadsWithTheCatalogue() {
             QVERIFY(catalogue_.hasType(neume.typeIndex));
             liquescent |= neume.liquescent;
             quilisma |= neume.quilisma;
-            namedDetail |= neume.detailKind == 0 && neume.details.toInt() >= 5;
+            namedDetail |= neume.detailKind == DetailKind::Code && neume.details.toInt() >= 5;
         }
     }
     QCOMPARE(verses, 3);

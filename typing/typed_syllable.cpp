@@ -89,7 +89,7 @@ Syllable makeTypedSyllable(const TypedSyllable& typed, const Chant& chant, int p
         Neume neume = pattern;
         neume.liquescent = t.liquescent;
         neume.quilisma = t.quilisma;
-        neume.detailKind = 0;
+        neume.detailKind = DetailKind::Code;
         neume.details = TaggedValue::integer(t.detail);
         const bool sameSyllable = !syllable.neumes.empty();
         const Neume* neumeBeforeThis = sameSyllable ? &syllable.neumes.back() : neumeBefore;
