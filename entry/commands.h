@@ -10,6 +10,7 @@
 // column that shows no element, a command that has nothing to work on changes nothing.
 #pragma once
 
+#include "catalogue/neume_catalogue.h"
 #include "entry/edit_context.h"
 
 #include <QString>
@@ -87,7 +88,7 @@ CommandResult chooseNeumeType(EditContext& ctx, int k, const QString& typeName);
 // that type and variant to the selected syllable, with the lengths its detail gives (as
 // choosing the detail in Neume Details) and its first note adjusted as chooseNeumeType
 // adjusts it.
-CommandResult paletteClick(EditContext& ctx, int type, int variant);
+CommandResult paletteClick(EditContext& ctx, int type, GlyphVariant variant);
 // The first-note adjustment: the relPos that note 1 of a new neume of type `typeName`
 // gets after a neume of type `previousTypeName` whose last note has the symbol
 // `previousSymbol`; -1 when the template's value stays.

@@ -20,7 +20,7 @@ QByteArray catalogueJson(const NeumeCatalogue& catalogue) {
         json.key(QLatin1String("noteCount")).value(notes);
         json.key(QLatin1String("glyphCodes")).beginArray();
         for (int v = NeumeCatalogue::kMinVariant; v <= NeumeCatalogue::kMaxVariant; ++v)
-            json.value(catalogue.glyphCode(v, t));
+            json.value(catalogue.glyphCode(glyphVariant(v), t));
         json.endArray();
         json.key(QLatin1String("relPos")).beginArray();
         const Neume tmpl = catalogue.neumeTemplate(t);
