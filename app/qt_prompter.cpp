@@ -1,5 +1,7 @@
 #include "app/qt_prompter.h"
 
+#include "app/object_names.h"
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -147,7 +149,7 @@ void QtPrompter::beep() { QApplication::beep(); }
 void QtPrompter::messageList(const QString& heading, const std::vector<ListedMessage>& messages,
                              qint64 total) {
     QDialog dialog(dialogParent());
-    dialog.setObjectName(QStringLiteral("messageList"));
+    dialog.setObjectName(QLatin1String(objectname::frame::kMessageList));
     dialog.setWindowTitle(caption());
     auto* layout = new QVBoxLayout(&dialog);
     auto* label = new QLabel(heading, &dialog);
@@ -157,7 +159,7 @@ void QtPrompter::messageList(const QString& heading, const std::vector<ListedMes
 
     // Each message on its own line, its place beside it; the list scrolls.
     auto* list = new QTreeWidget(&dialog);
-    list->setObjectName(QStringLiteral("messages"));
+    list->setObjectName(QLatin1String(objectname::frame::kMessages));
     list->setColumnCount(2);
     list->setHeaderLabels({QStringLiteral("Message"), QStringLiteral("Where")});
     list->setRootIsDecorated(false);
@@ -174,7 +176,7 @@ void QtPrompter::messageList(const QString& heading, const std::vector<ListedMes
     const qint64 notListed = total - static_cast<qint64>(messages.size());
     if (notListed > 0) {
         auto* more = new QLabel(QStringLiteral("and %1 more, not listed").arg(notListed), &dialog);
-        more->setObjectName(QStringLiteral("notListed"));
+        more->setObjectName(QLatin1String(objectname::frame::kNotListed));
         layout->addWidget(more);
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
