@@ -44,12 +44,12 @@ CommandResult deleteNote(EditContext& ctx);  // refreshes even when there is no 
 
 // Moves a window over a sequence of `count` elements to its end: the last element is
 // shown and selected.
-void moveWindowToEnd(std::array<qint16, 6>& at, qint16& slot, int count, int slots);
+void moveWindowToEnd(ColumnWindow& at, qint16& slot, int count, int slots);
 // After a delete left `count` elements: a selected column past the last element moves
 // one column left; when that is still past the end (column 1 was selected, or the window
 // lay past the end), the window moves back so that the selected column shows the last
 // element, or the Add column (index 1) of an empty sequence.
-void keepSelectionInSequence(std::array<qint16, 6>& at, qint16& slot, int count, int slots);
+void keepSelectionInSequence(ColumnWindow& at, qint16& slot, int count, int slots);
 
 // ---- Navigation ----
 // Buttons: the pending edit is stored by the focus change (see above). fastBackward and

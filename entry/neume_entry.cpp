@@ -107,7 +107,7 @@ CommandResult chooseNeumeType(EditContext& ctx, int k, const QString& typeName) 
     const qint16 oldSlot = cs.neumeSlot;
     cs.neumeSlot = static_cast<qint16>(k);
 
-    int j = cs.neumeAt[static_cast<size_t>(k)];
+    int j = cs.neumeAt[k];
     bool appended = false;
     if (j > syllable->neumeCount()) {
         // The Add column: a blank neume is appended first and becomes the selected one.

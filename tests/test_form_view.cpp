@@ -57,9 +57,9 @@ ChantStore storeOf(std::vector<Chant> chants, int current) {
     return store;
 }
 
-void shiftWindow(std::array<qint16, 6>& at, int first) {
-    for (int k = 1; k <= 5; ++k)
-        at[static_cast<size_t>(k)] = static_cast<qint16>(first + k - 1);
+void shiftWindow(ColumnWindow& at, int first) {
+    for (int k = 1; k <= chant::kColumnCount; ++k)
+        at[k] = static_cast<qint16>(first + k - 1);
 }
 
 }  // namespace
@@ -146,7 +146,7 @@ void TestFormView::forwardFollowsTheLastColumn() {
     const FormView v = computeFormView(store, 1, columns, smallCatalogue());
     QCOMPARE(v.syllablesForward, forward);
     QCOMPARE(v.syllablesBack, back);
-    for (int k = 1; k <= 5; ++k) {
+    for (int k = 1; k <= chant::kColumnCount; ++k) {
         const int j = first + k - 1;
         QCOMPARE(v.syllables[k].button.caption == QStringLiteral("Add"), k == addColumn);
         QCOMPARE(v.syllables[k].button.enabled, j <= syllables + 1);
@@ -165,7 +165,7 @@ void TestFormView::syllableWithoutNeumesDisablesTheNoteArea() {
     QVERIFY(add.listEnabled);
     QCOMPARE(add.listRow, -1);
     QCOMPARE(add.button.mark, ColumnMark::Face);
-    for (int k = 1; k <= 5; ++k) {
+    for (int k = 1; k <= chant::kColumnCount; ++k) {
         const NeumeColumnView& n = v.neumes[k];
         QVERIFY(!n.detailEnabled);
         QVERIFY(!n.flagsEnabled);
@@ -207,7 +207,7 @@ void TestFormView::neumeAndNoteColumns() {
 
     QVERIFY(v.neumesBack);
     QVERIFY(v.neumesForward);  // 6 >= 6
-    for (int k = 1; k <= 5; ++k) {
+    for (int k = 1; k <= chant::kColumnCount; ++k) {
         const NeumeColumnView& n = v.neumes[k];
         const int j = k + 1;
         QCOMPARE(n.button.caption, QString::number(j));
@@ -248,7 +248,7 @@ void TestFormView::noteWindowPastTheEnd() {
     shiftWindow(columns.noteAt, 4);
     columns.noteSlot = 2;
     const FormView v = computeFormView(store, 1, columns, smallCatalogue());
-    for (int k = 1; k <= 5; ++k) {
+    for (int k = 1; k <= chant::kColumnCount; ++k) {
         QVERIFY(!v.notes[k].button.enabled);
         QVERIFY(!v.notes[k].fieldsEnabled);
         QCOMPARE(v.notes[k].button.mark, k == 2 ? ColumnMark::Selected : ColumnMark::Face);
@@ -368,7 +368,7 @@ void TestFormView::slotOutsideTheColumnsMarksNothing() {
     columns.neumeSlot = 0;
     columns.noteSlot = 0;
     const FormView v = computeFormView(storeOf({chant}, 1), 1, columns, smallCatalogue());
-    for (int k = 1; k <= 5; ++k) {
+    for (int k = 1; k <= chant::kColumnCount; ++k) {
         QCOMPARE(v.syllables[k].button.mark, ColumnMark::Face);
         QCOMPARE(v.neumes[k].button.mark, ColumnMark::Face);
         QCOMPARE(v.notes[k].button.mark, ColumnMark::Face);

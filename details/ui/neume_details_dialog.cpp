@@ -285,7 +285,7 @@ CommandResult showNeumeDetails(EditContext& ctx, NeumeDetailsDialog& dialog, int
     if (!chant->hasSyllable(s))
         return result;
     Syllable& syllable = chant->syllable(s);
-    const int n = ctx.columns.neumeAt[static_cast<size_t>(column)];
+    const int n = ctx.columns.neumeAt[column];
     if (!syllable.hasNeume(n))
         return result;
     result.changed = runDetailsDialog(dialog, syllable.neume(n), ctx.catalogue, ctx.prompter);
