@@ -17,7 +17,7 @@ void sizeFor(ChantStatistics& s, const NeumeCatalogue& catalogue) {
 
 void countDetails(const Neume& neume, const NeumeCatalogue& catalogue, ChantStatistics& s) {
     switch (neume.detailKind) {
-    case 0: {
+    case DetailKind::Code: {
         const int code = neume.details.toInt();
         if (code >= 1 && code <= 4) {
             ++s.plainDetails[static_cast<size_t>(code)];
@@ -30,7 +30,7 @@ void countDetails(const Neume& neume, const NeumeCatalogue& catalogue, ChantStat
         }
         break;
     }
-    case 1: {
+    case DetailKind::NoteString: {
         const auto marks = marksFromDetailString(neume.details.toText());
         for (int j = 1; j <= DetailsForm::kColumns && j <= neume.noteCount(); ++j) {
             switch (marks[static_cast<size_t>(j)]) {

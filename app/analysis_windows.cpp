@@ -1,4 +1,6 @@
 #include "app/analysis_windows.h"
+
+#include "app/object_names.h"
 #include "entry/ui/object_names.h"
 
 #include "analysis/ui/place_list_view.h"
@@ -44,15 +46,15 @@ void AnalysisWindows::addMenuItems() {
         return;
     menu->addSeparator();
     QAction* check = menu->addAction(tr("Check &Letters"));
-    check->setObjectName(QStringLiteral("mnuCheckLettersItem"));
+    check->setObjectName(QLatin1String(objectname::frame::kCheckLetters));
     check->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
     connect(check, &QAction::triggered, this, &AnalysisWindows::checkLetters);
     QAction* find = menu->addAction(tr("&Search..."));
-    find->setObjectName(QStringLiteral("mnuSearchItem"));
+    find->setObjectName(QLatin1String(objectname::frame::kSearch));
     find->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+F")));
     connect(find, &QAction::triggered, this, &AnalysisWindows::search);
     QAction* count = menu->addAction(tr("S&tatistics"));
-    count->setObjectName(QStringLiteral("mnuStatisticsItem"));
+    count->setObjectName(QLatin1String(objectname::frame::kStatistics));
     connect(count, &QAction::triggered, this, &AnalysisWindows::statistics);
 }
 

@@ -1,6 +1,7 @@
 #include "app/help_window.h"
 
 #include "app/help_page.h"
+#include "app/object_names.h"
 #include "model/twips.h"
 
 #include <QAction>
@@ -49,10 +50,10 @@ const char* const HelpWindow::kPageUrl = "qrc:/help/manual.md";
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     initHelpResource();
-    setObjectName(QStringLiteral("HelpWindow"));
+    setObjectName(QLatin1String(objectname::frame::kHelpWindow));
     setWindowTitle(tr("Chant data entry Help"));
     browser_ = new ManualBrowser(this);
-    browser_->setObjectName(QStringLiteral("HelpText"));
+    browser_->setObjectName(QLatin1String(objectname::frame::kHelpText));
     browser_->setOpenExternalLinks(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -61,7 +62,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     browser_->setFocus();  // the keys scroll the page as soon as it opens
 
     auto* close = new QAction(tr("Close Help"), this);
-    close->setObjectName(QStringLiteral("HelpClose"));
+    close->setObjectName(QLatin1String(objectname::frame::kHelpClose));
     close->setShortcuts(closeKeys());
     connect(close, &QAction::triggered, this, &QWidget::close);
     addAction(close);

@@ -1,4 +1,6 @@
 #include "app/interchange_menu.h"
+
+#include "app/object_names.h"
 #include "entry/ui/object_names.h"
 
 #include "app/print_jobs.h"
@@ -45,7 +47,7 @@ InterchangeMenu::InterchangeMenu(Program& program, DataEntryWindow* form,
     }
     file->insertSeparator(before);
     import_ = new QAction(tr("&Import GABC..."), file);
-    import_->setObjectName(QStringLiteral("mnuImportGabcItem"));
+    import_->setObjectName(QLatin1String(objectname::frame::kImportGabc));
     file->insertAction(before, import_);
     connect(import_, &QAction::triggered, this, [this] {
         program_.document.runCommand(
@@ -55,7 +57,7 @@ InterchangeMenu::InterchangeMenu(Program& program, DataEntryWindow* form,
     });
 
     importMei_ = new QAction(tr("Import &MEI..."), file);
-    importMei_->setObjectName(QStringLiteral("mnuImportMeiItem"));
+    importMei_->setObjectName(QLatin1String(objectname::frame::kImportMei));
     file->insertAction(before, importMei_);
     connect(importMei_, &QAction::triggered, this, [this] {
         program_.document.runCommand(
@@ -65,40 +67,40 @@ InterchangeMenu::InterchangeMenu(Program& program, DataEntryWindow* form,
     });
 
     export_ = new QMenu(tr("&Export"), file);
-    export_->setObjectName(QStringLiteral("mnuExportMenu"));
-    export_->menuAction()->setObjectName(QStringLiteral("mnuExportMenu"));
+    export_->setObjectName(QLatin1String(objectname::frame::kExportMenu));
+    export_->menuAction()->setObjectName(QLatin1String(objectname::frame::kExportMenu));
     file->insertMenu(before, export_);
-    addExport(QStringLiteral("mnuExportGabcItem"), tr("&GABC of the Current Chant..."),
+    addExport(objectname::frame::kExportGabc, tr("&GABC of the Current Chant..."),
               ExportFormat::Gabc);
     export_->addSeparator();
-    addExport(QStringLiteral("mnuExportMeiAllItem"), tr("&MEI of All Chants..."),
+    addExport(objectname::frame::kExportMeiAll, tr("&MEI of All Chants..."),
               ExportFormat::MeiAll);
-    addExport(QStringLiteral("mnuExportMeiItem"), tr("MEI of the &Current Chant..."),
+    addExport(objectname::frame::kExportMei, tr("MEI of the &Current Chant..."),
               ExportFormat::MeiCurrent);
-    addExport(QStringLiteral("mnuExportVolpianoItem"), tr("&Volpiano of All Chants..."),
+    addExport(objectname::frame::kExportVolpiano, tr("&Volpiano of All Chants..."),
               ExportFormat::Volpiano);
-    addExport(QStringLiteral("mnuExportContourItem"),
+    addExport(objectname::frame::kExportContour,
               tr("C&ontour of All Chants..."),
               ExportFormat::VolpianoContour);
     export_->addSeparator();
-    addExport(QStringLiteral("mnuExportPdfNeumesItem"), tr("&PDF of Neumes..."),
+    addExport(objectname::frame::kExportPdfNeumes, tr("&PDF of Neumes..."),
               ExportFormat::PdfNeumes);
-    addExport(QStringLiteral("mnuExportPdfNotesItem"), tr("PDF of &Notes..."),
+    addExport(objectname::frame::kExportPdfNotes, tr("PDF of &Notes..."),
               ExportFormat::PdfNotes);
-    addExport(QStringLiteral("mnuExportSvgNeumesItem"), tr("&SVG of Neumes..."),
+    addExport(objectname::frame::kExportSvgNeumes, tr("&SVG of Neumes..."),
               ExportFormat::SvgNeumes);
-    addExport(QStringLiteral("mnuExportSvgNotesItem"), tr("SVG of No&tes..."),
+    addExport(objectname::frame::kExportSvgNotes, tr("SVG of No&tes..."),
               ExportFormat::SvgNotes);
-    addExport(QStringLiteral("mnuExportPngNeumesItem"), tr("PNG of Ne&umes..."),
+    addExport(objectname::frame::kExportPngNeumes, tr("PNG of Ne&umes..."),
               ExportFormat::PngNeumes);
-    addExport(QStringLiteral("mnuExportPngNotesItem"), tr("PNG of Not&es..."),
+    addExport(objectname::frame::kExportPngNotes, tr("PNG of Not&es..."),
               ExportFormat::PngNotes);
 }
 
-void InterchangeMenu::addExport(const QString& name, const QString& caption,
+void InterchangeMenu::addExport(const char* name, const QString& caption,
                                 ExportFormat format) {
     QAction* action = export_->addAction(caption);
-    action->setObjectName(name);
+    action->setObjectName(QLatin1String(name));
     connect(action, &QAction::triggered, this, [this, format] {
         program_.document.storePendingEdits();
         exportChants(format, program_.store, program_.catalogue, program_.prompter,

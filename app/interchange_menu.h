@@ -26,7 +26,7 @@ public:
     const InterchangeSettings& settings() const { return settings_; }
 
 private:
-    void addExport(const QString& name, const QString& caption, ExportFormat format);
+    void addExport(const char* name, const QString& caption, ExportFormat format);
 
     Program& program_;
     DataEntryWindow* form_;

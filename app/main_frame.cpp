@@ -1,6 +1,7 @@
 #include "app/main_frame.h"
 
 #include "app/help_window.h"
+#include "app/object_names.h"
 #include "entry/ui/menu_provider.h"
 #include "model/twips.h"
 
@@ -41,11 +42,10 @@ void collectShortcutCommands(const QList<QAction*>& entries, QList<QAction*>& co
 }  // namespace
 
 MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent) {
-    // The object name stays "Chant0": tests, help and scripts find the frame by it.
-    setObjectName(QStringLiteral("Chant0"));
+    setObjectName(QLatin1String(objectname::frame::kFrame));
     showDocument(QString(), false);
     mdiArea_ = new QMdiArea(this);
-    mdiArea_->setObjectName(QStringLiteral("MdiArea"));
+    mdiArea_->setObjectName(QLatin1String(objectname::frame::kChildArea));
     mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea_);
@@ -66,7 +66,8 @@ QMdiSubWindow* MainFrame::addChild(QWidget* child, bool fixedSize, bool closable
     if (closable)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     QMdiSubWindow* window = mdiArea_->addSubWindow(child, flags);
-    window->setObjectName(child->objectName() + QStringLiteral("Window"));
+    window->setObjectName(child->objectName() +
+                          QLatin1String(objectname::frame::kChildWindowSuffix));
     if (closable) {
         window->setAttribute(Qt::WA_DeleteOnClose);
         // Ctrl+F4 and Ctrl+W belong to Window > Close Window, which closes whichever child

@@ -1,7 +1,9 @@
 #include "app/qt_prompter.h"
 
-#include <QCoreApplication>
+#include "app/object_names.h"
+
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QTreeWidget>
@@ -151,7 +153,7 @@ void QtPrompter::beep() { QApplication::beep(); }
 void QtPrompter::messageList(const QString& heading, const std::vector<ListedMessage>& messages,
                              qint64 total) {
     QDialog dialog(dialogParent());
-    dialog.setObjectName(QStringLiteral("messageList"));
+    dialog.setObjectName(QLatin1String(objectname::frame::kMessageList));
     dialog.setWindowTitle(caption());
     auto* layout = new QVBoxLayout(&dialog);
     auto* label = new QLabel(heading, &dialog);
@@ -161,7 +163,7 @@ void QtPrompter::messageList(const QString& heading, const std::vector<ListedMes
 
     // Each message on its own line, its place beside it; the list scrolls.
     auto* list = new QTreeWidget(&dialog);
-    list->setObjectName(QStringLiteral("messages"));
+    list->setObjectName(QLatin1String(objectname::frame::kMessages));
     list->setColumnCount(2);
     list->setHeaderLabels({QCoreApplication::translate("chant::QtPrompter", "Message"),
                            QCoreApplication::translate("chant::QtPrompter", "Where")});
@@ -182,7 +184,7 @@ void QtPrompter::messageList(const QString& heading, const std::vector<ListedMes
             QCoreApplication::translate("chant::QtPrompter", "and %1 more, not listed")
                 .arg(notListed),
             &dialog);
-        more->setObjectName(QStringLiteral("notListed"));
+        more->setObjectName(QLatin1String(objectname::frame::kNotListed));
         layout->addWidget(more);
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);

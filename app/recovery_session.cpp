@@ -1,6 +1,7 @@
 #include "app/recovery_session.h"
 
 #include "app/main_frame.h"
+#include "app/object_names.h"
 #include "app/startup.h"
 #include "entry/ui/data_entry_window.h"
 #include "model/prompter.h"
@@ -123,7 +124,7 @@ void RecoverySession::showProblem(const QString& message) {
     // wipe out.
     if (!problem_) {
         problem_ = new QLabel(program_.frame());
-        problem_->setObjectName(QStringLiteral("recoveryProblem"));
+        problem_->setObjectName(QLatin1String(objectname::frame::kRecoveryProblem));
         statusBar()->addPermanentWidget(problem_, 1);
     }
     problem_->setText(message);

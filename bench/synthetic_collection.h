@@ -100,7 +100,7 @@ inline std::vector<Chant> makeCollection(int chantCount, int syllableCount) {
                 } else if (detail < 9) {
                     neume.details = TaggedValue::integer(static_cast<qint16>(detail - 5));
                 } else {
-                    neume.detailKind = 1;
+                    neume.detailKind = DetailKind::NoteString;
                     neume.details = TaggedValue::text(QStringLiteral("c1tel"));
                 }
                 if (random.below(4) == 0)

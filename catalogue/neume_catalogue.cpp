@@ -25,10 +25,11 @@ qint16 NeumeCatalogue::detailCount(int t) const {
     return hasType(t) ? detailCounts[static_cast<size_t>(t)] : qint16(0);
 }
 
-qint16 NeumeCatalogue::glyphCode(int variant, int t) const {
-    if (!hasType(t) || variant < kMinVariant || variant > kMaxVariant)
+qint16 NeumeCatalogue::glyphCode(GlyphVariant variant, int t) const {
+    const int v = variantNumber(variant);
+    if (!hasType(t) || v < kMinVariant || v > kMaxVariant)
         return 0;
-    return glyphCodes[static_cast<size_t>(t)][static_cast<size_t>(variant - kMinVariant)];
+    return glyphCodes[static_cast<size_t>(t)][static_cast<size_t>(v - kMinVariant)];
 }
 
 QString NeumeCatalogue::detailName(int k, int t) const {

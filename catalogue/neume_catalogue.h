@@ -17,8 +17,25 @@
 
 namespace chant {
 
+// Which glyph of a neume type: its liquescent or quilisma form, the plain glyph, or the
+// glyph of a detail. The variant of detail code d (1..4 a plain detail, 5..20 named detail
+// d - 4) is numbered d; the catalogue holds the glyphs of variants -2..20.
+enum class GlyphVariant : qint16 {
+    Liquescent = -2,
+    Quilisma = -1,
+    Plain = 0,
+    Celeriter = 1,  // c
+    Tenete = 2,     // t
+    Episema = 3,    // ep
+    Long = 4,       // long
+};
+
+// The variant numbered `number` (a detail code for 0 and up), and back.
+constexpr GlyphVariant glyphVariant(int number) { return GlyphVariant(number); }
+constexpr int variantNumber(GlyphVariant variant) { return int(variant); }
+
 struct NeumeCatalogue {
-    static constexpr int kMinVariant = -2;  // liquescent
+    static constexpr int kMinVariant = variantNumber(GlyphVariant::Liquescent);
     static constexpr int kMaxVariant = 20;
     static constexpr int kVariantCount = kMaxVariant - kMinVariant + 1;  // 23
     static constexpr int kMaxDetails = 15;
@@ -43,7 +60,7 @@ struct NeumeCatalogue {
     bool hasType(int t) const { return t >= 1 && t <= neumeTypeCount; }
     QString neumeName(int t) const;
     qint16 detailCount(int t) const;
-    qint16 glyphCode(int variant, int t) const;
+    qint16 glyphCode(GlyphVariant variant, int t) const;
     QString detailName(int k, int t) const;
     qint16 detailPattern(int j, int k, int t) const;
     // The template neume of type t (a blank neume for a type outside 1..N).

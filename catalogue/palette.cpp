@@ -16,9 +16,9 @@ qint16 PaletteLayout::paletteType(int j) const {
     return (j >= 1 && j <= buttonCount()) ? buttons[static_cast<size_t>(j - 1)].type : qint16(0);
 }
 
-qint16 PaletteLayout::paletteVariant(int j) const {
+GlyphVariant PaletteLayout::paletteVariant(int j) const {
     return (j >= 1 && j <= buttonCount()) ? buttons[static_cast<size_t>(j - 1)].variant
-                                          : qint16(0);
+                                          : GlyphVariant::Plain;
 }
 
 PaletteLayout buildPalette(const NeumeCatalogue& catalogue) {
@@ -30,14 +30,15 @@ PaletteLayout buildPalette(const NeumeCatalogue& catalogue) {
         int x = kFirstButtonLeft;
         int onRow = 1;
         layout.labels.push_back({type, catalogue.neumeName(t), 0, top});
-        layout.buttons.push_back({type, 0, catalogue.glyphCode(0, t), x, top});
+        layout.buttons.push_back(
+            {type, GlyphVariant::Plain, catalogue.glyphCode(GlyphVariant::Plain, t), x, top});
         for (int v = NeumeCatalogue::kMinVariant; v <= NeumeCatalogue::kMaxVariant; ++v) {
-            const qint16 code = catalogue.glyphCode(v, t);
-            if (v == 0 || code <= 0)
+            const qint16 code = catalogue.glyphCode(glyphVariant(v), t);
+            if (glyphVariant(v) == GlyphVariant::Plain || code <= 0)
                 continue;
             x += kButtonStep;
             ++onRow;
-            layout.buttons.push_back({type, static_cast<qint16>(v), code, x, top});
+            layout.buttons.push_back({type, glyphVariant(v), code, x, top});
         }
         layout.rowButtons = std::max(layout.rowButtons, onRow);
         top += kRowStep;
@@ -83,19 +84,20 @@ QString wordsOfName(const QString& name) {
 
 }  // namespace
 
-QString paletteButtonDescription(const NeumeCatalogue& catalogue, int type, int variant) {
+QString paletteButtonDescription(const NeumeCatalogue& catalogue, int type,
+                                 GlyphVariant variant) {
     const QString name = catalogue.neumeName(type);
     QString form;
     switch (variant) {
-    case 0: return name;
-    case -2: form = QStringLiteral("liquescent"); break;
-    case -1: form = QStringLiteral("with quilisma"); break;
-    case 1: form = QStringLiteral("c (celeriter)"); break;
-    case 2: form = QStringLiteral("t (tenete)"); break;
-    case 3: form = QStringLiteral("episema"); break;
-    case 4: form = QStringLiteral("long"); break;
+    case GlyphVariant::Plain: return name;
+    case GlyphVariant::Liquescent: form = QStringLiteral("liquescent"); break;
+    case GlyphVariant::Quilisma: form = QStringLiteral("with quilisma"); break;
+    case GlyphVariant::Celeriter: form = QStringLiteral("c (celeriter)"); break;
+    case GlyphVariant::Tenete: form = QStringLiteral("t (tenete)"); break;
+    case GlyphVariant::Episema: form = QStringLiteral("episema"); break;
+    case GlyphVariant::Long: form = QStringLiteral("long"); break;
     default: {
-        const QString detail = catalogue.detailName(variant - 4, type);
+        const QString detail = catalogue.detailName(variantNumber(variant) - 4, type);
         form = wordsOfName(detail);
         for (const DetailWords& known : kDetailWords) {
             if (detail == QLatin1String(known.name))

@@ -9,13 +9,13 @@
 // window makes the buttons and labels from it.
 #pragma once
 
+#include "catalogue/neume_catalogue.h"
+
 #include <QString>
 
 #include <vector>
 
 namespace chant {
-
-struct NeumeCatalogue;
 
 namespace palette {
 inline constexpr int kFirstButtonLeft = 12000;  // left edge of the first button of a row
@@ -35,8 +35,7 @@ inline constexpr int kFontPoints = 12;            // glyph size on the buttons
 // One glyph button: button j of the palette is buttons[j - 1].
 struct PaletteButton {
     qint16 type = 0;     // neume type 1..N
-    qint16 variant = 0;  // glyph variant: 0 plain, -2 liquescent, -1 quilisma, 1..4 plain
-                         // details, d >= 5 named detail d - 4
+    GlyphVariant variant = GlyphVariant::Plain;
     qint16 glyphCode = 0;  // character code in the neume font; 0 or below: no glyph
     int left = 0;          // twips
     int top = 0;           // twips
@@ -62,9 +61,10 @@ struct PaletteLayout {
     int right = palette::kLabelLeft + palette::kLabelWidth;  // twips: right edge of the names
 
     int buttonCount() const { return static_cast<int>(buttons.size()); }
-    // The neume type and glyph variant of button j (1-based); 0 outside 1..buttonCount().
+    // The neume type and glyph variant of button j (1-based); 0 and Plain outside
+    // 1..buttonCount().
     qint16 paletteType(int j) const;
-    qint16 paletteVariant(int j) const;
+    GlyphVariant paletteVariant(int j) const;
 };
 
 // Lays the palette out for every type of the catalogue. Every type gets its plain button,
@@ -75,6 +75,7 @@ PaletteLayout buildPalette(const NeumeCatalogue& catalogue);
 // form or detail ("clivis", "clivis, liquescent", "clivis, episema on the last note").
 // A named detail the program has no words for is written out from its name
 // ("initioDebilis": "initio debilis").
-QString paletteButtonDescription(const NeumeCatalogue& catalogue, int type, int variant);
+QString paletteButtonDescription(const NeumeCatalogue& catalogue, int type,
+                                 GlyphVariant variant);
 
 }  // namespace chant

@@ -198,11 +198,11 @@ DetailsForm fillDetailsForm(const Neume& neume, const NeumeCatalogue& catalogue)
     for (int i = 1; i <= kColumns; ++i)
         form.columnVisible[static_cast<size_t>(i)] = i <= shownNotes;
 
-    if (old.detailKind == 0) {
+    if (old.detailKind == DetailKind::Code) {
         // A stored index beyond the list (the catalogue changed) selects nothing.
         const int d = old.details.toInt();
         form.selectedDetail = (d >= 0 && d < form.detailItems.size()) ? d : -1;
-    } else if (old.detailKind == 1) {
+    } else if (old.detailKind == DetailKind::NoteString) {
         const auto marks = marksFromDetailString(old.details.toText());
         for (int i = 1; i <= shownNotes; ++i)  // a column without a note has no mark
             form.marks[static_cast<size_t>(i)] = marks[static_cast<size_t>(i)];
@@ -210,7 +210,7 @@ DetailsForm fillDetailsForm(const Neume& neume, const NeumeCatalogue& catalogue)
         form.otherText = old.details.toText();
     }
 
-    if (old.intervalKind != 0) {
+    if (old.intervalKind != IntervalKind::NoteString) {
         form.otherIntervalText = old.intervals;
     } else {
         const auto codes = codesFromIntervalString(old.intervals, shownNotes);
@@ -249,7 +249,7 @@ bool applyDetailsForm(const DetailsForm& form, Neume& neume, const NeumeCatalogu
 
     // The new details.
     TaggedValue details = TaggedValue::integer(0);
-    qint16 detailKind = 0;
+    DetailKind detailKind = DetailKind::Code;
     bool anyMark = false;
     for (int i = 1; i <= kColumns; ++i)
         anyMark = anyMark || isLengthMark(form.marks[static_cast<size_t>(i)]);
@@ -257,24 +257,24 @@ bool applyDetailsForm(const DetailsForm& form, Neume& neume, const NeumeCatalogu
     // stored, with the marks of notes the dialog does not show.
     const QString oldDetailText = old.details.toText();
     const bool perNoteAsStored =
-        old.detailKind == 1 &&
+        old.detailKind == DetailKind::NoteString &&
         shownLengthMarks(form.marks, shownNotes) ==
             shownLengthMarks(marksFromDetailString(oldDetailText), shownNotes);
     const bool oldHasHiddenMarks =
-        old.detailKind == 1 &&
+        old.detailKind == DetailKind::NoteString &&
         mergedDetailString({}, oldDetailText, shownNotes) != perNoteDetailString({});
     if (form.selectedDetail >= 1) {
         details = TaggedValue::integer(static_cast<qint16>(form.selectedDetail));
     } else if (!form.otherText.trimmed().isEmpty()) {
         details = TaggedValue::text(form.otherText.trimmed());
-        detailKind = 2;
+        detailKind = DetailKind::FreeText;
     } else if (perNoteAsStored) {
         details = old.details;
-        detailKind = 1;
+        detailKind = DetailKind::NoteString;
     } else if (anyMark || oldHasHiddenMarks) {
         details = TaggedValue::text(mergedDetailString(form.marks, oldDetailText, shownNotes));
-        detailKind = 1;
-    } else if (form.selectedDetail < 0 && old.detailKind == 0) {
+        detailKind = DetailKind::NoteString;
+    } else if (form.selectedDetail < 0 && old.detailKind == DetailKind::Code) {
         // No item selected at all (a stored code the list lacks is shown that way): the
         // stored code stays.
         details = old.details;
@@ -282,7 +282,7 @@ bool applyDetailsForm(const DetailsForm& form, Neume& neume, const NeumeCatalogu
 
     // The new intervals. Codes of notes beyond the seventh, which have no list, are kept.
     QString intervals;
-    qint16 intervalKind = 0;
+    IntervalKind intervalKind = IntervalKind::NoteString;
     for (int j = 1; j <= kColumns; ++j) {
         const QString code = form.intervalCodes[static_cast<size_t>(j)].trimmed();
         if (!code.isEmpty())
@@ -290,8 +290,8 @@ bool applyDetailsForm(const DetailsForm& form, Neume& neume, const NeumeCatalogu
     }
     if (intervals.isEmpty() && !form.otherIntervalText.trimmed().isEmpty()) {
         intervals = form.otherIntervalText.trimmed();
-        intervalKind = 2;
-    } else if (old.intervalKind == 0) {
+        intervalKind = IntervalKind::FreeText;
+    } else if (old.intervalKind == IntervalKind::NoteString) {
         // Codes the user left as the dialog showed them: the stored string stays, with
         // whatever it holds for notes the dialog does not show.
         const std::vector<QString> oldCodes = codesFromIntervalString(old.intervals, shownNotes);
@@ -315,9 +315,9 @@ bool applyDetailsForm(const DetailsForm& form, Neume& neume, const NeumeCatalogu
     if (!(details == old.details) || detailKind != old.detailKind) {
         neume.details = details;
         neume.detailKind = detailKind;
-        if (detailKind == 0) {
+        if (detailKind == DetailKind::Code) {
             catalogue.setDetailLengths(neume, details.toInt(), shownNotes);
-        } else if (detailKind == 1) {
+        } else if (detailKind == DetailKind::NoteString) {
             for (int j = 1; j <= shownNotes; ++j) {
                 switch (form.marks[static_cast<size_t>(j)]) {
                 case NoteMark::C: neume.note(j).length = lengthOfDetail(1); break;
@@ -328,7 +328,7 @@ bool applyDetailsForm(const DetailsForm& form, Neume& neume, const NeumeCatalogu
                 }
             }
         }
-    } else if (detailKind == 0 && details.toInt() >= 1 &&
+    } else if (detailKind == DetailKind::Code && details.toInt() >= 1 &&
                details.toInt() <= 4 + catalogue.detailCount(old.typeIndex)) {
         // The detail stays as it was: lengths that disagree with it are put right, and
         // a note whose interval code is "x" is Long, as that code makes it.
@@ -342,7 +342,7 @@ bool applyDetailsForm(const DetailsForm& form, Neume& neume, const NeumeCatalogu
     if (intervalKind != old.intervalKind || intervals != old.intervals) {
         neume.intervalKind = intervalKind;
         neume.intervals = intervals;
-        if (intervalKind == 0) {
+        if (intervalKind == IntervalKind::NoteString) {
             for (int j = 1; j <= shownNotes; ++j)
                 applyIntervalCode(form.intervalCodes[static_cast<size_t>(j)], neume.note(j));
         }

@@ -44,9 +44,9 @@ inline CommandResult unchanged(bool changed = false) {
 }
 
 // Sets every column of a window to consecutive indexes starting at `first`.
-inline void showFrom(std::array<qint16, 6>& at, int first, int columnCount) {
+inline void showFrom(ColumnWindow& at, int first, int columnCount) {
     for (int k = 1; k <= columnCount; ++k)
-        at[static_cast<size_t>(k)] = static_cast<qint16>(first + k - 1);
+        at[k] = static_cast<qint16>(first + k - 1);
 }
 
 }  // namespace chant::entrysupport

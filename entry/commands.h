@@ -10,6 +10,7 @@
 // column that shows no element, a command that has nothing to work on changes nothing.
 #pragma once
 
+#include "catalogue/neume_catalogue.h"
 #include "entry/edit_context.h"
 
 #include <QString>
@@ -43,12 +44,12 @@ CommandResult deleteNote(EditContext& ctx);  // refreshes even when there is no 
 
 // Moves a window over a sequence of `count` elements to its end: the last element is
 // shown and selected.
-void moveWindowToEnd(std::array<qint16, 6>& at, qint16& slot, int count, int slots);
+void moveWindowToEnd(ColumnWindow& at, qint16& slot, int count, int slots);
 // After a delete left `count` elements: a selected column past the last element moves
 // one column left; when that is still past the end (column 1 was selected, or the window
 // lay past the end), the window moves back so that the selected column shows the last
 // element, or the Add column (index 1) of an empty sequence.
-void keepSelectionInSequence(std::array<qint16, 6>& at, qint16& slot, int count, int slots);
+void keepSelectionInSequence(ColumnWindow& at, qint16& slot, int count, int slots);
 
 // ---- Navigation ----
 // Buttons: the pending edit is stored by the focus change (see above). fastBackward and
@@ -87,7 +88,7 @@ CommandResult chooseNeumeType(EditContext& ctx, int k, const QString& typeName);
 // that type and variant to the selected syllable, with the lengths its detail gives (as
 // choosing the detail in Neume Details) and its first note adjusted as chooseNeumeType
 // adjusts it.
-CommandResult paletteClick(EditContext& ctx, int type, int variant);
+CommandResult paletteClick(EditContext& ctx, int type, GlyphVariant variant);
 // The first-note adjustment: the relPos that note 1 of a new neume of type `typeName`
 // gets after a neume of type `previousTypeName` whose last note has the symbol
 // `previousSymbol`; -1 when the template's value stays.

@@ -16,7 +16,7 @@ Syllable* syllableInColumn(EditContext& ctx, int k) {
     Chant* chant = ctx.store.current();
     if (!chant || !validColumn(k, ColumnState::syllableSlots))
         return nullptr;
-    const int s = ctx.columns.syllableAt[static_cast<size_t>(k)];
+    const int s = ctx.columns.syllableAt[k];
     return chant->hasSyllable(s) ? &chant->syllable(s) : nullptr;
 }
 
@@ -25,7 +25,7 @@ Neume* neumeInColumn(EditContext& ctx, int k) {
     Syllable* syllable = selectedSyllable(ctx);
     if (!syllable || !validColumn(k, ColumnState::neumeSlots))
         return nullptr;
-    const int n = ctx.columns.neumeAt[static_cast<size_t>(k)];
+    const int n = ctx.columns.neumeAt[k];
     return syllable->hasNeume(n) ? &syllable->neume(n) : nullptr;
 }
 
@@ -34,7 +34,7 @@ Note* noteInColumn(EditContext& ctx, int k) {
     Neume* neume = selectedNeume(ctx);
     if (!neume || !validColumn(k, ColumnState::noteSlots))
         return nullptr;
-    const int m = ctx.columns.noteAt[static_cast<size_t>(k)];
+    const int m = ctx.columns.noteAt[k];
     return neume->hasNote(m) ? &neume->note(m) : nullptr;
 }
 
@@ -76,7 +76,7 @@ CommandResult storeSyllableText(EditContext& ctx, int k, const QString& text) {
     if (!chant || !validColumn(k, ColumnState::syllableSlots))
         return unchanged();
     ColumnState& cs = ctx.columns;
-    const int s = cs.syllableAt[static_cast<size_t>(k)];
+    const int s = cs.syllableAt[k];
 
     if (s > chant->syllableCount() + 1)
         return unchanged();  // an empty column past the Add column (disabled) stores nothing
@@ -141,7 +141,7 @@ CommandResult storeLiquescent(EditContext& ctx, int k, bool checked,
     if (!checked && neume->noteCount() == own + 1 && neume->notes.back().mark == 0) {
         neume->notes.pop_back();
         ColumnState& cs = ctx.columns;
-        if (cs.noteAt[static_cast<size_t>(cs.noteSlot)] > neume->noteCount())
+        if (cs.noteAt[cs.noteSlot] > neume->noteCount())
             cs.resetNoteWindow();
         return shown(FocusTarget::Unchanged, 0, true);
     }

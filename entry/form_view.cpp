@@ -9,16 +9,18 @@ namespace {
 
 QString number(int value) { return QString::number(value); }
 
-// Marks column `slot` of a window as the selected one; a slot outside 1..5 marks nothing.
+// Marks column `slot` of a window as the selected one; a slot outside the columns marks
+// nothing.
 template <typename Column>
-void markSelected(std::array<Column, 6>& columns, int slot) {
-    if (slot >= 1 && slot <= 5)
-        columns[static_cast<size_t>(slot)].button.mark = ColumnMark::Selected;
+void markSelected(Columns<Column>& columns, int slot) {
+    if (slot >= 1 && slot <= kColumnCount)
+        columns[slot].button.mark = ColumnMark::Selected;
 }
 
-// The element number shown in the selected column, 0 when the slot lies outside 1..5.
-int selectedIn(const std::array<qint16, 6>& at, int slot) {
-    return (slot >= 1 && slot <= 5) ? at[static_cast<size_t>(slot)] : 0;
+// The element number shown in the selected column, 0 when the slot lies outside the
+// columns.
+int selectedIn(const ColumnWindow& at, int slot) {
+    return (slot >= 1 && slot <= kColumnCount) ? at[slot] : 0;
 }
 
 // The list row of a neume's type: the first entry equal to its type's name.
@@ -32,8 +34,8 @@ int typeRow(const Neume& neume, const NeumeCatalogue& catalogue) {
 void fillSyllables(FormView& view, const Chant& chant, const ColumnState& columns) {
     const int count = chant.syllableCount();
     for (int k = 1; k <= ColumnState::syllableSlots; ++k) {
-        SyllableColumnView& col = view.syllables[static_cast<size_t>(k)];
-        const int j = columns.syllableAt[static_cast<size_t>(k)];
+        SyllableColumnView& col = view.syllables[k];
+        const int j = columns.syllableAt[k];
         col.button.caption = number(j);
         col.button.mark = ColumnMark::Face;
         if (j >= 1 && j <= count) {
@@ -61,8 +63,8 @@ void fillNeumes(FormView& view, const Syllable* syllable, const ColumnState& col
                 const NeumeCatalogue& catalogue) {
     const int count = syllable ? syllable->neumeCount() : 0;
     for (int k = 1; k <= ColumnState::neumeSlots; ++k) {
-        NeumeColumnView& col = view.neumes[static_cast<size_t>(k)];
-        const int j = columns.neumeAt[static_cast<size_t>(k)];
+        NeumeColumnView& col = view.neumes[k];
+        const int j = columns.neumeAt[k];
         col.button.caption = number(j);
         col.button.mark = ColumnMark::Face;
         if (j >= 1 && j <= count) {
@@ -87,8 +89,8 @@ void fillNeumes(FormView& view, const Syllable* syllable, const ColumnState& col
 void fillNotes(FormView& view, const Syllable* syllable, const ColumnState& columns) {
     const int neumeCount = syllable ? syllable->neumeCount() : 0;
     for (int k = 1; k <= ColumnState::noteSlots; ++k) {
-        NoteColumnView& col = view.notes[static_cast<size_t>(k)];
-        col.button.caption = number(columns.noteAt[static_cast<size_t>(k)]);
+        NoteColumnView& col = view.notes[k];
+        col.button.caption = number(columns.noteAt[k]);
         col.relPosRow = 0;   // "?"
         col.lengthRow = 0;   // "Normal"
     }
@@ -100,13 +102,13 @@ void fillNotes(FormView& view, const Syllable* syllable, const ColumnState& colu
     // The details button of the selected column opens the dialog on that neume: only
     // when the column shows one.
     const Neume* neume = syllable->hasNeume(h) ? &syllable->neume(h) : nullptr;
-    if (neume && columns.neumeSlot >= 1 && columns.neumeSlot <= 5)
-        view.neumes[static_cast<size_t>(columns.neumeSlot)].detailEnabled = true;
+    if (neume && columns.neumeSlot >= 1 && columns.neumeSlot <= kColumnCount)
+        view.neumes[columns.neumeSlot].detailEnabled = true;
 
     const int count = neume ? neume->noteCount() : 0;
     for (int k = 1; k <= ColumnState::noteSlots; ++k) {
-        NoteColumnView& col = view.notes[static_cast<size_t>(k)];
-        const int j = columns.noteAt[static_cast<size_t>(k)];
+        NoteColumnView& col = view.notes[k];
+        const int j = columns.noteAt[k];
         if (j >= 1 && j <= count) {
             const Note& e = neume->note(j);
             col.button.enabled = true;
@@ -129,7 +131,7 @@ void fillNotes(FormView& view, const Syllable* syllable, const ColumnState& colu
 
 QString neumeDetailsText(const Neume& neume, const NeumeCatalogue& catalogue) {
     QString details;
-    if (neume.detailKind != 0) {
+    if (neume.detailKind != DetailKind::Code) {
         details = neume.details.toText();
     } else {
         static const QStringList plain{QString(), QStringLiteral("c"), QStringLiteral("t"),

@@ -57,9 +57,9 @@ struct FormView {
     QString fullName;
     QString shortName;
 
-    std::array<SyllableColumnView, 6> syllables;  // 1..5
-    std::array<NeumeColumnView, 6> neumes;        // 1..5
-    std::array<NoteColumnView, 6> notes;          // 1..5
+    Columns<SyllableColumnView> syllables;
+    Columns<NeumeColumnView> neumes;
+    Columns<NoteColumnView> notes;
 
     bool syllablesForward = false;  // Forward, SEnd, FastForward
     bool syllablesBack = false;     // Back, fastBack, SFirst

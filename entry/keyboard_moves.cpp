@@ -13,12 +13,12 @@ namespace {
 // while it is shown; when it leaves the window the selected column stays where it was
 // and the function returns with `selectionMoved` set, so that the caller resets the
 // windows below.
-int bringIntoWindow(std::array<qint16, 6>& at, qint16& slot, int target, int columnCount,
+int bringIntoWindow(ColumnWindow& at, qint16& slot, int target, int columnCount,
                     bool& selectionMoved) {
     selectionMoved = false;
-    if (target >= at[1] && target <= at[static_cast<size_t>(columnCount)])
+    if (target >= at[1] && target <= at[columnCount])
         return target - at[1] + 1;
-    const int selected = at[static_cast<size_t>(slot)];
+    const int selected = at[slot];
     const int first = target < at[1] ? target : target - columnCount + 1;
     showFrom(at, first, columnCount);
     const int column = selected - first + 1;
@@ -69,7 +69,7 @@ CommandResult enterNeumesOfSyllable(EditContext& ctx, int k) {
     if (!chant || !validColumn(k, ColumnState::syllableSlots))
         return unchanged();
     ColumnState& cs = ctx.columns;
-    if (!chant->hasSyllable(cs.syllableAt[static_cast<size_t>(k)]))
+    if (!chant->hasSyllable(cs.syllableAt[k]))
         return unchanged();
     cs.syllableSlot = static_cast<qint16>(k);
     cs.resetNeumeWindow();
@@ -104,7 +104,7 @@ CommandResult notesOfNeume(EditContext& ctx, int neume) {
         cs.neumeSlot = static_cast<qint16>(column);
         cs.resetNoteWindow();
     }
-    if (cs.noteAt[static_cast<size_t>(cs.noteSlot)] > syllable->neume(neume).noteCount())
+    if (cs.noteAt[cs.noteSlot] > syllable->neume(neume).noteCount())
         cs.resetNoteWindow();
     return shown(FocusTarget::NotePosition, cs.noteSlot);
 }

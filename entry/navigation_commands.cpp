@@ -8,9 +8,9 @@ using namespace entrysupport;
 
 namespace {
 
-void shiftWindow(std::array<qint16, 6>& at, int by) {
-    for (size_t k = 1; k < at.size(); ++k)
-        at[k] = static_cast<qint16>(at[k] + by);
+void shiftWindow(ColumnWindow& at, int by) {
+    for (qint16& element : at)
+        element = static_cast<qint16>(element + by);
 }
 
 CommandResult showChantNumber(EditContext& ctx, int number) {
@@ -204,7 +204,7 @@ CommandResult selectSyllableColumn(EditContext& ctx, int k) {
     if (!chant || !validColumn(k, ColumnState::syllableSlots))
         return unchanged();
     ColumnState& cs = ctx.columns;
-    if (cs.syllableAt[static_cast<size_t>(k)] > chant->syllableCount()) {
+    if (cs.syllableAt[k] > chant->syllableCount()) {
         const qint16 old = cs.syllableSlot;
         cs.syllableSlot = static_cast<qint16>(k);
         CommandResult r = addSyllable(ctx);
@@ -222,7 +222,7 @@ CommandResult selectNeumeColumn(EditContext& ctx, int k) {
     if (!syllable || !validColumn(k, ColumnState::neumeSlots))
         return unchanged();
     ColumnState& cs = ctx.columns;
-    if (cs.neumeAt[static_cast<size_t>(k)] > syllable->neumeCount()) {
+    if (cs.neumeAt[k] > syllable->neumeCount()) {
         const qint16 old = cs.neumeSlot;
         cs.neumeSlot = static_cast<qint16>(k);
         CommandResult r = addNeume(ctx);
@@ -240,7 +240,7 @@ CommandResult selectNoteColumn(EditContext& ctx, int k) {
     if (!neume || !validColumn(k, ColumnState::noteSlots))
         return unchanged();
     ColumnState& cs = ctx.columns;
-    if (cs.noteAt[static_cast<size_t>(k)] > neume->noteCount()) {
+    if (cs.noteAt[k] > neume->noteCount()) {
         const qint16 old = cs.noteSlot;
         cs.noteSlot = static_cast<qint16>(k);
         CommandResult r = addNote(ctx);

@@ -107,7 +107,7 @@ CommandResult chooseNeumeType(EditContext& ctx, int k, const QString& typeName) 
     const qint16 oldSlot = cs.neumeSlot;
     cs.neumeSlot = static_cast<qint16>(k);
 
-    int j = cs.neumeAt[static_cast<size_t>(k)];
+    int j = cs.neumeAt[k];
     bool appended = false;
     if (j > syllable->neumeCount()) {
         // The Add column: a blank neume is appended first and becomes the selected one.
@@ -136,22 +136,24 @@ CommandResult chooseNeumeType(EditContext& ctx, int k, const QString& typeName) 
     return shown(FocusTarget::Unchanged, 0, true);
 }
 
-CommandResult paletteClick(EditContext& ctx, int type, int variant) {
+CommandResult paletteClick(EditContext& ctx, int type, GlyphVariant variant) {
     Chant* chant = ctx.store.current();
     Syllable* syllable = selectedSyllable(ctx);
     if (!chant || !syllable || !addNeumeDeferred(ctx).changed)
         return unchanged();
     Neume& neume = syllable->neumes.back();
     neume = ctx.catalogue.neumeTemplate(type);
-    if (variant == -2) {
+    if (variant == GlyphVariant::Liquescent) {
         neume.liquescent = true;
-    } else if (variant == -1) {
+    } else if (variant == GlyphVariant::Quilisma) {
         neume.quilisma = true;
     } else {
-        neume.details = TaggedValue::integer(static_cast<qint16>(variant));
+        // The glyph of detail code d is variant d.
+        const int detail = variantNumber(variant);
+        neume.details = TaggedValue::integer(static_cast<qint16>(detail));
         // The lengths the detail gives, as choosing it in Neume Details gives them.
-        if (variant >= 1 && neume.detailKind == 0)
-            ctx.catalogue.setDetailLengths(neume, variant, neume.noteCount());
+        if (detail >= 1 && neume.detailKind == DetailKind::Code)
+            ctx.catalogue.setDetailLengths(neume, detail, neume.noteCount());
     }
     adjustFirstNote(ctx, *chant, ctx.columns.selectedSyllable(), syllable->neumeCount(), neume);
     return shown(FocusTarget::Unchanged, 0, true);

@@ -11,7 +11,7 @@ namespace {
 // Moves a window of `columnCount` columns so that element `element` is selected with the element
 // before it in the column to its left. False (the window untouched) for an element the
 // sequence of `count` does not have.
-bool selectInWindow(std::array<qint16, 6>& at, qint16& slot, int element, int count,
+bool selectInWindow(ColumnWindow& at, qint16& slot, int element, int count,
                     int columnCount) {
     if (element < 1 || element > count)
         return false;

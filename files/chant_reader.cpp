@@ -361,15 +361,15 @@ private:
             message("Bad neume name", name.line);
         neume.liquescent = in_.readFlag(QLatin1String("liquescent flag"));
         neume.quilisma = in_.readFlag(QLatin1String("quilisma flag"));
-        neume.detailKind =
-            static_cast<qint16>(in_.readInteger(QLatin1String("detail kind"), -32768, 32767));
+        neume.detailKind = detailKindFromStored(
+            static_cast<qint16>(in_.readInteger(QLatin1String("detail kind"), -32768, 32767)));
         const ItemReader::Item details = in_.next(QLatin1String("details"));
-        if (neume.detailKind < 1)
+        if (holdsDetailCode(neume.detailKind))
             neume.details = detailCode(details, neume.typeIndex);
         else
             neume.details = taggedValue(details);
-        neume.intervalKind =
-            static_cast<qint16>(in_.readInteger(QLatin1String("interval kind"), -32768, 32767));
+        neume.intervalKind = intervalKindFromStored(
+            static_cast<qint16>(in_.readInteger(QLatin1String("interval kind"), -32768, 32767)));
         neume.intervals = texts_.text(in_.next(QLatin1String("intervals")).text);
         const int count = in_.readInteger(QLatin1String("number of notes"), 0, kMaxCount);
         neume.notes.reserve(capacityFor(count, in_.remainingBytes(), kItemsPerNote));

@@ -194,12 +194,12 @@ private:
         out_->put(typeLines_[knownType ? static_cast<size_t>(neume.typeIndex) : 0]);
         flag(neume.liquescent);
         flag(neume.quilisma);
-        integer(neume.detailKind);
-        if (neume.detailKind < 1)
+        integer(storedNumber(neume.detailKind));
+        if (holdsDetailCode(neume.detailKind))
             detailCode(neume);
         else
             taggedValue(neume.details);
-        integer(neume.intervalKind);
+        integer(storedNumber(neume.intervalKind));
         text(neume.intervals);
         integer(neume.noteCount());
         for (const Note& note : neume.notes)

@@ -20,7 +20,7 @@ QByteArray catalogueJson(const NeumeCatalogue& catalogue) {
         json.key(QLatin1String("noteCount")).value(notes);
         json.key(QLatin1String("glyphCodes")).beginArray();
         for (int v = NeumeCatalogue::kMinVariant; v <= NeumeCatalogue::kMaxVariant; ++v)
-            json.value(catalogue.glyphCode(v, t));
+            json.value(catalogue.glyphCode(glyphVariant(v), t));
         json.endArray();
         json.key(QLatin1String("relPos")).beginArray();
         const Neume tmpl = catalogue.neumeTemplate(t);
@@ -53,7 +53,7 @@ void writeNeume(JsonWriter& json, const Neume& neume, const NeumeCatalogue& cata
     json.key(QLatin1String("typeName")).value(catalogue.neumeName(neume.typeIndex));
     json.key(QLatin1String("liquescent")).value(neume.liquescent);
     json.key(QLatin1String("quilisma")).value(neume.quilisma);
-    json.key(QLatin1String("detailKind")).value(neume.detailKind);
+    json.key(QLatin1String("detailKind")).value(storedNumber(neume.detailKind));
     json.key(QLatin1String("details"));
     if (neume.details.isEmpty())
         json.null();
@@ -61,7 +61,7 @@ void writeNeume(JsonWriter& json, const Neume& neume, const NeumeCatalogue& cata
         json.value(neume.details.toInt());
     else
         json.value(neume.details.toText());
-    json.key(QLatin1String("intervalKind")).value(neume.intervalKind);
+    json.key(QLatin1String("intervalKind")).value(storedNumber(neume.intervalKind));
     json.key(QLatin1String("intervals")).value(neume.intervals);
     json.key(QLatin1String("notes")).beginArray();
     for (const Note& note : neume.notes) {

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (catalogue.neumeTemplate(t).typeIndex != t || !catalogue.detailName(0, t).isEmpty())
             std::abort();
         for (int v = NeumeCatalogue::kMinVariant; v <= NeumeCatalogue::kMaxVariant; ++v) {
-            const int code = catalogue.glyphCode(v, t);
+            const int code = catalogue.glyphCode(glyphVariant(v), t);
             if (code < 0 || code > kMaxGlyphCode || (v > details + 4 && code != 0))
                 std::abort();
         }

@@ -76,10 +76,10 @@ QString headerName(const QString& name) {
                                .arg(n.typeIndex)
                                .arg(n.liquescent)
                                .arg(n.quilisma)
-                               .arg(n.detailKind)
+                               .arg(storedNumber(n.detailKind))
                                .arg(n.details.isText() ? n.details.toText()
                                                        : QString::number(n.details.toInt()))
-                               .arg(n.intervalKind)
+                               .arg(storedNumber(n.intervalKind))
                                .arg(n.intervals);
                     for (const Note& note : n.notes)
                         out += QStringLiteral(" %1/%2/%3").arg(note.relPos).arg(note.length).arg(note.mark);

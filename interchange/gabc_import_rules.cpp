@@ -387,7 +387,7 @@ QString tableGlyphOf(const Neume& n, const NeumeCatalogue& catalogue, const Nabc
     const NabcTypeGlyphs* glyphs = table.glyphsOf(catalogue.neumeName(n.typeIndex));
     if (!glyphs)
         return QString();
-    const bool detailCode = n.detailKind <= 0 && !n.details.isText();
+    const bool detailCode = holdsDetailCode(n.detailKind) && !n.details.isText();
     const int code = detailCode ? n.details.toInt() : 0;
     QString glyph;
     bool plainForm = false;
@@ -469,7 +469,7 @@ qint16 relPosBetween(std::optional<int> previousStep, int step) {
 void setLengthsFromDetail(Neume& neume, const NeumeCatalogue& catalogue) {
     for (Note& note : neume.notes)
         note.length = 0;
-    if (neume.detailKind > 0 || !neume.details.isInteger())
+    if (!holdsDetailCode(neume.detailKind) || !neume.details.isInteger())
         return;
     const int code = neume.details.toInt();
     if (code >= 1 && code <= 4) {

@@ -64,10 +64,10 @@ QString taggedText(const TaggedValue& value) {
     return quoted(value.toText());
 }
 
-QString detailField(const std::pair<qint16, TaggedValue>& details, qint16 typeIndex,
+QString detailField(const std::pair<DetailKind, TaggedValue>& details, qint16 typeIndex,
                     const NeumeCatalogue& catalogue) {
     const auto& [kind, value] = details;
-    if (kind == 0 && (value.isInteger() || value.isEmpty())) {
+    if (kind == DetailKind::Code && (value.isInteger() || value.isEmpty())) {
         const int code = value.toInt();
         if (code == 0)
             return QStringLiteral("none");
@@ -76,7 +76,7 @@ QString detailField(const std::pair<qint16, TaggedValue>& details, qint16 typeIn
         if (code - 4 <= catalogue.detailCount(typeIndex))
             return QStringLiteral("named:") + quoted(catalogue.detailName(code - 4, typeIndex));
     }
-    return QStringLiteral("%1:%2").arg(kind).arg(taggedText(value));
+    return QStringLiteral("%1:%2").arg(storedNumber(kind)).arg(taggedText(value));
 }
 
 template <typename F>
@@ -239,12 +239,12 @@ bool readNeumeField(const Field& f, const NeumeCatalogue& catalogue, KeptNeume& 
     }
     if (f.key == QLatin1String("detail")) {
         if (f.value == QLatin1String("none")) {
-            n.details = std::make_pair(qint16(0), TaggedValue::integer(0));
+            n.details = std::make_pair(DetailKind::Code, TaggedValue::integer(0));
             return true;
         }
         for (int d = 1; d <= 4; ++d) {
             if (f.value == QLatin1String(NabcTable::plainDetailWords()[d - 1])) {
-                n.details = std::make_pair(qint16(0), TaggedValue::integer(static_cast<qint16>(d)));
+                n.details = std::make_pair(DetailKind::Code, TaggedValue::integer(static_cast<qint16>(d)));
                 return true;
             }
         }
@@ -263,7 +263,7 @@ bool readNeumeField(const Field& f, const NeumeCatalogue& catalogue, KeptNeume& 
         TaggedValue value;
         if (!readKindAndValue(f, kind, value, problem))
             return false;
-        n.details = std::make_pair(kind, value);
+        n.details = std::make_pair(detailKindFromStored(kind), value);
         return true;
     }
     if (f.key == QLatin1String("intervals")) {
@@ -271,7 +271,7 @@ bool readNeumeField(const Field& f, const NeumeCatalogue& catalogue, KeptNeume& 
         TaggedValue value;
         if (!readKindAndValue(f, kind, value, problem))
             return false;
-        n.intervals = std::make_pair(kind, value.toText());
+        n.intervals = std::make_pair(intervalKindFromStored(kind), value.toText());
         return true;
     }
     if (f.key == QLatin1String("rel")) {
@@ -375,7 +375,7 @@ QString formatKept(const KeptSyllable& kept, const std::vector<Neume>& neumes,
             fields.append(QStringLiteral("detail=named:") + quoted(*n.namedDetail));
         if (n.intervals)
             fields.append(QStringLiteral("intervals=%1:%2")
-                              .arg(n.intervals->first)
+                              .arg(storedNumber(n.intervals->first))
                               .arg(quoted(n.intervals->second)));
         if (n.relPos)
             fields.append(QStringLiteral("rel=") + noteList(*n.relPos, relPosSpelling));
@@ -455,7 +455,7 @@ void applyKept(const KeptNeume& kept, Neume& neume, const NeumeCatalogue& catalo
                 code = static_cast<qint16>(k + 4);
         }
         if (code > 0) {
-            neume.detailKind = 0;
+            neume.detailKind = DetailKind::Code;
             neume.details = TaggedValue::integer(code);
         } else {
             problems.append(QStringLiteral("neume type \"%1\" has no named detail \"%2\"")

@@ -38,9 +38,9 @@ struct KeptNeume {
     std::optional<qint16> typeIndex;
     std::optional<bool> liquescent;
     std::optional<bool> quilisma;
-    std::optional<std::pair<qint16, TaggedValue>> details;  // kind, value
+    std::optional<std::pair<DetailKind, TaggedValue>> details;
     std::optional<QString> namedDetail;  // read from detail=named:"...": resolved by type
-    std::optional<std::pair<qint16, QString>> intervals;    // kind, text
+    std::optional<std::pair<IntervalKind, QString>> intervals;
     std::optional<std::vector<qint16>> relPos;
     std::optional<std::vector<qint16>> lengths;
     std::optional<std::vector<qint16>> marks;

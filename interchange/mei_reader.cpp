@@ -770,26 +770,26 @@ void MeiReader::applyDetails(Neume& neume, const std::vector<ReadNote>& notes,
                 neume.quilisma = neume.quilisma || forms.contains(QStringLiteral("quilisma"));
             } else if (type == u"intervals" || type == u"intervalText") {
                 neume.intervals = a.text;
-                neume.intervalKind = type == u"intervals" ? 0 : 2;
+                neume.intervalKind = type == u"intervals" ? IntervalKind::NoteString : IntervalKind::FreeText;
             } else if (type == u"intervalKind") {
                 const qsizetype space = a.text.indexOf(QLatin1Char(' '));
-                neume.intervalKind = static_cast<qint16>(a.text.left(space).toInt());
+                neume.intervalKind = intervalKindFromStored(static_cast<qint16>(a.text.left(space).toInt()));
                 neume.intervals = space < 0 ? QString() : a.text.mid(space + 1);
             } else if (type == u"noteDetails" || type == u"details") {
-                neume.detailKind = type == u"noteDetails" ? 1 : 2;
+                neume.detailKind = type == u"noteDetails" ? DetailKind::NoteString : DetailKind::FreeText;
                 neume.details = TaggedValue::text(a.text);
                 detailSet = true;
             } else if (type == u"detailText") {
-                neume.detailKind = 0;
+                neume.detailKind = DetailKind::Code;
                 neume.details = TaggedValue::text(a.text);
                 detailSet = true;
             } else if (type == u"detailKind") {
                 const qsizetype space = a.text.indexOf(QLatin1Char(' '));
-                neume.detailKind = static_cast<qint16>(a.text.left(space).toInt());
+                neume.detailKind = detailKindFromStored(static_cast<qint16>(a.text.left(space).toInt()));
                 neume.details = TaggedValue::text(space < 0 ? QString() : a.text.mid(space + 1));
                 detailSet = true;
             } else if (type == u"detailCode") {
-                neume.detailKind = 0;
+                neume.detailKind = DetailKind::Code;
                 neume.details = TaggedValue::integer(static_cast<qint16>(a.text.toInt()));
                 detailSet = true;
             } else if (type == u"detail") {
@@ -810,7 +810,7 @@ void MeiReader::applyDetails(Neume& neume, const std::vector<ReadNote>& notes,
                                               "type: left out").arg(shownText(a.text));
                     });
                 } else {
-                    neume.detailKind = 0;
+                    neume.detailKind = DetailKind::Code;
                     neume.details = TaggedValue::integer(code);
                     detailSet = true;
                 }
@@ -864,7 +864,7 @@ void MeiReader::applyDetails(Neume& neume, const std::vector<ReadNote>& notes,
                                           "left out").arg(i + 1).arg(DetailsForm::kColumns);
                 });
         }
-        neume.detailKind = 1;
+        neume.detailKind = DetailKind::NoteString;
         neume.details = TaggedValue::text(perNoteDetailString(marks));
     }
 }

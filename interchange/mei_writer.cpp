@@ -220,15 +220,15 @@ struct NeumeAnnotations {
 
 NeumeAnnotations annotationsOf(const Neume& n, const NeumeCatalogue& catalogue) {
     NeumeAnnotations a;
-    if (n.detailKind == 1) {
+    if (n.detailKind == DetailKind::NoteString) {
         a.detailType = "noteDetails";
         a.detail = n.details.toText();
-    } else if (n.detailKind == 2) {
+    } else if (n.detailKind == DetailKind::FreeText) {
         a.detailType = "details";
         a.detail = n.details.toText();
-    } else if (n.detailKind != 0) {
+    } else if (n.detailKind != DetailKind::Code) {
         a.detailType = "detailKind";
-        a.detail = QString::number(n.detailKind) + QLatin1Char(' ') + n.details.toText();
+        a.detail = QString::number(storedNumber(n.detailKind)) + QLatin1Char(' ') + n.details.toText();
     } else if (n.details.isText()) {
         a.detailType = "detailText";
         a.detail = n.details.toText();
@@ -253,10 +253,10 @@ NeumeAnnotations annotationsOf(const Neume& n, const NeumeCatalogue& catalogue) 
             forms.append(QStringLiteral("quilisma"));
         a.forms = forms.join(QLatin1Char(' '));
     }
-    if (!n.intervals.isEmpty() || n.intervalKind != 0)
-        a.intervalType = n.intervalKind == 2 ? "intervalText"
-                         : n.intervalKind == 0 ? "intervals"
-                                               : "intervalKind";
+    if (!n.intervals.isEmpty() || n.intervalKind != IntervalKind::NoteString)
+        a.intervalType = n.intervalKind == IntervalKind::FreeText     ? "intervalText"
+                         : n.intervalKind == IntervalKind::NoteString ? "intervals"
+                                                                      : "intervalKind";
     return a;
 }
 
@@ -285,10 +285,11 @@ void MeiWriter::header(const std::vector<MeiChant>& chants, const QString& title
                     annotate(annots, id_, a.detailType, a.detail);
                 if (a.intervalType)
                     annotate(annots, id_, a.intervalType,
-                             neume.intervalKind == 0 || neume.intervalKind == 2
+                             neume.intervalKind == IntervalKind::NoteString ||
+                                     neume.intervalKind == IntervalKind::FreeText
                                  ? neume.intervals
-                                 : QString::number(neume.intervalKind) + QLatin1Char(' ') +
-                                       neume.intervals);
+                                 : QString::number(storedNumber(neume.intervalKind)) +
+                                       QLatin1Char(' ') + neume.intervals);
             }
         }
     }
@@ -552,7 +553,7 @@ void MeiWriter::shape(const MeiNoteShape& shape) {
 }
 
 void MeiWriter::neume(const Neume& n, const std::string& id, const std::string& zoneId) {
-    const bool isCode = n.detailKind == 0 && !n.details.isText();
+    const bool isCode = n.detailKind == DetailKind::Code && !n.details.isText();
     const int code = isCode ? n.details.toInt() : 0;
     const NeumeAnnotations annotations = annotationsOf(n, catalogue_);
 
@@ -580,7 +581,7 @@ void MeiWriter::neume(const Neume& n, const std::string& id, const std::string& 
     }
     body_ += '>';
 
-    const auto marks = n.detailKind == 1 ? marksFromDetailString(n.details.toText())
+    const auto marks = n.detailKind == DetailKind::NoteString ? marksFromDetailString(n.details.toText())
                                          : std::array<NoteMark, DetailsForm::kColumns + 1>{};
     int quilismaNote = n.quilisma ? 1 : 0;
     if (n.quilisma) {

@@ -17,7 +17,7 @@ QString NabcKept::text() const {
     return out;
 }
 
-std::optional<NabcKept> parseNabcKept(qint16 intervalKind, const QString& intervals) {
+std::optional<NabcKept> parseNabcKept(IntervalKind intervalKind, const QString& intervals) {
     if (intervalKind != kNabcKeptIntervalKind || !intervals.startsWith(kPrefix))
         return std::nullopt;
     NabcKept kept;
@@ -36,7 +36,7 @@ std::optional<NabcKept> nabcKeptOf(const Neume& neume) {
     return parseNabcKept(neume.intervalKind, neume.intervals);
 }
 
-QString nabcKeptLetters(qint16 intervalKind, const QString& intervals) {
+QString nabcKeptLetters(IntervalKind intervalKind, const QString& intervals) {
     const std::optional<NabcKept> kept = parseNabcKept(intervalKind, intervals);
     if (!kept)
         return QString();

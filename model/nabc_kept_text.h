@@ -21,7 +21,7 @@
 
 namespace chant {
 
-inline constexpr qint16 kNabcKeptIntervalKind = 2;
+inline constexpr IntervalKind kNabcKeptIntervalKind = IntervalKind::FreeText;
 
 struct NabcKept {
     bool continues = false;  // "nabc:+"
@@ -33,11 +33,11 @@ struct NabcKept {
 
 // What the neume keeps, when its intervals field holds NABC.
 std::optional<NabcKept> nabcKeptOf(const Neume& neume);
-std::optional<NabcKept> parseNabcKept(qint16 intervalKind, const QString& intervals);
+std::optional<NabcKept> parseNabcKept(IntervalKind intervalKind, const QString& intervals);
 
 // The letters of kept NABC as the displays show them beside the neume: the names of its
 // significant letters ("lsc3" -> "c") and Tironian letters ("lti2" -> "i"), in their
 // order, separated by spaces; "" for any other intervals text.
-QString nabcKeptLetters(qint16 intervalKind, const QString& intervals);
+QString nabcKeptLetters(IntervalKind intervalKind, const QString& intervals);
 
 }  // namespace chant

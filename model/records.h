@@ -61,6 +61,31 @@ private:
     QString text_;
 };
 
+// What a neume's details field holds. The numbers are those the chant file stores. A file
+// may hold another number: it is kept as it is and written back, and any number below
+// Code counts as Code (see holdsDetailCode).
+enum class DetailKind : qint16 {
+    Code = 0,        // a detail code: 0 none, 1..4 a plain detail, 5.. a named detail
+    NoteString = 1,  // a per-note detail string
+    FreeText = 2,    // free text
+};
+// What a neume's intervals field holds; other numbers from a file are kept as for
+// DetailKind.
+enum class IntervalKind : qint16 {
+    NoteString = 0,  // a per-note interval string
+    FreeText = 2,    // free text
+};
+
+// Whether details of kind `kind` are read and written as a detail code.
+constexpr bool holdsDetailCode(DetailKind kind) { return qint16(kind) <= qint16(DetailKind::Code); }
+
+// The kinds as the numbers files store, and back. Every 16-bit number stands for a kind
+// (a number without a name is kept), so the conversion from a file cannot fail.
+constexpr DetailKind detailKindFromStored(qint16 number) { return DetailKind(number); }
+constexpr IntervalKind intervalKindFromStored(qint16 number) { return IntervalKind(number); }
+constexpr qint16 storedNumber(DetailKind kind) { return qint16(kind); }
+constexpr qint16 storedNumber(IntervalKind kind) { return qint16(kind); }
+
 // A neume's notes: a vector that holds up to three notes inside itself (most neumes
 // have no more), so that they take no allocation of their own.
 using NoteList = InlineVector<Note, 3>;
@@ -110,8 +135,8 @@ struct Neume {
     NoteList notes;           // notes[0] is note 1
     ImageZone zone;           // where the neume stands in the facsimile
     qint16 typeIndex = 0;     // catalogue type 1..neumeTypeCount; 0: no type
-    qint16 detailKind = 0;    // 0 detail code, 1 per-note detail string, 2 free text
-    qint16 intervalKind = 0;  // 0 per-note interval string, 2 free text
+    DetailKind detailKind = DetailKind::Code;
+    IntervalKind intervalKind = IntervalKind::NoteString;
     bool liquescent = false;
     bool quilisma = false;
 

@@ -58,9 +58,9 @@ struct GlyphChoice {
 
 GlyphChoice chooseGlyph(const Neume& neume, const NeumeCatalogue& catalogue) {
     const int t = neume.typeIndex;
-    const int liquescentCode = catalogue.glyphCode(-2, t);
-    const int quilismaCode = catalogue.glyphCode(-1, t);
-    const int plainCode = catalogue.glyphCode(0, t);
+    const int liquescentCode = catalogue.glyphCode(GlyphVariant::Liquescent, t);
+    const int quilismaCode = catalogue.glyphCode(GlyphVariant::Quilisma, t);
+    const int plainCode = catalogue.glyphCode(GlyphVariant::Plain, t);
     GlyphChoice choice;
     int g = 0;
     if (neume.liquescent)
@@ -70,11 +70,12 @@ GlyphChoice chooseGlyph(const Neume& neume, const NeumeCatalogue& catalogue) {
     choice.liquescentGlyph = neume.liquescent && g == liquescentCode && g != 0;
     choice.quilismaGlyph =
         !choice.liquescentGlyph && neume.quilisma && g == quilismaCode && g != 0;
-    if (neume.detailKind == 0 && g == 0) {
-        // Only the plain details 0..20 name glyph variants; a negative code would
+    if (neume.detailKind == DetailKind::Code && g == 0) {
+        // Only the detail codes 0..20 name glyph variants; a negative code would
         // otherwise pick a flag glyph.
         const int d = neume.details.toInt();
-        g = (d >= 0 && d <= NeumeCatalogue::kMaxVariant) ? catalogue.glyphCode(d, t) : 0;
+        g = (d >= 0 && d <= NeumeCatalogue::kMaxVariant) ? catalogue.glyphCode(glyphVariant(d), t)
+                                                          : 0;
     } else if (!choice.liquescentGlyph && !choice.quilismaGlyph) {
         g = 0;
     }

@@ -46,10 +46,10 @@ NeumeLabelTexts neumeLabels(const Neume& neume, const NeumeCatalogue& catalogue)
     const int t = neume.typeIndex;
     NeumeLabelTexts labels;
     switch (neume.detailKind) {
-    case 0:
+    case DetailKind::Code:
         labels.details = detailCodeText(neume.details.toInt(), t, catalogue);
         break;
-    case 1:
+    case DetailKind::NoteString:
         labels.details = reducedPerNoteDetails(neume.details.toText());
         break;
     default:

@@ -119,13 +119,13 @@ struct Editing {
 };
 
 // Sets a window to show first, first + 1, ... with column `slot` selected.
-inline void setWindow(std::array<qint16, 6>& at, qint16& slotRef, int first, int slot) {
-    for (int k = 1; k <= 5; ++k)
-        at[static_cast<size_t>(k)] = static_cast<qint16>(first + k - 1);
+inline void setWindow(chant::ColumnWindow& at, qint16& slotRef, int first, int slot) {
+    for (int k = 1; k <= chant::kColumnCount; ++k)
+        at[k] = static_cast<qint16>(first + k - 1);
     slotRef = static_cast<qint16>(slot);
 }
 
-inline QList<int> windowOf(const std::array<qint16, 6>& at) {
+inline QList<int> windowOf(const chant::ColumnWindow& at) {
     return {at[1], at[2], at[3], at[4], at[5]};
 }
 

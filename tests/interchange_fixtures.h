@@ -96,16 +96,16 @@ inline chant::Chant generatedChant(quint32 seed, int syllables,
                 neume.details = chant::TaggedValue::integer(
                     static_cast<qint16>(5 + r.below(catalogue.detailCount(neume.typeIndex))));
             } else if (detail < 17) {
-                neume.detailKind = 1;
+                neume.detailKind = chant::DetailKind::NoteString;
                 neume.details = chant::TaggedValue::text(
                     QStringLiteral("c%1te%2l").arg(1 + r.below(3)).arg(1 + r.below(3)));
             } else if (detail < 19) {
-                neume.detailKind = 2;
+                neume.detailKind = chant::DetailKind::FreeText;
                 neume.details = chant::TaggedValue::text(QString::fromUtf8(kFreeTexts[r.below(5)]));
             }
             if (r.chance(15)) {
-                neume.intervalKind = r.chance(50) ? 0 : 2;
-                neume.intervals = neume.intervalKind == 0 ? QStringLiteral("a2iv3")
+                neume.intervalKind = r.chance(50) ? chant::IntervalKind::NoteString : chant::IntervalKind::FreeText;
+                neume.intervals = neume.intervalKind == chant::IntervalKind::NoteString ? QStringLiteral("a2iv3")
                                                           : QString::fromUtf8(kFreeTexts[r.below(5)]);
             }
             const int notes = r.chance(3) ? 0

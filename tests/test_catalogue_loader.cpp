@@ -86,13 +86,13 @@ void TestCatalogueLoader::typesWithAndWithoutDetails() {
     QCOMPARE(c.neumeName(2), QStringLiteral("pes"));
     // D = 0: seven glyph codes, variants -2..4.
     QCOMPARE(c.detailCount(1), qint16(0));
-    QCOMPARE(c.glyphCode(0, 1), qint16(33));
-    QCOMPARE(c.glyphCode(5, 1), qint16(0));
+    QCOMPARE(c.glyphCode(GlyphVariant::Plain, 1), qint16(33));
+    QCOMPARE(c.glyphCode(glyphVariant(5), 1), qint16(0));
     // D = 2: nine glyph codes, variants -2..6, then two detail pairs.
     QCOMPARE(c.detailCount(2), qint16(2));
     QList<qint16> glyphs;
     for (int v = -2; v <= 7; ++v)
-        glyphs << c.glyphCode(v, 2);
+        glyphs << c.glyphCode(glyphVariant(v), 2);
     QCOMPARE(glyphs, (QList<qint16>{0, 0, 40, 41, 42, 43, 44, 45, 46, 0}));
     QCOMPARE(c.detailName(0, 2), QString());
     QCOMPARE(c.detailName(1, 2), QStringLiteral("quadratus"));
@@ -117,11 +117,11 @@ void TestCatalogueLoader::negativeGlyphCodesMeanNoGlyph() {
     QCOMPARE(c.neumeTypeCount, qint16(1));
     QList<qint16> glyphs;
     for (int v = -2; v <= 5; ++v)
-        glyphs << c.glyphCode(v, 1);
+        glyphs << c.glyphCode(glyphVariant(v), 1);
     QCOMPARE(glyphs, (QList<qint16>{0, 0, 33, 0, 7, 0, 0, 0}));
     const PaletteLayout palette = buildPalette(c);
     QCOMPARE(palette.buttonCount(), 2);
-    QCOMPARE(palette.paletteVariant(2), qint16(2));
+    QCOMPARE(palette.paletteVariant(2), GlyphVariant::Tenete);
 }
 
 void TestCatalogueLoader::headerOnOneOrTwoLines() {

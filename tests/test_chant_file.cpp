@@ -278,26 +278,26 @@ void TestChantFile::detailTexts() {
 }
 
 void TestChantFile::taggedDetails_data() {
-    QTest::addColumn<int>("detailKind");
+    QTest::addColumn<DetailKind>("detailKind");
     QTest::addColumn<TaggedValue>("details");
     QTest::addColumn<QByteArray>("line");
-    QTest::newRow("per-note detail string") << 1 << TaggedValue::text("c13tel2") << QByteArray("\"c13tel2\"");
-    QTest::newRow("free text") << 2 << TaggedValue::text("with, comma") << QByteArray("\"with, comma\"");
-    QTest::newRow("empty text") << 2 << TaggedValue::text("") << QByteArray("\"\"");
-    QTest::newRow("empty value is an empty line") << 1 << TaggedValue() << QByteArray("");
-    QTest::newRow("integer unquoted") << 2 << TaggedValue::integer(-7) << QByteArray("-7");
+    QTest::newRow("per-note detail string") << DetailKind::NoteString << TaggedValue::text("c13tel2") << QByteArray("\"c13tel2\"");
+    QTest::newRow("free text") << DetailKind::FreeText << TaggedValue::text("with, comma") << QByteArray("\"with, comma\"");
+    QTest::newRow("empty text") << DetailKind::FreeText << TaggedValue::text("") << QByteArray("\"\"");
+    QTest::newRow("empty value is an empty line") << DetailKind::NoteString << TaggedValue() << QByteArray("");
+    QTest::newRow("integer unquoted") << DetailKind::FreeText << TaggedValue::integer(-7) << QByteArray("-7");
 }
 
 void TestChantFile::taggedDetails() {
-    QFETCH(int, detailKind);
+    QFETCH(DetailKind, detailKind);
     QFETCH(TaggedValue, details);
     QFETCH(QByteArray, line);
     Chant chant = smallestChant();
     Neume& neume = chant.syllable(1).neume(1);
-    neume.detailKind = static_cast<qint16>(detailKind);
+    neume.detailKind = detailKind;
     neume.details = details;
     QList<QByteArray> lines = kSmallestLines;
-    lines[11] = QByteArray::number(detailKind);
+    lines[11] = QByteArray::number(storedNumber(detailKind));
     lines[12] = line;
     const QByteArray bytes = serializeChants({chant}, mini_);
     QCOMPARE(bytes, crlf(lines));
@@ -314,9 +314,9 @@ void TestChantFile::quotesRoundTrip() {
     chant.shortName = QStringLiteral("\"");
     chant.syllable(1).text = QStringLiteral("a\"\"b, c");
     Neume& neume = chant.syllable(1).neume(1);
-    neume.detailKind = 2;
+    neume.detailKind = DetailKind::FreeText;
     neume.details = TaggedValue::text(QStringLiteral("say \"hi\""));
-    neume.intervalKind = 2;
+    neume.intervalKind = IntervalKind::FreeText;
     neume.intervals = QStringLiteral("\"\"\"");
     const QByteArray bytes = serializeChants({chant}, mini_);
     QVERIFY(bytes.contains("\r\n\"Alleluia \"\"Dies sanctificatus\"\"\"\r\n\"\"\"\"\r\n"));

@@ -131,7 +131,7 @@ void TestDetailsForm::intervalStringBothWays() {
     chosen.intervalCodes[3] = " ";  // a blank item is no code
     QVERIFY(applyDetailsForm(chosen, fresh, entryCatalogue()));
     QCOMPARE(fresh.intervals, QString("a2iv5"));
-    QCOMPARE(int(fresh.intervalKind), 0);
+    QCOMPARE(fresh.intervalKind, IntervalKind::NoteString);
 }
 
 void TestDetailsForm::fillHidesColumnsWithoutNotes() {
@@ -148,28 +148,28 @@ void TestDetailsForm::fillHidesColumnsWithoutNotes() {
 }
 
 void TestDetailsForm::fillSelectsStoredDetail_data() {
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("details");  // decimal for kind 0
+    QTest::addColumn<DetailKind>("kind");
+    QTest::addColumn<QString>("details");  // decimal for a detail code
     QTest::addColumn<int>("selected");
     QTest::addColumn<Marks>("marks");
-    QTest::newRow("none") << 0 << "0" << 0 << Marks{};
-    QTest::newRow("ep") << 0 << "3" << 3 << Marks{};
-    QTest::newRow("named detail beta") << 0 << "6" << 6 << Marks{};
-    QTest::newRow("index beyond the list") << 0 << "9" << -1 << Marks{};
-    QTest::newRow("negative index") << 0 << "-2" << -1 << Marks{};
-    QTest::newRow("per-note cte3l") << 1 << "cte3l" << 0 << marksOf({{3, NoteMark::Epi}});
+    QTest::newRow("none") << DetailKind::Code << "0" << 0 << Marks{};
+    QTest::newRow("ep") << DetailKind::Code << "3" << 3 << Marks{};
+    QTest::newRow("named detail beta") << DetailKind::Code << "6" << 6 << Marks{};
+    QTest::newRow("index beyond the list") << DetailKind::Code << "9" << -1 << Marks{};
+    QTest::newRow("negative index") << DetailKind::Code << "-2" << -1 << Marks{};
+    QTest::newRow("per-note cte3l") << DetailKind::NoteString << "cte3l" << 0 << marksOf({{3, NoteMark::Epi}});
     // Marks for notes the neume lacks are not shown (their columns are hidden).
-    QTest::newRow("mark beyond the notes") << 1 << "c15tel" << 0 << marksOf({{1, NoteMark::C}});
+    QTest::newRow("mark beyond the notes") << DetailKind::NoteString << "c15tel" << 0 << marksOf({{1, NoteMark::C}});
 }
 
 void TestDetailsForm::fillSelectsStoredDetail() {
-    QFETCH(int, kind);
+    QFETCH(DetailKind, kind);
     QFETCH(QString, details);
     QFETCH(int, selected);
     QFETCH(Marks, marks);
     Neume n = plainNeume(Pes, 3);
-    n.detailKind = static_cast<qint16>(kind);
-    n.details = kind == 0 ? TaggedValue::integer(static_cast<qint16>(details.toInt()))
+    n.detailKind = kind;
+    n.details = kind == DetailKind::Code ? TaggedValue::integer(static_cast<qint16>(details.toInt()))
                           : TaggedValue::text(details);
     const DetailsForm form = fillDetailsForm(n, entryCatalogue());
     QCOMPARE(form.selectedDetail, selected);
@@ -179,9 +179,9 @@ void TestDetailsForm::fillSelectsStoredDetail() {
 
 void TestDetailsForm::fillFreeTexts() {
     Neume n = plainNeume(Pes, 2);
-    n.detailKind = 2;
+    n.detailKind = DetailKind::FreeText;
     n.details = TaggedValue::text("quite long");
-    n.intervalKind = 2;
+    n.intervalKind = IntervalKind::FreeText;
     n.intervals = "a fourth";
     const DetailsForm form = fillDetailsForm(n, entryCatalogue());
     QCOMPARE(form.otherText, QString("quite long"));
@@ -247,29 +247,29 @@ void TestDetailsForm::check() {
 
 void TestDetailsForm::applyDetails_data() {
     QTest::addColumn<int>("type");
-    QTest::addColumn<int>("oldDetail");  // kind 0
+    QTest::addColumn<int>("oldDetail");  // a detail code
     QTest::addColumn<int>("selectedDetail");
     QTest::addColumn<QString>("otherText");
     QTest::addColumn<Marks>("marks");
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<DetailKind>("kind");
     QTest::addColumn<QString>("details");
     QTest::addColumn<QStringList>("lengths");
     QTest::newRow("c with long on note 2: the long mark is not kept")
-        << int(Torculus) << 0 << 1 << "" << marksOf({{2, NoteMark::Long}}) << 0 << "1"
+        << int(Torculus) << 0 << 1 << "" << marksOf({{2, NoteMark::Long}}) << DetailKind::Code << "1"
         << QStringList{"Short", "Short", "Short"};
     QTest::newRow("nothing chosen after ep")
-        << int(Torculus) << 3 << 0 << "" << Marks{} << 0 << "0"
+        << int(Torculus) << 3 << 0 << "" << Marks{} << DetailKind::Code << "0"
         << QStringList{"Normal", "Normal", "Normal"};
-    QTest::newRow("t") << int(Torculus) << 0 << 2 << "" << Marks{} << 0 << "2"
+    QTest::newRow("t") << int(Torculus) << 0 << 2 << "" << Marks{} << DetailKind::Code << "2"
                        << QStringList{"Long", "Long", "Long"};
-    QTest::newRow("named detail long3") << int(Torculus) << 0 << 5 << "" << Marks{} << 0 << "5"
+    QTest::newRow("named detail long3") << int(Torculus) << 0 << 5 << "" << Marks{} << DetailKind::Code << "5"
                                         << QStringList{"Long", "Short", "Long"};
     QTest::newRow("per-note marks")
         << int(Torculus) << 4 << 0 << ""
-        << marksOf({{1, NoteMark::C}, {2, NoteMark::Long}, {3, NoteMark::Blank}}) << 1 << "c1tel2"
+        << marksOf({{1, NoteMark::C}, {2, NoteMark::Long}, {3, NoteMark::Blank}}) << DetailKind::NoteString << "c1tel2"
         << QStringList{"Short", "Long", "Long"};
     QTest::newRow("free text leaves the notes")
-        << int(Torculus) << 4 << 0 << " wavy " << Marks{} << 2 << "wavy"
+        << int(Torculus) << 4 << 0 << " wavy " << Marks{} << DetailKind::FreeText << "wavy"
         << QStringList{"Long", "Long", "Long"};
 }
 
@@ -279,7 +279,7 @@ void TestDetailsForm::applyDetails() {
     QFETCH(int, selectedDetail);
     QFETCH(QString, otherText);
     QFETCH(Marks, marks);
-    QFETCH(int, kind);
+    QFETCH(DetailKind, kind);
     QFETCH(QString, details);
     QFETCH(QStringList, lengths);
     const NeumeCatalogue cat = entryCatalogue();
@@ -293,7 +293,7 @@ void TestDetailsForm::applyDetails() {
     form.otherText = otherText;
     form.marks = marks;
     QVERIFY(applyDetailsForm(form, n, cat));
-    QCOMPARE(int(n.detailKind), kind);
+    QCOMPARE(n.detailKind, kind);
     QCOMPARE(n.details.toText(), details);
     QCOMPARE(lengthsOf(n), lengths);
     QCOMPARE(symbolsOf(n), (QStringList{"=", "=", "="}));
@@ -356,41 +356,41 @@ void TestDetailsForm::xAfterDerivedLengths() {
 }
 
 void TestDetailsForm::secondOkChangesNothing_data() {
-    QTest::addColumn<int>("detailKind");
+    QTest::addColumn<DetailKind>("detailKind");
     QTest::addColumn<QString>("details");
-    QTest::addColumn<int>("intervalKind");
+    QTest::addColumn<IntervalKind>("intervalKind");
     QTest::addColumn<QString>("intervals");
-    QTest::newRow("plain detail and codes") << 0 << "3" << 0 << "a2m3";
-    QTest::newRow("named detail") << 0 << "5" << 0 << "";
-    QTest::newRow("per-note string") << 1 << "c1te3l2" << 0 << "x1";
-    QTest::newRow("free texts") << 2 << "odd" << 2 << "up a bit";
-    QTest::newRow("empty details") << 0 << "" << 0 << "";
+    QTest::newRow("plain detail and codes") << DetailKind::Code << "3" << IntervalKind::NoteString << "a2m3";
+    QTest::newRow("named detail") << DetailKind::Code << "5" << IntervalKind::NoteString << "";
+    QTest::newRow("per-note string") << DetailKind::NoteString << "c1te3l2" << IntervalKind::NoteString << "x1";
+    QTest::newRow("free texts") << DetailKind::FreeText << "odd" << IntervalKind::FreeText << "up a bit";
+    QTest::newRow("empty details") << DetailKind::Code << "" << IntervalKind::NoteString << "";
     // A code the detail list lacks is shown with nothing selected, and kept.
-    QTest::newRow("index beyond the list") << 0 << "12" << 0 << "";
+    QTest::newRow("index beyond the list") << DetailKind::Code << "12" << IntervalKind::NoteString << "";
     // Marks and codes of notes the dialog does not show (the neume has three notes), and a
     // string written otherwise than the dialog writes it: all kept as they were.
-    QTest::newRow("marks of notes not shown") << 1 << "c15tel" << 0 << "a2i5";
-    QTest::newRow("only marks of notes not shown") << 1 << "ct5el" << 0 << "";
-    QTest::newRow("a short per-note string") << 1 << "c1" << 0 << "zz3";
+    QTest::newRow("marks of notes not shown") << DetailKind::NoteString << "c15tel" << IntervalKind::NoteString << "a2i5";
+    QTest::newRow("only marks of notes not shown") << DetailKind::NoteString << "ct5el" << IntervalKind::NoteString << "";
+    QTest::newRow("a short per-note string") << DetailKind::NoteString << "c1" << IntervalKind::NoteString << "zz3";
 }
 
 void TestDetailsForm::secondOkChangesNothing() {
-    QFETCH(int, detailKind);
+    QFETCH(DetailKind, detailKind);
     QFETCH(QString, details);
-    QFETCH(int, intervalKind);
+    QFETCH(IntervalKind, intervalKind);
     QFETCH(QString, intervals);
     const NeumeCatalogue cat = entryCatalogue();
     Neume n = plainNeume(Torculus, 3);
     n.note(2).length = len("Short");  // lengths the user set by hand stay
-    n.detailKind = static_cast<qint16>(detailKind);
-    if (detailKind == 0 && !details.isEmpty())
+    n.detailKind = detailKind;
+    if (detailKind == DetailKind::Code && !details.isEmpty())
         n.details = TaggedValue::integer(static_cast<qint16>(details.toInt()));
-    else if (detailKind != 0)
+    else if (detailKind != DetailKind::Code)
         n.details = TaggedValue::text(details);
-    n.intervalKind = static_cast<qint16>(intervalKind);
+    n.intervalKind = intervalKind;
     n.intervals = intervals;
     // A detail of the list gives the lengths (see okRepairsLengthsThatDisagree).
-    if (detailKind == 0 && !details.isEmpty() && details.toInt() <= 4 + cat.detailCount(Torculus))
+    if (detailKind == DetailKind::Code && !details.isEmpty() && details.toInt() <= 4 + cat.detailCount(Torculus))
         cat.setDetailLengths(n, details.toInt(), n.noteCount());
     const Neume before = n;
     QVERIFY(!applyDetailsForm(fillDetailsForm(n, cat), n, cat));
@@ -470,7 +470,7 @@ void TestDetailsForm::notesBeyondTheSeventhKeepTheirValues() {
 void TestDetailsForm::changesKeepMarksOfNotesNotShown() {
     const NeumeCatalogue cat = entryCatalogue();
     Neume n = plainNeume(Torculus, 3);
-    n.detailKind = 1;
+    n.detailKind = DetailKind::NoteString;
     n.details = TaggedValue::text("c5tel");
     n.intervals = "i5";
     DetailsForm form = fillDetailsForm(n, cat);
@@ -490,7 +490,7 @@ void TestDetailsForm::freeTextsAreTrimmed() {
     onOtherIntervalFocus(form);
     form.otherIntervalText = "  a fifth ";
     QVERIFY(applyDetailsForm(form, n, cat));
-    QCOMPARE(int(n.intervalKind), 2);
+    QCOMPARE(n.intervalKind, IntervalKind::FreeText);
     QCOMPARE(n.intervals, QString("a fifth"));
     QCOMPARE(relPosSymbol(n.note(2).relPos), QString("="));  // free text moves no note
 }

@@ -218,7 +218,7 @@ void TestDisplayedNeumes::copyAppendsExactCopiesInTableOrder() {
     DisplayedNeumeTable t = twoRows();
     Neume rich = neumeWithNotes(2, 0);
     rich.notes = {note(1, 1, 'a'), note(5, 2, 'p'), note(-1, 0)};
-    rich.detailKind = 1;
+    rich.detailKind = DetailKind::NoteString;
     rich.details = TaggedValue::text("c13tel2");
     rich.intervals = "2-3";
     rich.liquescent = true;

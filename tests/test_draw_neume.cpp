@@ -79,7 +79,7 @@ Neume flagged(qint16 type, int notes, bool liquescent, bool quilisma) {
     return n;
 }
 
-Neume withDetails(Neume n, qint16 kind, const TaggedValue& details,
+Neume withDetails(Neume n, DetailKind kind, const TaggedValue& details,
                   const QString& intervals = QString()) {
     n.detailKind = kind;
     n.details = details;
@@ -122,14 +122,14 @@ void TestDrawNeume::glyphAndLabels_data() {
 
     QTest::newRow("plain") << neumeWithNotes(1, 1) << QStringList{G + "\"A\""};
     QTest::newRow("detail glyph carries the detail, no text")
-        << withDetails(neumeWithNotes(1, 1), 0, TaggedValue::integer(1))
+        << withDetails(neumeWithNotes(1, 1), DetailKind::Code, TaggedValue::integer(1))
         << QStringList{G + "\"B\""};
     QTest::newRow("liquescent glyph, no l") << flagged(2, 2, true, false)
                                             << QStringList{G + "\"L\""};
     QTest::newRow("liquescent without glyph: plain and l")
         << flagged(1, 1, true, false) << QStringList{G + "\"A\"", label("1100", "l")};
     QTest::newRow("liquescent without glyph, detail c: detail glyph and l")
-        << withDetails(flagged(1, 1, true, false), 0, TaggedValue::integer(1))
+        << withDetails(flagged(1, 1, true, false), DetailKind::Code, TaggedValue::integer(1))
         << QStringList{G + "\"B\"", label("1100", "l")};
     QTest::newRow("both flags, quilisma glyph: no q, an l")
         << flagged(2, 2, true, true) << QStringList{G + "\"Q\"", label("1100", "l")};
@@ -137,37 +137,37 @@ void TestDrawNeume::glyphAndLabels_data() {
         << flagged(3, 2, true, true)
         << QStringList{G + "\"V\"", label("1100", "q"), label("1100", "l")};
     QTest::newRow("quilisma without glyph, free details after the q")
-        << withDetails(flagged(1, 1, false, true), 2, TaggedValue::text("xy"))
+        << withDetails(flagged(1, 1, false, true), DetailKind::FreeText, TaggedValue::text("xy"))
         << QStringList{G + "\"A\"", label("1100", "q"), label("1160", "xy")};
     QTest::newRow("ep with its glyph: no details text")
-        << withDetails(neumeWithNotes(2, 2), 0, TaggedValue::integer(3))
+        << withDetails(neumeWithNotes(2, 2), DetailKind::Code, TaggedValue::integer(3))
         << QStringList{G + "\"E\""};
     QTest::newRow("ep without glyph: d in the neume font at 10")
-        << withDetails(neumeWithNotes(1, 1), 0, TaggedValue::integer(3))
+        << withDetails(neumeWithNotes(1, 1), DetailKind::Code, TaggedValue::integer(3))
         << QStringList{G + "\"A\"", "text 1200 1860 \"TestNeumes\" 10 0 \"d\""};
     QTest::newRow("ep then intervals continue after the d")
-        << withDetails(neumeWithNotes(1, 1), 0, TaggedValue::integer(3), "6")
+        << withDetails(neumeWithNotes(1, 1), DetailKind::Code, TaggedValue::integer(3), "6")
         << QStringList{G + "\"A\"", "text 1200 1860 \"TestNeumes\" 10 0 \"d\"",
                        "text 1300 1900 \"Times New Roman\" 6 1 \"6\""};
     QTest::newRow("free text beginning with ep is a d too")
-        << withDetails(neumeWithNotes(1, 1), 2, TaggedValue::text("epx"))
+        << withDetails(neumeWithNotes(1, 1), DetailKind::FreeText, TaggedValue::text("epx"))
         << QStringList{G + "\"A\"", "text 1200 1860 \"TestNeumes\" 10 0 \"d\""};
     QTest::newRow("joined is a j")
-        << withDetails(neumeWithNotes(1, 1), 2, TaggedValue::text("joined"))
+        << withDetails(neumeWithNotes(1, 1), DetailKind::FreeText, TaggedValue::text("joined"))
         << QStringList{G + "\"A\"", label("1110", "j")};
     QTest::newRow("Joined (case counts) is written out")
-        << withDetails(neumeWithNotes(1, 1), 2, TaggedValue::text("Joined"))
+        << withDetails(neumeWithNotes(1, 1), DetailKind::FreeText, TaggedValue::text("Joined"))
         << QStringList{G + "\"A\"", label("1110", "Joined")};
     QTest::newRow("named detail without glyph")
-        << withDetails(neumeWithNotes(3, 2), 0, TaggedValue::integer(5))
+        << withDetails(neumeWithNotes(3, 2), DetailKind::Code, TaggedValue::integer(5))
         << QStringList{G + "\"V\"", label("1110", "ornata")};
     QTest::newRow("per-note details reduced")
-        << withDetails(neumeWithNotes(1, 1), 1, TaggedValue::text("c13tel2"))
+        << withDetails(neumeWithNotes(1, 1), DetailKind::NoteString, TaggedValue::text("c13tel2"))
         << QStringList{G + "\"A\"", label("1110", "c13l2")};
     QTest::newRow("intervals alone") << withIntervals(neumeWithNotes(1, 1), "2")
                                      << QStringList{G + "\"A\"", label("1110", "2")};
     QTest::newRow("intervals after details")
-        << withDetails(neumeWithNotes(1, 1), 2, TaggedValue::text("xy"), "3")
+        << withDetails(neumeWithNotes(1, 1), DetailKind::FreeText, TaggedValue::text("xy"), "3")
         << QStringList{G + "\"A\"", label("1110", "xy"), label("1230", "3")};
     QTest::newRow("intervals after the l")
         << withIntervals(flagged(1, 1, true, false), "4")
@@ -178,7 +178,7 @@ void TestDrawNeume::glyphAndLabels_data() {
         << withIntervals(neumeWithNotes(1, 0), "5")
         << QStringList{G + "\"A\"", label("1110", "5*")};
     QTest::newRow("negative detail code never picks a flag glyph")
-        << withDetails(neumeWithNotes(2, 2), 0, TaggedValue::integer(-1))
+        << withDetails(neumeWithNotes(2, 2), DetailKind::Code, TaggedValue::integer(-1))
         << QStringList{G + "\"P\""};
     QTest::newRow("glyph code outside 1..255 draws nothing") << neumeWithNotes(4, 0)
                                                              << QStringList{};
@@ -203,27 +203,27 @@ void TestDrawNeume::neumeLabelsTexts_data() {
     QTest::addColumn<QString>("details");
     QTest::addColumn<QString>("intervals");
     const Neume punctum = neumeWithNotes(1, 1);
-    QTest::newRow("code 0") << withDetails(punctum, 0, TaggedValue::integer(0)) << "" << "";
-    QTest::newRow("empty") << withDetails(punctum, 0, TaggedValue()) << "" << "";
-    QTest::newRow("c") << withDetails(punctum, 0, TaggedValue::integer(1)) << "c" << "";
-    QTest::newRow("t") << withDetails(punctum, 0, TaggedValue::integer(2)) << "t" << "";
-    QTest::newRow("ep") << withDetails(punctum, 0, TaggedValue::integer(3)) << "ep" << "";
-    QTest::newRow("L") << withDetails(punctum, 0, TaggedValue::integer(4)) << "L" << "";
-    QTest::newRow("named") << withDetails(neumeWithNotes(3, 2), 0, TaggedValue::integer(5))
+    QTest::newRow("code 0") << withDetails(punctum, DetailKind::Code, TaggedValue::integer(0)) << "" << "";
+    QTest::newRow("empty") << withDetails(punctum, DetailKind::Code, TaggedValue()) << "" << "";
+    QTest::newRow("c") << withDetails(punctum, DetailKind::Code, TaggedValue::integer(1)) << "c" << "";
+    QTest::newRow("t") << withDetails(punctum, DetailKind::Code, TaggedValue::integer(2)) << "t" << "";
+    QTest::newRow("ep") << withDetails(punctum, DetailKind::Code, TaggedValue::integer(3)) << "ep" << "";
+    QTest::newRow("L") << withDetails(punctum, DetailKind::Code, TaggedValue::integer(4)) << "L" << "";
+    QTest::newRow("named") << withDetails(neumeWithNotes(3, 2), DetailKind::Code, TaggedValue::integer(5))
                            << "ornata" << "";
     QTest::newRow("named beyond the type's names")
-        << withDetails(neumeWithNotes(3, 2), 0, TaggedValue::integer(30)) << "" << "";
-    QTest::newRow("negative code") << withDetails(punctum, 0, TaggedValue::integer(-4)) << ""
+        << withDetails(neumeWithNotes(3, 2), DetailKind::Code, TaggedValue::integer(30)) << "" << "";
+    QTest::newRow("negative code") << withDetails(punctum, DetailKind::Code, TaggedValue::integer(-4)) << ""
                                    << "";
-    QTest::newRow("c13tel2") << withDetails(punctum, 1, TaggedValue::text("c13tel2"))
+    QTest::newRow("c13tel2") << withDetails(punctum, DetailKind::NoteString, TaggedValue::text("c13tel2"))
                              << "c13l2" << "";
-    QTest::newRow("cte3l") << withDetails(punctum, 1, TaggedValue::text("cte3l")) << "e3"
+    QTest::newRow("cte3l") << withDetails(punctum, DetailKind::NoteString, TaggedValue::text("cte3l")) << "e3"
                            << "";
-    QTest::newRow("letter before 0 goes") << withDetails(punctum, 1, TaggedValue::text("c0"))
+    QTest::newRow("letter before 0 goes") << withDetails(punctum, DetailKind::NoteString, TaggedValue::text("c0"))
                                           << "0" << "";
     QTest::newRow("free text unchanged")
-        << withDetails(punctum, 2, TaggedValue::text("c13tel2")) << "c13tel2" << "";
-    QTest::newRow("odd kind is text") << withDetails(punctum, 7, TaggedValue::integer(12))
+        << withDetails(punctum, DetailKind::FreeText, TaggedValue::text("c13tel2")) << "c13tel2" << "";
+    QTest::newRow("odd kind is text") << withDetails(punctum, detailKindFromStored(7), TaggedValue::integer(12))
                                       << "12" << "";
     QTest::newRow("intervals") << withIntervals(punctum, "2-3") << "" << "2-3";
     QTest::newRow("star") << withIntervals(neumeWithNotes(1, 3), "2-3") << "" << "2-3*";

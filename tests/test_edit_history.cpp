@@ -117,7 +117,7 @@ void TestEditHistory::undoRestoresAndRedoRepeats_data() {
     QTest::newRow("neume type") << Command([](EditContext& c) {
         return chooseNeumeType(c, 2, QStringLiteral("clivis"));
     });
-    QTest::newRow("palette") << Command([](EditContext& c) { return paletteClick(c, 3, 0); });
+    QTest::newRow("palette") << Command([](EditContext& c) { return paletteClick(c, 3, GlyphVariant::Plain); });
     QTest::newRow("add chant") << Command(addChant);
     QTest::newRow("delete chant") << Command(deleteChant);
     QTest::newRow("details ok") << Command([](EditContext& c) {

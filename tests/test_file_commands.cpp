@@ -146,7 +146,7 @@ private slots:
 void TestFileCommands::openWithNoChantsAsksNothingFirst() {
     Fixture f;
     const QString file = f.chantFile(QStringLiteral("a.cht"), {"Ky", "Gl"});
-    f.columns.syllableAt = {0, 3, 4, 5, 6, 7};
+    f.columns.syllableAt = {3, 4, 5, 6, 7};
     f.columns.syllableSlot = 4;
     f.prompter.openPaths.enqueue(file);
 
@@ -196,7 +196,7 @@ void TestFileCommands::openWithChantsLoaded() {
     Fixture f;
     const QString file = f.chantFile(QStringLiteral("a.cht"), {"Ky", "Gl"});
     f.load({"Al", "Be"}, 2);
-    f.columns.syllableAt = {0, 2, 3, 4, 5, 6};
+    f.columns.syllableAt = {2, 3, 4, 5, 6};
     f.columns.neumeSlot = 3;
     f.prompter.answers << Answer::No << retain;
     if (chooseFile)

@@ -57,9 +57,9 @@ ChantStore storeOf(std::vector<Chant> chants, int current) {
     return store;
 }
 
-void shiftWindow(std::array<qint16, 6>& at, int first) {
-    for (int k = 1; k <= 5; ++k)
-        at[static_cast<size_t>(k)] = static_cast<qint16>(first + k - 1);
+void shiftWindow(ColumnWindow& at, int first) {
+    for (int k = 1; k <= chant::kColumnCount; ++k)
+        at[k] = static_cast<qint16>(first + k - 1);
 }
 
 }  // namespace
@@ -146,7 +146,7 @@ void TestFormView::forwardFollowsTheLastColumn() {
     const FormView v = computeFormView(store, 1, columns, smallCatalogue());
     QCOMPARE(v.syllablesForward, forward);
     QCOMPARE(v.syllablesBack, back);
-    for (int k = 1; k <= 5; ++k) {
+    for (int k = 1; k <= chant::kColumnCount; ++k) {
         const int j = first + k - 1;
         QCOMPARE(v.syllables[k].button.caption == QStringLiteral("Add"), k == addColumn);
         QCOMPARE(v.syllables[k].button.enabled, j <= syllables + 1);
@@ -165,7 +165,7 @@ void TestFormView::syllableWithoutNeumesDisablesTheNoteArea() {
     QVERIFY(add.listEnabled);
     QCOMPARE(add.listRow, -1);
     QCOMPARE(add.button.mark, ColumnMark::Face);
-    for (int k = 1; k <= 5; ++k) {
+    for (int k = 1; k <= chant::kColumnCount; ++k) {
         const NeumeColumnView& n = v.neumes[k];
         QVERIFY(!n.detailEnabled);
         QVERIFY(!n.flagsEnabled);
@@ -207,7 +207,7 @@ void TestFormView::neumeAndNoteColumns() {
 
     QVERIFY(v.neumesBack);
     QVERIFY(v.neumesForward);  // 6 >= 6
-    for (int k = 1; k <= 5; ++k) {
+    for (int k = 1; k <= chant::kColumnCount; ++k) {
         const NeumeColumnView& n = v.neumes[k];
         const int j = k + 1;
         QCOMPARE(n.button.caption, QString::number(j));
@@ -248,7 +248,7 @@ void TestFormView::noteWindowPastTheEnd() {
     shiftWindow(columns.noteAt, 4);
     columns.noteSlot = 2;
     const FormView v = computeFormView(store, 1, columns, smallCatalogue());
-    for (int k = 1; k <= 5; ++k) {
+    for (int k = 1; k <= chant::kColumnCount; ++k) {
         QVERIFY(!v.notes[k].button.enabled);
         QVERIFY(!v.notes[k].fieldsEnabled);
         QCOMPARE(v.notes[k].button.mark, k == 2 ? ColumnMark::Selected : ColumnMark::Face);
@@ -272,31 +272,31 @@ void TestFormView::neumeListSelectsTheFirstEntryOfTheTypesName() {
 }
 
 void TestFormView::detailsText_data() {
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("details");  // an integer for kind 0
+    QTest::addColumn<DetailKind>("kind");
+    QTest::addColumn<QString>("details");  // an integer for a detail code
     QTest::addColumn<QString>("intervals");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("nothing") << 0 << "0" << "" << " ";
-    QTest::newRow("c") << 0 << "1" << "" << "c ";
-    QTest::newRow("t with intervals") << 0 << "2" << "2 3" << "t 2 3";
-    QTest::newRow("ep") << 0 << "3" << "" << "ep ";
-    QTest::newRow("long") << 0 << "4" << "" << "long ";
-    QTest::newRow("named detail 1") << 0 << "5" << "4" << "sharp 4";
-    QTest::newRow("named detail 2") << 0 << "6" << "" << "soft ";
-    QTest::newRow("named detail beyond the type's") << 0 << "40" << "x" << " x";
-    QTest::newRow("negative code") << 0 << "-3" << "" << " ";
-    QTest::newRow("per-note string") << 1 << "c-t-" << "" << "c-t- ";
-    QTest::newRow("free text") << 2 << "very long" << "up" << "very long up";
+    QTest::newRow("nothing") << DetailKind::Code << "0" << "" << " ";
+    QTest::newRow("c") << DetailKind::Code << "1" << "" << "c ";
+    QTest::newRow("t with intervals") << DetailKind::Code << "2" << "2 3" << "t 2 3";
+    QTest::newRow("ep") << DetailKind::Code << "3" << "" << "ep ";
+    QTest::newRow("long") << DetailKind::Code << "4" << "" << "long ";
+    QTest::newRow("named detail 1") << DetailKind::Code << "5" << "4" << "sharp 4";
+    QTest::newRow("named detail 2") << DetailKind::Code << "6" << "" << "soft ";
+    QTest::newRow("named detail beyond the type's") << DetailKind::Code << "40" << "x" << " x";
+    QTest::newRow("negative code") << DetailKind::Code << "-3" << "" << " ";
+    QTest::newRow("per-note string") << DetailKind::NoteString << "c-t-" << "" << "c-t- ";
+    QTest::newRow("free text") << DetailKind::FreeText << "very long" << "up" << "very long up";
 }
 
 void TestFormView::detailsText() {
-    QFETCH(int, kind);
+    QFETCH(DetailKind, kind);
     QFETCH(QString, details);
     QFETCH(QString, intervals);
     QFETCH(QString, shown);
     Neume n = neumeOf(3, 2);
-    n.detailKind = static_cast<qint16>(kind);
-    n.details = kind == 0 ? TaggedValue::integer(static_cast<qint16>(details.toInt()))
+    n.detailKind = kind;
+    n.details = kind == DetailKind::Code ? TaggedValue::integer(static_cast<qint16>(details.toInt()))
                           : TaggedValue::text(details);
     n.intervals = intervals;
     QCOMPARE(neumeDetailsText(n, smallCatalogue()), shown);
@@ -368,7 +368,7 @@ void TestFormView::slotOutsideTheColumnsMarksNothing() {
     columns.neumeSlot = 0;
     columns.noteSlot = 0;
     const FormView v = computeFormView(storeOf({chant}, 1), 1, columns, smallCatalogue());
-    for (int k = 1; k <= 5; ++k) {
+    for (int k = 1; k <= chant::kColumnCount; ++k) {
         QCOMPARE(v.syllables[k].button.mark, ColumnMark::Face);
         QCOMPARE(v.neumes[k].button.mark, ColumnMark::Face);
         QCOMPARE(v.notes[k].button.mark, ColumnMark::Face);

@@ -51,9 +51,9 @@ QString firstDifference(const Chant& a, const Chant& b) {
                         .arg(m.typeIndex)
                         .arg(m.liquescent)
                         .arg(m.quilisma)
-                        .arg(m.detailKind)
+                        .arg(storedNumber(m.detailKind))
                         .arg(m.details.isText() ? m.details.toText() : QString::number(m.details.toInt()))
-                        .arg(m.intervalKind)
+                        .arg(storedNumber(m.intervalKind))
                         .arg(m.intervals, notes);
                 };
                 return QStringLiteral("syllable %1, neume %2 differs: %3 against %4")

@@ -137,7 +137,7 @@ QStringList neumeSummary(const Chant& chant) {
                 item += QStringLiteral("~");
             if (n.quilisma)
                 item += QStringLiteral("q");
-            if (n.detailKind == 0 && n.details.toInt() >= 1 && n.details.toInt() <= 4)
+            if (n.detailKind == DetailKind::Code && n.details.toInt() >= 1 && n.details.toInt() <= 4)
                 item += QLatin1Char(' ') +
                         QLatin1String(NabcTable::plainDetailWords()[n.details.toInt() - 1]);
             out.append(item);
@@ -340,7 +340,7 @@ void TestGabcScholar::keptLettersShowBesideTheNeume() {
     // A neume the table's glyph says whole keeps nothing.
     QCOMPARE(r.result.chant.syllable(2).neume(1).intervals, QString());
     // User's own free intervals text is no NABC.
-    QCOMPARE(nabcKeptLetters(2, QStringLiteral("lsc3 by hand")), QString());
+    QCOMPARE(nabcKeptLetters(IntervalKind::FreeText, QStringLiteral("lsc3 by hand")), QString());
 }
 
 void TestGabcScholar::allErrorsInOneReport() {

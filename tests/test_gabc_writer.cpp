@@ -144,9 +144,9 @@ void TestGabcWriter::lines_data() {
     {
         Chant c = chantOf({syllable("x", {neume("punctum", {"f"})})});
         Neume& n = c.syllable(1).neume(1);
-        n.detailKind = 2;
+        n.detailKind = DetailKind::FreeText;
         n.details = TaggedValue::text(QStringLiteral("free \"text\""));
-        n.intervalKind = 0;
+        n.intervalKind = IntervalKind::NoteString;
         n.intervals = QStringLiteral("a2");
         n.notes.front().length = 2;
         QTest::newRow("free text, intervals and lengths in the comment")

@@ -215,7 +215,7 @@ void TestMeiReader::stGallExamples() {
     // pes' upper note a per-note detail.
     QCOMPARE(c.syllable(3).neume(1).details.toInt(), 1);
     const Neume& pes = c.syllable(4).neume(1);
-    QCOMPARE(pes.detailKind, 1);
+    QCOMPARE(pes.detailKind, DetailKind::NoteString);
     QCOMPARE(marksFromDetailString(pes.details.toText())[2], NoteMark::Epi);
     QCOMPARE(marksFromDetailString(pes.details.toText())[1], NoteMark::None);
     QCOMPARE(c.syllable(6).neume(1).note(2).relPos, 1);  // u: "+"

@@ -247,7 +247,7 @@ void TestMeiWriter::signs() {
     QCOMPARE(ncs.at(0)->children.at(0).text, QStringLiteral("c"));
     QCOMPARE(ncs.at(0)->children.at(0).attr("place"), QStringLiteral("above-right"));
 
-    n.detailKind = 1;
+    n.detailKind = DetailKind::NoteString;
     n.details = TaggedValue::text(QStringLiteral("c1t3e2l"));  // per note
     root = exportOne(c);
     ncs = root.all(QStringLiteral("nc"));
@@ -318,7 +318,7 @@ void TestMeiWriter::labelsAndTypes() {
 
 void TestMeiWriter::annotations() {
     Chant c = oneNeume("pes", {Note{0, 0, 0}, Note{rel("+"), 0, 0}});
-    c.syllable(1).neume(1).detailKind = 2;
+    c.syllable(1).neume(1).detailKind = DetailKind::FreeText;
     c.syllable(1).neume(1).details = TaggedValue::text(QStringLiteral("joined <&>"));
     c.syllable(1).neume(1).intervals = QStringLiteral("a2");
     const Element root = exportOne(c);

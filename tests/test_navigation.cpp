@@ -44,7 +44,7 @@ void TestNavigation::moveWindowToEnd() {
     QFETCH(int, count);
     QFETCH(QList<int>, window);
     QFETCH(int, slot);
-    std::array<qint16, 6> at{0, 7, 8, 9, 10, 11};
+    ColumnWindow at{7, 8, 9, 10, 11};
     qint16 selected = 2;
     chant::moveWindowToEnd(at, selected, count, 5);
     QCOMPARE(windowOf(at), window);
@@ -71,7 +71,7 @@ void TestNavigation::keepSelectionInSequence() {
     QFETCH(int, count);
     QFETCH(int, newFirst);
     QFETCH(int, newSlot);
-    std::array<qint16, 6> at{};
+    ColumnWindow at;
     qint16 selected = 0;
     setWindow(at, selected, first, slot);
     chant::keepSelectionInSequence(at, selected, count, 5);

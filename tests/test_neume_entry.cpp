@@ -154,7 +154,7 @@ void TestNeumeEntry::replaceQuestion() {
     QFETCH(bool, replaced);
     Chant c = chantOf(1);
     Neume old = neumeOf(Pes, {"?", "+"});
-    old.detailKind = 2;
+    old.detailKind = DetailKind::FreeText;
     old.details = TaggedValue::text("free");
     old.intervals = "a2";
     old.liquescent = true;
@@ -225,18 +225,18 @@ void TestNeumeEntry::nothingChosenInAddColumnAddsNothing() {
 }
 
 void TestNeumeEntry::palette_data() {
-    QTest::addColumn<int>("variant");
+    QTest::addColumn<GlyphVariant>("variant");
     QTest::addColumn<bool>("liquescent");
     QTest::addColumn<bool>("quilisma");
     QTest::addColumn<int>("details");
-    QTest::newRow("liquescent -2") << -2 << true << false << 0;
-    QTest::newRow("quilisma -1") << -1 << false << true << 0;
-    QTest::newRow("plain 0") << 0 << false << false << 0;
-    QTest::newRow("named detail 5") << 5 << false << false << 5;
+    QTest::newRow("liquescent") << GlyphVariant::Liquescent << true << false << 0;
+    QTest::newRow("quilisma") << GlyphVariant::Quilisma << false << true << 0;
+    QTest::newRow("plain") << GlyphVariant::Plain << false << false << 0;
+    QTest::newRow("named detail 5") << glyphVariant(5) << false << false << 5;
 }
 
 void TestNeumeEntry::palette() {
-    QFETCH(int, variant);
+    QFETCH(GlyphVariant, variant);
     QFETCH(bool, liquescent);
     QFETCH(bool, quilisma);
     QFETCH(int, details);
@@ -250,11 +250,11 @@ void TestNeumeEntry::palette() {
     QCOMPARE(n.liquescent, liquescent);
     QCOMPARE(n.quilisma, quilisma);
     QCOMPARE(int(n.details.toInt()), details);
-    QCOMPARE(int(n.detailKind), 0);
+    QCOMPARE(n.detailKind, DetailKind::Code);
     // The template's notes (a pes is in neither group of the first-note adjustment),
     // with the lengths of the detail: named detail 1 ("alpha") makes both Long.
     NoteList notes = e.catalogue.neumeTemplate(Pes).notes;
-    if (variant == 5)
+    if (variant == glyphVariant(5))
         for (Note& note : notes)
             note.length = len("Long");
     QCOMPARE(n.notes, notes);
@@ -269,7 +269,7 @@ void TestNeumeEntry::paletteAppendsWhicheverColumnIsSelected() {
     c.syllable(1).neumes = {neumeOf(Virga, {"+"}), neumeOf(Virga, {"+"})};
     Editing e(c);
     e.columns.neumeSlot = 1;
-    paletteClick(e.ctx, Punctum, 0);
+    paletteClick(e.ctx, Punctum, GlyphVariant::Plain);
     QCOMPARE(int(e.syllable(1).neumeCount()), 3);
     QCOMPARE(int(e.syllable(1).neume(1).typeIndex), int(Virga));
     QCOMPARE(int(e.syllable(1).neume(3).typeIndex), int(Punctum));

@@ -40,7 +40,7 @@ std::map<int, QString> usedGlyphCodes(const NeumeCatalogue& catalogue) {
     std::map<int, QString> codes;
     for (int t = 1; t <= catalogue.neumeTypeCount; ++t) {
         for (int v = NeumeCatalogue::kMinVariant; v <= NeumeCatalogue::kMaxVariant; ++v) {
-            const int code = catalogue.glyphCode(v, t);
+            const int code = catalogue.glyphCode(glyphVariant(v), t);
             if (code != 0)
                 codes.emplace(code, QStringLiteral("%1/%2").arg(catalogue.neumeName(t)).arg(v));
         }
@@ -114,14 +114,15 @@ void NeumeFontTest::catalogueReadsWithTypesOfEveryKind() {
     int liquescent = 0, quilisma = 0, plainDetails = 0, namedDetails = 0;
     bool namedWithoutGlyph = false;
     for (int t = 1; t <= catalogue_.neumeTypeCount; ++t) {
-        QVERIFY2(catalogue_.glyphCode(0, t) > 0, qPrintable(catalogue_.neumeName(t)));
+        QVERIFY2(catalogue_.glyphCode(GlyphVariant::Plain, t) > 0, qPrintable(catalogue_.neumeName(t)));
         QCOMPARE(catalogue_.findType(catalogue_.neumeName(t)), qint16(t));  // names unique
-        liquescent += catalogue_.glyphCode(-2, t) > 0;
-        quilisma += catalogue_.glyphCode(-1, t) > 0;
-        plainDetails += catalogue_.glyphCode(1, t) > 0 && catalogue_.glyphCode(4, t) > 0;
+        liquescent += catalogue_.glyphCode(GlyphVariant::Liquescent, t) > 0;
+        quilisma += catalogue_.glyphCode(GlyphVariant::Quilisma, t) > 0;
+        plainDetails += catalogue_.glyphCode(GlyphVariant::Celeriter, t) > 0 &&
+                        catalogue_.glyphCode(GlyphVariant::Long, t) > 0;
         namedDetails += catalogue_.detailCount(t) > 0;
         for (int k = 1; k <= catalogue_.detailCount(t); ++k)
-            namedWithoutGlyph |= catalogue_.glyphCode(k + 4, t) == 0;
+            namedWithoutGlyph |= catalogue_.glyphCode(glyphVariant(k + 4), t) == 0;
     }
     QVERIFY(liquescent >= 5);
     QVERIFY(quilisma >= 3);
@@ -267,7 +268,7 @@ void NeumeFontTest::fontsBesideTheProgramAreRegistered() {
     const QRawFont font = neumeFont(QStringLiteral("Chant Test Neumes"), 100);
     QCOMPARE(font.familyName(), QStringLiteral("Chant Test Neumes"));
     QVERIFY(font.supportsCharacter(QLatin1Char('A')));
-    QVERIFY(!font.supportsCharacter(QChar(catalogue_.glyphCode(0, 1))));
+    QVERIFY(!font.supportsCharacter(QChar(catalogue_.glyphCode(GlyphVariant::Plain, 1))));
 }
 
 void NeumeFontTest::sampleChantReadsWithTheCatalogue() {
@@ -293,7 +294,7 @@ void NeumeFontTest::sampleChantReadsWithTheCatalogue() {
             QVERIFY(catalogue_.hasType(neume.typeIndex));
             liquescent |= neume.liquescent;
             quilisma |= neume.quilisma;
-            namedDetail |= neume.detailKind == 0 && neume.details.toInt() >= 5;
+            namedDetail |= neume.detailKind == DetailKind::Code && neume.details.toInt() >= 5;
         }
     }
     QCOMPARE(verses, 3);

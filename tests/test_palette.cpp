@@ -33,7 +33,7 @@ NeumeCatalogue catalogueWith(const QList<QList<int>>& variants) {
 QStringList describe(const PaletteLayout& layout) {
     QStringList out;
     for (const PaletteButton& b : layout.buttons)
-        out << QStringLiteral("%1:%2@%3,%4").arg(b.type).arg(b.variant).arg(b.left).arg(b.top);
+        out << QStringLiteral("%1:%2@%3,%4").arg(b.type).arg(variantNumber(b.variant)).arg(b.left).arg(b.top);
     return out;
 }
 
@@ -117,10 +117,10 @@ void TestPalette::labelsStandRightOfEachTypesFirstRow() {
 void TestPalette::lookupOutsideTheButtonsGivesZero() {
     const PaletteLayout layout = buildPalette(catalogueWith({{0, -2}}));
     QCOMPARE(layout.paletteType(2), 1);
-    QCOMPARE(layout.paletteVariant(2), -2);
+    QCOMPARE(layout.paletteVariant(2), GlyphVariant::Liquescent);
     QCOMPARE(layout.paletteType(0), 0);
     QCOMPARE(layout.paletteType(3), 0);
-    QCOMPARE(layout.paletteVariant(3), 0);
+    QCOMPARE(layout.paletteVariant(3), GlyphVariant::Plain);
 }
 
 void TestPalette::captionIsTheGlyphCharacter() {
@@ -139,7 +139,7 @@ void TestPalette::manyVariantsAreAllBuilt() {
         all << v;
     const PaletteLayout layout = buildPalette(catalogueWith({all, {0}}));
     QCOMPARE(layout.buttonCount(), 24);
-    QCOMPARE(layout.paletteVariant(23), 20);
+    QCOMPARE(layout.paletteVariant(23), glyphVariant(20));
     QCOMPARE(layout.buttons[22].top, 100);
     QCOMPARE(layout.buttons[22].left, 12000 + 22 * 400);
     QCOMPARE(layout.buttons[23].top, 100 + 400);  // type 2 starts a new row
@@ -149,21 +149,21 @@ void TestPalette::manyVariantsAreAllBuilt() {
 }
 
 void TestPalette::descriptionNamesTypeAndForm_data() {
-    QTest::addColumn<int>("variant");
+    QTest::addColumn<GlyphVariant>("variant");
     QTest::addColumn<QString>("description");
-    QTest::newRow("plain") << 0 << "clivis";
-    QTest::newRow("liquescent") << -2 << "clivis, liquescent";
-    QTest::newRow("quilisma") << -1 << "clivis, with quilisma";
-    QTest::newRow("c") << 1 << "clivis, c (celeriter)";
-    QTest::newRow("long") << 4 << "clivis, long";
-    QTest::newRow("named, with words") << 5 << "clivis, episema on the last note";
-    QTest::newRow("named, written out") << 6 << "clivis, initio debilis";
-    QTest::newRow("named, one word") << 7 << "clivis, sharp";
-    QTest::newRow("named detail the type lacks") << 8 << "clivis";
+    QTest::newRow("plain") << GlyphVariant::Plain << "clivis";
+    QTest::newRow("liquescent") << GlyphVariant::Liquescent << "clivis, liquescent";
+    QTest::newRow("quilisma") << GlyphVariant::Quilisma << "clivis, with quilisma";
+    QTest::newRow("c") << GlyphVariant::Celeriter << "clivis, c (celeriter)";
+    QTest::newRow("long") << GlyphVariant::Long << "clivis, long";
+    QTest::newRow("named, with words") << glyphVariant(5) << "clivis, episema on the last note";
+    QTest::newRow("named, written out") << glyphVariant(6) << "clivis, initio debilis";
+    QTest::newRow("named, one word") << glyphVariant(7) << "clivis, sharp";
+    QTest::newRow("named detail the type lacks") << glyphVariant(8) << "clivis";
 }
 
 void TestPalette::descriptionNamesTypeAndForm() {
-    QFETCH(int, variant);
+    QFETCH(GlyphVariant, variant);
     QFETCH(QString, description);
     NeumeCatalogue c = catalogueWith({{0}});
     c.neumeNames[1] = QStringLiteral("clivis");

@@ -22,9 +22,9 @@ ChantStore fixtureStore() {
                       "ri: torculus -f +g -f | none ?; e: punctum =e");
     a.syllable(1).neume(1).details = TaggedValue::integer(5);  // pes quadratus
     a.syllable(1).neume(2).details = TaggedValue::integer(3);  // ep
-    a.syllable(1).neume(3).detailKind = 1;                     // c on note 1, long on note 2
+    a.syllable(1).neume(3).detailKind = DetailKind::NoteString;                     // c on note 1, long on note 2
     a.syllable(1).neume(3).details = TaggedValue::text(QStringLiteral("c1tel2"));
-    a.syllable(2).neume(1).detailKind = 2;
+    a.syllable(2).neume(1).detailKind = DetailKind::FreeText;
     a.syllable(2).neume(1).details = TaggedValue::text(QStringLiteral("tenete"));
     a.syllable(2).neume(2).details = TaggedValue::integer(1);  // c
     a.syllable(2).neume(2).note(1).relPos = -1;

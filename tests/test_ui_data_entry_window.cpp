@@ -222,12 +222,20 @@ void TestUiDataEntryWindow::paletteButtonsStandWhereTheyBelong() {
     // punctum: one button; virga: plain, -2, -1, 1, 2, 5 and 6, all seven on its row;
     // clivis: one button.
     const struct {
-        int type, variant, left, top;
+        int type;
+        GlyphVariant variant;
+        int left, top;
         char16_t glyph;
     } expected[] = {
-        {1, 0, 12000, 100, 72},  {2, 0, 12000, 500, 65},  {2, -2, 12400, 500, 66},
-        {2, -1, 12800, 500, 67}, {2, 1, 13200, 500, 68},  {2, 2, 13600, 500, 69},
-        {2, 5, 14000, 500, 70},  {2, 6, 14400, 500, 71},  {3, 0, 12000, 900, 73},
+        {1, GlyphVariant::Plain, 12000, 100, 72},
+        {2, GlyphVariant::Plain, 12000, 500, 65},
+        {2, GlyphVariant::Liquescent, 12400, 500, 66},
+        {2, GlyphVariant::Quilisma, 12800, 500, 67},
+        {2, GlyphVariant::Celeriter, 13200, 500, 68},
+        {2, GlyphVariant::Tenete, 13600, 500, 69},
+        {2, glyphVariant(5), 14000, 500, 70},
+        {2, glyphVariant(6), 14400, 500, 71},
+        {3, GlyphVariant::Plain, 12000, 900, 73},
     };
     QCOMPARE(f.form->palette().buttonCount(), 9);
     QVERIFY(!f.form->paletteButton(10));

@@ -144,7 +144,7 @@ void TestUiNeumeDetailsDialog::columnsHiddenBeyondTheNoteCount() {
 
 void TestUiNeumeDetailsDialog::showsAndReadsAForm() {
     Neume n = neumeOf(Pes, {"=", "=", "=", "="});
-    n.detailKind = 1;
+    n.detailKind = DetailKind::NoteString;
     n.details = TaggedValue::text("c1te3l4");
     n.intervals = "a2iv4";
     NeumeDetailsDialog dialog;

@@ -137,7 +137,7 @@ void TestVerovio::drawsEveryTypeAsWritten() {
         n.typeIndex = t;
         n.liquescent = n.quilisma = false;
         n.details = TaggedValue::integer(0);
-        n.detailKind = 0;
+        n.detailKind = DetailKind::Code;
         for (Note& note : n.notes)
             note.relPos = note.relPos < 0 ? 0 : note.relPos;
         for (int m = 1; m <= n.noteCount(); ++m) {

@@ -53,14 +53,14 @@ bool previousNeume(const Neume* before, bool sameSyllable, const NeumeCatalogue&
 // syllable lies past its last column.
 void selectSyllable(ColumnState& cs, int position) {
     for (int k = 1; k <= ColumnState::syllableSlots; ++k) {
-        if (cs.syllableAt[static_cast<size_t>(k)] == position) {
+        if (cs.syllableAt[k] == position) {
             cs.syllableSlot = static_cast<qint16>(k);
             return;
         }
     }
     const int first = std::max(1, position - ColumnState::syllableSlots + 1);
     for (int k = 1; k <= ColumnState::syllableSlots; ++k)
-        cs.syllableAt[static_cast<size_t>(k)] = static_cast<qint16>(first + k - 1);
+        cs.syllableAt[k] = static_cast<qint16>(first + k - 1);
     cs.syllableSlot = static_cast<qint16>(position - first + 1);
 }
 
@@ -89,7 +89,7 @@ Syllable makeTypedSyllable(const TypedSyllable& typed, const Chant& chant, int p
         Neume neume = pattern;
         neume.liquescent = t.liquescent;
         neume.quilisma = t.quilisma;
-        neume.detailKind = 0;
+        neume.detailKind = DetailKind::Code;
         neume.details = TaggedValue::integer(t.detail);
         const bool sameSyllable = !syllable.neumes.empty();
         const Neume* neumeBeforeThis = sameSyllable ? &syllable.neumes.back() : neumeBefore;

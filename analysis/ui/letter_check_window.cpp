@@ -1,5 +1,6 @@
 #include "analysis/ui/letter_check_window.h"
 
+#include "analysis/ui/object_names.h"
 #include "analysis/ui/place_list_view.h"
 #include "model/records.h"
 #include "model/vocabularies.h"
@@ -78,23 +79,23 @@ QVariant DisagreementModel::headerData(int section, Qt::Orientation orientation,
 
 LetterCheckWindow::LetterCheckWindow(const ChantStore& store, QWidget* parent)
     : QWidget(parent), store_(store) {
-    setObjectName(QStringLiteral("LetterCheck"));
+    setObjectName(QLatin1String(objectname::lettercheck::kWindow));
     setWindowTitle(tr("Check Letters"));
 
     auto* scopeLabel = new QLabel(tr("Chan&ts:"), this);
     scope_ = new QComboBox(this);
-    scope_->setObjectName(QStringLiteral("Scope"));
+    scope_->setObjectName(QLatin1String(objectname::lettercheck::kScope));
     scope_->addItem(tr("Current chant"));
     scope_->addItem(tr("All chants"));
     scopeLabel->setBuddy(scope_);
     checkAgain_ = new QPushButton(tr("Check &Again"), this);
-    checkAgain_->setObjectName(QStringLiteral("CheckAgain"));
+    checkAgain_->setObjectName(QLatin1String(objectname::lettercheck::kCheckAgain));
     summary_ = new QLabel(this);
-    summary_->setObjectName(QStringLiteral("Summary"));
+    summary_->setObjectName(QLatin1String(objectname::lettercheck::kSummary));
     summary_->setTextFormat(Qt::PlainText);  // chant names are the user's, never markup
 
     list_ = new PlaceListView(this);
-    list_->setObjectName(QStringLiteral("Disagreements"));
+    list_->setObjectName(QLatin1String(objectname::lettercheck::kDisagreements));
     list_->setModel(&model_);
     const int digit = fontMetrics().horizontalAdvance(QLatin1Char('0'));
     const int widths[] = {14, 12, 7, 6, 7, 10};

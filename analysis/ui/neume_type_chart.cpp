@@ -1,5 +1,7 @@
 #include "analysis/ui/neume_type_chart.h"
 
+#include "analysis/ui/object_names.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -15,7 +17,7 @@ constexpr int kMinimumBar = 120;  // the room a bar gets at least
 }  // namespace
 
 NeumeTypeChart::NeumeTypeChart(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("NeumeTypeChart"));
+    setObjectName(QLatin1String(objectname::statistics::kChart));
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
 }

@@ -1,5 +1,6 @@
 #include "analysis/ui/search_panel.h"
 
+#include "analysis/ui/object_names.h"
 #include "analysis/ui/place_list_view.h"
 #include "model/records.h"
 
@@ -138,33 +139,33 @@ QVariant SearchResultModel::headerData(int section, Qt::Orientation orientation,
 SearchPanel::SearchPanel(const ChantStore& store, const NeumeCatalogue& catalogue,
                          QWidget* parent)
     : QWidget(parent), store_(store), catalogue_(catalogue), model_(store, catalogue) {
-    setObjectName(QStringLiteral("Search"));
+    setObjectName(QLatin1String(objectname::search::kWindow));
     setWindowTitle(tr("Search"));
 
     kind_ = new QComboBox(this);
-    kind_->setObjectName(QStringLiteral("SearchKind"));
+    kind_->setObjectName(QLatin1String(objectname::search::kKind));
     for (SearchKind kind : kKinds)
         kind_->addItem(kindCaption(kind));
     auto* kindLabel = new QLabel(tr("Search &by:"), this);
     kindLabel->setBuddy(kind_);
     query_ = new QLineEdit(this);
-    query_->setObjectName(QStringLiteral("Query"));
+    query_->setObjectName(QLatin1String(objectname::search::kQuery));
     query_->setClearButtonEnabled(true);
     auto* queryLabel = new QLabel(tr("&Query:"), this);
     queryLabel->setBuddy(query_);
     transpose_ = new QCheckBox(tr("&Transposed"), this);
-    transpose_->setObjectName(QStringLiteral("Transposed"));
+    transpose_->setObjectName(QLatin1String(objectname::search::kTransposed));
     transpose_->setToolTip(tr("The same intervals at any pitch: fgf also finds cdc"));
     searchButton_ = new QPushButton(tr("Sea&rch"), this);
-    searchButton_->setObjectName(QStringLiteral("SearchButton"));
+    searchButton_->setObjectName(QLatin1String(objectname::search::kSearchButton));
     message_ = new QLabel(this);
-    message_->setObjectName(QStringLiteral("SearchMessage"));
+    message_->setObjectName(QLatin1String(objectname::search::kMessage));
     message_->setTextFormat(Qt::PlainText);  // it quotes what was typed
     message_->setWordWrap(true);
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     results_ = new PlaceListView(this);
-    results_->setObjectName(QStringLiteral("SearchResults"));
+    results_->setObjectName(QLatin1String(objectname::search::kResults));
     results_->setModel(&model_);
     const int digit = fontMetrics().horizontalAdvance(QLatin1Char('0'));
     results_->header()->resizeSection(SearchResultModel::ChantColumn, 16 * digit);

@@ -2,6 +2,7 @@
 
 #include "analysis/statistics_export.h"
 #include "analysis/ui/neume_type_chart.h"
+#include "analysis/ui/object_names.h"
 #include "catalogue/neume_catalogue.h"
 #include "model/prompter.h"
 #include "model/records.h"
@@ -60,23 +61,23 @@ StatisticsWindow::StatisticsWindow(const ChantStore& store, const NeumeCatalogue
       catalogue_(catalogue),
       prompter_(prompter),
       exportFolder_(exportFolder) {
-    setObjectName(QStringLiteral("Statistics"));
+    setObjectName(QLatin1String(objectname::statistics::kWindow));
     setWindowTitle(tr("Statistics"));
 
     auto* scopeLabel = new QLabel(tr("C&ount:"), this);
     scope_ = new QComboBox(this);
-    scope_->setObjectName(QStringLiteral("Scope"));
+    scope_->setObjectName(QLatin1String(objectname::statistics::kScope));
     scope_->addItem(tr("Current chant"));
     scope_->addItem(tr("All chants"));
     scopeLabel->setBuddy(scope_);
     export_ = new QPushButton(tr("Ex&port CSV..."), this);
-    export_->setObjectName(QStringLiteral("ExportCsv"));
+    export_->setObjectName(QLatin1String(objectname::statistics::kExportCsv));
     summary_ = new QLabel(this);
-    summary_->setObjectName(QStringLiteral("Summary"));
+    summary_->setObjectName(QLatin1String(objectname::statistics::kSummary));
     summary_->setTextFormat(Qt::PlainText);  // chant names are the user's, never markup
 
     table_ = new QTableWidget(0, 3, this);
-    table_->setObjectName(QStringLiteral("StatisticsTable"));
+    table_->setObjectName(QLatin1String(objectname::statistics::kTable));
     table_->setHorizontalHeaderLabels(
         {tr("Section"), tr("Name"), tr("Count")});
     table_->verticalHeader()->hide();
@@ -90,7 +91,7 @@ StatisticsWindow::StatisticsWindow(const ChantStore& store, const NeumeCatalogue
 
     chart_ = new NeumeTypeChart;
     auto* chartArea = new QScrollArea;
-    chartArea->setObjectName(QStringLiteral("NeumeTypeChartArea"));
+    chartArea->setObjectName(QLatin1String(objectname::statistics::kChartArea));
     chartArea->setWidgetResizable(true);
     chartArea->setWidget(chart_);
 

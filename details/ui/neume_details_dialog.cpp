@@ -1,5 +1,7 @@
 #include "details/ui/neume_details_dialog.h"
 
+#include "details/ui/object_names.h"
+
 #include "model/twips.h"
 #include "model/prompter.h"
 
@@ -19,20 +21,18 @@ namespace {
 
 constexpr int kColumns = DetailsForm::kColumns;
 
+namespace detailsNames = objectname::detailsdialog;
+
 // The option buttons of a note column, top to bottom, with their object-name stems.
 struct MarkRow {
     NoteMark mark;
     const char* name;
 };
-constexpr MarkRow kMarkRows[] = {{NoteMark::C, "c"},
-                                 {NoteMark::T, "t"},
-                                 {NoteMark::Epi, "epi"},
-                                 {NoteMark::Long, "longo"},
-                                 {NoteMark::Blank, "blank"}};
-
-QString indexed(const char* stem, int i) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(stem)).arg(i);
-}
+constexpr MarkRow kMarkRows[] = {{NoteMark::C, detailsNames::kCeleriterButton},
+                                 {NoteMark::T, detailsNames::kTeneteButton},
+                                 {NoteMark::Epi, detailsNames::kEpisemaButton},
+                                 {NoteMark::Long, detailsNames::kLongButton},
+                                 {NoteMark::Blank, detailsNames::kBlankButton}};
 
 // Twips of the layout.
 constexpr int kFrameTop = 2280;
@@ -54,8 +54,7 @@ QString selectedText(const QListWidget* list) {
 }  // namespace
 
 NeumeDetailsDialog::NeumeDetailsDialog(QWidget* parent) : QDialog(parent) {
-    // The object names stay "Form2", "detlist"...: tests, help and scripts find them so.
-    setObjectName(QStringLiteral("Form2"));
+    setObjectName(QLatin1String(detailsNames::kDialog));
     setWindowTitle(tr("Neume Details"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -77,32 +76,31 @@ void NeumeDetailsDialog::buildControls() {
     };
 
     detlist_ = new QListWidget(this);
-    detlist_->setObjectName(QStringLiteral("detlist"));
+    detlist_->setObjectName(QLatin1String(detailsNames::kDetailList));
     detlist_->setFont(QFont(QStringLiteral("Fixedsys"), 9));
     detlist_->setSelectionMode(QAbstractItemView::SingleSelection);
     place(detlist_, 120, 120, 3600, 1815);
     connect(detlist_, &QListWidget::itemDoubleClicked, this, [this] { okPressed(); });
 
-    label(this, QStringLiteral("Label1"), tr("Notes"), 60, 2040, 600);
-    const char* rowLabelNames[] = {"clab", "tlab", "epilab", "longlab", "blanklab"};
+    label(this, QLatin1String(detailsNames::kNotesLabel), tr("Notes"), 60, 2040, 600);
     const char* rowLabelTexts[] = {"c", "t", "epi", "long", " "};
     for (int r = 0; r < 5; ++r)
-        label(this, QLatin1String(rowLabelNames[r]), QLatin1String(rowLabelTexts[r]), 60,
-              kFrameTop + kRowTop + r * kRowStep, 540);
+        label(this, QLatin1String(detailsNames::kMarkRowLabels[r]), QLatin1String(rowLabelTexts[r]),
+              60, kFrameTop + kRowTop + r * kRowStep, 540);
 
     for (int i = 1; i <= kColumns; ++i) {
         auto* frame = new QGroupBox(this);
-        frame->setObjectName(indexed("Frame1", i));
+        frame->setObjectName(detailsNames::noteFrame(i));
         place(frame, 600 * i, kFrameTop, 600, kRowTop + 5 * kRowStep + 120);
         frames_[static_cast<size_t>(i)] = frame;
-        label(frame, indexed("nlab", i), QString::number(i), 200, 120, 300);
+        label(frame, detailsNames::noteNumber(i), QString::number(i), 200, 120, 300);
 
         auto* group = new QButtonGroup(this);
         group->setExclusive(true);
         markGroups_[static_cast<size_t>(i)] = group;
         for (int r = 0; r < 5; ++r) {
             auto* button = new QRadioButton(frame);
-            button->setObjectName(indexed(kMarkRows[r].name, i));
+            button->setObjectName(detailsNames::indexed(kMarkRows[r].name, i));
             place(button, 180, kRowTop + r * kRowStep, 300, 300);
             group->addButton(button, static_cast<int>(kMarkRows[r].mark));
             markButtons_[static_cast<size_t>(i)][static_cast<size_t>(kMarkRows[r].mark)] =
@@ -116,12 +114,12 @@ void NeumeDetailsDialog::buildControls() {
     label(this, QStringLiteral("Other"), tr("Other Length"), 120, belowColumns + 60,
           1400);
     otherText_ = new QLineEdit(this);
-    otherText_->setObjectName(QStringLiteral("Othertext"));
+    otherText_->setObjectName(QLatin1String(detailsNames::kOtherLength));
     place(otherText_, 1560, belowColumns, 3240, 375);
     otherText_->installEventFilter(this);
 
     noteLimit_ = new QLabel(this);
-    noteLimit_->setObjectName(QStringLiteral("NoteLimit"));
+    noteLimit_->setObjectName(QLatin1String(detailsNames::kNoteLimit));
     noteLimit_->setWordWrap(true);
     place(noteLimit_, 120, belowColumns + 540, 4680, 495);
     noteLimit_->hide();
@@ -130,18 +128,19 @@ void NeumeDetailsDialog::buildControls() {
           2400);
     for (int i = 1; i <= kColumns; ++i) {
         const int top = kListTop + (i - 1) * kListStep;
-        label(this, QStringLiteral("Int%1").arg(i), QString::number(i), 5040, top + 300, 300);
+        label(this, detailsNames::intervalNumber(i), QString::number(i), 5040, top + 300, 300);
         auto* list = new QListWidget(this);
-        list->setObjectName(indexed("Intlist", i));
+        list->setObjectName(detailsNames::intervalList(i));
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         // The items are put in in their sorted order: the blank item, then the codes.
         list->addItems(intervalListItems(i));
         place(list, 5400, top, 1800, 855);
         intervalLists_[static_cast<size_t>(i)] = list;
     }
-    label(this, QStringLiteral("OthInt"), tr("Other Interval"), 4920, 7260, 1420);
+    label(this, QLatin1String(detailsNames::kOtherIntervalLabel), tr("Other Interval"), 4920,
+          7260, 1420);
     otherIntervalText_ = new QLineEdit(this);
-    otherIntervalText_->setObjectName(QStringLiteral("OthIntText"));
+    otherIntervalText_->setObjectName(QLatin1String(detailsNames::kOtherInterval));
     place(otherIntervalText_, 6380, 7200, 2300, 375);
     otherIntervalText_->installEventFilter(this);
 
@@ -269,7 +268,7 @@ bool runDetailsDialog(NeumeDetailsDialog& dialog, Neume& neume,
                       const NeumeCatalogue& catalogue, Prompter& prompter) {
     dialog.setPrompter(&prompter);
     dialog.showForm(fillDetailsForm(neume, catalogue));
-    if (auto* list = dialog.findChild<QListWidget*>(QStringLiteral("detlist")))
+    if (auto* list = dialog.findChild<QListWidget*>(QLatin1String(detailsNames::kDetailList)))
         list->setFocus();
     if (dialog.exec() != QDialog::Accepted)
         return false;
@@ -286,7 +285,7 @@ CommandResult showNeumeDetails(EditContext& ctx, NeumeDetailsDialog& dialog, int
     if (!chant->hasSyllable(s))
         return result;
     Syllable& syllable = chant->syllable(s);
-    const int n = ctx.columns.neumeAt[static_cast<size_t>(column)];
+    const int n = ctx.columns.neumeAt[column];
     if (!syllable.hasNeume(n))
         return result;
     result.changed = runDetailsDialog(dialog, syllable.neume(n), ctx.catalogue, ctx.prompter);

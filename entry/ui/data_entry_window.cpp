@@ -131,7 +131,7 @@ void DataEntryWindow::writeView(const FormView& v) {
 
     for (int k = 1; k <= ColumnState::syllableSlots; ++k) {
         const size_t i = columnIndex(k);
-        const SyllableColumnView& col = v.syllables[static_cast<size_t>(k)];
+        const SyllableColumnView& col = v.syllables[k];
         writeColumnButton(syllableButton_[i], col.button);
         syllableText_[i]->setText(col.text);
         syllableText_[i]->setEnabled(col.textEnabled);
@@ -147,7 +147,7 @@ void DataEntryWindow::writeView(const FormView& v) {
 
     for (int k = 1; k <= ColumnState::neumeSlots; ++k) {
         const size_t i = columnIndex(k);
-        const NeumeColumnView& col = v.neumes[static_cast<size_t>(k)];
+        const NeumeColumnView& col = v.neumes[k];
         writeColumnButton(neumeButton_[i], col.button);
         neumeTypeList_[i]->setEnabled(col.listEnabled);
         showListRow(neumeTypeList_[i], col.listRow);
@@ -168,7 +168,7 @@ void DataEntryWindow::writeView(const FormView& v) {
 
     for (int k = 1; k <= ColumnState::noteSlots; ++k) {
         const size_t i = columnIndex(k);
-        const NoteColumnView& col = v.notes[static_cast<size_t>(k)];
+        const NoteColumnView& col = v.notes[k];
         writeColumnButton(noteButton_[i], col.button);
         notePosition_[i]->setCurrentIndex(col.relPosRow);
         noteLength_[i]->setCurrentIndex(col.lengthRow);
@@ -324,7 +324,7 @@ bool DataEntryWindow::handleKey(QWidget* field, QKeyEvent* key) {
                 return false;
             // The text is stored first: typed into the Add column, it makes the syllable
             // that the next Tab goes on from.
-            const int syllable = columns_.syllableAt[static_cast<size_t>(k)];
+            const int syllable = columns_.syllableAt[k];
             storeField(field);
             if (enter) {
                 moveByKeyboard([k](EditContext& ctx) { return enterNeumesOfSyllable(ctx, k); });
@@ -356,7 +356,7 @@ bool DataEntryWindow::handleKey(QWidget* field, QKeyEvent* key) {
             if (!tab && !backtab && !enter)
                 return false;
             typedTypeName_.clear();
-            const int neume = columns_.neumeAt[static_cast<size_t>(k)];
+            const int neume = columns_.neumeAt[k];
             const Chant* chant = store_.current();
             const int s = columns_.selectedSyllable();
             const bool addColumn =
@@ -387,7 +387,7 @@ bool DataEntryWindow::moveBetweenRows(QWidget* field, bool down) {
         }
         if (field == neumeTypeList(k)) {
             typedTypeName_.clear();
-            const int neume = columns_.neumeAt[static_cast<size_t>(k)];
+            const int neume = columns_.neumeAt[k];
             storeField(field);
             if (down) {
                 if (!moveByKeyboard([neume](EditContext& ctx) { return notesOfNeume(ctx, neume); }))

@@ -98,7 +98,7 @@ public:
     void setNeumesDisplayed();
 
     // The columns of each of the three windows: syllables, neumes and notes.
-    static constexpr int kColumnCount = 5;
+    static constexpr int kColumnCount = chant::kColumnCount;
     static_assert(kColumnCount == ColumnState::syllableSlots &&
                   kColumnCount == ColumnState::neumeSlots && kColumnCount == ColumnState::noteSlots);
 

@@ -127,7 +127,7 @@ void DataEntryWindow::buildEntryLine() {
            "> liquescent, * quilisma, - episema, .detail, :letters. Enter makes the "
            "syllable; Up and Down recall earlier lines."));
     caption->setBuddy(entryLine_);
-    setTabOrder(noteLength(5), entryLine_);
+    setTabOrder(noteLength(kColumnCount), entryLine_);
 
     entryLineMessage_ = new QLabel(this);
     entryLineMessage_->setObjectName(objectname::kEntryLineMessage);

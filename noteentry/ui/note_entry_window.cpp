@@ -1,5 +1,7 @@
 #include "noteentry/ui/note_entry_window.h"
 
+#include "noteentry/ui/object_names.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,10 +35,10 @@ struct ButtonPlace {
     float left;
 };
 constexpr ButtonPlace kButtons[] = {
-    {PageButton::First, "First", "<<", 360},
-    {PageButton::Back, "Back", "<", 1200},
-    {PageButton::Forward, "Forward", ">", 5880},
-    {PageButton::Last, "Last", ">>", 6960},
+    {PageButton::First, objectname::noteentry::kFirstPage, "<<", 360},
+    {PageButton::Back, objectname::noteentry::kPreviousPage, "<", 1200},
+    {PageButton::Forward, objectname::noteentry::kNextPage, ">", 5880},
+    {PageButton::Last, objectname::noteentry::kLastPage, ">>", 6960},
 };
 
 }  // namespace
@@ -45,7 +47,7 @@ constexpr ButtonPlace kButtons[] = {
 
 LetterBox::LetterBox(const PageLetterBox& place, int number, QWidget* parent)
     : QLineEdit(parent), place_(place), number_(number) {
-    setObjectName(QStringLiteral("Text1(%1)").arg(number));
+    setObjectName(objectname::noteentry::letterBox(number));
     setMaxLength(1);
     setAlignment(Qt::AlignCenter);
     setTextMargins(0, 0, 0, 0);
@@ -116,8 +118,7 @@ private:
 // ---- NoteEntryWindow ----
 
 NoteEntryWindow::NoteEntryWindow(QWidget* parent) : QWidget(parent) {
-    // The object names stay "report2", "Text1(1)"...: tests, help and scripts find them so.
-    setObjectName(QStringLiteral("report2"));
+    setObjectName(QLatin1String(objectname::noteentry::kWindow));
     QFont formFont(kFormFace);
     formFont.setPointSizeF(kFormFontSize);
     setFont(formFont);
@@ -167,7 +168,7 @@ NoteEntryWindow::NoteEntryWindow(QWidget* parent) : QWidget(parent) {
         buttons_[static_cast<int>(which)] = button;
     }
     letterCount_ = new QLabel(canvas_);
-    letterCount_->setObjectName(QStringLiteral("LetterCount"));
+    letterCount_->setObjectName(QLatin1String(objectname::noteentry::kLetterCount));
     letterCount_->setFont(buttonFont);
     letterCount_->setAlignment(Qt::AlignCenter);
     letterCount_->setTextFormat(Qt::PlainText);

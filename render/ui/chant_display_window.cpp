@@ -1,5 +1,7 @@
 #include "render/ui/chant_display_window.h"
 
+#include "render/ui/object_names.h"
+
 #include "render/displayed_neumes.h"
 
 #include <QHelpEvent>
@@ -68,8 +70,8 @@ QString ChantDisplayWindow::titleFor(const QString& fullName, Kind kind) {
 
 ChantDisplayWindow::ChantDisplayWindow(Kind kind, DisplayedNeumeTable* table, QWidget* parent)
     : QWidget(parent), kind_(kind), table_(kind == Kind::Neumes ? table : nullptr) {
-    // The object names stay "report" and "report1": tests, help and scripts find them so.
-    setObjectName(kind == Kind::Neumes ? QStringLiteral("report") : QStringLiteral("report1"));
+    setObjectName(QLatin1String(kind == Kind::Neumes ? objectname::display::kNeumesWindow
+                                                     : objectname::display::kNotesWindow));
     const QRectF initial = initialTwips(kind);
     // The picture is drawn at the window's own resolution.
     surface_ = std::make_unique<CanvasSurface>(static_cast<float>(initial.width()),
