@@ -1,6 +1,7 @@
 #include "app/facsimile_windows.h"
 
 #include "app/main_frame.h"
+#include "app/object_names.h"
 #include "entry/chant_document.h"
 #include "entry/show_place.h"
 #include "entry/ui/data_entry_window.h"
@@ -45,7 +46,7 @@ void FacsimileWindows::addMenuItem() {
     if (!menu)
         return;
     QAction* facsimile = menu->addAction(tr("&Facsimile"));
-    facsimile->setObjectName(QStringLiteral("mnuFacsimileItem"));
+    facsimile->setObjectName(QLatin1String(objectname::frame::kFacsimile));
     facsimile->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+M")));
     connect(facsimile, &QAction::triggered, this, &FacsimileWindows::show);
 }

@@ -1,6 +1,6 @@
 // The object names of the program's frame and of the windows and menu items app/ makes (the
-// help window, the message list, the Import and Export items, the analysis items of the
-// Chant menu): the names by which tests, the help page and scripts find them. They stand
+// help window, the message list, the Import and Export items, the analysis and facsimile
+// items of the Chant menu): the names by which tests, the help page and scripts find them. They stand
 // here and nowhere else; the data-entry window's stand in entry/ui/object_names.h.
 #pragma once
 
@@ -34,6 +34,8 @@ inline constexpr char kExportPngNotes[] = "mnuExportPngNotesItem";
 inline constexpr char kCheckLetters[] = "mnuCheckLettersItem";
 inline constexpr char kSearch[] = "mnuSearchItem";
 inline constexpr char kStatistics[] = "mnuStatisticsItem";
+// The Chant menu's facsimile item.
+inline constexpr char kFacsimile[] = "mnuFacsimileItem";
 
 // The help window.
 inline constexpr char kHelpWindow[] = "HelpWindow";

@@ -599,7 +599,7 @@ void DataEntryWindow::connectControls() {
 void DataEntryWindow::paletteClicked(int j) {
     markPaletteButtons(j);
     const qint16 type = palette_.paletteType(j);
-    const qint16 variant = palette_.paletteVariant(j);
+    const GlyphVariant variant = palette_.paletteVariant(j);
     document_.runCommand(QStringLiteral(QT_TRANSLATE_NOOP("UndoStep", "Palette neume")),
                [type, variant](EditContext& ctx) { return paletteClick(ctx, type, variant); });
 }

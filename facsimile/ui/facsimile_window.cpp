@@ -3,6 +3,7 @@
 #include "facsimile/facsimile_file.h"
 #include "facsimile/iiif_manifest.h"
 #include "facsimile/ui/facsimile_host.h"
+#include "facsimile/ui/object_names.h"
 #include "facsimile/ui/page_images.h"
 #include "facsimile/ui/page_view.h"
 #include "facsimile/ui/tiled_image.h"
@@ -53,14 +54,14 @@ QString ownerName(const Chant& chant, const ZoneOwner& owner) {
 FacsimileWindow::FacsimileWindow(FacsimileHost& host, PageImages& images, QWidget* parent)
     : QWidget(parent), host_(host), images_(images) {
     setWindowTitle(tr("Facsimile"));
-    setObjectName(QStringLiteral("Facsimile"));
+    setObjectName(QLatin1String(objectname::facsimile::kWindow));
     toolBar_ = new QToolBar(this);
     toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     pages_ = new QListWidget(this);
-    pages_->setObjectName(QStringLiteral("FacsimilePages"));
+    pages_->setObjectName(QLatin1String(objectname::facsimile::kPageList));
     pages_->setMaximumWidth(140);
     view_ = new PageView(this);
-    view_->setObjectName(QStringLiteral("FacsimilePage"));
+    view_->setObjectName(QLatin1String(objectname::facsimile::kPageView));
     hint_ = new QLabel(this);
     hint_->setWordWrap(true);
 

@@ -146,7 +146,7 @@ bool ChantDisplayWindow::showNeumeTipAt(float x, float y, QPoint globalPos) {
     }
     if (!tipLabel_) {
         tipLabel_ = new QLabel(this, Qt::ToolTip);
-        tipLabel_->setObjectName(QStringLiteral("NeumeTip"));
+        tipLabel_->setObjectName(QLatin1String(objectname::display::kNeumeTip));
         tipLabel_->setFrameStyle(QFrame::Box);
         tipLabel_->setMargin(2);
     }

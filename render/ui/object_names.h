@@ -7,5 +7,7 @@ namespace chant::objectname::display {
 
 inline constexpr char kNeumesWindow[] = "report";
 inline constexpr char kNotesWindow[] = "report1";
+// The picture of a neume's place in the manuscript, shown on Display Neumes.
+inline constexpr char kNeumeTip[] = "NeumeTip";
 
 }  // namespace chant::objectname::display
