@@ -78,34 +78,26 @@ void FacsimileWindows::show() {
     window_->selectionChanged();
 }
 
-int FacsimileWindows::syllableColumnOf(const QWidget* field) const {
-    for (int k = 1; k <= ColumnState::syllableSlots; ++k) {
+std::optional<ZoneOwner> FacsimileWindows::ownerOfField(const QWidget* field) const {
+    const ColumnState& columns = document_.columns();
+    for (int k = 1; k <= kColumnCount; ++k) {
         if (field == form_->syllableText(k))
-            return k;
-    }
-    return 0;
-}
-
-int FacsimileWindows::neumeColumnOf(const QWidget* field) const {
-    for (int k = 1; k <= ColumnState::neumeSlots; ++k) {
+            return ZoneOwner{columns.syllableAt[k], 0};
         const QWidget* list = form_->neumeTypeList(k);
         if (field == list || list->isAncestorOf(field))
-            return k;
+            return ZoneOwner{columns.selectedSyllable(), columns.neumeAt[k]};
     }
-    return 0;
+    return std::nullopt;
 }
 
 void FacsimileWindows::focusChanged(QWidget* now) {
     if (!now || !form_->isAncestorOf(now))
         return;
-    const ColumnState& columns = document_.columns();
     ZoneOwner current = current_;
-    if (const int k = syllableColumnOf(now))
-        current = ZoneOwner{columns.syllableAt[k], 0};
-    else if (const int k = neumeColumnOf(now))
-        current = ZoneOwner{columns.selectedSyllable(), columns.neumeAt[k]};
+    if (const std::optional<ZoneOwner> owner = ownerOfField(now))
+        current = *owner;
     else if (now == form_->entryLine())
-        current = ZoneOwner{columns.selectedSyllable(), 0};
+        current = ZoneOwner{document_.columns().selectedSyllable(), 0};
     if (current == current_)
         return;
     current_ = current;
@@ -121,11 +113,8 @@ void FacsimileWindows::columnsChanged() {
     seenNeume_ = columns.selectedNeume();
     // The columns scrolled under a field that keeps the focus (Tab past the last column):
     // the field's new syllable or neume is the current one.
-    QWidget* focus = QApplication::focusWidget();
-    if (const int k = syllableColumnOf(focus))
-        current_ = ZoneOwner{columns.syllableAt[k], 0};
-    else if (const int k = neumeColumnOf(focus))
-        current_ = ZoneOwner{columns.selectedSyllable(), columns.neumeAt[k]};
+    if (const std::optional<ZoneOwner> owner = ownerOfField(QApplication::focusWidget()))
+        current_ = *owner;
     else if (selectionMoved)
         current_ = ZoneOwner{columns.selectedSyllable(), current_.neume > 0 ? columns.selectedNeume()
                                                                           : qint16(0)};

@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <optional>
+
 class QWidget;
 
 namespace chant {
@@ -48,10 +50,9 @@ private:
     void addMenuItem();
     void focusChanged(QWidget* now);
     void columnsChanged();
-    // The column of the data-entry window whose syllable text (syllable row) or neume type
-    // list (neume row) `field` is or is inside; 0 when none.
-    int syllableColumnOf(const QWidget* field) const;
-    int neumeColumnOf(const QWidget* field) const;
+    // The syllable whose text `field` is, or the neume whose type list `field` is or is
+    // inside, in the data-entry window's columns as they are; nothing for another field.
+    std::optional<ZoneOwner> ownerOfField(const QWidget* field) const;
 
     ChantDocument& document_;
     MainFrame* frame_;

@@ -1,5 +1,6 @@
 #include "facsimile/facsimile_file.h"
 
+#include "facsimile/zone_editing.h"
 #include "syntax/file_bytes.h"
 #include "syntax/message_text.h"
 
@@ -365,14 +366,8 @@ bool parseFacsimile(const QByteArray& data, const QString& fileName, const QStri
             messages(ReaderMessage{what, line});
     };
     // Everything was read: only now are the chants changed.
-    for (Chant& chant : chants) {
-        chant.facsimile = Facsimile{};
-        for (Syllable& syllable : chant.syllables) {
-            syllable.zone = ImageZone{};
-            for (Neume& neume : syllable.neumes)
-                neume.zone = ImageZone{};
-        }
-    }
+    for (Chant& chant : chants)
+        clearFacsimile(chant);
     for (ChantPart& part : parts) {
         if (part.chant >= static_cast<int>(chants.size()))
             continue;

@@ -113,4 +113,13 @@ bool removePage(Chant& chant, int page) {
     return true;
 }
 
+void clearFacsimile(Chant& chant) {
+    chant.facsimile = Facsimile{};
+    for (Syllable& syllable : chant.syllables) {
+        syllable.zone = ImageZone{};
+        for (Neume& neume : syllable.neumes)
+            neume.zone = ImageZone{};
+    }
+}
+
 }  // namespace chant

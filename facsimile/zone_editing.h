@@ -52,5 +52,7 @@ bool removeZone(Chant& chant, const ZoneOwner& owner);
 int addPages(Chant& chant, const std::vector<FacsimilePage>& pages);
 // Removes page `page` with every zone on it; the zones of later pages keep their pages.
 bool removePage(Chant& chant, int page);
+// Takes the chant's pages and every zone of its syllables and neumes away.
+void clearFacsimile(Chant& chant);
 
 }  // namespace chant

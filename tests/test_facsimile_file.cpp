@@ -9,6 +9,7 @@
 #include "entry/edit_history.h"
 #include "facsimile/facsimile_file.h"
 #include "facsimile/facsimile_saving.h"
+#include "facsimile/zone_editing.h"
 #include "files/chant_file.h"
 #include "files/file_saver.h"
 
@@ -55,24 +56,13 @@ std::vector<Chant> twoChants(const QString& imageFolder) {
     introit.syllable(5).zone = ImageZone{10, 20, 30, 40, 2};
     Chant gradual = introit;
     gradual.fullName = QStringLiteral("Universi");
-    gradual.facsimile = Facsimile{};
-    for (Syllable& syllable : gradual.syllables) {
-        syllable.zone = ImageZone{};
-        for (Neume& neume : syllable.neumes)
-            neume.zone = ImageZone{};
-    }
+    clearFacsimile(gradual);
     return {introit, gradual};
 }
 
 std::vector<Chant> withoutFacsimile(std::vector<Chant> chants) {
-    for (Chant& chant : chants) {
-        chant.facsimile = Facsimile{};
-        for (Syllable& syllable : chant.syllables) {
-            syllable.zone = ImageZone{};
-            for (Neume& neume : syllable.neumes)
-                neume.zone = ImageZone{};
-        }
-    }
+    for (Chant& chant : chants)
+        clearFacsimile(chant);
     return chants;
 }
 
