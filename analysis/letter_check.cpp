@@ -4,11 +4,17 @@
 #include "model/vocabularies.h"
 #include "render/recording_surface.h"
 
+#include <QCoreApplication>
+
 #include <iterator>
 
 namespace chant {
 
 namespace {
+
+struct LetterCheckTexts {
+    Q_DECLARE_TR_FUNCTIONS(chant::LetterCheck)
+};
 
 // The letter of a mark that names a pitch, as the char that was typed.
 char pitchedLetter(qint16 mark) { return pitchStep(mark) ? static_cast<char>(mark) : 0; }
@@ -73,12 +79,12 @@ bool letterDisagrees(const Chant& chant, NotePlace place, qint16 letter) {
 }
 
 QString letterCountText(const LetterCount& count) {
-    return QStringLiteral("%1 of %2 notes lettered").arg(count.lettered).arg(count.notes);
+    return LetterCheckTexts::tr("%1 of %2 notes lettered").arg(count.lettered).arg(count.notes);
 }
 
 QString describeDisagreement(const LetterDisagreement& d, const QString& chantName) {
     // One pass over the pattern, so that a "%1" in a name is not taken for a place holder.
-    return QStringLiteral("chant %1 %2, syllable %3 %4, neume %5, note %6: %7 but %8 then %9")
+    return LetterCheckTexts::tr("chant %1 %2, syllable %3 %4, neume %5, note %6: %7 but %8 then %9")
         .arg(QString::number(d.chant), quoteOpString(chantName),
              QString::number(d.place.syllable), quoteOpString(d.syllableText),
              QString::number(d.place.neume), QString::number(d.place.note),

@@ -5,11 +5,16 @@
 #include "model/pitch_letters.h"
 #include "model/vocabularies.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace chant {
 
 namespace {
+
+struct SearchTexts {
+    Q_DECLARE_TR_FUNCTIONS(chant::Search)
+};
 
 QStringList words(const QString& input) {
     static const QRegularExpression spaces(QStringLiteral("\\s+"));
@@ -43,10 +48,10 @@ bool parseNeumes(const QString& input, const NeumeCatalogue& catalogue, SearchQu
         }
         const int type = typeNamed(catalogue, word);
         if (type == 0)
-            return fail(error, QStringLiteral("no neume type \"%1\" in the catalogue").arg(word));
+            return fail(error, SearchTexts::tr("no neume type \"%1\" in the catalogue").arg(word));
         query.items.push_back(type);
     }
-    return !query.items.empty() || fail(error, QStringLiteral("no neume names given"));
+    return !query.items.empty() || fail(error, SearchTexts::tr("no neume names given"));
 }
 
 bool parseContour(const QString& input, SearchQuery& query, QString* error) {
@@ -57,12 +62,12 @@ bool parseContour(const QString& input, SearchQuery& query, QString* error) {
         }
         const int relPos = tablookup(relPosNames(), word);
         if (relPos < 0)
-            return fail(error, QStringLiteral("\"%1\" is not a relative position (one of %2, "
+            return fail(error, SearchTexts::tr("\"%1\" is not a relative position (one of %2, "
                                               "or * for any note)")
                                    .arg(word, relPosNames().join(QLatin1Char(' '))));
         query.items.push_back(relPos);
     }
-    return !query.items.empty() || fail(error, QStringLiteral("no relative positions given"));
+    return !query.items.empty() || fail(error, SearchTexts::tr("no relative positions given"));
 }
 
 bool parseLetters(const QString& input, SearchQuery& query, QString* error) {
@@ -72,12 +77,12 @@ bool parseLetters(const QString& input, SearchQuery& query, QString* error) {
         const QChar lower = c.toLower();
         const auto step = pitchStep(static_cast<qint16>(lower.unicode()));
         if (!step)
-            return fail(error, QStringLiteral("\"%1\" is not a letter with a pitch (a to p "
+            return fail(error, SearchTexts::tr("\"%1\" is not a letter with a pitch (a to p "
                                               "without j)")
                                    .arg(c));
         query.items.push_back(*step);
     }
-    return !query.items.empty() || fail(error, QStringLiteral("no letters given"));
+    return !query.items.empty() || fail(error, SearchTexts::tr("no letters given"));
 }
 
 }  // namespace
@@ -93,7 +98,7 @@ std::optional<SearchQuery> parseSearchQuery(SearchKind kind, const QString& inpu
     case SearchKind::Text:
         query.folded = foldForSearch(input);
         parsed = !query.folded.isEmpty() ||
-                 fail(error, QStringLiteral("the text to search for has no letters or digits"));
+                 fail(error, SearchTexts::tr("the text to search for has no letters or digits"));
         break;
     case SearchKind::Neumes:
         parsed = parseNeumes(input, catalogue, query, error);

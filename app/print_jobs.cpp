@@ -89,7 +89,7 @@ bool PrintJobs::print(const Job& job, const std::function<Names()>& names) {
 QString PrintJobs::askPdfFile(const QString& fileName) {
     // Apart from the chant files' dialog, which keeps its own file name, folder and filter.
     const std::optional<QString> chosen = prompter_.chooseFile(
-        {FileRequest::Purpose::Save, QString(), pdfFolder_, kPdfFileFilter,
+        {FileRequest::Purpose::Save, QString(), pdfFolder_, pdfFileFilter(),
          QDir(pdfFolder_).filePath(fileNameOf(fileName, QStringLiteral("chant")) +
                                    QStringLiteral(".pdf"))});
     if (!chosen || chosen->isEmpty())

@@ -5,6 +5,7 @@
 #include "model/installed_files.h"
 #include "model/prompter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -13,6 +14,10 @@ namespace chant {
 namespace {
 
 const QString kCatalogueFileName = QStringLiteral("neumes.dat");
+
+struct CatalogueTexts {
+    Q_DECLARE_TR_FUNCTIONS(chant::Catalogue)
+};
 
 // Sets the working directory back to the application folder when the load returns.
 struct WorkingDirectoryRestorer {
@@ -45,10 +50,10 @@ bool loadCatalogue(const AppPaths& paths, Prompter& prompter, NeumeCatalogue& ca
     }
 
     prompter.dialog().initialDir = paths.documentsPath;
-    prompter.dialog().filter = kNeumeFileFilter;
+    prompter.dialog().filter = neumeFileFilter();
     if (!prompter.chooseInDialog(FileRequest::Purpose::Open)) {
         if (failure)
-            *failure = QStringLiteral("No neume catalogue: %1; no other catalogue file was chosen.")
+            *failure = CatalogueTexts::tr("No neume catalogue: %1; no other catalogue file was chosen.")
                            .arg(firstError.toString());
         return false;
     }
@@ -59,7 +64,7 @@ bool loadCatalogue(const AppPaths& paths, Prompter& prompter, NeumeCatalogue& ca
         return true;
     }
     if (failure)
-        *failure = QStringLiteral("No neume catalogue: %1").arg(chosenError.toString());
+        *failure = CatalogueTexts::tr("No neume catalogue: %1").arg(chosenError.toString());
     return false;
 }
 

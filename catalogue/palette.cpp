@@ -2,6 +2,8 @@
 
 #include "catalogue/neume_catalogue.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace chant {
@@ -54,21 +56,25 @@ PaletteLayout buildPalette(const NeumeCatalogue& catalogue) {
 
 namespace {
 
+struct PaletteTexts {
+    Q_DECLARE_TR_FUNCTIONS(chant::Palette)
+};
+
 // Words for the named details of the catalogue, by name.
 struct DetailWords {
     const char* name;
     const char* words;
 };
 constexpr DetailWords kDetailWords[] = {
-    {"episemaFirst", "episema on the first note"},
-    {"episemaLast", "episema on the last note"},
-    {"episemaVirga", "episema on the virga"},
-    {"episemaDouble", "double episema"},
-    {"episemata", "episemata on both notes"},
-    {"tractulis", "with tractulus notes"},
-    {"quadratus", "quadratus"},
-    {"joined", "joined"},
-    {"initioDebilis", "initio debilis"},
+    {"episemaFirst", QT_TRANSLATE_NOOP("chant::Palette", "episema on the first note")},
+    {"episemaLast", QT_TRANSLATE_NOOP("chant::Palette", "episema on the last note")},
+    {"episemaVirga", QT_TRANSLATE_NOOP("chant::Palette", "episema on the virga")},
+    {"episemaDouble", QT_TRANSLATE_NOOP("chant::Palette", "double episema")},
+    {"episemata", QT_TRANSLATE_NOOP("chant::Palette", "episemata on both notes")},
+    {"tractulis", QT_TRANSLATE_NOOP("chant::Palette", "with tractulus notes")},
+    {"quadratus", QT_TRANSLATE_NOOP("chant::Palette", "quadratus")},
+    {"joined", QT_TRANSLATE_NOOP("chant::Palette", "joined")},
+    {"initioDebilis", QT_TRANSLATE_NOOP("chant::Palette", "initio debilis")},
 };
 
 // "initioDebilis" -> "initio debilis".
@@ -90,18 +96,18 @@ QString paletteButtonDescription(const NeumeCatalogue& catalogue, int type,
     QString form;
     switch (variant) {
     case GlyphVariant::Plain: return name;
-    case GlyphVariant::Liquescent: form = QStringLiteral("liquescent"); break;
-    case GlyphVariant::Quilisma: form = QStringLiteral("with quilisma"); break;
-    case GlyphVariant::Celeriter: form = QStringLiteral("c (celeriter)"); break;
-    case GlyphVariant::Tenete: form = QStringLiteral("t (tenete)"); break;
-    case GlyphVariant::Episema: form = QStringLiteral("episema"); break;
-    case GlyphVariant::Long: form = QStringLiteral("long"); break;
+    case GlyphVariant::Liquescent: form = PaletteTexts::tr("liquescent"); break;
+    case GlyphVariant::Quilisma: form = PaletteTexts::tr("with quilisma"); break;
+    case GlyphVariant::Celeriter: form = PaletteTexts::tr("c (celeriter)"); break;
+    case GlyphVariant::Tenete: form = PaletteTexts::tr("t (tenete)"); break;
+    case GlyphVariant::Episema: form = PaletteTexts::tr("episema"); break;
+    case GlyphVariant::Long: form = PaletteTexts::tr("long"); break;
     default: {
         const QString detail = catalogue.detailName(variantNumber(variant) - 4, type);
         form = wordsOfName(detail);
         for (const DetailWords& known : kDetailWords) {
             if (detail == QLatin1String(known.name))
-                form = QLatin1String(known.words);
+                form = PaletteTexts::tr(known.words);
         }
         break;
     }

@@ -3,6 +3,8 @@
 #include "catalogue/neume_catalogue.h"
 #include "model/vocabularies.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 namespace chant {
@@ -11,8 +13,9 @@ namespace {
 
 constexpr int kColumns = DetailsForm::kColumns;
 
-const QString kLengthMessage = QStringLiteral("Only one sort of length entry please");
-const QString kPitchMessage = QStringLiteral("Only one sort of pitch entry please");
+struct DetailsTexts {
+    Q_DECLARE_TR_FUNCTIONS(chant::NeumeDetails)
+};
 
 // The (code, note number) pairs of a per-note interval string, in order: each run of
 // non-digits followed by a run of digits.
@@ -122,7 +125,7 @@ void applyIntervalCode(const QString& code, Note& note) {
 }  // namespace
 
 QString noteLimitNoticeText() {
-    return QStringLiteral("Only the first seven notes are shown");
+    return DetailsTexts::tr("Only the first seven notes are shown");
 }
 
 const QStringList& intervalCodes() {
@@ -236,10 +239,10 @@ QString checkDetailsForm(const DetailsForm& form) {
     const int lengthSorts = (form.selectedDetail > 0 ? 1 : 0) +
                             (form.otherText.trimmed().isEmpty() ? 0 : 1) + (anyMark ? 1 : 0);
     if (lengthSorts >= 2)
-        return kLengthMessage;
+        return DetailsTexts::tr("Only one sort of length entry please");
     const int pitchSorts = (anyCode ? 1 : 0) + (form.otherIntervalText.trimmed().isEmpty() ? 0 : 1);
     if (pitchSorts >= 2)
-        return kPitchMessage;
+        return DetailsTexts::tr("Only one sort of pitch entry please");
     return QString();
 }
 

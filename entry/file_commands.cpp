@@ -7,12 +7,19 @@
 #include "model/app_paths.h"
 #include "model/prompter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace chant {
 
 namespace {
+
+// The texts of the questions and messages, translated for the windows (chant-tool loads
+// no translation).
+struct FileTexts {
+    Q_DECLARE_TR_FUNCTIONS(chant::Files)
+};
 
 // Puts the working directory back to the application folder when a command ends.
 class WorkingDirectoryReset {
@@ -33,7 +40,7 @@ enum class ReadOutcome { Read, Cancelled, Failed };
 
 // Asked before a file read as Windows-1252 changes anything; OK goes on.
 QString encodingNotice(const QString& path, const TextDecoding& decoding) {
-    return QStringLiteral("%1 is not UTF-8 text: line %2 is the first line that is not. It was "
+    return FileTexts::tr("%1 is not UTF-8 text: line %2 is the first line that is not. It was "
                           "read as Windows-1252, the encoding of older collections; if its "
                           "accented letters look wrong, it is in another encoding. Saving "
                           "writes it as UTF-8.\n\nOpen it?")
@@ -48,11 +55,11 @@ void showReaderMessages(Prompter& prompter, const QString& path, const ReaderMes
     listed.reserve(messages.kept().size());
     for (const ReaderMessage& message : messages.kept())
         listed.push_back(
-            {message.text, QStringLiteral("%1, line %2").arg(fileName).arg(message.line)});
+            {message.text, FileTexts::tr("%1, line %2").arg(fileName).arg(message.line)});
     const QString heading =
         messages.count() == 1
-            ? QStringLiteral("%1 was read with 1 message:").arg(path)
-            : QStringLiteral("%1 was read with %2 messages:").arg(path).arg(messages.count());
+            ? FileTexts::tr("%1 was read with 1 message:").arg(path)
+            : FileTexts::tr("%1 was read with %2 messages:").arg(path).arg(messages.count());
     prompter.messageList(heading, listed, messages.count());
 }
 
@@ -69,7 +76,7 @@ ReadOutcome readChantsFrom(FileCommandContext& ctx, const QString& path, bool re
     std::vector<Chant> read;
     const size_t loaded = retain ? ctx.store.chants.size() : 0;
     if (!readChantFile(path, ctx.catalogue, loaded, read, messages.sink(), &error, &decoding)) {
-        prompter.message(QStringLiteral("The chants could not be read.\n%1").arg(error.toString()),
+        prompter.message(FileTexts::tr("The chants could not be read.\n%1").arg(error.toString()),
                          Buttons::Ok);
         return ReadOutcome::Failed;
     }
@@ -83,7 +90,7 @@ ReadOutcome readChantsFrom(FileCommandContext& ctx, const QString& path, bool re
     ReaderMessages facsimileMessages;
     ReadError facsimileError;
     if (!readFacsimileBeside(path, read, facsimileMessages.sink(), &facsimileError))
-        prompter.message(QStringLiteral("The facsimile could not be read.\n%1\nThe chants are "
+        prompter.message(FileTexts::tr("The facsimile could not be read.\n%1\nThe chants are "
                                         "opened without it; saving them replaces it.")
                              .arg(facsimileError.toString()),
                          Buttons::Ok);
@@ -106,7 +113,7 @@ ReadOutcome readChantsFrom(FileCommandContext& ctx, const QString& path, bool re
 // Shows the open dialog and reads the chosen file into the store.
 ReadOutcome readChosenFile(FileCommandContext& ctx, bool retain) {
     Prompter& prompter = ctx.prompter;
-    prompter.dialog().filter = kChantFileFilter;
+    prompter.dialog().filter = chantFileFilter();
     if (!prompter.chooseInDialog(FileRequest::Purpose::Open))
         return ReadOutcome::Cancelled;
     return readChantsFrom(ctx, prompter.dialog().fileName, retain);
@@ -116,7 +123,7 @@ SaveOutcome writeChants(FileCommandContext& ctx, bool saveAs) {
     WorkingDirectoryReset reset(ctx.paths);
     Prompter& prompter = ctx.prompter;
     if (ctx.store.chantCount() == 0) {
-        prompter.message(filetext::kNothingToSave, Buttons::Ok);
+        prompter.message(filetext::nothingToSave(), Buttons::Ok);
         return SaveOutcome::NothingToSave;
     }
     FileDialogSettings& dialog = prompter.dialog();
@@ -124,7 +131,7 @@ SaveOutcome writeChants(FileCommandContext& ctx, bool saveAs) {
         dialog.fileName = ctx.paths.chantFilePath;
     } else {
         dialog.initialDir = ctx.paths.documentsPath;
-        dialog.filter = kChantFileFilter;
+        dialog.filter = chantFileFilter();
         if (!prompter.chooseInDialog(FileRequest::Purpose::Save))
             return SaveOutcome::Cancelled;
     }
@@ -134,9 +141,9 @@ SaveOutcome writeChants(FileCommandContext& ctx, bool saveAs) {
         // Only a failed sync of the folder comes after the new file took the old one's place.
         const QString text =
             saver.replaced()
-                ? QStringLiteral("The chants were written, but not yet safely.\n%1\n"
+                ? FileTexts::tr("The chants were written, but not yet safely.\n%1\n"
                                  "Save again to be sure.")
-                : QStringLiteral("The chants could not be saved.\n%1\n"
+                : FileTexts::tr("The chants could not be saved.\n%1\n"
                                  "The file keeps what it held before.");
         prompter.message(text.arg(error), Buttons::Ok);
         return SaveOutcome::Failed;
@@ -149,11 +156,18 @@ SaveOutcome writeChants(FileCommandContext& ctx, bool saveAs) {
 
 }  // namespace
 
+namespace filetext {
+QString saveFirst() { return FileTexts::tr("Do you want to save these chants first?"); }
+QString retain() { return FileTexts::tr("Do you want to retain chants already loaded?"); }
+QString nothingToSave() { return FileTexts::tr("Nothing to save"); }
+QString saveAtExit() { return FileTexts::tr("Do you want to save the chants?"); }
+}  // namespace filetext
+
 CommandResult openChants(FileCommandContext& ctx) {
     WorkingDirectoryReset reset(ctx.paths);
     CommandResult result;
     if (ctx.unsaved && ctx.store.chantCount() > 0) {
-        const Answer answer = ctx.prompter.message(filetext::kSaveFirst, Buttons::YesNoCancel);
+        const Answer answer = ctx.prompter.message(filetext::saveFirst(), Buttons::YesNoCancel);
         if (answer == Answer::Cancel)
             return result;
         // A save that does not happen stops the Open, so that no unsaved chant can be
@@ -166,7 +180,7 @@ CommandResult openChants(FileCommandContext& ctx) {
     ctx.prompter.dialog().initialDir = ctx.paths.documentsPath;
     bool retain = true;
     if (ctx.store.chantCount() > 0)
-        retain = ctx.prompter.message(filetext::kRetain, Buttons::YesNoCancel) != Answer::No;
+        retain = ctx.prompter.message(filetext::retain(), Buttons::YesNoCancel) != Answer::No;
 
     const ReadOutcome outcome = readChosenFile(ctx, retain);
     ctx.chantsDropped = !retain && outcome != ReadOutcome::Failed;
@@ -218,7 +232,7 @@ bool queryUnload(FileCommandContext& ctx) {
     WorkingDirectoryReset reset(ctx.paths);
     if (!ctx.unsaved || ctx.store.chantCount() == 0)
         return true;
-    switch (ctx.prompter.message(filetext::kSaveAtExit, Buttons::YesNoCancel)) {
+    switch (ctx.prompter.message(filetext::saveAtExit(), Buttons::YesNoCancel)) {
     case Answer::No:
         return true;
     case Answer::Yes:

@@ -26,12 +26,12 @@ struct FileCommandContext {
     bool chantsDropped = false;
 };
 
-// Texts of the questions and messages.
+// Texts of the questions and messages, in the language of the interface.
 namespace filetext {
-inline const QString kSaveFirst = QStringLiteral("Do you want to save these chants first?");
-inline const QString kRetain = QStringLiteral("Do you want to retain chants already loaded?");
-inline const QString kNothingToSave = QStringLiteral("Nothing to save");
-inline const QString kSaveAtExit = QStringLiteral("Do you want to save the chants?");
+QString saveFirst();      // "Do you want to save these chants first?"
+QString retain();         // "Do you want to retain chants already loaded?"
+QString nothingToSave();  // "Nothing to save"
+QString saveAtExit();     // "Do you want to save the chants?"
 }  // namespace filetext
 
 enum class SaveOutcome {

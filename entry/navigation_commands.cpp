@@ -2,11 +2,17 @@
 #include "entry/command_support.h"
 #include "entry/commands.h"
 
+#include <QCoreApplication>
+
 namespace chant {
 
 using namespace entrysupport;
 
 namespace {
+
+struct NavigationTexts {
+    Q_DECLARE_TR_FUNCTIONS(chant::Navigation)
+};
 
 void shiftWindow(ColumnWindow& at, int by) {
     for (qint16& element : at)
@@ -127,7 +133,7 @@ CommandResult fastBackward(EditContext& ctx) {
     while (i >= 1 && !chant->syllable(i).verse)
         --i;
     if (i < 1)
-        return stayed(QStringLiteral("Fast backward: no verse begins before syllable %1.")
+        return stayed(NavigationTexts::tr("Fast backward: no verse begins before syllable %1.")
                           .arg(cs.selectedSyllable()));
     return showVerseFrom(cs, i);
 }
@@ -142,7 +148,7 @@ CommandResult fastForward(EditContext& ctx) {
     while (i <= count && !chant->syllable(i).verse)
         ++i;
     if (i > count)
-        return stayed(QStringLiteral("Fast forward: no verse begins after syllable %1.")
+        return stayed(NavigationTexts::tr("Fast forward: no verse begins after syllable %1.")
                           .arg(cs.selectedSyllable()));
     return showVerseFrom(cs, i);
 }

@@ -6,11 +6,17 @@
 #include "model/prompter.h"
 #include "model/vocabularies.h"
 
+#include <QCoreApplication>
+
 namespace chant {
 
 using namespace entrysupport;
 
 namespace {
+
+struct NeumeEntryTexts {
+    Q_DECLARE_TR_FUNCTIONS(chant::NeumeEntry)
+};
 
 bool isRisingType(const QString& name) {
     return name == QLatin1String("virga") || name == QLatin1String("virgaStrata") ||
@@ -125,7 +131,7 @@ CommandResult chooseNeumeType(EditContext& ctx, int k, const QString& typeName) 
 
     if (neume.typeIndex != 0) {
         const Answer answer = ctx.prompter.message(
-            QStringLiteral("Did you mean to replace neume number ") + QString::number(j),
+            NeumeEntryTexts::tr("Did you mean to replace neume number %1").arg(j),
             Buttons::YesNo);
         if (answer != Answer::Yes)
             return shown(FocusTarget::Unchanged, 0, appended);

@@ -1,5 +1,6 @@
 #include "files/file_saver.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,10 @@ namespace chant {
 
 namespace {
 
+struct SavingTexts {
+    Q_DECLARE_TR_FUNCTIONS(chant::FileSaving)
+};
+
 const QString kTemporarySuffix = QStringLiteral(".saving");
 // Links followed before a chain of them is taken for a loop (the system's own bound).
 constexpr int kMostLinks = 40;
@@ -21,14 +26,14 @@ QString kindOfNonRegular(mode_t mode) {
     if (S_ISREG(mode))
         return QString();
     if (S_ISDIR(mode))
-        return QStringLiteral("it is a folder, not a regular file");
+        return SavingTexts::tr("it is a folder, not a regular file");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("it is a device, not a regular file");
+        return SavingTexts::tr("it is a device, not a regular file");
     if (S_ISFIFO(mode))
-        return QStringLiteral("it is a named pipe, not a regular file");
+        return SavingTexts::tr("it is a named pipe, not a regular file");
     if (S_ISSOCK(mode))
-        return QStringLiteral("it is a socket, not a regular file");
-    return QStringLiteral("it is not a regular file");
+        return SavingTexts::tr("it is a socket, not a regular file");
+    return SavingTexts::tr("it is not a regular file");
 }
 
 // Follows the chain of links that begins at `path` to the file at its end, which need
@@ -72,7 +77,7 @@ FileSaver::FileSaver(const QString& path, std::unique_ptr<SaveCalls> calls)
 FileSaver::~FileSaver() { discard(); }
 
 bool FileSaver::fail(const QString& reason) {
-    error_ = QStringLiteral("%1: cannot be written: %2").arg(path_, reason);
+    error_ = SavingTexts::tr("%1: cannot be written: %2").arg(path_, reason);
     discard();
     return false;
 }
@@ -131,7 +136,7 @@ bool FileSaver::commit() {
     temporary_.clear();
     replaced_ = true;
     if (!calls_->syncFolder(folder_)) {
-        error_ = QStringLiteral("%1: was written, but its folder could not be synced to the "
+        error_ = SavingTexts::tr("%1: was written, but its folder could not be synced to the "
                                 "disk: %2")
                      .arg(path_, calls_->errorString());
         return false;

@@ -15,6 +15,7 @@
 #include "render/qt/chant_pictures.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -22,7 +23,12 @@ namespace chant {
 
 namespace {
 
-const QString kNoChant = QStringLiteral("No chant to export");
+// The dialogs' captions and filters and the messages, translated for the windows.
+struct InterchangeTexts {
+    Q_DECLARE_TR_FUNCTIONS(chant::Interchange)
+};
+
+QString gabcFilter() { return InterchangeTexts::tr("GABC scores (*.gabc);;Any files (*)"); }
 
 QString extensionOf(ExportFormat format) {
     switch (format) {
@@ -66,7 +72,7 @@ void showWarnings(Prompter& prompter, const QString& path, const QStringList& wa
     listed.reserve(static_cast<size_t>(warnings.size()));
     for (const QString& warning : warnings)
         listed.push_back({warning, place});
-    prompter.messageList(QStringLiteral("%1 was written; it could not hold everything:")
+    prompter.messageList(InterchangeTexts::tr("%1 was written; it could not hold everything:")
                              .arg(QDir::toNativeSeparators(path)),
                          listed, static_cast<qint64>(listed.size()));
 }
@@ -81,20 +87,20 @@ void showImportWarnings(Prompter& prompter, const QString& path, const ReaderMes
     std::vector<ListedMessage> listed;
     listed.reserve(warnings.kept().size() + 1);
     if (!missingTable.isEmpty())
-        listed.push_back({QStringLiteral("no NABC table beside the catalogue: NABC glyphs cannot "
+        listed.push_back({InterchangeTexts::tr("no NABC table beside the catalogue: NABC glyphs cannot "
                                          "be read"),
                           QDir::toNativeSeparators(missingTable)});
     // The table's lines that name types the catalogue lacks ("line N: ...").
     for (const QString& problem : tableProblems) {
         const qsizetype colon = problem.indexOf(QLatin1String(": "));
         listed.push_back({problem.mid(colon + 2),
-                          QStringLiteral("%1, %2").arg(QFileInfo(tablePath).fileName(),
+                          InterchangeTexts::tr("%1, %2").arg(QFileInfo(tablePath).fileName(),
                                                        problem.left(colon))});
     }
     const QString fileName = QFileInfo(path).fileName();
     for (const ReaderMessage& warning : warnings.kept())
-        listed.push_back({warning.text, QStringLiteral("%1, line %2").arg(fileName).arg(warning.line)});
-    prompter.messageList(QStringLiteral("%1 was imported; what the chant could not take:")
+        listed.push_back({warning.text, InterchangeTexts::tr("%1, line %2").arg(fileName).arg(warning.line)});
+    prompter.messageList(InterchangeTexts::tr("%1 was imported; what the chant could not take:")
                              .arg(QDir::toNativeSeparators(path)),
                          listed, warnings.count() + (missingTable.isEmpty() ? 0 : 1) +
                                      tableProblems.size());
@@ -113,27 +119,27 @@ bool save(Prompter& prompter, const QString& path, const QByteArray& bytes) {
 
 QString exportFilter(ExportFormat format) {
     switch (format) {
-    case ExportFormat::Gabc: return kGabcFilter;
+    case ExportFormat::Gabc: return gabcFilter();
     case ExportFormat::MeiAll:
-    case ExportFormat::MeiCurrent: return QStringLiteral("MEI files (*.mei);;Any files (*)");
+    case ExportFormat::MeiCurrent: return InterchangeTexts::tr("MEI files (*.mei);;Any files (*)");
     case ExportFormat::PdfNeumes:
-    case ExportFormat::PdfNotes: return kPdfFileFilter;
+    case ExportFormat::PdfNotes: return pdfFileFilter();
     case ExportFormat::SvgNeumes:
-    case ExportFormat::SvgNotes: return QStringLiteral("SVG pictures (*.svg);;Any files (*)");
+    case ExportFormat::SvgNotes: return InterchangeTexts::tr("SVG pictures (*.svg);;Any files (*)");
     case ExportFormat::PngNeumes:
-    case ExportFormat::PngNotes: return QStringLiteral("PNG images (*.png);;Any files (*)");
+    case ExportFormat::PngNotes: return InterchangeTexts::tr("PNG images (*.png);;Any files (*)");
     case ExportFormat::Volpiano:
-    case ExportFormat::VolpianoContour: return QStringLiteral("Text files (*.txt);;Any files (*)");
+    case ExportFormat::VolpianoContour: return InterchangeTexts::tr("Text files (*.txt);;Any files (*)");
     }
     return QString();
 }
 
 QString exportTitle(ExportFormat format) {
     if (format == ExportFormat::Volpiano)
-        return QStringLiteral("Export Volpiano");
+        return InterchangeTexts::tr("Export Volpiano");
     if (format == ExportFormat::VolpianoContour)
-        return QStringLiteral("Export Contour");
-    return QStringLiteral("Export %1").arg(extensionOf(format).toUpper());
+        return InterchangeTexts::tr("Export Contour");
+    return InterchangeTexts::tr("Export %1").arg(extensionOf(format).toUpper());
 }
 
 bool exportChants(ExportFormat format, const ChantStore& store, const NeumeCatalogue& catalogue,
@@ -142,7 +148,7 @@ bool exportChants(ExportFormat format, const ChantStore& store, const NeumeCatal
                      format == ExportFormat::VolpianoContour;
     const Chant* chant = store.current();
     if (all ? store.chantCount() == 0 : chant == nullptr) {
-        prompter.message(kNoChant, Buttons::Ok);
+        prompter.message(InterchangeTexts::tr("No chant to export"), Buttons::Ok);
         return false;
     }
     const QString suggested =
@@ -225,7 +231,7 @@ bool exportChants(ExportFormat format, const ChantStore& store, const NeumeCatal
         bytes = chantPng(*chant, catalogue, notes,
                          notes ? settings.notesWindowTwips : settings.neumeWindowTwips);
         if (bytes.isEmpty()) {
-            prompter.message(QStringLiteral("%1: cannot be written: the PNG image could not be "
+            prompter.message(InterchangeTexts::tr("%1: cannot be written: the PNG image could not be "
                                             "made").arg(path),
                              Buttons::Ok);
             return false;
@@ -243,8 +249,8 @@ CommandResult importMeiChants(EditContext& ctx, const AppPaths& paths,
                               InterchangeSettings& settings) {
     CommandResult result;
     QString path;
-    if (!chooseFile(ctx.prompter, false, QStringLiteral("Import MEI"),
-                    QStringLiteral("MEI files (*.mei *.xml);;Any files (*)"), QString(), paths,
+    if (!chooseFile(ctx.prompter, false, InterchangeTexts::tr("Import MEI"),
+                    InterchangeTexts::tr("MEI files (*.mei *.xml);;Any files (*)"), QString(), paths,
                     settings, path))
         return result;
     MeiTable table;
@@ -259,7 +265,7 @@ CommandResult importMeiChants(EditContext& ctx, const AppPaths& paths,
         return result;
     }
     if (ctx.store.chants.size() + imported.chants.size() > static_cast<size_t>(kMaxCount)) {
-        ctx.prompter.message(QStringLiteral("%1: its %2 chants do not fit beside the %3 loaded "
+        ctx.prompter.message(InterchangeTexts::tr("%1: its %2 chants do not fit beside the %3 loaded "
                                             "(at most %4)")
                                  .arg(QDir::toNativeSeparators(path))
                                  .arg(imported.chants.size())
@@ -284,7 +290,7 @@ CommandResult importGabcChant(EditContext& ctx, const AppPaths& paths,
                               InterchangeSettings& settings) {
     CommandResult result;
     QString path;
-    if (!chooseFile(ctx.prompter, false, QStringLiteral("Import GABC"), kGabcFilter, QString(),
+    if (!chooseFile(ctx.prompter, false, InterchangeTexts::tr("Import GABC"), gabcFilter(), QString(),
                     paths, settings, path))
         return result;
     if (ctx.store.chantCount() >= kMaxCount) {

@@ -48,7 +48,6 @@ struct InterchangeSettings {
 // The dialog's filter and caption of each format.
 QString exportFilter(ExportFormat format);
 QString exportTitle(ExportFormat format);
-inline const QString kGabcFilter = QStringLiteral("GABC scores (*.gabc);;Any files (*)");
 
 // Export: asks for the file in the save dialog, offering the chant's short name (for all
 // chants, the name of the chant file opened last) in the folder used last, writes the file

@@ -9,6 +9,10 @@ namespace chant {
 
 namespace {
 
+struct PathTexts {
+    Q_DECLARE_TR_FUNCTIONS(chant::AppPaths)
+};
+
 // A folder path without a trailing separator (the root folder stays "/").
 QString withoutTrailingSeparator(const QString& path) {
     return path.isEmpty() ? QString() : QDir::cleanPath(path);
@@ -37,13 +41,13 @@ bool writeLog(const AppPaths& paths, const QString& line, QString* error) {
     // Without a documents folder there is no log: it never goes to the root folder.
     if (paths.documentsPath.isEmpty()) {
         if (error)
-            *error = QStringLiteral("no documents folder for the log");
+            *error = PathTexts::tr("no documents folder for the log");
         return false;
     }
     // A documents folder that does not exist yet (a new account) is made.
     if (!QDir().mkpath(paths.documentsPath)) {
         if (error)
-            *error = QStringLiteral("%1: the folder cannot be made").arg(paths.documentsPath);
+            *error = PathTexts::tr("%1: the folder cannot be made").arg(paths.documentsPath);
         return false;
     }
     QFile log(paths.logPath());

@@ -1,5 +1,7 @@
 #include "model/prompter.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace chant {
@@ -9,7 +11,15 @@ namespace {
 // Messages a plain message box lists before it only counts the rest.
 constexpr size_t kMessagesInABox = 10;
 
+struct DialogTexts {
+    Q_DECLARE_TR_FUNCTIONS(chant::FileDialogs)
+};
+
 }  // namespace
+
+QString chantFileFilter() { return DialogTexts::tr("Chant files (*.cht);;Any files (*)"); }
+QString neumeFileFilter() { return DialogTexts::tr("Neume files (*.dat);;Any files (*)"); }
+QString pdfFileFilter() { return DialogTexts::tr("PDF files (*.pdf);;Any files (*)"); }
 
 void Prompter::messageList(const QString& heading, const std::vector<ListedMessage>& messages,
                            qint64 total) {
@@ -18,7 +28,7 @@ void Prompter::messageList(const QString& heading, const std::vector<ListedMessa
     for (size_t i = 0; i < shown; ++i)
         text += QStringLiteral("\n%1 (%2)").arg(messages[i].text, messages[i].place);
     if (total > static_cast<qint64>(shown))
-        text += QStringLiteral("\nand %1 more").arg(total - static_cast<qint64>(shown));
+        text += DialogTexts::tr("\nand %1 more").arg(total - static_cast<qint64>(shown));
     message(text, Buttons::Ok);
 }
 

@@ -16,10 +16,10 @@ namespace chant {
 enum class Buttons { Ok, YesNo, YesNoCancel, OkCancel };
 enum class Answer { Ok, Yes, No, Cancel };
 
-// File-dialog filters, in Qt's notation.
-inline const QString kChantFileFilter = QStringLiteral("Chant files (*.cht);;Any files (*)");
-inline const QString kNeumeFileFilter = QStringLiteral("Neume files (*.dat);;Any files (*)");
-inline const QString kPdfFileFilter = QStringLiteral("PDF files (*.pdf);;Any files (*)");
+// File-dialog filters, in Qt's notation and the language of the interface.
+QString chantFileFilter();  // "Chant files (*.cht);;Any files (*)"
+QString neumeFileFilter();  // "Neume files (*.dat);;Any files (*)"
+QString pdfFileFilter();    // "PDF files (*.pdf);;Any files (*)"
 
 // A file name asked of the user: for a file to open or to save, with the dialog's caption,
 // the folder it starts in, its filters and the file it offers.

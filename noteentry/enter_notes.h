@@ -13,8 +13,9 @@ namespace chant {
 struct ChantStore;
 class Prompter;
 
-inline const QString kNoChantToDisplay = QStringLiteral("No chant to display");
-inline const QString kNoNeumesToEnterNotesFor = QStringLiteral("No neumes to enter notes for");
+// The messages, in the language of the interface.
+QString noChantToDisplay();        // "No chant to display"
+QString noNeumesToEnterNotesFor();  // "No neumes to enter notes for"
 
 // Enter Notes up to the drawing of the page:
 //  - no current chant: "No chant to display", false;

@@ -15,6 +15,12 @@
 
 namespace chant {
 
+namespace {
+struct KeeperTexts {
+    Q_DECLARE_TR_FUNCTIONS(chant::Recovery)
+};
+}  // namespace
+
 StoreShape StoreShape::of(const ChantStore& store) {
     StoreShape shape;
     shape.chants = store.chants.size();
@@ -72,7 +78,7 @@ bool RecoveryKeeper::claimName(QString* problem) {
     if (lock_)
         return true;
     if (!QDir().mkpath(folder_.path())) {
-        *problem = QStringLiteral("%1: the folder cannot be made").arg(folder_.path());
+        *problem = KeeperTexts::tr("%1: the folder cannot be made").arg(folder_.path());
         return false;
     }
     // The time, the process and a few random letters: unique among programs that share
@@ -93,11 +99,11 @@ bool RecoveryKeeper::claimName(QString* problem) {
             return true;
         }
         if (lock->error() != QLockFile::LockFailedError) {
-            *problem = QStringLiteral("%1: the lock cannot be made").arg(folder_.lockPath(id));
+            *problem = KeeperTexts::tr("%1: the lock cannot be made").arg(folder_.lockPath(id));
             return false;
         }
     }
-    *problem = QStringLiteral("%1: no free name for a copy").arg(folder_.path());
+    *problem = KeeperTexts::tr("%1: no free name for a copy").arg(folder_.path());
     return false;
 }
 
@@ -140,7 +146,7 @@ bool RecoveryKeeper::fail(const QString& problem) {
     if (!failing_) {
         failing_ = true;
         emit writeFailed(
-            QStringLiteral("The recovery copy could not be written: %1").arg(problem));
+            KeeperTexts::tr("The recovery copy could not be written: %1").arg(problem));
     }
     return false;
 }

@@ -6,11 +6,17 @@
 #include "render/syllable_rows.h"
 #include "render/text_metrics.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace chant {
 
 namespace {
+
+struct LayoutTexts {
+    Q_DECLARE_TR_FUNCTIONS(chant::ChantLayout)
+};
 
 const SurfaceFont kLabelFont{QStringLiteral("Times New Roman"), 6, true};
 constexpr float kGlyphSize = 12;
@@ -234,7 +240,7 @@ ChantLayout layOutChant(const Chant& chant, const NeumeCatalogue& catalogue,
     const NoteStyle style{geometry.notes, false, QSizeF()};
     if (geometry.pages)
         layout.heading = placeText(metrics, 0, 0, geometry.textFont,
-                                QStringLiteral("Chant fullname: ") + chant.fullName);
+                                LayoutTexts::tr("Chant fullname: %1").arg(chant.fullName));
 
     SurfaceFont textFont = geometry.textFont;
     LayoutPlace place{kRowStart, 500, 0};

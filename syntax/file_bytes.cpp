@@ -1,5 +1,6 @@
 #include "syntax/file_bytes.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <sys/stat.h>
@@ -9,6 +10,10 @@
 namespace chant {
 
 namespace {
+
+struct ReadingTexts {
+    Q_DECLARE_TR_FUNCTIONS(chant::FileReading)
+};
 
 // Bytes asked for at a time.
 constexpr qint64 kChunk = 1 << 20;
@@ -25,13 +30,13 @@ QString sizeInWords(qint64 bytes) {
         return QStringLiteral("%1 GiB").arg(bytes >> 30);
     if (bytes % (qint64(1) << 20) == 0)
         return QStringLiteral("%1 MiB").arg(bytes >> 20);
-    return QStringLiteral("%1 bytes").arg(bytes);
+    return ReadingTexts::tr("%1 bytes").arg(bytes);
 }
 
 }  // namespace
 
 QString fileTooLarge(qint64 size, qint64 maxBytes) {
-    return QStringLiteral("is %1 bytes long or more; files larger than %2 (%3 bytes) are "
+    return ReadingTexts::tr("is %1 bytes long or more; files larger than %2 (%3 bytes) are "
                           "not read")
         .arg(size)
         .arg(sizeInWords(maxBytes))
@@ -44,10 +49,10 @@ bool isReadableFileKind(const QString& path, ReadError* error) {
     struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
         if (S_ISDIR(info.st_mode))
-            return failed(error, path, QStringLiteral("is a folder, not a file"));
+            return failed(error, path, ReadingTexts::tr("is a folder, not a file"));
         if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
-            return failed(error, path, QStringLiteral("is a device, not a file"));
-        return failed(error, path, QStringLiteral("is a pipe or a socket, not a file"));
+            return failed(error, path, ReadingTexts::tr("is a device, not a file"));
+        return failed(error, path, ReadingTexts::tr("is a pipe or a socket, not a file"));
     }
     return true;
 }
@@ -57,7 +62,7 @@ bool readFileBytes(const QString& path, QByteArray& data, ReadError* error, qint
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return failed(error, path, QStringLiteral("cannot be opened: %1").arg(file.errorString()));
+        return failed(error, path, ReadingTexts::tr("cannot be opened: %1").arg(file.errorString()));
     if (file.size() > maxBytes)
         return failed(error, path, fileTooLarge(file.size(), maxBytes));
     // Read to the end rather than to the size given: some files report none, and a file
@@ -71,7 +76,7 @@ bool readFileBytes(const QString& path, QByteArray& data, ReadError* error, qint
         const qint64 n = file.read(bytes.data() + at, bytes.size() - at);
         if (n < 0)
             return failed(error, path,
-                          QStringLiteral("cannot be read: %1").arg(file.errorString()));
+                          ReadingTexts::tr("cannot be read: %1").arg(file.errorString()));
         bytes.resize(at + static_cast<qsizetype>(n));
         if (n == 0)
             break;

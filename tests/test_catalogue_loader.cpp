@@ -307,7 +307,7 @@ void TestCatalogueLoader::fallsBackToChosenFile() {
     QVERIFY(loadCatalogue(paths, prompter, catalogue, &failure));
     QCOMPARE(prompter.log, QStringList{"open"});
     QCOMPARE(prompter.dialog().initialDir, docs.path());
-    QCOMPARE(prompter.dialog().filter, kNeumeFileFilter);
+    QCOMPARE(prompter.dialog().filter, neumeFileFilter());
     QCOMPARE(catalogue.neumeTypeCount, qint16(2));
     QCOMPARE(catalogue.neumeName(2), QStringLiteral("pes"));
     QCOMPARE(QDir::current().canonicalPath(), QDir(app.path()).canonicalPath());

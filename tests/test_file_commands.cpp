@@ -22,10 +22,10 @@ Q_DECLARE_METATYPE(chant::Answer)
 
 namespace {
 
-const QString kSaveFirstQ = QStringLiteral("message:") + filetext::kSaveFirst;
-const QString kRetainQ = QStringLiteral("message:") + filetext::kRetain;
-const QString kAtExitQ = QStringLiteral("message:") + filetext::kSaveAtExit;
-const QString kNothingQ = QStringLiteral("message:") + filetext::kNothingToSave;
+const QString kSaveFirstQ = QStringLiteral("message:") + filetext::saveFirst();
+const QString kRetainQ = QStringLiteral("message:") + filetext::retain();
+const QString kAtExitQ = QStringLiteral("message:") + filetext::saveAtExit();
+const QString kNothingQ = QStringLiteral("message:") + filetext::nothingToSave();
 
 NeumeCatalogue twoTypes(const QString& first = QStringLiteral("punctum")) {
     NeumeCatalogue c;
@@ -159,7 +159,7 @@ void TestFileCommands::openWithNoChantsAsksNothingFirst() {
     QCOMPARE(f.columns, ColumnState{});
     QCOMPARE(f.paths.chantFilePath, file);
     QCOMPARE(f.prompter.dialog().initialDir, f.paths.documentsPath);
-    QCOMPARE(f.prompter.dialog().filter, kChantFileFilter);
+    QCOMPARE(f.prompter.dialog().filter, chantFileFilter());
     QVERIFY(f.inAppFolder());
 
     QFile log(f.paths.logPath());
@@ -477,7 +477,7 @@ void TestFileCommands::saveAfterSaveAsWritesTheCopy() {
     QCOMPARE(f.readBack(b), QStringList{"Later"});
     QCOMPARE(f.readBack(a), QStringList{"Ky"});
     QCOMPARE(f.paths.chantFilePath, b);
-    QCOMPARE(f.prompter.dialog().filter, kChantFileFilter);
+    QCOMPARE(f.prompter.dialog().filter, chantFileFilter());
 }
 
 void TestFileCommands::saveWithoutAFileAsksOnce() {

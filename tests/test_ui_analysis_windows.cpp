@@ -407,7 +407,7 @@ void TestUiAnalysisWindows::statisticsTableChartAndCsv() {
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(scope));
     QTest::keyClick(scope, Qt::Key_Down);
     QCOMPARE(window->summary(), QStringLiteral("All chants: 14 syllables, 16 neumes, 18 notes"));
-    s.prompter.dialog().filter = kChantFileFilter;
+    s.prompter.dialog().filter = chantFileFilter();
     s.prompter.dialog().fileName = s.path(QStringLiteral("chants/advent.cht"));
     const QString chosen = s.path(QStringLiteral("chants/counts"));
     s.prompter.savePaths.enqueue(chosen);
@@ -421,7 +421,7 @@ void TestUiAnalysisWindows::statisticsTableChartAndCsv() {
                                                                s.program->catalogue),
                                           s.program->catalogue)));
     // The chant files' dialog settings are as they were.
-    QCOMPARE(s.prompter.dialog().filter, kChantFileFilter);
+    QCOMPARE(s.prompter.dialog().filter, chantFileFilter());
     QCOMPARE(s.prompter.dialog().fileName, s.path(QStringLiteral("chants/advent.cht")));
 
     // A cancelled dialog writes nothing; a folder that is not there says so.

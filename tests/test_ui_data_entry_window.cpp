@@ -531,7 +531,7 @@ void TestUiDataEntryWindow::openAsksInOrderAndShowsChantOne() {
     f.form->menuItem("mnuOpenItem")->trigger();
 
     QCOMPARE(f.prompter.log,
-             (QStringList{"message:" + filetext::kSaveFirst, "message:" + filetext::kRetain,
+             (QStringList{"message:" + filetext::saveFirst(), "message:" + filetext::retain(),
                           "open"}));
     QCOMPARE(f.store.chantCount(), 2);
     QCOMPARE(f.store.currentChant, 1);
@@ -582,7 +582,7 @@ void TestUiDataEntryWindow::nothingToSave() {
     f.form->onSave();
     f.form->onSaveAs();
     QCOMPARE(f.prompter.messages,
-             (QStringList{filetext::kNothingToSave, filetext::kNothingToSave}));
+             (QStringList{filetext::nothingToSave(), filetext::nothingToSave()}));
 }
 
 void TestUiDataEntryWindow::workingDirectoryAfterFileCommands_data() {
@@ -610,20 +610,20 @@ void TestUiDataEntryWindow::closingAsksAndStaysUnlessSaved() {
     f.prompter.savePaths.enqueue(f.path("missing/folder/x.cht"));
     f.form->menuItem("mnuExitItem")->trigger();
     QVERIFY(f.form->isVisible());  // the chants could not be saved: the window stays
-    QCOMPARE(f.prompter.log.first(), "message:" + filetext::kSaveAtExit);
+    QCOMPARE(f.prompter.log.first(), "message:" + filetext::saveAtExit());
     QVERIFY(f.prompter.log.last().startsWith("message:The chants could not be saved."));
 
     f.prompter.log.clear();
     f.prompter.answers << Answer::Yes;  // Yes, then Cancel in the dialog: nothing saved
     f.form->onExit();
     QVERIFY(f.form->isVisible());
-    QCOMPARE(f.prompter.log, (QStringList{"message:" + filetext::kSaveAtExit, "save"}));
+    QCOMPARE(f.prompter.log, (QStringList{"message:" + filetext::saveAtExit(), "save"}));
 
     f.prompter.log.clear();
     f.prompter.answers << Answer::No;
     f.form->onExit();
     QVERIFY(!f.form->isVisible());
-    QCOMPARE(f.prompter.log, (QStringList{"message:" + filetext::kSaveAtExit}));
+    QCOMPARE(f.prompter.log, (QStringList{"message:" + filetext::saveAtExit()}));
 }
 
 QTEST_MAIN(TestUiDataEntryWindow)

@@ -18,9 +18,9 @@ Q_DECLARE_METATYPE(chant::Answer)
 
 namespace {
 
-const QString kSaveAtExitQ = QStringLiteral("message:") + filetext::kSaveAtExit;
-const QString kSaveFirstQ = QStringLiteral("message:") + filetext::kSaveFirst;
-const QString kRetainQ = QStringLiteral("message:") + filetext::kRetain;
+const QString kSaveAtExitQ = QStringLiteral("message:") + filetext::saveAtExit();
+const QString kSaveFirstQ = QStringLiteral("message:") + filetext::saveFirst();
+const QString kRetainQ = QStringLiteral("message:") + filetext::retain();
 
 QString shortNameIn(const QString& file) {
     ChantStore back;

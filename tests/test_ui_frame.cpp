@@ -143,7 +143,7 @@ void TestUiFrame::startUpWithoutACatalogueEndsCleanly() {
     QCOMPARE(s.prompter.messages.size(), 1);
     QVERIFY(s.prompter.messages.first().startsWith(noCatalogueMessage(QString())));
     QVERIFY(s.prompter.messages.first().contains(QStringLiteral("neumes.dat")));
-    QCOMPARE(s.prompter.dialog().filter, kNeumeFileFilter);
+    QCOMPARE(s.prompter.dialog().filter, neumeFileFilter());
 }
 
 void TestUiFrame::menusFollowTheActiveChild() {
@@ -347,7 +347,7 @@ void TestUiFrame::exitAsksOnceAndEnds() {
     QVERIFY(chanttest::chooseWithMouse(s.frame(), QStringLiteral("File"), QStringLiteral("Exit")));
     QTRY_COMPARE(closed.count(), 1);
     QVERIFY(!s.frame()->isVisible());
-    QCOMPARE(s.prompter.log.count("message:" + filetext::kSaveAtExit), 1);
+    QCOMPARE(s.prompter.log.count("message:" + filetext::saveAtExit()), 1);
 }
 
 void TestUiFrame::exitStaysWhenSavingFails() {

@@ -11,11 +11,13 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -100,6 +102,9 @@ private slots:
     void questionsInGerman_data();
     void questionsInGerman();
     void qtOwnTextsInGerman();
+    void fileDialogsInGerman_data();
+    void fileDialogsInGerman();
+    void fileMessagesInGerman();
 };
 
 void TestUiInterfaceLanguage::menuBarInGerman_data() {
@@ -284,6 +289,50 @@ void TestUiInterfaceLanguage::qtOwnTextsInGerman() {
     const QStringList texts = contextMenuTexts(field);
     QVERIFY2(texts.contains(QStringLiteral("&Rückgängig")), qPrintable(texts.join(" | ")));
     QVERIFY2(texts.contains(QStringLiteral("Alles auswählen")), qPrintable(texts.join(" | ")));
+}
+
+void TestUiInterfaceLanguage::fileDialogsInGerman_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("Open") << "Öffnen" << "" << "Gesangsdateien (*.cht);;Alle Dateien (*)";
+    QTest::newRow("Import GABC") << "GABC importieren" << "GABC importieren"
+                                 << "GABC-Partituren (*.gabc);;Alle Dateien (*)";
+}
+
+// The file dialogs' captions and filters, made by the commands behind the File menu.
+void TestUiInterfaceLanguage::fileDialogsInGerman() {
+    QFETCH(QString, item);
+    QFETCH(QString, title);
+    QFETCH(QString, filter);
+    Started s;
+    QVERIFY(chanttest::chooseWithMouse(s.frame(), QStringLiteral("Datei"), item));
+    QTRY_COMPARE(s.prompter.openDialogs.size(), 1);
+    QCOMPARE(s.prompter.openDialogs.first().title, title);
+    QCOMPARE(s.prompter.openDialogs.first().filter, filter);
+}
+
+// The messages of saving and reading files: nothing to save, and a file that is no chant
+// file, whose reader's own words follow the German message.
+void TestUiInterfaceLanguage::fileMessagesInGerman() {
+    Started s;
+    QVERIFY(chanttest::chooseWithMouse(s.frame(), QStringLiteral("Datei"),
+                                       QStringLiteral("Speichern")));
+    QTRY_VERIFY2(s.prompter.log.contains(QStringLiteral("message:Nichts zu speichern")),
+                 qPrintable(s.prompter.log.join(" | ")));
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("kein-gesang.cht"));
+    QVERIFY(QDir().mkpath(folder));  // a folder under a chant file's name
+    s.prompter.openPaths.enqueue(folder);
+    QVERIFY(chanttest::chooseWithMouse(s.frame(), QStringLiteral("Datei"),
+                                       QStringLiteral("Öffnen")));
+    QTRY_COMPARE(s.prompter.messages.size(), 2);
+    QCOMPARE(s.prompter.messages.last(),
+             QStringLiteral("Die Gesänge konnten nicht gelesen werden.\n%1: ist ein Ordner, "
+                            "keine Datei")
+                 .arg(folder));
 }
 
 QTEST_MAIN(TestUiInterfaceLanguage)

@@ -55,7 +55,7 @@ void TestUiPrinting::withoutAPrinterPrintsToAPdfFile() {
     QVERIFY(chooseWithMouse(s.frame(), QStringLiteral("File"), QStringLiteral("PrintNeumes")));
     QTRY_VERIFY(isPdf(neumes));
     QCOMPARE(s.prompter.saveDialogs.size(), 1);
-    QCOMPARE(s.prompter.saveDialogs[0].filter, kPdfFileFilter);
+    QCOMPARE(s.prompter.saveDialogs[0].filter, pdfFileFilter());
     QCOMPARE(s.prompter.saveDialogs[0].initialDir, s.paths.documentsPath);
     QVERIFY(s.prompter.messages.isEmpty());
 

@@ -126,7 +126,7 @@ int runPages(ToolInvocation& call) {
         if (draw) {
             hasNeumes = drawNotePage(*store.current(), catalogue, page, surface, true).hasNeumes;
             if (!hasNeumes)
-                prompter.message(kNoNeumesToEnterNotesFor, Buttons::Ok);
+                prompter.message(noNeumesToEnterNotesFor(), Buttons::Ok);
         }
         call.out(QStringLiteral("%1 %2%3")
                      .arg(page.pageFirstSyllable)

@@ -327,6 +327,28 @@
     </message>
 </context>
 <context>
+    <name>chant::AppPaths</name>
+    <message>
+        <source>no documents folder for the log</source>
+        <translation>kein Dokumentenordner für das Protokoll</translation>
+    </message>
+    <message>
+        <source>%1: the folder cannot be made</source>
+        <translation>%1: Der Ordner kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>chant::Catalogue</name>
+    <message>
+        <source>No neume catalogue: %1; no other catalogue file was chosen.</source>
+        <translation>Kein Neumenkatalog: %1; es wurde keine andere Katalogdatei gewählt.</translation>
+    </message>
+    <message>
+        <source>No neume catalogue: %1</source>
+        <translation>Kein Neumenkatalog: %1</translation>
+    </message>
+</context>
+<context>
     <name>chant::ChantDisplayWindow</name>
     <message>
         <source>(neumes)</source>
@@ -335,6 +357,13 @@
     <message>
         <source>(notes)</source>
         <translation>(Noten)</translation>
+    </message>
+</context>
+<context>
+    <name>chant::ChantLayout</name>
+    <message>
+        <source>Chant fullname: %1</source>
+        <translation>Name des Gesangs: %1</translation>
     </message>
 </context>
 <context>
@@ -529,6 +558,84 @@
     </message>
 </context>
 <context>
+    <name>chant::EnterNotes</name>
+    <message>
+        <source>No chant to display</source>
+        <translation>Kein Gesang zum Anzeigen</translation>
+    </message>
+    <message>
+        <source>No neumes to enter notes for</source>
+        <translation>Keine Neumen, für die Noten eingegeben werden können</translation>
+    </message>
+</context>
+<context>
+    <name>chant::EntryLine</name>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>Type a syllable: its text, then its neumes</source>
+        <translation>Eine Silbe eingeben: ihren Text, dann ihre Neumen</translation>
+    </message>
+    <message>
+        <source>At most two bars: || begins a verse, | a phrase</source>
+        <translation>Höchstens zwei Striche: || beginnt einen Vers, | eine Phrase</translation>
+    </message>
+    <message>
+        <source>A syllable holds at most 32767 neumes</source>
+        <translation>Eine Silbe hat höchstens 32767 Neumen</translation>
+    </message>
+    <message>
+        <source>A space goes between the text and the first neume</source>
+        <translation>Zwischen den Text und die erste Neume gehört ein Leerzeichen</translation>
+    </message>
+    <message>
+        <source>The quoted text has no closing &quot;</source>
+        <translation>Dem Text in Anführungszeichen fehlt das schließende &quot;</translation>
+    </message>
+    <message>
+        <source>A neume&apos;s name or NABC glyph comes before &apos;:&apos;</source>
+        <translation>Vor &apos;:&apos; steht der Name oder die NABC-Glyphe einer Neume</translation>
+    </message>
+    <message>
+        <source>A neume begins with its name or NABC glyph</source>
+        <translation>Eine Neume beginnt mit ihrem Namen oder ihrer NABC-Glyphe</translation>
+    </message>
+    <message>
+        <source>No neume type or NABC glyph &quot;%1&quot;</source>
+        <translation>Kein Neumentyp und keine NABC-Glyphe „%1“</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could be %2</source>
+        <translation>„%1“ könnte %2 sein</translation>
+    </message>
+    <message>
+        <source>A neume holds one detail</source>
+        <translation>Eine Neume hat ein Detail</translation>
+    </message>
+    <message>
+        <source>A detail&apos;s name follows &apos;.&apos;</source>
+        <translation>Nach &apos;.&apos; folgt der Name eines Details</translation>
+    </message>
+    <message>
+        <source>%1 has no detail &quot;%2&quot; (%3)</source>
+        <translation>%1 hat kein Detail „%2“ (%3)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no mark: &gt; or ~ liquescent, * quilisma, - episema, .c .t .ep .long or .NAME a detail</source>
+        <translation>&apos;%1&apos; ist kein Zeichen: &gt; oder ~ liqueszent, * Quilisma, - Episem, .c .t .ep .long oder .NAME ein Detail</translation>
+    </message>
+    <message>
+        <source>Letters a to p follow &apos;:&apos; (j or ? for a note without a pitch)</source>
+        <translation>Nach &apos;:&apos; folgen Buchstaben a bis p (j oder ? für eine Note ohne Tonhöhe)</translation>
+    </message>
+    <message>
+        <source>Letters are a to p (j or ? for a note without a pitch)</source>
+        <translation>Buchstaben sind a bis p (j oder ? für eine Note ohne Tonhöhe)</translation>
+    </message>
+</context>
+<context>
     <name>chant::FacsimileWindow</name>
     <message>
         <source>Page images (*.png *.jpg *.jpeg *.tif *.tiff);;Any files (*)</source>
@@ -677,6 +784,158 @@
     </message>
 </context>
 <context>
+    <name>chant::FileDialogs</name>
+    <message>
+        <source>Chant files (*.cht);;Any files (*)</source>
+        <translation>Gesangsdateien (*.cht);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Neume files (*.dat);;Any files (*)</source>
+        <translation>Neumendateien (*.dat);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf);;Any files (*)</source>
+        <translation>PDF-Dateien (*.pdf);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>
+and %1 more</source>
+        <translation>
+und %1 weitere</translation>
+    </message>
+</context>
+<context>
+    <name>chant::FileReading</name>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>is %1 bytes long or more; files larger than %2 (%3 bytes) are not read</source>
+        <translation>ist %1 Bytes lang oder länger; Dateien größer als %2 (%3 Bytes) werden nicht gelesen</translation>
+    </message>
+    <message>
+        <source>is a folder, not a file</source>
+        <translation>ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>is a device, not a file</source>
+        <translation>ist ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>is a pipe or a socket, not a file</source>
+        <translation>ist eine Pipe oder ein Socket, keine Datei</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>kann nicht gelesen werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>chant::FileSaving</name>
+    <message>
+        <source>it is a folder, not a regular file</source>
+        <translation>es ist ein Ordner, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>es ist ein Gerät, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a regular file</source>
+        <translation>es ist eine benannte Pipe, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>es ist ein Socket, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written: %2</source>
+        <translation>%1: kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: was written, but its folder could not be synced to the disk: %2</source>
+        <translation>%1: wurde geschrieben, aber sein Ordner konnte nicht auf die Platte gebracht werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>chant::Files</name>
+    <message>
+        <source>%1 is not UTF-8 text: line %2 is the first line that is not. It was read as Windows-1252, the encoding of older collections; if its accented letters look wrong, it is in another encoding. Saving writes it as UTF-8.
+
+Open it?</source>
+        <translation>%1 ist kein UTF-8-Text: Zeile %2 ist die erste, die es nicht ist. Die Datei wurde als Windows-1252 gelesen, die Kodierung älterer Sammlungen; sehen ihre Buchstaben mit Akzent falsch aus, ist sie anders kodiert. Beim Speichern wird sie als UTF-8 geschrieben.
+
+Öffnen?</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>%1 was read with 1 message:</source>
+        <translation>%1 wurde mit 1 Meldung gelesen:</translation>
+    </message>
+    <message>
+        <source>%1 was read with %2 messages:</source>
+        <translation>%1 wurde mit %2 Meldungen gelesen:</translation>
+    </message>
+    <message>
+        <source>The chants could not be read.
+%1</source>
+        <translation>Die Gesänge konnten nicht gelesen werden.
+%1</translation>
+    </message>
+    <message>
+        <source>The facsimile could not be read.
+%1
+The chants are opened without it; saving them replaces it.</source>
+        <translation>Das Faksimile konnte nicht gelesen werden.
+%1
+Die Gesänge werden ohne es geöffnet; beim Speichern wird es ersetzt.</translation>
+    </message>
+    <message>
+        <source>The chants were written, but not yet safely.
+%1
+Save again to be sure.</source>
+        <translation>Die Gesänge wurden geschrieben, aber noch nicht sicher.
+%1
+Speichern Sie noch einmal, um sicherzugehen.</translation>
+    </message>
+    <message>
+        <source>The chants could not be saved.
+%1
+The file keeps what it held before.</source>
+        <translation>Die Gesänge konnten nicht gespeichert werden.
+%1
+Die Datei behält ihren bisherigen Inhalt.</translation>
+    </message>
+    <message>
+        <source>Do you want to save these chants first?</source>
+        <translation>Möchten Sie diese Gesänge zuerst speichern?</translation>
+    </message>
+    <message>
+        <source>Do you want to retain chants already loaded?</source>
+        <translation>Möchten Sie die bereits geladenen Gesänge behalten?</translation>
+    </message>
+    <message>
+        <source>Nothing to save</source>
+        <translation>Nichts zu speichern</translation>
+    </message>
+    <message>
+        <source>Do you want to save the chants?</source>
+        <translation>Möchten Sie die Gesänge speichern?</translation>
+    </message>
+</context>
+<context>
     <name>chant::HelpWindow</name>
     <message>
         <source>Chant data entry Help</source>
@@ -685,6 +944,85 @@
     <message>
         <source>Close Help</source>
         <translation>Hilfe schließen</translation>
+    </message>
+</context>
+<context>
+    <name>chant::Interchange</name>
+    <message>
+        <source>GABC scores (*.gabc);;Any files (*)</source>
+        <translation>GABC-Partituren (*.gabc);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1 was written; it could not hold everything:</source>
+        <translation>%1 wurde geschrieben; es konnte nicht alles aufnehmen:</translation>
+    </message>
+    <message>
+        <source>no NABC table beside the catalogue: NABC glyphs cannot be read</source>
+        <translation>keine NABC-Tabelle neben dem Katalog: NABC-Glyphen können nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>%1 was imported; what the chant could not take:</source>
+        <translation>%1 wurde importiert; was der Gesang nicht aufnehmen konnte:</translation>
+    </message>
+    <message>
+        <source>MEI files (*.mei);;Any files (*)</source>
+        <translation>MEI-Dateien (*.mei);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>SVG pictures (*.svg);;Any files (*)</source>
+        <translation>SVG-Bilder (*.svg);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png);;Any files (*)</source>
+        <translation>PNG-Bilder (*.png);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;Any files (*)</source>
+        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Export Volpiano</source>
+        <translation>Volpiano exportieren</translation>
+    </message>
+    <message>
+        <source>Export Contour</source>
+        <translation>Kontur exportieren</translation>
+    </message>
+    <message>
+        <source>Export %1</source>
+        <translation>%1 exportieren</translation>
+    </message>
+    <message>
+        <source>No chant to export</source>
+        <translation>Kein Gesang zum Exportieren</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written: the PNG image could not be made</source>
+        <translation>%1: kann nicht geschrieben werden: das PNG-Bild konnte nicht erzeugt werden</translation>
+    </message>
+    <message>
+        <source>Import MEI</source>
+        <translation>MEI importieren</translation>
+    </message>
+    <message>
+        <source>MEI files (*.mei *.xml);;Any files (*)</source>
+        <translation>MEI-Dateien (*.mei *.xml);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1: its %2 chants do not fit beside the %3 loaded (at most %4)</source>
+        <translation>%1: seine %2 Gesänge passen nicht neben die %3 geladenen (höchstens %4)</translation>
+    </message>
+    <message>
+        <source>Import GABC</source>
+        <translation>GABC importieren</translation>
     </message>
 </context>
 <context>
@@ -744,6 +1082,17 @@
     <message>
         <source>PNG of Not&amp;es...</source>
         <translation>PNG der Not&amp;en...</translation>
+    </message>
+</context>
+<context>
+    <name>chant::LetterCheck</name>
+    <message>
+        <source>%1 of %2 notes lettered</source>
+        <translation>%1 von %2 Noten mit Tonbuchstaben</translation>
+    </message>
+    <message>
+        <source>chant %1 %2, syllable %3 %4, neume %5, note %6: %7 but %8 then %9</source>
+        <translation>Gesang %1 %2, Silbe %3 %4, Neume %5, Note %6: %7, aber %8, dann %9</translation>
     </message>
 </context>
 <context>
@@ -809,6 +1158,32 @@
     </message>
 </context>
 <context>
+    <name>chant::Navigation</name>
+    <message>
+        <source>Fast backward: no verse begins before syllable %1.</source>
+        <translation>Schnell zurück: Vor Silbe %1 beginnt kein Vers.</translation>
+    </message>
+    <message>
+        <source>Fast forward: no verse begins after syllable %1.</source>
+        <translation>Schnell vor: Nach Silbe %1 beginnt kein Vers.</translation>
+    </message>
+</context>
+<context>
+    <name>chant::NeumeDetails</name>
+    <message>
+        <source>Only the first seven notes are shown</source>
+        <translation>Nur die ersten sieben Noten werden gezeigt</translation>
+    </message>
+    <message>
+        <source>Only one sort of length entry please</source>
+        <translation>Bitte nur eine Art der Längenangabe</translation>
+    </message>
+    <message>
+        <source>Only one sort of pitch entry please</source>
+        <translation>Bitte nur eine Art der Tonhöhenangabe</translation>
+    </message>
+</context>
+<context>
     <name>chant::NeumeDetailsDialog</name>
     <message>
         <source>Neume Details</source>
@@ -837,6 +1212,13 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>chant::NeumeEntry</name>
+    <message>
+        <source>Did you mean to replace neume number %1</source>
+        <translation>Wollten Sie Neume Nummer %1 ersetzen</translation>
     </message>
 </context>
 <context>
@@ -871,6 +1253,69 @@
     <message>
         <source>%1 could not be fetched: %2</source>
         <translation>%1 konnte nicht abgerufen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>chant::Palette</name>
+    <message>
+        <source>episema on the first note</source>
+        <translation>Episem auf der ersten Note</translation>
+    </message>
+    <message>
+        <source>episema on the last note</source>
+        <translation>Episem auf der letzten Note</translation>
+    </message>
+    <message>
+        <source>episema on the virga</source>
+        <translation>Episem auf der Virga</translation>
+    </message>
+    <message>
+        <source>double episema</source>
+        <translation>doppeltes Episem</translation>
+    </message>
+    <message>
+        <source>episemata on both notes</source>
+        <translation>Episemata auf beiden Noten</translation>
+    </message>
+    <message>
+        <source>with tractulus notes</source>
+        <translation>mit Tractulus-Noten</translation>
+    </message>
+    <message>
+        <source>quadratus</source>
+        <translation>quadratus</translation>
+    </message>
+    <message>
+        <source>joined</source>
+        <translation>verbunden</translation>
+    </message>
+    <message>
+        <source>initio debilis</source>
+        <translation>initio debilis</translation>
+    </message>
+    <message>
+        <source>liquescent</source>
+        <translation>liqueszent</translation>
+    </message>
+    <message>
+        <source>with quilisma</source>
+        <translation>mit Quilisma</translation>
+    </message>
+    <message>
+        <source>c (celeriter)</source>
+        <translation>c (celeriter)</translation>
+    </message>
+    <message>
+        <source>t (tenete)</source>
+        <translation>t (tenete)</translation>
+    </message>
+    <message>
+        <source>episema</source>
+        <translation>Episem</translation>
+    </message>
+    <message>
+        <source>long</source>
+        <translation>lang</translation>
     </message>
 </context>
 <context>
@@ -912,6 +1357,22 @@
 </context>
 <context>
     <name>chant::Recovery</name>
+    <message>
+        <source>%1: the folder cannot be made</source>
+        <translation>%1: Der Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>%1: the lock cannot be made</source>
+        <translation>%1: Die Sperre kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>%1: no free name for a copy</source>
+        <translation>%1: kein freier Name für eine Kopie</translation>
+    </message>
+    <message>
+        <source>The recovery copy could not be written: %1</source>
+        <translation>Die Wiederherstellungskopie konnte nicht geschrieben werden: %1</translation>
+    </message>
     <message>
         <source>chants not yet saved to a file</source>
         <translation>noch nicht in einer Datei gespeicherten Gesängen</translation>
@@ -958,6 +1419,37 @@
 %2</source>
         <translation>Eine Wiederherstellungskopie ungespeicherter Änderungen konnte nicht gelesen werden. Sie wurde als %1 aufbewahrt.
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>chant::Search</name>
+    <message>
+        <source>no neume type &quot;%1&quot; in the catalogue</source>
+        <translation>kein Neumentyp „%1“ im Katalog</translation>
+    </message>
+    <message>
+        <source>no neume names given</source>
+        <translation>keine Neumennamen angegeben</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a relative position (one of %2, or * for any note)</source>
+        <translation>„%1“ ist keine relative Lage (eine von %2 oder * für jede Note)</translation>
+    </message>
+    <message>
+        <source>no relative positions given</source>
+        <translation>keine relativen Lagen angegeben</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a letter with a pitch (a to p without j)</source>
+        <translation>„%1“ ist kein Buchstabe mit Tonhöhe (a bis p ohne j)</translation>
+    </message>
+    <message>
+        <source>no letters given</source>
+        <translation>keine Buchstaben angegeben</translation>
+    </message>
+    <message>
+        <source>the text to search for has no letters or digits</source>
+        <translation>der gesuchte Text hat keine Buchstaben oder Ziffern</translation>
     </message>
 </context>
 <context>

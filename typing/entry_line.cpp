@@ -10,7 +10,9 @@ namespace chant {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("EntryLine", text); }
+struct EntryLineTexts {
+    Q_DECLARE_TR_FUNCTIONS(chant::EntryLine)
+};
 
 // "a", "a or b", "a, b or c" (at most `most` names, then "...").
 QString orList(const QStringList& names, int most = 4) {
@@ -20,7 +22,7 @@ QString orList(const QStringList& names, int most = 4) {
     if (shown.size() == 1)
         return shown.front();
     const QString last = shown.takeLast();
-    return shown.join(QStringLiteral(", ")) + tr(" or ") + last;
+    return shown.join(QStringLiteral(", ")) + EntryLineTexts::tr(" or ") + last;
 }
 
 bool isNameCharacter(QChar c) { return c.isLetterOrNumber(); }
@@ -67,7 +69,7 @@ std::optional<TypedSyllable> LineReader::read(EntryLineError* error) {
     };
     skipSpaces();
     if (at_ == line_.size()) {
-        fail(0, line_.size(), tr("Type a syllable: its text, then its neumes"));
+        fail(0, line_.size(), EntryLineTexts::tr("Type a syllable: its text, then its neumes"));
         return failed();
     }
     if (line_[at_] == u'|') {
@@ -78,7 +80,7 @@ std::optional<TypedSyllable> LineReader::read(EntryLineError* error) {
             syllable.verse = true;
         }
         if (at_ < line_.size() && line_[at_] == u'|') {
-            fail(at_, 1, tr("At most two bars: || begins a verse, | a phrase"));
+            fail(at_, 1, EntryLineTexts::tr("At most two bars: || begins a verse, | a phrase"));
             return failed();
         }
         skipSpaces();
@@ -96,7 +98,7 @@ std::optional<TypedSyllable> LineReader::read(EntryLineError* error) {
         if (!readNeume(line_.sliced(start, at_ - start), start, neume))
             return failed();
         if (syllable.neumes.size() >= static_cast<size_t>(kMaxCount)) {
-            fail(start, at_ - start, tr("A syllable holds at most 32767 neumes"));
+            fail(start, at_ - start, EntryLineTexts::tr("A syllable holds at most 32767 neumes"));
             return failed();
         }
         syllable.neumes.push_back(std::move(neume));
@@ -123,21 +125,21 @@ bool LineReader::readText(QString& text) {
         } else if (c == u'"') {
             ++at_;
             if (at_ < line_.size() && !line_[at_].isSpace())
-                return fail(at_, 1, tr("A space goes between the text and the first neume"));
+                return fail(at_, 1, EntryLineTexts::tr("A space goes between the text and the first neume"));
             return true;
         } else {
             text += c;
             ++at_;
         }
     }
-    return fail(start, line_.size() - start, tr("The quoted text has no closing \""));
+    return fail(start, line_.size() - start, EntryLineTexts::tr("The quoted text has no closing \""));
 }
 
 bool LineReader::readNeume(QStringView token, qsizetype offset, TypedNeume& neume) {
     const qsizetype colon = token.indexOf(u':');
     const QStringView head = colon < 0 ? token : token.first(colon);
     if (head.isEmpty())
-        return fail(offset, 1, tr("A neume's name or NABC glyph comes before ':'"));
+        return fail(offset, 1, EntryLineTexts::tr("A neume's name or NABC glyph comes before ':'"));
     if (!readName(head, offset, neume))
         return false;
     if (colon >= 0)
@@ -184,7 +186,7 @@ bool LineReader::readName(QStringView head, qsizetype offset, TypedNeume& neume)
     while (end < head.size() && isNameCharacter(head[end]))
         ++end;
     if (end == 0)
-        return fail(offset, 1, tr("A neume begins with its name or NABC glyph"));
+        return fail(offset, 1, EntryLineTexts::tr("A neume begins with its name or NABC glyph"));
     const QString name = head.first(end).toString();
     if (!headFromTable(name, neume)) {
         qint16 found = catalogue_.findType(name);
@@ -201,8 +203,8 @@ bool LineReader::readName(QStringView head, qsizetype offset, TypedNeume& neume)
         if (found == 0) {
             if (beginning.isEmpty())
                 return fail(offset, end,
-                            tr("No neume type or NABC glyph \"%1\"").arg(name));
-            return fail(offset, end, tr("\"%1\" could be %2").arg(name, orList(beginning)));
+                            EntryLineTexts::tr("No neume type or NABC glyph \"%1\"").arg(name));
+            return fail(offset, end, EntryLineTexts::tr("\"%1\" could be %2").arg(name, orList(beginning)));
         }
         neume.typeIndex = found;
     }
@@ -211,7 +213,7 @@ bool LineReader::readName(QStringView head, qsizetype offset, TypedNeume& neume)
 
 bool LineReader::setDetail(qint16 detail, qsizetype from, qsizetype length, TypedNeume& neume) {
     if (neume.detail != 0 && neume.detail != detail)
-        return fail(from, length, tr("A neume holds one detail"));
+        return fail(from, length, EntryLineTexts::tr("A neume holds one detail"));
     neume.detail = detail;
     return true;
 }
@@ -233,7 +235,7 @@ bool LineReader::readMarks(QStringView marks, qsizetype offset, TypedNeume& neum
                 ++end;
             const QStringView word = marks.sliced(i + 1, end - i - 1);
             if (word.isEmpty())
-                return fail(at, 1, tr("A detail's name follows '.'"));
+                return fail(at, 1, EntryLineTexts::tr("A detail's name follows '.'"));
             // The plain details and the type's named details, by name or beginning.
             QStringList names;
             for (const char* plain : NabcTable::plainDetailWords())
@@ -258,10 +260,10 @@ bool LineReader::readMarks(QStringView marks, qsizetype offset, TypedNeume& neum
                 const QString typeName = catalogue_.neumeName(neume.typeIndex);
                 if (beginning.isEmpty())
                     return fail(at, end - i,
-                                tr("%1 has no detail \"%2\" (%3)")
+                                EntryLineTexts::tr("%1 has no detail \"%2\" (%3)")
                                     .arg(typeName, word.toString(), orList(names, 8)));
                 return fail(at, end - i,
-                            tr("\"%1\" could be %2").arg(word.toString(), orList(beginning)));
+                            EntryLineTexts::tr("\"%1\" could be %2").arg(word.toString(), orList(beginning)));
             }
             if (!setDetail(static_cast<qint16>(chosen + 1), at, end - i, neume))
                 return false;
@@ -272,7 +274,7 @@ bool LineReader::readMarks(QStringView marks, qsizetype offset, TypedNeume& neum
             ++i;
         } else {
             return fail(at, 1,
-                        tr("'%1' is no mark: > or ~ liquescent, * quilisma, - episema, "
+                        EntryLineTexts::tr("'%1' is no mark: > or ~ liquescent, * quilisma, - episema, "
                            ".c .t .ep .long or .NAME a detail")
                             .arg(c));
         }
@@ -283,7 +285,7 @@ bool LineReader::readMarks(QStringView marks, qsizetype offset, TypedNeume& neum
 bool LineReader::readLetters(QStringView letters, qsizetype offset, TypedNeume& neume) {
     if (letters.isEmpty())
         return fail(offset - 1, 1,
-                    tr("Letters a to p follow ':' (j or ? for a note without a pitch)"));
+                    EntryLineTexts::tr("Letters a to p follow ':' (j or ? for a note without a pitch)"));
     std::vector<qint16> marks;
     marks.reserve(static_cast<size_t>(letters.size()));
     for (qsizetype i = 0; i < letters.size(); ++i) {
@@ -294,7 +296,7 @@ bool LineReader::readLetters(QStringView letters, qsizetype offset, TypedNeume& 
             marks.push_back(0);
         else
             return fail(offset + i, 1,
-                        tr("Letters are a to p (j or ? for a note without a pitch)"));
+                        EntryLineTexts::tr("Letters are a to p (j or ? for a note without a pitch)"));
     }
     neume.letters = std::move(marks);
     return true;

@@ -100,7 +100,7 @@ void NoteEntry::showNotePage(bool tellEmpty) {
         window->makeLetterBoxes({});
         markLetters();
         if (tellEmpty)
-            prompter_.message(kNoNeumesToEnterNotesFor, Buttons::Ok);
+            prompter_.message(noNeumesToEnterNotesFor(), Buttons::Ok);
         return;
     }
     layout_ = std::move(layout);
