@@ -4,6 +4,7 @@
 #include "syntax/file_bytes.h"
 #include "syntax/message_text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -13,6 +14,10 @@
 namespace chant {
 
 namespace {
+
+struct FacsimileTexts {
+    Q_DECLARE_TR_FUNCTIONS(chant::FacsimileFile)
+};
 
 const QByteArray kFirstLine = QByteArrayLiteral("chant-entry facsimile 1");
 
@@ -49,7 +54,7 @@ std::optional<std::vector<Token>> tokensOf(const QString& line, QString& problem
                     token.text.append(c);
             }
             if (!closed) {
-                problem = QStringLiteral("a text in quotes does not end");
+                problem = FacsimileTexts::tr("a text in quotes does not end");
                 return std::nullopt;
             }
         } else {
@@ -107,7 +112,7 @@ public:
         QStringDecoder decoder(QStringDecoder::Utf8);
         const QString text = decoder.decode(data);
         if (decoder.hasError())
-            return fail(0, QStringLiteral("is not UTF-8 text"));
+            return fail(0, FacsimileTexts::tr("is not UTF-8 text"));
         int lineNumber = 0;
         qsizetype at = 0;
         bool first = true;
@@ -121,12 +126,12 @@ public:
             if (line.endsWith(QLatin1Char('\r')))
                 line.chop(1);
             if (line.size() > kMaxFacsimileLineBytes)
-                return fail(lineNumber, QStringLiteral("the line is longer than %1 characters")
+                return fail(lineNumber, FacsimileTexts::tr("the line is longer than %1 characters")
                                             .arg(kMaxFacsimileLineBytes));
             if (first) {
                 first = false;
                 if (line.trimmed().toUtf8() != kFirstLine)
-                    return fail(lineNumber, QStringLiteral("expected \"%1\", found \"%2\"")
+                    return fail(lineNumber, FacsimileTexts::tr("expected \"%1\", found \"%2\"")
                                                 .arg(QString::fromLatin1(kFirstLine),
                                                      shownText(line)));
                 continue;
@@ -138,7 +143,7 @@ public:
                 return false;
         }
         if (first)
-            return fail(0, QStringLiteral("is empty"));
+            return fail(0, FacsimileTexts::tr("is empty"));
         return true;
     }
 
@@ -160,7 +165,7 @@ private:
         bool ok = false;
         const qint64 value = token.quoted ? 0 : token.text.toLongLong(&ok);
         if (!ok || value < low || value > high) {
-            fail(line, QStringLiteral("%1 must be a whole number from %2 to %3, not \"%4\"")
+            fail(line, FacsimileTexts::tr("%1 must be a whole number from %2 to %3, not \"%4\"")
                            .arg(QString::fromLatin1(what))
                            .arg(low)
                            .arg(high)
@@ -179,30 +184,30 @@ private:
         const QString keyword = t.front().quoted ? QString() : t.front().text;
         if (keyword == QLatin1String("chant")) {
             if (t.size() != 2)
-                return fail(line, QStringLiteral("expected \"chant NUMBER\""));
+                return fail(line, FacsimileTexts::tr("expected \"chant NUMBER\""));
             const auto n = number(line, t[1], 1, kMaxCount, "a chant number");
             if (!n)
                 return false;
             for (const ChantPart& part : parts) {
                 if (part.chant == *n - 1)
-                    return fail(line, QStringLiteral("chant %1 was given before").arg(*n));
+                    return fail(line, FacsimileTexts::tr("chant %1 was given before").arg(*n));
             }
             ChantPart part;
             part.chant = static_cast<int>(*n - 1);
             parts.push_back(std::move(part));
             if (*n > static_cast<qint64>(chants_.size()))
-                warn(line, QStringLiteral("the chant file has no chant %1: its facsimile is left "
+                warn(line, FacsimileTexts::tr("the chant file has no chant %1: its facsimile is left "
                                           "out")
                                .arg(*n));
             return true;
         }
         if (parts.empty())
-            return fail(line, QStringLiteral("expected \"chant NUMBER\" before \"%1\"")
+            return fail(line, FacsimileTexts::tr("expected \"chant NUMBER\" before \"%1\"")
                                   .arg(shownText(keyword)));
         ChantPart& part = parts.back();
         if (keyword == QLatin1String("manifest")) {
             if (t.size() != 2 || !t[1].quoted)
-                return fail(line, QStringLiteral("expected manifest \"URL\""));
+                return fail(line, FacsimileTexts::tr("expected manifest \"URL\""));
             part.facsimile.manifest = t[1].text;
             return true;
         }
@@ -211,7 +216,7 @@ private:
                 return fail(line, QStringLiteral(
                                       "expected page \"IMAGE\" WIDTH HEIGHT \"LABEL\""));
             if (part.facsimile.pages.size() >= static_cast<size_t>(kMaxCount))
-                return fail(line, QStringLiteral("a chant has more than %1 pages").arg(kMaxCount));
+                return fail(line, FacsimileTexts::tr("a chant has more than %1 pages").arg(kMaxCount));
             const auto width = number(line, t[2], 0, kMaxImagePixels, "a page's width");
             const auto height = width ? number(line, t[3], 0, kMaxImagePixels, "a page's height")
                                       : std::nullopt;
@@ -223,7 +228,7 @@ private:
             page.width = static_cast<qint32>(*width);
             page.height = static_cast<qint32>(*height);
             if (!isImageUrl(page.image) && !QFileInfo(page.image).isFile())
-                warn(line, QStringLiteral("the image \"%1\" is missing; its page and zones are "
+                warn(line, FacsimileTexts::tr("the image \"%1\" is missing; its page and zones are "
                                           "kept")
                                .arg(shownText(t[1].text)));
             part.facsimile.pages.push_back(std::move(page));
@@ -233,7 +238,7 @@ private:
             const bool ofNeume = t.size() == 9 && t[6].text == QLatin1String("neume");
             const bool ofSyllable = t.size() == 8 && t[6].text == QLatin1String("syllable");
             if (!ofNeume && !ofSyllable)
-                return fail(line, QStringLiteral("expected \"zone PAGE X Y WIDTH HEIGHT syllable "
+                return fail(line, FacsimileTexts::tr("expected \"zone PAGE X Y WIDTH HEIGHT syllable "
                                                  "S\" or \"... neume S N\""));
             ChantPart::Link link;
             link.line = line;
@@ -250,7 +255,7 @@ private:
             if (!s || !n)
                 return false;
             if (*page > static_cast<qint64>(part.facsimile.pages.size()))
-                return fail(line, QStringLiteral("the zone is on page %1, but the chant has %2 "
+                return fail(line, FacsimileTexts::tr("the zone is on page %1, but the chant has %2 "
                                                  "pages before it")
                                       .arg(*page)
                                       .arg(part.facsimile.pages.size()));
@@ -262,7 +267,7 @@ private:
             part.links.push_back(link);
             return true;
         }
-        return fail(line, QStringLiteral("unknown line \"%1\"").arg(shownText(text)));
+        return fail(line, FacsimileTexts::tr("unknown line \"%1\"").arg(shownText(text)));
     }
 
     QString fileName_;
@@ -375,7 +380,7 @@ bool parseFacsimile(const QByteArray& data, const QString& fileName, const QStri
         chant.facsimile = std::move(part.facsimile);
         for (const ChantPart::Link& link : part.links) {
             if (!chant.hasSyllable(link.syllable)) {
-                warn(link.line, QStringLiteral("chant %1 has no syllable %2: the zone is left out")
+                warn(link.line, FacsimileTexts::tr("chant %1 has no syllable %2: the zone is left out")
                                     .arg(part.chant + 1)
                                     .arg(link.syllable));
                 continue;
@@ -386,7 +391,7 @@ bool parseFacsimile(const QByteArray& data, const QString& fileName, const QStri
                 continue;
             }
             if (!syllable.hasNeume(link.neume)) {
-                warn(link.line, QStringLiteral("syllable %1 of chant %2 has no neume %3: the zone "
+                warn(link.line, FacsimileTexts::tr("syllable %1 of chant %2 has no neume %3: the zone "
                                                "is left out")
                                     .arg(link.syllable)
                                     .arg(part.chant + 1)

@@ -2,6 +2,7 @@
 
 #include "syntax/message_text.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,6 +12,10 @@
 namespace chant {
 
 namespace {
+
+struct ManifestTexts {
+    Q_DECLARE_TR_FUNCTIONS(chant::IiifManifest)
+};
 
 // The longest label kept, in characters.
 constexpr int kMaxLabel = 200;
@@ -150,24 +155,24 @@ bool parseIiifManifest(const QByteArray& json, const QString& source, IiifManife
                        QString* error) {
     auto failed = [&](const QString& why) {
         if (error)
-            *error = QStringLiteral("%1: not a IIIF manifest: %2").arg(source, why);
+            *error = ManifestTexts::tr("%1: not a IIIF manifest: %2").arg(source, why);
         return false;
     };
     if (json.size() > kMaxManifestBytes)
-        return failed(QStringLiteral("larger than %1 MB").arg(kMaxManifestBytes >> 20));
+        return failed(ManifestTexts::tr("larger than %1 MB").arg(kMaxManifestBytes >> 20));
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return failed(QStringLiteral("%1 at byte %2")
+        return failed(ManifestTexts::tr("%1 at byte %2")
                           .arg(parseError.errorString())
                           .arg(parseError.offset));
     if (!document.isObject())
-        return failed(QStringLiteral("the file holds no JSON object"));
+        return failed(ManifestTexts::tr("the file holds no JSON object"));
     const QJsonObject root = document.object();
     const QString type = root.value(QLatin1String("type")).toString() +
                          root.value(QLatin1String("@type")).toString();
     if (!type.contains(QLatin1String("Manifest")))
-        return failed(QStringLiteral("its type is \"%1\", not Manifest").arg(shownText(type)));
+        return failed(ManifestTexts::tr("its type is \"%1\", not Manifest").arg(shownText(type)));
 
     IiifManifest read;
     read.label = textOf(root.value(QLatin1String("label")));
@@ -182,14 +187,14 @@ bool parseIiifManifest(const QByteArray& json, const QString& source, IiifManife
     }
     for (const QJsonValue& canvas : canvases) {
         if (read.pages.size() >= static_cast<size_t>(kMaxCount))
-            return failed(QStringLiteral("more than %1 pages").arg(kMaxCount));
+            return failed(ManifestTexts::tr("more than %1 pages").arg(kMaxCount));
         FacsimilePage page = version3 ? pageOfV3(canvas.toObject()) : pageOfV2(canvas.toObject());
         if (page.image.isEmpty() || !isAddress(page.image))
             continue;
         read.pages.push_back(std::move(page));
     }
     if (read.pages.empty())
-        return failed(QStringLiteral("no canvas has an image"));
+        return failed(ManifestTexts::tr("no canvas has an image"));
     manifest = std::move(read);
     return true;
 }

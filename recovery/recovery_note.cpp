@@ -10,6 +10,10 @@ namespace chant {
 
 namespace {
 
+struct NoteTexts {
+    Q_DECLARE_TR_FUNCTIONS(chant::Recovery)
+};
+
 const QString kKind = QStringLiteral("chant-entry recovery copy");
 
 }  // namespace
@@ -31,17 +35,17 @@ bool RecoveryNote::fromBytes(const QByteArray& bytes, RecoveryNote& note, QStrin
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (document.isNull())
-        return fail(QStringLiteral("not a recovery note: %1").arg(error.errorString()));
+        return fail(NoteTexts::tr("not a recovery note: %1").arg(error.errorString()));
     const QJsonObject object = document.object();
     if (object.value(QStringLiteral("kind")).toString() != kKind)
-        return fail(QStringLiteral("not a recovery note"));
+        return fail(NoteTexts::tr("not a recovery note"));
     const QJsonValue file = object.value(QStringLiteral("file"));
     const QDateTime made =
         QDateTime::fromString(object.value(QStringLiteral("made")).toString(), Qt::ISODate);
     if (!file.isString())
-        return fail(QStringLiteral("the note names no chant file"));
+        return fail(NoteTexts::tr("the note names no chant file"));
     if (!made.isValid())
-        return fail(QStringLiteral("the note does not say when the copy was made"));
+        return fail(NoteTexts::tr("the note does not say when the copy was made"));
     note.documentPath = file.toString();
     note.made = made;
     return true;

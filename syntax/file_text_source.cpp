@@ -3,9 +3,17 @@
 #include "syntax/file_bytes.h"
 #include "syntax/item_reader.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace chant {
+
+namespace {
+struct TextSourceTexts {
+    Q_DECLARE_TR_FUNCTIONS(chant::FileReading)
+};
+}  // namespace
 
 bool FileTextSource::open(const QString& path, ReadError* error) {
     path_ = path;
@@ -16,7 +24,7 @@ bool FileTextSource::open(const QString& path, ReadError* error) {
     if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         if (error)
             *error = ReadError{path, 0,
-                               QStringLiteral("cannot be opened: %1").arg(file_.errorString())};
+                               TextSourceTexts::tr("cannot be opened: %1").arg(file_.errorString())};
         return false;
     }
     size_ = file_.size();
@@ -34,7 +42,7 @@ qsizetype FileTextSource::read(char* out, qsizetype capacity) {
     const qint64 room = kMaxFileBytes + 1 - position_;
     const qint64 n = file_.read(out, std::min<qint64>(capacity, room));
     if (n < 0)
-        fail(QStringLiteral("cannot be read: %1").arg(file_.errorString()));
+        fail(TextSourceTexts::tr("cannot be read: %1").arg(file_.errorString()));
     position_ += n;
     if (position_ > kMaxFileBytes)
         fail(fileTooLarge(position_));
@@ -43,7 +51,7 @@ qsizetype FileTextSource::read(char* out, qsizetype capacity) {
 
 void FileTextSource::seek(qint64 offset) {
     if (!file_.seek(offset))
-        fail(QStringLiteral("cannot be read: %1").arg(file_.errorString()));
+        fail(TextSourceTexts::tr("cannot be read: %1").arg(file_.errorString()));
     position_ = offset;
 }
 

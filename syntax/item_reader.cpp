@@ -2,6 +2,8 @@
 
 #include "syntax/message_text.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -9,6 +11,16 @@
 namespace chant {
 
 namespace {
+
+struct ItemTexts {
+    Q_DECLARE_TR_FUNCTIONS(chant::ItemReader)
+};
+
+// The name of an expected item in the interface's language; the readers mark theirs with
+// QT_TRANSLATE_NOOP("chant::ItemNames", ...). Asked only when a message is made.
+QString itemName(QLatin1String what) {
+    return QCoreApplication::translate("chant::ItemNames", what.data());
+}
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -252,9 +264,9 @@ void ItemReader::expectEnd(const QString& expected) {
         ++pos_;
     }
     if (bytes_[pos_] == ',')
-        fail(line_, QStringLiteral("%1, found \",\"").arg(expected));
-    const Item item = next(QLatin1String("end of the file"));
-    fail(item.line, QStringLiteral("%1, found %2").arg(expected, describe(item)));
+        fail(line_, ItemTexts::tr("%1, found \",\"").arg(expected));
+    const Item item = next(QLatin1String(QT_TRANSLATE_NOOP("chant::ItemNames", "end of the file")));
+    fail(item.line, ItemTexts::tr("%1, found %2").arg(expected, describe(item)));
 }
 
 void ItemReader::skipBlanks() {
@@ -307,7 +319,7 @@ void ItemReader::endItem(int line) {
             break;
     }
     Item rest{std::string_view(bytes_ + pos_, static_cast<size_t>(end - pos_)), false, line};
-    fail(line, QStringLiteral("expected a comma or a line end after the closing quote, found %1")
+    fail(line, ItemTexts::tr("expected a comma or a line end after the closing quote, found %1")
                    .arg(describe(rest)));
 }
 
@@ -317,7 +329,7 @@ ItemReader::Item ItemReader::next(QLatin1String what) {
         if (atEnd()) {
             // The last line of the file: a final line end opens no new line.
             fail(endsWithLineEnd() ? line_ - 1 : line_,
-                 QStringLiteral("the file ends early: expected the %1").arg(what));
+                 ItemTexts::tr("the file ends early: expected the %1").arg(itemName(what)));
         }
         mark_ = pos_;
         skipBlanks();
@@ -345,9 +357,9 @@ ItemReader::Item ItemReader::next(QLatin1String what) {
                 if (more)
                     continue;
                 if (i >= size_)
-                    fail(item.line, QStringLiteral("the file ends inside a quoted text (the %1) "
+                    fail(item.line, ItemTexts::tr("the file ends inside a quoted text (the %1) "
                                                    "that begins on line %2")
-                                        .arg(what)
+                                        .arg(itemName(what))
                                         .arg(item.line));
             }
             const char c = bytes_[i];
@@ -454,12 +466,12 @@ int ItemReader::readInteger(QLatin1String what, int min, int max) {
     bool outOfRange = false;
     if (item.quoted || !parseInteger(item.text, value, outOfRange))
         fail(item.line,
-             QStringLiteral("expected an integer (%1), found %2").arg(what, describe(item)));
+             ItemTexts::tr("expected an integer (%1), found %2").arg(itemName(what), describe(item)));
     if (outOfRange || value < min || value > max)
-        fail(item.line, QStringLiteral("expected an integer from %1 to %2 (%3), found %4")
+        fail(item.line, ItemTexts::tr("expected an integer from %1 to %2 (%3), found %4")
                             .arg(min)
                             .arg(max)
-                            .arg(what, shown(item.text)));
+                            .arg(itemName(what), shown(item.text)));
     return value;
 }
 
@@ -473,7 +485,7 @@ bool ItemReader::readFlag(QLatin1String what) {
             return false;
     }
     fail(item.line,
-         QStringLiteral("expected #TRUE# or #FALSE# (%1), found %2").arg(what, describe(item)));
+         ItemTexts::tr("expected #TRUE# or #FALSE# (%1), found %2").arg(itemName(what), describe(item)));
 }
 
 QString ItemReader::readText(QLatin1String what) { return toQString(next(what).text); }
@@ -498,8 +510,8 @@ QString ItemReader::toQString(std::string_view utf8) {
 
 QString ItemReader::describe(const Item& item) {
     if (item.isEmpty())
-        return QStringLiteral("an empty item");
-    return item.quoted ? QStringLiteral("the quoted text \"%1\"").arg(shown(item.text))
+        return ItemTexts::tr("an empty item");
+    return item.quoted ? ItemTexts::tr("the quoted text \"%1\"").arg(shown(item.text))
                        : QStringLiteral("\"%1\"").arg(shown(item.text));
 }
 

@@ -3,9 +3,15 @@
 #include "syntax/text_bytes.h"
 #include "syntax/utf8_validator.h"
 
+#include <QCoreApplication>
+
 namespace chant {
 
 namespace {
+
+struct EncodingTexts {
+    Q_DECLARE_TR_FUNCTIONS(chant::FileReading)
+};
 
 // Code points of the bytes 0x80..0x9F in Windows-1252.
 constexpr char16_t kWindows1252High[32] = {
@@ -61,7 +67,7 @@ char* appendWindows1252AsUtf8(QByteArrayView bytes, char* out) {
 int byteOrderMarkLength(QByteArrayView start, TextRefusal& refusal) {
     static const QByteArrayView kUtf8Mark("\xEF\xBB\xBF");
     if (start.startsWith("\xFF\xFE") || start.startsWith("\xFE\xFF")) {
-        refusal = TextRefusal{1, QStringLiteral("the file is UTF-16 text (it begins with a UTF-16 "
+        refusal = TextRefusal{1, EncodingTexts::tr("the file is UTF-16 text (it begins with a UTF-16 "
                                                 "byte-order mark); only UTF-8 and Windows-1252 "
                                                 "files are read")};
         return -1;
@@ -69,7 +75,7 @@ int byteOrderMarkLength(QByteArrayView start, TextRefusal& refusal) {
     if (!start.startsWith(kUtf8Mark))
         return 0;
     if (start.sliced(3).startsWith(kUtf8Mark)) {
-        refusal = TextRefusal{1, QStringLiteral("a second UTF-8 byte-order mark (the bytes "
+        refusal = TextRefusal{1, EncodingTexts::tr("a second UTF-8 byte-order mark (the bytes "
                                                 "EF BB BF) follows the first")};
         return -1;
     }

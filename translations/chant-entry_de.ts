@@ -636,6 +636,81 @@
     </message>
 </context>
 <context>
+    <name>chant::FacsimileFile</name>
+    <message>
+        <source>a text in quotes does not end</source>
+        <translation>ein Text in Anführungszeichen endet nicht</translation>
+    </message>
+    <message>
+        <source>is not UTF-8 text</source>
+        <translation>ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 characters</source>
+        <translation>die Zeile ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>expected &quot;%1&quot;, found &quot;%2&quot;</source>
+        <translation>erwartet „%1“, gefunden „%2“</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>ist leer</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>%1 muss eine ganze Zahl von %2 bis %3 sein, nicht „%4“</translation>
+    </message>
+    <message>
+        <source>expected &quot;chant NUMBER&quot;</source>
+        <translation>erwartet „chant NUMMER“</translation>
+    </message>
+    <message>
+        <source>chant %1 was given before</source>
+        <translation>Gesang %1 wurde schon zuvor angegeben</translation>
+    </message>
+    <message>
+        <source>the chant file has no chant %1: its facsimile is left out</source>
+        <translation>die Gesangsdatei hat keinen Gesang %1: sein Faksimile wird ausgelassen</translation>
+    </message>
+    <message>
+        <source>expected &quot;chant NUMBER&quot; before &quot;%1&quot;</source>
+        <translation>erwartet „chant NUMMER“ vor „%1“</translation>
+    </message>
+    <message>
+        <source>expected manifest &quot;URL&quot;</source>
+        <translation>erwartet manifest „URL“</translation>
+    </message>
+    <message>
+        <source>a chant has more than %1 pages</source>
+        <translation>ein Gesang hat mehr als %1 Seiten</translation>
+    </message>
+    <message>
+        <source>the image &quot;%1&quot; is missing; its page and zones are kept</source>
+        <translation>das Bild „%1“ fehlt; seine Seite und Zonen bleiben erhalten</translation>
+    </message>
+    <message>
+        <source>expected &quot;zone PAGE X Y WIDTH HEIGHT syllable S&quot; or &quot;... neume S N&quot;</source>
+        <translation>erwartet „zone SEITE X Y BREITE HÖHE syllable S“ oder „... neume S N“</translation>
+    </message>
+    <message>
+        <source>the zone is on page %1, but the chant has %2 pages before it</source>
+        <translation>die Zone liegt auf Seite %1, aber der Gesang hat davor nur %2 Seiten</translation>
+    </message>
+    <message>
+        <source>unknown line &quot;%1&quot;</source>
+        <translation>unbekannte Zeile „%1“</translation>
+    </message>
+    <message>
+        <source>chant %1 has no syllable %2: the zone is left out</source>
+        <translation>Gesang %1 hat keine Silbe %2: die Zone wird ausgelassen</translation>
+    </message>
+    <message>
+        <source>syllable %1 of chant %2 has no neume %3: the zone is left out</source>
+        <translation>Silbe %1 von Gesang %2 hat keine Neume %3: die Zone wird ausgelassen</translation>
+    </message>
+</context>
+<context>
     <name>chant::FacsimileWindow</name>
     <message>
         <source>Page images (*.png *.jpg *.jpeg *.tif *.tiff);;Any files (*)</source>
@@ -834,6 +909,14 @@ und %1 weitere</translation>
         <source>cannot be read: %1</source>
         <translation>kann nicht gelesen werden: %1</translation>
     </message>
+    <message>
+        <source>the file is UTF-16 text (it begins with a UTF-16 byte-order mark); only UTF-8 and Windows-1252 files are read</source>
+        <translation>die Datei ist UTF-16-Text (sie beginnt mit einer UTF-16-Bytereihenfolgemarke); nur UTF-8- und Windows-1252-Dateien werden gelesen</translation>
+    </message>
+    <message>
+        <source>a second UTF-8 byte-order mark (the bytes EF BB BF) follows the first</source>
+        <translation>auf die erste folgt eine zweite UTF-8-Bytereihenfolgemarke (die Bytes EF BB BF)</translation>
+    </message>
 </context>
 <context>
     <name>chant::FileSaving</name>
@@ -944,6 +1027,37 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
     <message>
         <source>Close Help</source>
         <translation>Hilfe schließen</translation>
+    </message>
+</context>
+<context>
+    <name>chant::IiifManifest</name>
+    <message>
+        <source>%1: not a IIIF manifest: %2</source>
+        <translation>%1: kein IIIF-Manifest: %2</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <translation>größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 bei Byte %2</translation>
+    </message>
+    <message>
+        <source>the file holds no JSON object</source>
+        <translation>die Datei enthält kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>its type is &quot;%1&quot;, not Manifest</source>
+        <translation>sein Typ ist „%1“, nicht Manifest</translation>
+    </message>
+    <message>
+        <source>more than %1 pages</source>
+        <translation>mehr als %1 Seiten</translation>
+    </message>
+    <message>
+        <source>no canvas has an image</source>
+        <translation>keine Leinwand (canvas) hat ein Bild</translation>
     </message>
 </context>
 <context>
@@ -1082,6 +1196,56 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
     <message>
         <source>PNG of Not&amp;es...</source>
         <translation>PNG der Not&amp;en...</translation>
+    </message>
+</context>
+<context>
+    <name>chant::ItemNames</name>
+    <message>
+        <source>end of the file</source>
+        <translation>Ende der Datei</translation>
+    </message>
+</context>
+<context>
+    <name>chant::ItemReader</name>
+    <message>
+        <source>%1, found &quot;,&quot;</source>
+        <translation>%1, gefunden „,“</translation>
+    </message>
+    <message>
+        <source>%1, found %2</source>
+        <translation>%1, gefunden %2</translation>
+    </message>
+    <message>
+        <source>expected a comma or a line end after the closing quote, found %1</source>
+        <translation>nach dem schließenden Anführungszeichen erwartet: ein Komma oder ein Zeilenende, gefunden %1</translation>
+    </message>
+    <message>
+        <source>the file ends early: expected the %1</source>
+        <translation>die Datei endet zu früh: erwartet: %1</translation>
+    </message>
+    <message>
+        <source>the file ends inside a quoted text (the %1) that begins on line %2</source>
+        <translation>die Datei endet in einem Text in Anführungszeichen (%1), der in Zeile %2 beginnt</translation>
+    </message>
+    <message>
+        <source>expected an integer (%1), found %2</source>
+        <translation>erwartet eine ganze Zahl (%1), gefunden %2</translation>
+    </message>
+    <message>
+        <source>expected an integer from %1 to %2 (%3), found %4</source>
+        <translation>erwartet eine ganze Zahl von %1 bis %2 (%3), gefunden %4</translation>
+    </message>
+    <message>
+        <source>expected #TRUE# or #FALSE# (%1), found %2</source>
+        <translation>erwartet #TRUE# oder #FALSE# (%1), gefunden %2</translation>
+    </message>
+    <message>
+        <source>an empty item</source>
+        <translation>ein leerer Eintrag</translation>
+    </message>
+    <message>
+        <source>the quoted text &quot;%1&quot;</source>
+        <translation>der Text in Anführungszeichen „%1“</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1544,22 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
     <message>
         <source>Unsaved changes to %1 from %2 were recovered</source>
         <translation>Ungespeicherte Änderungen an %1 von %2 wurden wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>not a recovery note: %1</source>
+        <translation>keine Wiederherstellungsnotiz: %1</translation>
+    </message>
+    <message>
+        <source>not a recovery note</source>
+        <translation>keine Wiederherstellungsnotiz</translation>
+    </message>
+    <message>
+        <source>the note names no chant file</source>
+        <translation>die Notiz nennt keine Gesangsdatei</translation>
+    </message>
+    <message>
+        <source>the note does not say when the copy was made</source>
+        <translation>die Notiz sagt nicht, wann die Kopie gemacht wurde</translation>
     </message>
 </context>
 <context>
