@@ -3,6 +3,7 @@
 #include "facsimile/facsimile_file.h"
 #include "syntax/message_text.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -10,6 +11,10 @@
 namespace chant {
 
 namespace {
+
+struct MeiFacsimileTexts {
+    Q_DECLARE_TR_FUNCTIONS(chant::MeiFacsimile)
+};
 
 const QString kXmlNamespace = QStringLiteral("http://www.w3.org/XML/1998/namespace");
 
@@ -48,7 +53,7 @@ bool MeiFacsimile::read(QXmlStreamReader& xml, const std::function<bool()>& next
         if (xml.name() == u"surface") {
             if (surfaces_.size() >= static_cast<size_t>(kMaxCount)) {
                 warn_(static_cast<int>(xml.lineNumber()),
-                      QStringLiteral("more than %1 surfaces: left out").arg(kMaxCount));
+                      MeiFacsimileTexts::tr("more than %1 surfaces: left out").arg(kMaxCount));
                 continue;
             }
             Surface s;
@@ -113,7 +118,7 @@ void MeiFacsimile::zone(QXmlStreamReader& xml, int surface) {
     if (id.isEmpty())
         return;  // nothing can point at it
     if (!ulx || !uly || !lrx || !lry || *lrx <= *ulx || *lry <= *uly) {
-        warn_(line, QStringLiteral("zone \"%1\" has no rectangle of whole pixels: left out")
+        warn_(line, MeiFacsimileTexts::tr("zone \"%1\" has no rectangle of whole pixels: left out")
                         .arg(shownText(id)));
         return;
     }
@@ -162,7 +167,7 @@ void MeiFacsimile::attach(std::vector<Chant>& chants, bool writtenByUs) {
         const auto zone = zones_.constFind(link.zone);
         if (zone == zones_.constEnd()) {
             if (++unknownZones <= 20)
-                warn_(link.line, QStringLiteral("@facs points at \"%1\", which is no zone of the "
+                warn_(link.line, MeiFacsimileTexts::tr("@facs points at \"%1\", which is no zone of the "
                                                 "facsimile: left out")
                                      .arg(shownText(link.zone)));
             continue;
@@ -171,7 +176,7 @@ void MeiFacsimile::attach(std::vector<Chant>& chants, bool writtenByUs) {
             addPage(link.chant, zone->surface);
     }
     if (unknownZones > 20)
-        warn_(0, QStringLiteral("and %1 more @facs pointing at no zone").arg(unknownZones - 20));
+        warn_(0, MeiFacsimileTexts::tr("and %1 more @facs pointing at no zone").arg(unknownZones - 20));
 
     std::vector<bool> used(surfaces_.size(), false);
     for (size_t c = 0; c < chants.size(); ++c) {
@@ -203,9 +208,11 @@ void MeiFacsimile::attach(std::vector<Chant>& chants, bool writtenByUs) {
     }
     const auto unused = std::count(used.begin(), used.end(), false);
     if (unused > 0)
-        warn_(0, QStringLiteral("%1 surface%2 of the facsimile tied to no chant: left out")
-                     .arg(unused)
-                     .arg(unused == 1 ? QString() : QStringLiteral("s")));
+        warn_(0, unused == 1
+                     ? MeiFacsimileTexts::tr("1 surface of the facsimile tied to no chant: left out")
+                     : MeiFacsimileTexts::tr("%1 surfaces of the facsimile tied to no chant: left "
+                                             "out")
+                           .arg(unused));
 }
 
 }  // namespace chant

@@ -4,6 +4,7 @@
 #include "syntax/message_text.h"
 #include "syntax/text_encoding.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,6 +41,10 @@ bool MeiTable::addType(MeiTypeForm form) {
 }
 
 namespace {
+
+struct MeiTableTexts {
+    Q_DECLARE_TR_FUNCTIONS(chant::MeiTable)
+};
 
 // The words of a line: separated by spaces, a word in double quotes may hold spaces.
 bool splitWords(const QString& line, QStringList& words) {
@@ -101,7 +106,7 @@ QString parseShape(const QString& word, MeiNoteShape& shape) {
         else if (key == QLatin1String("curve") && oneOf(value, {"a", "c"}))
             shape.curve = value;
         else
-            return QStringLiteral("expected a note's shape (\".\", tilt=, con=, curve=, s-shape=, "
+            return MeiTableTexts::tr("expected a note's shape (\".\", tilt=, con=, curve=, s-shape=, "
                                   "oriscus, strophicus, quilisma joined by \"+\"), found \"%1\"")
                 .arg(shownText(part));
     }
@@ -129,7 +134,7 @@ bool parseMeiTable(const QByteArray& data, const QString& fileName, MeiTable& ta
                 start = end + 1;
             }
         }
-        return fail(line, QStringLiteral("expected UTF-8 text"));
+        return fail(line, MeiTableTexts::tr("expected UTF-8 text"));
     }
     const QStringList lines = QString::fromUtf8(data).split(QLatin1Char('\n'));
     QStringList words;
@@ -139,12 +144,12 @@ bool parseMeiTable(const QByteArray& data, const QString& fileName, MeiTable& ta
         if (const qsizetype hash = line.indexOf(QLatin1Char('#')); hash >= 0)
             line.truncate(hash);
         if (!splitWords(line, words))
-            return fail(lineNumber, QStringLiteral("a name in double quotes does not end"));
+            return fail(lineNumber, MeiTableTexts::tr("a name in double quotes does not end"));
         if (words.isEmpty())
             continue;
         if (words.at(0) == QLatin1String("type")) {
             if (words.size() < 3)
-                return fail(lineNumber, QStringLiteral("expected \"type NAME MEITYPE NOTE...\""));
+                return fail(lineNumber, MeiTableTexts::tr("expected \"type NAME MEITYPE NOTE...\""));
             MeiTypeForm form;
             form.typeName = words.at(1);
             form.meiType = words.at(2) == QLatin1String("-") ? QString() : words.at(2);
@@ -157,22 +162,22 @@ bool parseMeiTable(const QByteArray& data, const QString& fileName, MeiTable& ta
             }
             const QString name = form.typeName;
             if (!result.addType(std::move(form)))
-                return fail(lineNumber, QStringLiteral("type \"%1\" or its MEI value is given twice")
+                return fail(lineNumber, MeiTableTexts::tr("type \"%1\" or its MEI value is given twice")
                                             .arg(shownText(name)));
         } else if (words.at(0) == QLatin1String("contour")) {
             if (words.size() < 2)
-                return fail(lineNumber, QStringLiteral("expected \"contour NAME DIRECTIONS\""));
+                return fail(lineNumber, MeiTableTexts::tr("expected \"contour NAME DIRECTIONS\""));
             MeiContour contour{words.at(1), {}};
             for (qsizetype w = 2; w < words.size(); ++w) {
                 if (!oneOf(words.at(w), {"u", "d", "s"}))
-                    return fail(lineNumber, QStringLiteral("expected a direction u, d or s, found "
+                    return fail(lineNumber, MeiTableTexts::tr("expected a direction u, d or s, found "
                                                            "\"%1\"")
                                                 .arg(shownText(words.at(w))));
                 contour.directions += words.at(w);
             }
             result.addContour(std::move(contour));
         } else {
-            return fail(lineNumber, QStringLiteral("expected \"type\" or \"contour\", found \"%1\"")
+            return fail(lineNumber, MeiTableTexts::tr("expected \"type\" or \"contour\", found \"%1\"")
                                         .arg(shownText(words.at(0))));
         }
     }

@@ -2,11 +2,17 @@
 
 #include "syntax/message_text.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace chant {
 
 namespace {
+
+struct DescriptorTexts {
+    Q_DECLARE_TR_FUNCTIONS(chant::NabcDescriptor)
+};
 
 // The two-letter basic glyphs of the St. Gall and Laon families ("ni": nihil, a place for
 // letters and punctis without a glyph of its own).
@@ -29,7 +35,7 @@ bool startsWith(QStringView s, qsizetype at, const char* prefix) {
 }
 
 QString describeAt(QStringView s, qsizetype at) {
-    return at >= s.size() ? QStringLiteral("the end")
+    return at >= s.size() ? DescriptorTexts::tr("the end")
                           : QStringLiteral("\"%1\"").arg(shownText(s.mid(at, 8)));
 }
 
@@ -37,7 +43,7 @@ QString describeAt(QStringView s, qsizetype at) {
 bool readBasicGlyph(QStringView s, qsizetype& at, NabcGlyph& glyph, QString* error) {
     if (at + 2 > s.size() || !isNabcBasicGlyph(s.mid(at, 2))) {
         if (error)
-            *error = QStringLiteral("expected a basic glyph (vi, pu, ta, cl, pe, ...) at %1")
+            *error = DescriptorTexts::tr("expected a basic glyph (vi, pu, ta, cl, pe, ...) at %1")
                          .arg(describeAt(s, at));
         return false;
     }
@@ -83,7 +89,7 @@ bool readPunctis(QStringView s, qsizetype& at, NabcNeume& neume, QString* error)
         }
         if (at == digits || count == 0) {
             if (error)
-                *error = QStringLiteral("expected a number of repetitions after \"%1\"")
+                *error = DescriptorTexts::tr("expected a number of repetitions after \"%1\"")
                              .arg(s.mid(start, digits - start).toString());
             at = start;
             return false;
@@ -107,7 +113,7 @@ bool readLetters(QStringView s, qsizetype& at, QStringList& letters, QString* er
         if (at == name || at >= s.size() || s[at] < QLatin1Char('1') ||
             s[at] > QLatin1Char('9')) {
             if (error)
-                *error = QStringLiteral("expected a significant letter and its position at %1")
+                *error = DescriptorTexts::tr("expected a significant letter and its position at %1")
                              .arg(describeAt(s, start));
             at = start;
             return false;
@@ -155,7 +161,7 @@ bool parseNabcSnippet(QStringView snippet, std::vector<NabcNeume>& neumes, QStri
         }
         if (++count > kMaxNabcDescriptors) {
             if (error)
-                *error = QStringLiteral("more than %1 descriptors in one snippet")
+                *error = DescriptorTexts::tr("more than %1 descriptors in one snippet")
                              .arg(kMaxNabcDescriptors);
             return failAt(start);
         }

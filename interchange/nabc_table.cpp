@@ -7,6 +7,7 @@
 
 #include "catalogue/neume_catalogue.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,10 @@
 namespace chant {
 
 namespace {
+
+struct NabcTableTexts {
+    Q_DECLARE_TR_FUNCTIONS(chant::NabcTable)
+};
 
 // A table is a page or two of text; anything much larger is no table.
 constexpr qint64 kMaxTableBytes = 1 << 20;
@@ -42,7 +47,7 @@ bool tokenize(const QString& line, std::vector<Token>& tokens, QString* error) {
         } else if (c == QLatin1Char('"')) {
             const qsizetype end = line.indexOf(QLatin1Char('"'), at + 1);
             if (end < 0) {
-                *error = QStringLiteral("a name in double quotes has no closing quote");
+                *error = NabcTableTexts::tr("a name in double quotes has no closing quote");
                 return false;
             }
             tokens.push_back({line.mid(at + 1, end - at - 1), true});
@@ -70,9 +75,9 @@ int plainDetailCode(const QString& word) {
 bool canonicalGlyph(const Token& token, QString& glyph, QString* error) {
     QString why;
     if (token.quoted || !canonicalNabc(token.text, glyph, &why) || glyph.isEmpty()) {
-        *error = QStringLiteral("\"%1\" is not an NABC glyph: %2")
+        *error = NabcTableTexts::tr("\"%1\" is not an NABC glyph: %2")
                      .arg(shownText(token.text),
-                          why.isEmpty() ? QStringLiteral("expected a glyph") : why);
+                          why.isEmpty() ? NabcTableTexts::tr("expected a glyph") : why);
         return false;
     }
     return true;
@@ -81,18 +86,18 @@ bool canonicalGlyph(const Token& token, QString& glyph, QString* error) {
 bool parsePlainLine(const std::vector<Token>& tokens, NabcTable& table,
                     std::array<bool, 5>& seen, QString* error) {
     if (tokens.size() < 2 || tokens.size() > 3) {
-        *error = QStringLiteral("expected \"plain\", a plain detail (c, t, ep, long) and "
+        *error = NabcTableTexts::tr("expected \"plain\", a plain detail (c, t, ep, long) and "
                                 "what it adds");
         return false;
     }
     const int code = plainDetailCode(tokens[1].text);
     if (code == 0) {
-        *error = QStringLiteral("\"%1\" is no plain detail: expected c, t, ep or long")
+        *error = NabcTableTexts::tr("\"%1\" is no plain detail: expected c, t, ep or long")
                      .arg(shownText(tokens[1].text));
         return false;
     }
     if (seen[static_cast<size_t>(code)]) {
-        *error = QStringLiteral("plain detail \"%1\" is given twice").arg(shownText(tokens[1].text));
+        *error = NabcTableTexts::tr("plain detail \"%1\" is given twice").arg(shownText(tokens[1].text));
         return false;
     }
     seen[static_cast<size_t>(code)] = true;
@@ -106,7 +111,7 @@ bool parsePlainLine(const std::vector<Token>& tokens, NabcTable& table,
         } else if (modifier.match(text).hasMatch()) {
             part = {NabcPlainDetail::Kind::Modifier, text};
         } else {
-            *error = QStringLiteral("\"%1\" is neither a significant letter with its position "
+            *error = NabcTableTexts::tr("\"%1\" is neither a significant letter with its position "
                                     "(lsc3) nor a glyph modifier (-, S, G, M, >, ~)")
                          .arg(shownText(text));
             return false;
@@ -119,14 +124,14 @@ bool parsePlainLine(const std::vector<Token>& tokens, NabcTable& table,
 bool parseTypeLine(const std::vector<Token>& tokens, int line, NabcTable& table,
                    QString* error) {
     if (tokens.size() < 3) {
-        *error = QStringLiteral("expected \"type\", a type name and its glyph");
+        *error = NabcTableTexts::tr("expected \"type\", a type name and its glyph");
         return false;
     }
     NabcTypeGlyphs glyphs;
     glyphs.typeName = tokens[1].text;
     glyphs.line = line;
     if (glyphs.typeName.isEmpty()) {
-        *error = QStringLiteral("the type name is empty");
+        *error = NabcTableTexts::tr("the type name is empty");
         return false;
     }
     if (!canonicalGlyph(tokens[2], glyphs.plain, error))
@@ -140,28 +145,28 @@ bool parseTypeLine(const std::vector<Token>& tokens, int line, NabcTable& table,
         const size_t needed = isDetail || isPlain ? 3 : 2;
         if (tokens[i].quoted || (word != QLatin1String("liquescent") &&
                                  word != QLatin1String("quilisma") && !isDetail && !isPlain)) {
-            *error = QStringLiteral("expected \"liquescent\", \"quilisma\", \"detail\" or "
+            *error = NabcTableTexts::tr("expected \"liquescent\", \"quilisma\", \"detail\" or "
                                     "\"plain\", got \"%1\"")
                          .arg(shownText(word));
             return false;
         }
         if (i + needed > tokens.size()) {
-            *error = isDetail  ? QStringLiteral("\"detail\" needs a detail name and a glyph")
-                     : isPlain ? QStringLiteral("\"plain\" needs a plain detail and a glyph "
+            *error = isDetail  ? NabcTableTexts::tr("\"detail\" needs a detail name and a glyph")
+                     : isPlain ? NabcTableTexts::tr("\"plain\" needs a plain detail and a glyph "
                                                 "(or none)")
-                               : QStringLiteral("\"%1\" needs a glyph").arg(shownText(word));
+                               : NabcTableTexts::tr("\"%1\" needs a glyph").arg(shownText(word));
             return false;
         }
         if (isPlain) {
             const int code = plainDetailCode(tokens[i + 1].text);
             if (code == 0) {
-                *error = QStringLiteral("\"%1\" is no plain detail: expected c, t, ep or long")
+                *error = NabcTableTexts::tr("\"%1\" is no plain detail: expected c, t, ep or long")
                              .arg(shownText(tokens[i + 1].text));
                 return false;
             }
             auto& slot = glyphs.plainDetails[static_cast<size_t>(code)];
             if (slot) {
-                *error = QStringLiteral("plain detail \"%1\" is given twice")
+                *error = NabcTableTexts::tr("plain detail \"%1\" is given twice")
                              .arg(shownText(tokens[i + 1].text));
                 return false;
             }
@@ -179,7 +184,7 @@ bool parseTypeLine(const std::vector<Token>& tokens, int line, NabcTable& table,
         if (isDetail) {
             const QString& name = tokens[i + 1].text;
             if (detailNames.contains(name)) {
-                *error = QStringLiteral("named detail \"%1\" is given twice").arg(shownText(name));
+                *error = NabcTableTexts::tr("named detail \"%1\" is given twice").arg(shownText(name));
                 return false;
             }
             detailNames.insert(name);
@@ -188,7 +193,7 @@ bool parseTypeLine(const std::vector<Token>& tokens, int line, NabcTable& table,
             QString& slot = word == QLatin1String("liquescent") ? glyphs.liquescent
                                                                 : glyphs.quilisma;
             if (!slot.isEmpty()) {
-                *error = QStringLiteral("\"%1\" is given twice").arg(shownText(word));
+                *error = NabcTableTexts::tr("\"%1\" is given twice").arg(shownText(word));
                 return false;
             }
             slot = glyph;
@@ -196,7 +201,7 @@ bool parseTypeLine(const std::vector<Token>& tokens, int line, NabcTable& table,
         i += needed;
     }
     if (!table.addType(std::move(glyphs))) {
-        *error = QStringLiteral("type \"%1\" is given twice").arg(shownText(tokens[1].text));
+        *error = NabcTableTexts::tr("type \"%1\" is given twice").arg(shownText(tokens[1].text));
         return false;
     }
     return true;
@@ -225,7 +230,7 @@ bool parseRuleLine(const std::vector<Token>& tokens, int line, NabcTable& table,
     };
     if (keyword == QLatin1String("glyph")) {
         if (tokens.size() != 3 || !isNabcBasicGlyph(tokens[1].text) || tokens[1].text.size() != 2) {
-            *error = QStringLiteral("expected \"glyph\", a basic glyph (st, qi, ...) and the type "
+            *error = NabcTableTexts::tr("expected \"glyph\", a basic glyph (st, qi, ...) and the type "
                                     "it is read as (or none)");
             return false;
         }
@@ -237,7 +242,7 @@ bool parseRuleLine(const std::vector<Token>& tokens, int line, NabcTable& table,
         if (tokens.size() != 3 || tokens[1].text.size() != 1 ||
             !QStringView(u"SGM-><~").contains(tokens[1].text[0]) ||
             !readRuleForm(tokens[2].text, form)) {
-            *error = QStringLiteral("expected \"modifier\", a glyph modifier (S G M - > < ~) and "
+            *error = NabcTableTexts::tr("expected \"modifier\", a glyph modifier (S G M - > < ~) and "
                                     "what it sets (liquescent, quilisma, c, t, ep, long)");
             return false;
         }
@@ -248,7 +253,7 @@ bool parseRuleLine(const std::vector<Token>& tokens, int line, NabcTable& table,
         const QString& shape = tokens.size() > 1 ? tokens[1].text : QString();
         if (tokens.size() < 3 || shape.size() != 1 ||
             !QStringView(u"-tuvwxyzqn").contains(shape[0])) {
-            *error = QStringLiteral("expected \"punctis\", a shape letter (- t u v w x y z q n), "
+            *error = NabcTableTexts::tr("expected \"punctis\", a shape letter (- t u v w x y z q n), "
                                     "a type and what it sets");
             return false;
         }
@@ -268,7 +273,7 @@ bool parseRuleLine(const std::vector<Token>& tokens, int line, NabcTable& table,
     const int count = tokens.size() == 4 ? tokens[2].text.toInt(&counted) : 0;
     if (!(tokens.size() == 3 || (tokens.size() == 4 && counted && count > 0 &&
                                  count <= kMaxNabcCount))) {
-        *error = QStringLiteral("expected \"%1\", a type, a count (or none) and the type it "
+        *error = NabcTableTexts::tr("expected \"%1\", a type, a count (or none) and the type it "
                                 "becomes")
                      .arg(keyword);
         return false;
@@ -436,11 +441,11 @@ bool parseNabcTable(const QByteArray& data, const QString& fileName, NabcTable& 
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
     if (!isValidUtf8(bytes))
-        return fail(0, QStringLiteral("the table is not UTF-8 text"));
+        return fail(0, NabcTableTexts::tr("the table is not UTF-8 text"));
     // Carriage returns alone end no line here: a table written so would read as one line.
     if (const qsizetype cr = bytes.indexOf('\r'); cr >= 0 && (cr + 1 >= bytes.size() || bytes[cr + 1] != '\n')) {
         const int line = static_cast<int>(bytes.first(cr).count('\n')) + 1;
-        return fail(line, QStringLiteral("a carriage return without a line feed: expected lines "
+        return fail(line, NabcTableTexts::tr("a carriage return without a line feed: expected lines "
                                          "ending in a line feed"));
     }
     const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
@@ -465,7 +470,7 @@ bool parseNabcTable(const QByteArray& data, const QString& fileName, NabcTable& 
         else if (isRuleKeyword(tokens[0]))
             ok = parseRuleLine(tokens, static_cast<int>(i + 1), read, &what);
         else
-            what = QStringLiteral("expected \"type\", \"plain\" or a rule (glyph, modifier, "
+            what = NabcTableTexts::tr("expected \"type\", \"plain\" or a rule (glyph, modifier, "
                                   "punctis, subpunctis, prepunctis) at the start of the line, "
                                   "got \"%1\"")
                        .arg(shownText(keyword));
@@ -474,7 +479,7 @@ bool parseNabcTable(const QByteArray& data, const QString& fileName, NabcTable& 
     }
     read.indexForms();
     if (read.isEmpty())
-        return fail(0, QStringLiteral("the table gives no neume type (expected lines such as "
+        return fail(0, NabcTableTexts::tr("the table gives no neume type (expected lines such as "
                                       "\"type virga vi\")"));
     table = std::move(read);
     return true;
@@ -523,7 +528,7 @@ QStringList nabcTypesMissingFrom(const NabcTable& table, const NeumeCatalogue& c
     QStringList missing;
     for (const auto& [name, line] : table.typeNames()) {
         if (!name.isEmpty() && catalogue.findType(name) == 0)
-            missing.append(QStringLiteral("line %1: the catalogue has no neume type \"%2\"")
+            missing.append(NabcTableTexts::tr("line %1: the catalogue has no neume type \"%2\"")
                                .arg(line)
                                .arg(shownText(name)));
     }

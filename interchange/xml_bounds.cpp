@@ -1,11 +1,17 @@
 #include "interchange/xml_bounds.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 #include <vector>
 
 namespace chant {
 
 namespace {
+
+struct XmlBoundsTexts {
+    Q_DECLARE_TR_FUNCTIONS(chant::XmlBounds)
+};
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -104,7 +110,7 @@ private:
             } else if (c == '=') {
                 if (++attributes > kMaxXmlAttributes)
                     return XmlBoundsProblem{
-                        line, QStringLiteral("an element with more than %1 attributes")
+                        line, XmlBoundsTexts::tr("an element with more than %1 attributes")
                                   .arg(kMaxXmlAttributes)};
             } else if (c == '>') {
                 selfClosing = data_[at_ - 1] == '/';
@@ -118,7 +124,7 @@ private:
             }
         }
         if (namespaces_ + declarations > kMaxXmlNamespaces)
-            return XmlBoundsProblem{line, QStringLiteral("more than %1 namespace declarations "
+            return XmlBoundsProblem{line, XmlBoundsTexts::tr("more than %1 namespace declarations "
                                                          "in scope")
                                               .arg(kMaxXmlNamespaces)};
         if (!selfClosing) {

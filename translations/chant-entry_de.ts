@@ -1322,6 +1322,194 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
     </message>
 </context>
 <context>
+    <name>chant::MeiFacsimile</name>
+    <message>
+        <source>more than %1 surfaces: left out</source>
+        <translation>mehr als %1 Flächen (surface): ausgelassen</translation>
+    </message>
+    <message>
+        <source>zone &quot;%1&quot; has no rectangle of whole pixels: left out</source>
+        <translation>Zone „%1“ hat kein Rechteck aus ganzen Pixeln: ausgelassen</translation>
+    </message>
+    <message>
+        <source>@facs points at &quot;%1&quot;, which is no zone of the facsimile: left out</source>
+        <translation>@facs zeigt auf „%1“, das keine Zone des Faksimiles ist: ausgelassen</translation>
+    </message>
+    <message>
+        <source>and %1 more @facs pointing at no zone</source>
+        <translation>und %1 weitere @facs, die auf keine Zone zeigen</translation>
+    </message>
+    <message>
+        <source>1 surface of the facsimile tied to no chant: left out</source>
+        <translation>1 Fläche (surface) des Faksimiles gehört zu keinem Gesang: ausgelassen</translation>
+    </message>
+    <message>
+        <source>%1 surfaces of the facsimile tied to no chant: left out</source>
+        <translation>%1 Flächen (surface) des Faksimiles gehören zu keinem Gesang: ausgelassen</translation>
+    </message>
+</context>
+<context>
+    <name>chant::MeiTable</name>
+    <message>
+        <source>expected a note&apos;s shape (&quot;.&quot;, tilt=, con=, curve=, s-shape=, oriscus, strophicus, quilisma joined by &quot;+&quot;), found &quot;%1&quot;</source>
+        <translation>erwartet die Form einer Note (&quot;.&quot;, tilt=, con=, curve=, s-shape=, oriscus, strophicus, quilisma, verbunden durch &quot;+&quot;), gefunden „%1“</translation>
+    </message>
+    <message>
+        <source>expected UTF-8 text</source>
+        <translation>erwartet UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>a name in double quotes does not end</source>
+        <translation>ein Name in Anführungszeichen endet nicht</translation>
+    </message>
+    <message>
+        <source>expected &quot;type NAME MEITYPE NOTE...&quot;</source>
+        <translation>erwartet „type NAME MEITYP NOTE...“</translation>
+    </message>
+    <message>
+        <source>type &quot;%1&quot; or its MEI value is given twice</source>
+        <translation>Typ „%1“ oder sein MEI-Wert ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>expected &quot;contour NAME DIRECTIONS&quot;</source>
+        <translation>erwartet „contour NAME RICHTUNGEN“</translation>
+    </message>
+    <message>
+        <source>expected a direction u, d or s, found &quot;%1&quot;</source>
+        <translation>erwartet eine Richtung u, d oder s, gefunden „%1“</translation>
+    </message>
+    <message>
+        <source>expected &quot;type&quot; or &quot;contour&quot;, found &quot;%1&quot;</source>
+        <translation>erwartet „type“ oder „contour“, gefunden „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>chant::NabcDescriptor</name>
+    <message>
+        <source>the end</source>
+        <translation>dem Ende</translation>
+    </message>
+    <message>
+        <source>expected a basic glyph (vi, pu, ta, cl, pe, ...) at %1</source>
+        <translation>erwartet eine Grundglyphe (vi, pu, ta, cl, pe, ...) bei %1</translation>
+    </message>
+    <message>
+        <source>expected a number of repetitions after &quot;%1&quot;</source>
+        <translation>erwartet eine Anzahl von Wiederholungen nach „%1“</translation>
+    </message>
+    <message>
+        <source>expected a significant letter and its position at %1</source>
+        <translation>erwartet einen Zusatzbuchstaben und seine Stellung bei %1</translation>
+    </message>
+    <message>
+        <source>more than %1 descriptors in one snippet</source>
+        <translation>mehr als %1 Beschreibungen in einem Abschnitt</translation>
+    </message>
+</context>
+<context>
+    <name>chant::NabcTable</name>
+    <message>
+        <source>a name in double quotes has no closing quote</source>
+        <translation>einem Namen in Anführungszeichen fehlt das schließende Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an NABC glyph: %2</source>
+        <translation>„%1“ ist keine NABC-Glyphe: %2</translation>
+    </message>
+    <message>
+        <source>expected a glyph</source>
+        <translation>erwartet eine Glyphe</translation>
+    </message>
+    <message>
+        <source>expected &quot;plain&quot;, a plain detail (c, t, ep, long) and what it adds</source>
+        <translation>erwartet „plain“, ein einfaches Detail (c, t, ep, long) und was es hinzufügt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no plain detail: expected c, t, ep or long</source>
+        <translation>„%1“ ist kein einfaches Detail: erwartet c, t, ep oder long</translation>
+    </message>
+    <message>
+        <source>plain detail &quot;%1&quot; is given twice</source>
+        <translation>einfaches Detail „%1“ ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a significant letter with its position (lsc3) nor a glyph modifier (-, S, G, M, &gt;, ~)</source>
+        <translation>„%1“ ist weder ein Zusatzbuchstabe mit seiner Stellung (lsc3) noch ein Glyphenmodifikator (-, S, G, M, &gt;, ~)</translation>
+    </message>
+    <message>
+        <source>expected &quot;type&quot;, a type name and its glyph</source>
+        <translation>erwartet „type“, einen Typnamen und seine Glyphe</translation>
+    </message>
+    <message>
+        <source>the type name is empty</source>
+        <translation>der Typname ist leer</translation>
+    </message>
+    <message>
+        <source>expected &quot;liquescent&quot;, &quot;quilisma&quot;, &quot;detail&quot; or &quot;plain&quot;, got &quot;%1&quot;</source>
+        <translation>erwartet „liquescent“, „quilisma“, „detail“ oder „plain“, erhalten „%1“</translation>
+    </message>
+    <message>
+        <source>&quot;detail&quot; needs a detail name and a glyph</source>
+        <translation>„detail“ braucht einen Detailnamen und eine Glyphe</translation>
+    </message>
+    <message>
+        <source>&quot;plain&quot; needs a plain detail and a glyph (or none)</source>
+        <translation>„plain“ braucht ein einfaches Detail und eine Glyphe (oder none)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a glyph</source>
+        <translation>„%1“ braucht eine Glyphe</translation>
+    </message>
+    <message>
+        <source>named detail &quot;%1&quot; is given twice</source>
+        <translation>benanntes Detail „%1“ ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice</source>
+        <translation>„%1“ ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>type &quot;%1&quot; is given twice</source>
+        <translation>Typ „%1“ ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>expected &quot;glyph&quot;, a basic glyph (st, qi, ...) and the type it is read as (or none)</source>
+        <translation>erwartet „glyph“, eine Grundglyphe (st, qi, ...) und den Typ, als der sie gelesen wird (oder none)</translation>
+    </message>
+    <message>
+        <source>expected &quot;modifier&quot;, a glyph modifier (S G M - &gt; &lt; ~) and what it sets (liquescent, quilisma, c, t, ep, long)</source>
+        <translation>erwartet „modifier“, einen Glyphenmodifikator (S G M - &gt; &lt; ~) und was er setzt (liquescent, quilisma, c, t, ep, long)</translation>
+    </message>
+    <message>
+        <source>expected &quot;punctis&quot;, a shape letter (- t u v w x y z q n), a type and what it sets</source>
+        <translation>erwartet „punctis“, einen Formbuchstaben (- t u v w x y z q n), einen Typ und was er setzt</translation>
+    </message>
+    <message>
+        <source>expected &quot;%1&quot;, a type, a count (or none) and the type it becomes</source>
+        <translation>erwartet „%1“, einen Typ, eine Anzahl (oder none) und den Typ, der daraus wird</translation>
+    </message>
+    <message>
+        <source>the table is not UTF-8 text</source>
+        <translation>die Tabelle ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>a carriage return without a line feed: expected lines ending in a line feed</source>
+        <translation>ein Wagenrücklauf ohne Zeilenvorschub: erwartet Zeilen, die mit einem Zeilenvorschub enden</translation>
+    </message>
+    <message>
+        <source>expected &quot;type&quot;, &quot;plain&quot; or a rule (glyph, modifier, punctis, subpunctis, prepunctis) at the start of the line, got &quot;%1&quot;</source>
+        <translation>erwartet „type“, „plain“ oder eine Regel (glyph, modifier, punctis, subpunctis, prepunctis) am Anfang der Zeile, erhalten „%1“</translation>
+    </message>
+    <message>
+        <source>the table gives no neume type (expected lines such as &quot;type virga vi&quot;)</source>
+        <translation>die Tabelle nennt keinen Neumentyp (erwartet Zeilen wie „type virga vi“)</translation>
+    </message>
+    <message>
+        <source>line %1: the catalogue has no neume type &quot;%2&quot;</source>
+        <translation>Zeile %1: der Katalog hat keinen Neumentyp „%2“</translation>
+    </message>
+</context>
+<context>
     <name>chant::Navigation</name>
     <message>
         <source>Fast backward: no verse begins before syllable %1.</source>
@@ -1837,6 +2025,17 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
     <message>
         <source>(other)</source>
         <translation>(andere)</translation>
+    </message>
+</context>
+<context>
+    <name>chant::XmlBounds</name>
+    <message>
+        <source>an element with more than %1 attributes</source>
+        <translation>ein Element mit mehr als %1 Attributen</translation>
+    </message>
+    <message>
+        <source>more than %1 namespace declarations in scope</source>
+        <translation>mehr als %1 Namensraum-Deklarationen gültig</translation>
     </message>
 </context>
 </TS>
