@@ -63,7 +63,7 @@ bool parseContour(const QString& input, SearchQuery& query, QString* error) {
         const int relPos = tablookup(relPosNames(), word);
         if (relPos < 0)
             return fail(error, SearchTexts::tr("\"%1\" is not a relative position (one of %2, "
-                                              "or * for any note)")
+                                               "or * for any note)")
                                    .arg(word, relPosNames().join(QLatin1Char(' '))));
         query.items.push_back(relPos);
     }
@@ -78,7 +78,7 @@ bool parseLetters(const QString& input, SearchQuery& query, QString* error) {
         const auto step = pitchStep(static_cast<qint16>(lower.unicode()));
         if (!step)
             return fail(error, SearchTexts::tr("\"%1\" is not a letter with a pitch (a to p "
-                                              "without j)")
+                                               "without j)")
                                    .arg(c));
         query.items.push_back(*step);
     }

@@ -53,8 +53,9 @@ bool loadCatalogue(const AppPaths& paths, Prompter& prompter, NeumeCatalogue& ca
     prompter.dialog().filter = neumeFileFilter();
     if (!prompter.chooseInDialog(FileRequest::Purpose::Open)) {
         if (failure)
-            *failure = CatalogueTexts::tr("No neume catalogue: %1; no other catalogue file was chosen.")
-                           .arg(firstError.toString());
+            *failure =
+                CatalogueTexts::tr("No neume catalogue: %1; no other catalogue file was chosen.")
+                    .arg(firstError.toString());
         return false;
     }
     ReadError chosenError;

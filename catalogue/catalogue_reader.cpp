@@ -5,12 +5,18 @@
 #include "syntax/item_reader.h"
 #include "syntax/message_text.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <vector>
 
 namespace chant {
 
 namespace {
+
+struct CatalogueReaderTexts {
+    Q_DECLARE_TR_FUNCTIONS(chant::Catalogue)
+};
 
 constexpr int kPatternBufferSize = 20;
 
@@ -39,23 +45,26 @@ qint16 relPosOfPatternChar(QChar c) {
 
 QString describeChar(QChar c) {
     if (c == QLatin1Char(' '))
-        return QStringLiteral("a space");
+        return CatalogueReaderTexts::tr("a space");
     return QStringLiteral("\"%1\"").arg(shownText(QStringView(&c, 1)));
 }
 
 TypeEntry readType(ItemReader& in, int t) {
     TypeEntry type;
-    type.name = in.readText(QLatin1String("type name"));
+    type.name = in.readText(QT_TRANSLATE_NOOP("chant::ItemNames", "type name"));
     in.setContext([t, name = shownText(type.name)] {
-        return QStringLiteral("type %1 \"%2\"").arg(t).arg(name);
+        return CatalogueReaderTexts::tr("type %1 \"%2\"").arg(t).arg(name);
     });
-    type.detailCount = in.readInteger(QLatin1String("number of named details"), 0,
-                                      NeumeCatalogue::kMaxDetails);
+    type.detailCount =
+        in.readInteger(QT_TRANSLATE_NOOP("chant::ItemNames", "number of named details"), 0,
+                       NeumeCatalogue::kMaxDetails);
     type.noteCount =
         type.detailCount > 0
-            ? in.readInteger(QLatin1String("number of notes of a type with named details"), 1,
-                             NeumeCatalogue::kMaxPatternNotes)
-            : in.readInteger(QLatin1String("number of notes"), 1, kMaxTypeNotes);
+            ? in.readInteger(QT_TRANSLATE_NOOP("chant::ItemNames",
+                                               "number of notes of a type with named details"),
+                             1, NeumeCatalogue::kMaxPatternNotes)
+            : in.readInteger(QT_TRANSLATE_NOOP("chant::ItemNames", "number of notes"), 1,
+                             kMaxTypeNotes);
 
     // The plain glyph must have a code from 0 to 255; a code below 0 for any other variant
     // means, like 0, that the type has no glyph for it.
@@ -63,9 +72,11 @@ TypeEntry readType(ItemReader& in, int t) {
     type.glyphCodes.reserve(static_cast<size_t>(glyphs));
     for (int v = NeumeCatalogue::kMinVariant; v < NeumeCatalogue::kMinVariant + glyphs; ++v) {
         const int code =
-            v == 0 ? in.readInteger(QLatin1String("glyph code of the plain glyph"), 0,
-                                    kMaxGlyphCode)
-                   : in.readInteger(QLatin1String("glyph code"), -32768, kMaxGlyphCode);
+            v == 0 ? in.readInteger(
+                         QT_TRANSLATE_NOOP("chant::ItemNames", "glyph code of the plain glyph"), 0,
+                         kMaxGlyphCode)
+                   : in.readInteger(QT_TRANSLATE_NOOP("chant::ItemNames", "glyph code"), -32768,
+                                    kMaxGlyphCode);
         type.glyphCodes.push_back(static_cast<qint16>(std::max(code, 0)));
     }
 
@@ -79,7 +90,8 @@ TypeEntry readType(ItemReader& in, int t) {
     }
 
     for (int k = 1; k <= type.detailCount; ++k) {
-        type.detailNames.push_back(in.readText(QLatin1String("detail name")));
+        type.detailNames.push_back(
+            in.readText(QT_TRANSLATE_NOOP("chant::ItemNames", "detail name")));
         const ItemReader::Item item = in.next(QLatin1String("detail pattern"));
         const QString pattern = patternBuffer(ItemReader::toQString(item.text));
         std::array<qint16, NeumeCatalogue::kMaxPatternNotes> lengths{};
@@ -107,8 +119,10 @@ bool parseCatalogue(const QByteArray& data, const QString& fileName, NeumeCatalo
         ItemReader in(data, fileName);
         if (decoding)
             *decoding = in.decoding();
-        const int n = in.readInteger(QLatin1String("number of neume types"), 1, kMaxCount);
-        const QString fontName = in.readText(QLatin1String("name of the neume font"));
+        const int n = in.readInteger(QT_TRANSLATE_NOOP("chant::ItemNames", "number of neume types"),
+                                     1, kMaxCount);
+        const QString fontName =
+            in.readText(QT_TRANSLATE_NOOP("chant::ItemNames", "name of the neume font"));
 
         // Types are kept as they are read, so that a count the file cannot hold costs
         // nothing: the reading fails when the items run out.

@@ -124,9 +124,7 @@ void applyIntervalCode(const QString& code, Note& note) {
 
 }  // namespace
 
-QString noteLimitNoticeText() {
-    return DetailsTexts::tr("Only the first seven notes are shown");
-}
+QString noteLimitNoticeText() { return DetailsTexts::tr("Only the first seven notes are shown"); }
 
 const QStringList& intervalCodes() {
     static const QStringList codes{"a", "e", "eq", "i", "io", "iu", "iv", "m", "s", "x"};

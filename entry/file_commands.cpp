@@ -40,10 +40,11 @@ enum class ReadOutcome { Read, Cancelled, Failed };
 
 // Asked before a file read as Windows-1252 changes anything; OK goes on.
 QString encodingNotice(const QString& path, const TextDecoding& decoding) {
-    return FileTexts::tr("%1 is not UTF-8 text: line %2 is the first line that is not. It was "
-                          "read as Windows-1252, the encoding of older collections; if its "
-                          "accented letters look wrong, it is in another encoding. Saving "
-                          "writes it as UTF-8.\n\nOpen it?")
+    return FileTexts::tr(
+               "%1 is not UTF-8 text: line %2 is the first line that is not. It was "
+               "read as Windows-1252, the encoding of older collections; if its "
+               "accented letters look wrong, it is in another encoding. Saving "
+               "writes it as UTF-8.\n\nOpen it?")
         .arg(path)
         .arg(decoding.firstNonUtf8Line);
 }
@@ -91,7 +92,7 @@ ReadOutcome readChantsFrom(FileCommandContext& ctx, const QString& path, bool re
     ReadError facsimileError;
     if (!readFacsimileBeside(path, read, facsimileMessages.sink(), &facsimileError))
         prompter.message(FileTexts::tr("The facsimile could not be read.\n%1\nThe chants are "
-                                        "opened without it; saving them replaces it.")
+                                       "opened without it; saving them replaces it.")
                              .arg(facsimileError.toString()),
                          Buttons::Ok);
     else if (!facsimileMessages.isEmpty())
@@ -139,12 +140,13 @@ SaveOutcome writeChants(FileCommandContext& ctx, bool saveAs) {
     QString error;
     if (!writeChantsAndFacsimile(saver, ctx.store.chants, ctx.catalogue, &error)) {
         // Only a failed sync of the folder comes after the new file took the old one's place.
-        const QString text =
-            saver.replaced()
-                ? FileTexts::tr("The chants were written, but not yet safely.\n%1\n"
-                                 "Save again to be sure.")
-                : FileTexts::tr("The chants could not be saved.\n%1\n"
-                                 "The file keeps what it held before.");
+        const QString text = saver.replaced()
+                                 ? FileTexts::tr(
+                                       "The chants were written, but not yet safely.\n%1\n"
+                                       "Save again to be sure.")
+                                 : FileTexts::tr(
+                                       "The chants could not be saved.\n%1\n"
+                                       "The file keeps what it held before.");
         prompter.message(text.arg(error), Buttons::Ok);
         return SaveOutcome::Failed;
     }

@@ -131,8 +131,7 @@ CommandResult chooseNeumeType(EditContext& ctx, int k, const QString& typeName) 
 
     if (neume.typeIndex != 0) {
         const Answer answer = ctx.prompter.message(
-            NeumeEntryTexts::tr("Did you mean to replace neume number %1").arg(j),
-            Buttons::YesNo);
+            NeumeEntryTexts::tr("Did you mean to replace neume number %1").arg(j), Buttons::YesNo);
         if (answer != Answer::Yes)
             return shown(FocusTarget::Unchanged, 0, appended);
     }

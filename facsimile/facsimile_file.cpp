@@ -131,9 +131,9 @@ public:
             if (first) {
                 first = false;
                 if (line.trimmed().toUtf8() != kFirstLine)
-                    return fail(lineNumber, FacsimileTexts::tr("expected \"%1\", found \"%2\"")
-                                                .arg(QString::fromLatin1(kFirstLine),
-                                                     shownText(line)));
+                    return fail(lineNumber,
+                                FacsimileTexts::tr("expected \"%1\", found \"%2\"")
+                                    .arg(QString::fromLatin1(kFirstLine), shownText(line)));
                 continue;
             }
             const QString trimmed = line.trimmed();
@@ -196,9 +196,10 @@ private:
             part.chant = static_cast<int>(*n - 1);
             parts.push_back(std::move(part));
             if (*n > static_cast<qint64>(chants_.size()))
-                warn(line, FacsimileTexts::tr("the chant file has no chant %1: its facsimile is left "
-                                          "out")
-                               .arg(*n));
+                warn(line,
+                     FacsimileTexts::tr("the chant file has no chant %1: its facsimile is left "
+                                        "out")
+                         .arg(*n));
             return true;
         }
         if (parts.empty())
@@ -216,7 +217,8 @@ private:
                 return fail(line, QStringLiteral(
                                       "expected page \"IMAGE\" WIDTH HEIGHT \"LABEL\""));
             if (part.facsimile.pages.size() >= static_cast<size_t>(kMaxCount))
-                return fail(line, FacsimileTexts::tr("a chant has more than %1 pages").arg(kMaxCount));
+                return fail(line,
+                            FacsimileTexts::tr("a chant has more than %1 pages").arg(kMaxCount));
             const auto width = number(line, t[2], 0, kMaxImagePixels, "a page's width");
             const auto height = width ? number(line, t[3], 0, kMaxImagePixels, "a page's height")
                                       : std::nullopt;
@@ -229,7 +231,7 @@ private:
             page.height = static_cast<qint32>(*height);
             if (!isImageUrl(page.image) && !QFileInfo(page.image).isFile())
                 warn(line, FacsimileTexts::tr("the image \"%1\" is missing; its page and zones are "
-                                          "kept")
+                                              "kept")
                                .arg(shownText(t[1].text)));
             part.facsimile.pages.push_back(std::move(page));
             return true;
@@ -238,8 +240,9 @@ private:
             const bool ofNeume = t.size() == 9 && t[6].text == QLatin1String("neume");
             const bool ofSyllable = t.size() == 8 && t[6].text == QLatin1String("syllable");
             if (!ofNeume && !ofSyllable)
-                return fail(line, FacsimileTexts::tr("expected \"zone PAGE X Y WIDTH HEIGHT syllable "
-                                                 "S\" or \"... neume S N\""));
+                return fail(line,
+                            FacsimileTexts::tr("expected \"zone PAGE X Y WIDTH HEIGHT syllable "
+                                               "S\" or \"... neume S N\""));
             ChantPart::Link link;
             link.line = line;
             const auto page = number(line, t[1], 1, kMaxCount, "a zone's page");
@@ -256,7 +259,7 @@ private:
                 return false;
             if (*page > static_cast<qint64>(part.facsimile.pages.size()))
                 return fail(line, FacsimileTexts::tr("the zone is on page %1, but the chant has %2 "
-                                                 "pages before it")
+                                                     "pages before it")
                                       .arg(*page)
                                       .arg(part.facsimile.pages.size()));
             link.zone = ImageZone{static_cast<qint32>(*x), static_cast<qint32>(*y),
@@ -380,9 +383,10 @@ bool parseFacsimile(const QByteArray& data, const QString& fileName, const QStri
         chant.facsimile = std::move(part.facsimile);
         for (const ChantPart::Link& link : part.links) {
             if (!chant.hasSyllable(link.syllable)) {
-                warn(link.line, FacsimileTexts::tr("chant %1 has no syllable %2: the zone is left out")
-                                    .arg(part.chant + 1)
-                                    .arg(link.syllable));
+                warn(link.line,
+                     FacsimileTexts::tr("chant %1 has no syllable %2: the zone is left out")
+                         .arg(part.chant + 1)
+                         .arg(link.syllable));
                 continue;
             }
             Syllable& syllable = chant.syllable(link.syllable);
@@ -391,11 +395,12 @@ bool parseFacsimile(const QByteArray& data, const QString& fileName, const QStri
                 continue;
             }
             if (!syllable.hasNeume(link.neume)) {
-                warn(link.line, FacsimileTexts::tr("syllable %1 of chant %2 has no neume %3: the zone "
-                                               "is left out")
-                                    .arg(link.syllable)
-                                    .arg(part.chant + 1)
-                                    .arg(link.neume));
+                warn(link.line,
+                     FacsimileTexts::tr("syllable %1 of chant %2 has no neume %3: the zone "
+                                        "is left out")
+                         .arg(link.syllable)
+                         .arg(part.chant + 1)
+                         .arg(link.neume));
                 continue;
             }
             syllable.neume(link.neume).zone = link.zone;

@@ -12,6 +12,8 @@
 #include "syntax/item_reader.h"
 #include "model/vocabularies.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -23,6 +25,10 @@
 namespace chant {
 
 namespace {
+
+struct ChantFileTexts {
+    Q_DECLARE_TR_FUNCTIONS(chant::ChantFile)
+};
 
 // Fewest items an element takes in a file: a note 2, a neume 8, a syllable 4, a chant 3
 // plus its first syllable.
@@ -278,11 +284,12 @@ public:
 
     std::vector<Chant> readAll(size_t alreadyLoaded) {
         const int countLine = in_.line();
-        const int count = in_.readInteger(QLatin1String("number of chants"), 0, kMaxCount);
+        const int count = in_.readInteger(QT_TRANSLATE_NOOP("chant::ItemNames", "number of chants"),
+                                          0, kMaxCount);
         if (alreadyLoaded + static_cast<size_t>(count) > static_cast<size_t>(kMaxCount))
             in_.fail(countLine,
-                     QStringLiteral("the file holds %1 chants; with the %2 chants already "
-                                    "loaded that would be more than %3")
+                     ChantFileTexts::tr("the file holds %1 chants; with the %2 chants already "
+                                        "loaded that would be more than %3")
                          .arg(count)
                          .arg(alreadyLoaded)
                          .arg(kMaxCount));
@@ -295,7 +302,7 @@ public:
         chant_ = 0;
         // Blank lines may follow; anything else means the count was wrong.
         in_.expectEnd(
-            QStringLiteral("expected the end of the file after its %1 chants").arg(count));
+            ChantFileTexts::tr("expected the end of the file after its %1 chants").arg(count));
         return chants;
     }
 
@@ -303,13 +310,13 @@ private:
     QString where() const {
         QStringList parts;
         if (chant_ > 0)
-            parts << QStringLiteral("chant %1").arg(chant_);
+            parts << ChantFileTexts::tr("chant %1").arg(chant_);
         if (syllable_ > 0)
-            parts << QStringLiteral("syllable %1").arg(syllable_);
+            parts << ChantFileTexts::tr("syllable %1").arg(syllable_);
         if (neume_ > 0)
-            parts << QStringLiteral("neume %1").arg(neume_);
+            parts << ChantFileTexts::tr("neume %1").arg(neume_);
         if (note_ > 0)
-            parts << QStringLiteral("note %1").arg(note_);
+            parts << ChantFileTexts::tr("note %1").arg(note_);
         return parts.join(QStringLiteral(", "));
     }
 
@@ -325,13 +332,16 @@ private:
             return;
         }
         ++count_.delivered;
-        sink_(ReaderMessage{QString::fromLatin1(text), line});
+        sink_(ReaderMessage{ChantFileTexts::tr(text), line});
     }
 
     void readChant(Chant& chant) {
-        chant.fullName = in_.readText(QLatin1String("full name of the chant"));
-        chant.shortName = in_.readText(QLatin1String("short name of the chant"));
-        const int count = in_.readInteger(QLatin1String("number of syllables"), 1, kMaxCount);
+        chant.fullName =
+            in_.readText(QT_TRANSLATE_NOOP("chant::ItemNames", "full name of the chant"));
+        chant.shortName =
+            in_.readText(QT_TRANSLATE_NOOP("chant::ItemNames", "short name of the chant"));
+        const int count = in_.readInteger(
+            QT_TRANSLATE_NOOP("chant::ItemNames", "number of syllables"), 1, kMaxCount);
         chant.syllables.reserve(capacityFor(count, in_.remainingBytes(), kItemsPerSyllable));
         for (syllable_ = 1; syllable_ <= count; ++syllable_) {
             chant.syllables.emplace_back();
@@ -342,10 +352,12 @@ private:
     }
 
     void readSyllable(Syllable& syllable) {
-        syllable.text = texts_.text(in_.next(QLatin1String("syllable text")).text);
-        syllable.verse = in_.readFlag(QLatin1String("verse flag"));
-        syllable.phrase = in_.readFlag(QLatin1String("phrase flag"));
-        const int count = in_.readInteger(QLatin1String("number of neumes"), 0, kMaxCount);
+        syllable.text =
+            texts_.text(in_.next(QT_TRANSLATE_NOOP("chant::ItemNames", "syllable text")).text);
+        syllable.verse = in_.readFlag(QT_TRANSLATE_NOOP("chant::ItemNames", "verse flag"));
+        syllable.phrase = in_.readFlag(QT_TRANSLATE_NOOP("chant::ItemNames", "phrase flag"));
+        const int count = in_.readInteger(QT_TRANSLATE_NOOP("chant::ItemNames", "number of neumes"),
+                                          0, kMaxCount);
         syllable.neumes.reserve(capacityFor(count, in_.remainingBytes(), kItemsPerNeume));
         for (neume_ = 1; neume_ <= count; ++neume_) {
             syllable.neumes.emplace_back();
@@ -355,23 +367,26 @@ private:
     }
 
     void readNeume(Neume& neume) {
-        const ItemReader::Item name = in_.next(QLatin1String("neume type name"));
+        const ItemReader::Item name =
+            in_.next(QT_TRANSLATE_NOOP("chant::ItemNames", "neume type name"));
         neume.typeIndex = names_.type(name.text);
         if (neume.typeIndex == 0)
-            message("Bad neume name", name.line);
-        neume.liquescent = in_.readFlag(QLatin1String("liquescent flag"));
-        neume.quilisma = in_.readFlag(QLatin1String("quilisma flag"));
-        neume.detailKind = detailKindFromStored(
-            static_cast<qint16>(in_.readInteger(QLatin1String("detail kind"), -32768, 32767)));
-        const ItemReader::Item details = in_.next(QLatin1String("details"));
+            message(QT_TRANSLATE_NOOP("chant::ChantFile", "Bad neume name"), name.line);
+        neume.liquescent = in_.readFlag(QT_TRANSLATE_NOOP("chant::ItemNames", "liquescent flag"));
+        neume.quilisma = in_.readFlag(QT_TRANSLATE_NOOP("chant::ItemNames", "quilisma flag"));
+        neume.detailKind = detailKindFromStored(static_cast<qint16>(
+            in_.readInteger(QT_TRANSLATE_NOOP("chant::ItemNames", "detail kind"), -32768, 32767)));
+        const ItemReader::Item details = in_.next(QT_TRANSLATE_NOOP("chant::ItemNames", "details"));
         if (holdsDetailCode(neume.detailKind))
             neume.details = detailCode(details, neume.typeIndex);
         else
             neume.details = taggedValue(details);
-        neume.intervalKind = intervalKindFromStored(
-            static_cast<qint16>(in_.readInteger(QLatin1String("interval kind"), -32768, 32767)));
-        neume.intervals = texts_.text(in_.next(QLatin1String("intervals")).text);
-        const int count = in_.readInteger(QLatin1String("number of notes"), 0, kMaxCount);
+        neume.intervalKind = intervalKindFromStored(static_cast<qint16>(in_.readInteger(
+            QT_TRANSLATE_NOOP("chant::ItemNames", "interval kind"), -32768, 32767)));
+        neume.intervals =
+            texts_.text(in_.next(QT_TRANSLATE_NOOP("chant::ItemNames", "intervals")).text);
+        const int count =
+            in_.readInteger(QT_TRANSLATE_NOOP("chant::ItemNames", "number of notes"), 0, kMaxCount);
         neume.notes.reserve(capacityFor(count, in_.remainingBytes(), kItemsPerNote));
         for (note_ = 1; note_ <= count; ++note_) {
             neume.notes.emplace_back();
@@ -393,7 +408,7 @@ private:
         const qint16 named = names_.namedDetail(text, typeIndex);
         if (named > 0)
             return TaggedValue::integer(named);
-        message("Bad details", item.line);
+        message(QT_TRANSLATE_NOOP("chant::ChantFile", "Bad details"), item.line);
         return TaggedValue();
     }
 
@@ -415,7 +430,7 @@ private:
         const ItemReader::Item symbol = in_.next(QLatin1String("relative position"));
         const int relPos = names_.relPos(symbol.text);
         if (relPos < 0)
-            message("Bad relpos", symbol.line);
+            message(QT_TRANSLATE_NOOP("chant::ChantFile", "Bad relpos"), symbol.line);
         note.relPos = static_cast<qint16>(std::max(relPos, 0));
 
         // The length word, then after the first space the mark character, if any.
@@ -426,7 +441,7 @@ private:
             ++space;
         const int length = names_.length(line.substr(0, space));
         if (length < 0)
-            message("Bad long", lengthItem.line);
+            message(QT_TRANSLATE_NOOP("chant::ChantFile", "Bad long"), lengthItem.line);
         note.length = static_cast<qint16>(std::max(length, 0));
         note.mark = space == line.size() ? qint16(0) : firstCharacterCode(line.substr(space + 1));
     }

@@ -136,8 +136,9 @@ bool FileSaver::commit() {
     temporary_.clear();
     replaced_ = true;
     if (!calls_->syncFolder(folder_)) {
-        error_ = SavingTexts::tr("%1: was written, but its folder could not be synced to the "
-                                "disk: %2")
+        error_ = SavingTexts::tr(
+                     "%1: was written, but its folder could not be synced to the "
+                     "disk: %2")
                      .arg(path_, calls_->errorString());
         return false;
     }

@@ -6,11 +6,17 @@
 #include "model/pitch_letters.h"
 #include "model/vocabularies.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace chant {
 
 namespace {
+
+struct ImportRuleTexts {
+    Q_DECLARE_TR_FUNCTIONS(chant::GabcImportRules)
+};
 
 // The head the first of `forms` gives whose type the catalogue has. `missing` names a
 // type of the table that the catalogue lacks, when that was all there was.
@@ -134,24 +140,25 @@ bool readRun(const std::vector<NabcNeume>& run, const NabcTable& table,
             if (head.detail == 0)
                 head.detail = static_cast<qint16>(d);
             else
-                dropped.append(QStringLiteral("plain detail \"%1\" of glyph \"%2\" (a neume "
-                                              "holds one detail)")
-                                   .arg(QLatin1String(NabcTable::plainDetailWords()[d - 1]),
-                                        written));
+                dropped.append(
+                    ImportRuleTexts::tr("plain detail \"%1\" of glyph \"%2\" (a neume "
+                                        "holds one detail)")
+                        .arg(QLatin1String(NabcTable::plainDetailWords()[d - 1]), written));
         }
         if (a.otherLetters) {
             for (const QString& letter : otherLetters)
-                dropped.append(QStringLiteral("significant letter \"%1\" of glyph \"%2\"")
+                dropped.append(ImportRuleTexts::tr("significant letter \"%1\" of glyph \"%2\"")
                                    .arg(letter, written));
         }
         return true;
     }
     if (problem)
         *problem = missing.isEmpty()
-                       ? QStringLiteral("glyph \"%1\" has no neume type in the catalogue")
+                       ? ImportRuleTexts::tr("glyph \"%1\" has no neume type in the catalogue")
                              .arg(written)
-                       : QStringLiteral("glyph \"%1\" stands for neume type \"%2\", which the "
-                                        "catalogue does not have")
+                       : ImportRuleTexts::tr(
+                             "glyph \"%1\" stands for neume type \"%2\", which the "
+                             "catalogue does not have")
                              .arg(written, missing);
     return false;
 }
@@ -283,21 +290,22 @@ std::vector<NeumeHead> headsByRules(const NabcNeume& n, const NabcTable& table,
 QString describeHeads(const std::vector<NeumeHead>& heads, const NeumeCatalogue& catalogue) {
     QStringList parts;
     for (const NeumeHead& h : heads) {
-        QString part = h.typeIndex == 0 ? QStringLiteral("(a type from its notes)")
+        QString part = h.typeIndex == 0 ? ImportRuleTexts::tr("(a type from its notes)")
                                         : catalogue.neumeName(h.typeIndex);
         if (h.liquescent)
-            part += QStringLiteral(" liquescent");
+            part += ImportRuleTexts::tr(" liquescent");
         if (h.quilisma)
-            part += QStringLiteral(" with quilisma");
+            part += ImportRuleTexts::tr(" with quilisma");
         if (h.detail >= 1 && h.detail <= 4)
             part += QStringLiteral(" ") + QLatin1String(NabcTable::plainDetailWords()[h.detail - 1]);
         parts.append(part);
         if (parts.size() == 6 && heads.size() > 6) {
-            parts.append(QStringLiteral("... (%1 neumes)").arg(heads.size()));
+            parts.append(ImportRuleTexts::tr("... (%1 neumes)").arg(heads.size()));
             break;
         }
     }
-    return parts.isEmpty() ? QStringLiteral("no neume of its own") : parts.join(QStringLiteral(", "));
+    return parts.isEmpty() ? ImportRuleTexts::tr("no neume of its own")
+                           : parts.join(QStringLiteral(", "));
 }
 
 }  // namespace
@@ -348,9 +356,10 @@ void readNabcSnippet(QStringView snippet, const NabcTable& table,
             }
             const QString form = n.glyph + n.punctis;
             out.mappings.emplace_back(
-                form, QStringLiteral("NABC \"%1\" has no glyph of its own in the table: read as "
-                                     "%2; the descriptor is kept as written")
-                          .arg(form.left(40), describeHeads(heads, catalogue)));
+                form,
+                ImportRuleTexts::tr("NABC \"%1\" has no glyph of its own in the table: read as "
+                                    "%2; the descriptor is kept as written")
+                    .arg(form.left(40), describeHeads(heads, catalogue)));
         }
         if (heads.empty()) {
             pending += n.written;

@@ -5,9 +5,15 @@
 #include "interchange/nabc_table.h"
 #include "model/vocabularies.h"
 
+#include <QCoreApplication>
+
 namespace chant {
 
 namespace {
+
+struct KeptDataTexts {
+    Q_DECLARE_TR_FUNCTIONS(chant::GabcKeptData)
+};
 
 QString quoted(const QString& text) {
     QString out;
@@ -126,7 +132,8 @@ bool splitFields(QStringView s, std::vector<Field>& fields, QString* problem) {
                     QString ignored;
                     qsizetype used = 0;
                     if (!unquote(s.mid(at), ignored, used)) {
-                        *problem = QStringLiteral("a text in double quotes has no closing quote");
+                        *problem =
+                            KeptDataTexts::tr("a text in double quotes has no closing quote");
                         return false;
                     }
                     at += used;
@@ -146,7 +153,7 @@ bool readFlag(const Field& f, bool& value, QString* problem) {
         value = f.value == QLatin1String("1");
         return true;
     }
-    *problem = QStringLiteral("%1 takes 0 or 1, got \"%2\"").arg(f.key, f.value);
+    *problem = KeptDataTexts::tr("%1 takes 0 or 1, got \"%2\"").arg(f.key, f.value);
     return false;
 }
 
@@ -154,7 +161,7 @@ bool readQuotedWhole(const Field& f, QString& text, QString* problem) {
     qsizetype used = 0;
     if (unquote(f.value, text, used) && used == f.value.size())
         return true;
-    *problem = QStringLiteral("%1 takes a text in double quotes").arg(f.key);
+    *problem = KeptDataTexts::tr("%1 takes a text in double quotes").arg(f.key);
     return false;
 }
 
@@ -164,7 +171,7 @@ bool readKindAndValue(const Field& f, qint16& kind, TaggedValue& value, QString*
     bool ok = false;
     const int k = colon > 0 ? f.value.left(colon).toInt(&ok) : 0;
     if (!ok || k < -32768 || k > 32767) {
-        *problem = QStringLiteral("%1 takes KIND:VALUE, got \"%2\"").arg(f.key, f.value);
+        *problem = KeptDataTexts::tr("%1 takes KIND:VALUE, got \"%2\"").arg(f.key, f.value);
         return false;
     }
     kind = static_cast<qint16>(k);
@@ -187,7 +194,7 @@ bool readKindAndValue(const Field& f, qint16& kind, TaggedValue& value, QString*
             return true;
         }
     }
-    *problem = QStringLiteral("%1 has a value that is no text, number or nothing").arg(f.key);
+    *problem = KeptDataTexts::tr("%1 has a value that is no text, number or nothing").arg(f.key);
     return false;
 }
 
@@ -204,7 +211,8 @@ bool readNoteList(const Field& f, std::vector<qint16>& values, F parse, QString*
             ok = parse(part, v);
         }
         if (!ok) {
-            *problem = QStringLiteral("%1 has \"%2\", which is no value of a note").arg(f.key, part);
+            *problem =
+                KeptDataTexts::tr("%1 has \"%2\", which is no value of a note").arg(f.key, part);
             return false;
         }
         values.push_back(static_cast<qint16>(v));
@@ -224,7 +232,7 @@ bool readNeumeField(const Field& f, const NeumeCatalogue& catalogue, KeptNeume& 
             return false;
         const qint16 t = catalogue.findType(name);
         if (t == 0) {
-            *problem = QStringLiteral("the catalogue has no neume type \"%1\"").arg(name);
+            *problem = KeptDataTexts::tr("the catalogue has no neume type \"%1\"").arg(name);
             return false;
         }
         n.typeIndex = t;
@@ -253,7 +261,7 @@ bool readNeumeField(const Field& f, const NeumeCatalogue& catalogue, KeptNeume& 
             qsizetype used = 0;
             const QString rest = f.value.mid(6);
             if (!unquote(rest, name, used) || used != rest.size()) {
-                *problem = QStringLiteral("detail=named: takes a name in double quotes");
+                *problem = KeptDataTexts::tr("detail=named: takes a name in double quotes");
                 return false;
             }
             n.namedDetail = name;
@@ -310,7 +318,7 @@ bool readNeumeField(const Field& f, const NeumeCatalogue& catalogue, KeptNeume& 
         n.marks = std::move(values);
         return true;
     }
-    *problem = QStringLiteral("unknown field \"%1\"").arg(f.key);
+    *problem = KeptDataTexts::tr("unknown field \"%1\"").arg(f.key);
     return false;
 }
 
@@ -320,7 +328,7 @@ bool sameSize(const std::optional<std::vector<qint16>>& values, const Neume& neu
         return false;
     if (values->size() == neume.notes.size())
         return true;
-    problems.append(QStringLiteral("%1 lists %2 notes, the neume has %3")
+    problems.append(KeptDataTexts::tr("%1 lists %2 notes, the neume has %3")
                         .arg(QLatin1String(field))
                         .arg(values->size())
                         .arg(neume.notes.size()));
@@ -405,8 +413,9 @@ bool parseKept(QStringView fields, const NeumeCatalogue& catalogue, KeptSyllable
             bool number = false;
             const int n = f.key.startsWith(QLatin1Char('n')) ? f.key.mid(1).toInt(&number) : 0;
             if (!number || n < 1 || n > kMaxCount) {
-                why = QStringLiteral("expected a field KEY=VALUE or a neume number (n1), got "
-                                     "\"%1\"")
+                why = KeptDataTexts::tr(
+                          "expected a field KEY=VALUE or a neume number (n1), got "
+                          "\"%1\"")
                           .arg(f.key);
                 ok = false;
             } else {
@@ -423,7 +432,7 @@ bool parseKept(QStringView fields, const NeumeCatalogue& catalogue, KeptSyllable
         } else if (current) {
             ok = readNeumeField(f, catalogue, *current, &why);
         } else {
-            why = QStringLiteral("field \"%1\" before a neume number").arg(f.key);
+            why = KeptDataTexts::tr("field \"%1\" before a neume number").arg(f.key);
             ok = false;
         }
         if (!ok) {
@@ -458,7 +467,7 @@ void applyKept(const KeptNeume& kept, Neume& neume, const NeumeCatalogue& catalo
             neume.detailKind = DetailKind::Code;
             neume.details = TaggedValue::integer(code);
         } else {
-            problems.append(QStringLiteral("neume type \"%1\" has no named detail \"%2\"")
+            problems.append(KeptDataTexts::tr("neume type \"%1\" has no named detail \"%2\"")
                                 .arg(catalogue.neumeName(neume.typeIndex), *kept.namedDetail));
         }
     }

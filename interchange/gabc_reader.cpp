@@ -12,6 +12,7 @@
 #include "model/vocabularies.h"
 #include "syntax/message_text.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -20,6 +21,10 @@
 namespace chant {
 
 namespace {
+
+struct GabcTexts {
+    Q_DECLARE_TR_FUNCTIONS(chant::GabcReader)
+};
 
 struct RawNote {
     int position = 0;
@@ -242,9 +247,9 @@ bool GabcReader::read(const QByteArray& data, GabcImport& result, ReadError* err
         bytes = bytes.sliced(3);
     bool ok = true;
     if (data.size() > kMaxGabcBytes) {
-        ok = fail(0, QStringLiteral("the score is larger than %1 MB").arg(kMaxGabcBytes >> 20));
+        ok = fail(0, GabcTexts::tr("the score is larger than %1 MB").arg(kMaxGabcBytes >> 20));
     } else if (!isValidUtf8(bytes)) {
-        ok = fail(lineOfFirstBadByte(bytes), QStringLiteral("expected UTF-8 text"));
+        ok = fail(lineOfFirstBadByte(bytes), GabcTexts::tr("expected UTF-8 text"));
     }
     QStringList lines;
     int bodyLine = 0;
@@ -281,7 +286,7 @@ ReadError GabcReader::report() const {
     if (errors_.empty())
         return e;
     const auto place = [](const Problem& p) {
-        return p.column > 0 ? QStringLiteral("column %1: ").arg(p.column) : QString();
+        return p.column > 0 ? GabcTexts::tr("column %1: ").arg(p.column) : QString();
     };
     e.line = errors_.front().line;
     e.what = place(errors_.front()) + errors_.front().what;
@@ -290,7 +295,9 @@ ReadError GabcReader::report() const {
         e.what += QStringLiteral("\n") + ReadError{fileName_, p.line, place(p) + p.what}.toString();
     }
     if (errorCount_ > static_cast<qint64>(errors_.size()))
-        e.what += QStringLiteral("\n%1: and %2 more errors").arg(fileName_).arg(errorCount_ - static_cast<qint64>(errors_.size()));
+        e.what += GabcTexts::tr("\n%1: and %2 more errors")
+                      .arg(fileName_)
+                      .arg(errorCount_ - static_cast<qint64>(errors_.size()));
     return e;
 }
 
@@ -303,8 +310,8 @@ bool GabcReader::readHeader(const QStringList& lines, int& bodyLine) {
         if (trimmed == QLatin1String("%%")) {
             bodyLine = line + 1;
             if (!hasName) {
-                warn(line, QStringLiteral("the header has no name: the chant is named after the "
-                                          "file"));
+                warn(line, GabcTexts::tr("the header has no name: the chant is named after the "
+                                         "file"));
                 name_ = QFileInfo(fileName_).completeBaseName();
             }
             if (!hasShortName_)
@@ -316,9 +323,10 @@ bool GabcReader::readHeader(const QStringList& lines, int& bodyLine) {
         const qsizetype colon = lines[i].indexOf(QLatin1Char(':'));
         const QString name = colon > 0 ? lines[i].left(colon).trimmed() : QString();
         if (!fieldName.match(name).hasMatch()) {
-            problem(line, 1, QStringLiteral("expected a header field such as \"name: ...;\" "
-                                            "or the line \"%%\" that ends the header, got \"%1\"")
-                                 .arg(shownText(trimmed)));
+            problem(line, 1,
+                    GabcTexts::tr("expected a header field such as \"name: ...;\" "
+                                  "or the line \"%%\" that ends the header, got \"%1\"")
+                        .arg(shownText(trimmed)));
             continue;
         }
         // The value ends at ";" at the end of its line (a comment may follow), or at ";;"
@@ -338,8 +346,8 @@ bool GabcReader::readHeader(const QStringList& lines, int& bodyLine) {
                 }
             }
             if (j >= lines.size())
-                return fail(line, QStringLiteral("the value of header field \"%1\" does not end "
-                                                 "(expected \";\" or \";;\")")
+                return fail(line, GabcTexts::tr("the value of header field \"%1\" does not end "
+                                                "(expected \";\" or \";;\")")
                                       .arg(shownText(name)));
             i = j;
         }
@@ -355,7 +363,7 @@ bool GabcReader::readHeader(const QStringList& lines, int& bodyLine) {
             nabcLines_ = value.toInt(&number);
             if (!number || nabcLines_ < 0 || nabcLines_ > 9) {
                 problem(line, static_cast<int>(colon) + 2,
-                        QStringLiteral("nabc-lines takes a number of lines (0 to 9), got \"%1\"")
+                        GabcTexts::tr("nabc-lines takes a number of lines (0 to 9), got \"%1\"")
                             .arg(shownText(value)));
                 nabcLines_ = 1;
             }
@@ -363,14 +371,15 @@ bool GabcReader::readHeader(const QStringList& lines, int& bodyLine) {
             bool number = false;
             staffLines_ = value.toInt(&number);
             if (!number || staffLines_ < 2 || staffLines_ > 5) {
-                problem(line, static_cast<int>(colon) + 2,
-                        QStringLiteral("staff-lines takes 2 to 5, got \"%1\"").arg(shownText(value)));
+                problem(
+                    line, static_cast<int>(colon) + 2,
+                    GabcTexts::tr("staff-lines takes 2 to 5, got \"%1\"").arg(shownText(value)));
                 staffLines_ = kGabcStaffLines;
             }
         }
     }
     return fail(static_cast<int>(lines.size()),
-                QStringLiteral("expected the line \"%%\" that ends the header of a GABC score"));
+                GabcTexts::tr("expected the line \"%%\" that ends the header of a GABC score"));
 }
 
 bool GabcReader::readBody(const QString& body, int firstLine) {
@@ -408,10 +417,11 @@ bool GabcReader::readBody(const QString& body, int firstLine) {
                 KeptSyllable kept;
                 QString why;
                 if (syllables_.empty() || lastSyllableLine_ != line || !text.isEmpty()) {
-                    warn(line, QStringLiteral("a \"%@\" comment without a syllable before it on "
-                                              "its line is ignored"));
+                    warn(line, GabcTexts::tr("a \"%@\" comment without a syllable before it on "
+                                             "its line is ignored"));
                 } else if (!parseKept(comment.mid(2), catalogue_, kept, &why)) {
-                    warn(line, QStringLiteral("the \"%@\" comment is ignored: %1").arg(shownText(why)));
+                    warn(line,
+                         GabcTexts::tr("the \"%@\" comment is ignored: %1").arg(shownText(why)));
                 } else {
                     syllables_.back().kept = std::move(kept);
                     syllables_.back().keptLine = line;
@@ -440,11 +450,11 @@ bool GabcReader::readBody(const QString& body, int firstLine) {
             const qsizetype end = translationEnd_.find(body, at, kMaxEnclosedLength);
             if (end < 0) {
                 problem(line, columnOf(at),
-                        QStringLiteral("a translation \"[\" is not closed (expected \"]\")"));
+                        GabcTexts::tr("a translation \"[\" is not closed (expected \"]\")"));
                 continue;
             }
             warnOnce(QStringLiteral("translation"), line,
-                     QStringLiteral("translations in square brackets are left out"));
+                     GabcTexts::tr("translations in square brackets are left out"));
             newLinesIn(at, end);
             at = end;
         } else if (c == QLatin1Char('(')) {
@@ -466,11 +476,12 @@ bool GabcReader::readBody(const QString& body, int firstLine) {
                     break;
             }
             if (end >= body.size() || body[end] != QLatin1Char(')')) {
-                problem(groupLine, groupColumn,
-                        depth > kMaxBracketDepth
-                            ? QStringLiteral("square brackets in the notes nest more than %1 deep")
-                                  .arg(kMaxBracketDepth)
-                            : QStringLiteral("the notes opened here are not closed (expected \")\")"));
+                problem(
+                    groupLine, groupColumn,
+                    depth > kMaxBracketDepth
+                        ? GabcTexts::tr("square brackets in the notes nest more than %1 deep")
+                              .arg(kMaxBracketDepth)
+                        : GabcTexts::tr("the notes opened here are not closed (expected \")\")"));
                 // Go on after the line, where the next syllable may begin.
                 const qsizetype next = body.indexOf(QLatin1Char('\n'), at);
                 newLinesIn(at, next < 0 ? body.size() : next);
@@ -488,7 +499,7 @@ bool GabcReader::readBody(const QString& body, int firstLine) {
             spaceBefore = false;
             at = end;
         } else if (c == QLatin1Char(')')) {
-            problem(line, columnOf(at), QStringLiteral("expected text or \"(\", got \")\""));
+            problem(line, columnOf(at), GabcTexts::tr("expected text or \"(\", got \")\""));
         } else {
             if (text.isEmpty())
                 textLine = line;
@@ -496,7 +507,7 @@ bool GabcReader::readBody(const QString& body, int firstLine) {
         }
     }
     if (!text.trimmed().isEmpty())
-        warn(textLine, QStringLiteral("text after the last notes is left out: \"%1\"")
+        warn(textLine, GabcTexts::tr("text after the last notes is left out: \"%1\"")
                            .arg(shownText(text.trimmed())));
     return true;
 }
@@ -529,30 +540,30 @@ bool GabcReader::readTag(const QString& body, qsizetype& at, int& line, int colu
                                                              : aboveEnd_;
         const qsizetype end = search.find(body, at + 1, kMaxEnclosedLength);
         if (end < 0) {
-            problem(line, column, QStringLiteral("the tag <%1> is not closed (expected %2)")
-                                      .arg(tag, closing));
+            problem(line, column,
+                    GabcTexts::tr("the tag <%1> is not closed (expected %2)").arg(tag, closing));
             return true;
         }
         const QString content = body.mid(at + 1, end - at - 1);
         at = end + closing.size() - 1;
         if (tag == QLatin1String("alt")) {
             warnOnce(QStringLiteral("alt"), line,
-                     QStringLiteral("text above the staff (<alt>) is left out"));
+                     GabcTexts::tr("text above the staff (<alt>) is left out"));
         } else if (const std::optional<QString> character = gabcTaggedText(tag, content)) {
             text.add(*character);
         } else {
             warnOnce(QStringLiteral("tag ") + tag, line,
-                     QStringLiteral("<%1>%2</%1> is kept as the text \"%2\"")
+                     GabcTexts::tr("<%1>%2</%1> is kept as the text \"%2\"")
                          .arg(tag, shownText(content)));
             text.add(content);
         }
     } else if (styles.contains(bare)) {
         warnOnce(QStringLiteral("style"), line,
-                 QStringLiteral("styles of the text (<%1> and others) are left out").arg(bare));
+                 GabcTexts::tr("styles of the text (<%1> and others) are left out").arg(bare));
     } else if (!(bare == QLatin1String("clear") || bare == QLatin1String("clear/") ||
                  bare.startsWith(QLatin1String("pr")))) {
         warnOncePerName(QStringLiteral("tag ") + bare.left(kMaxTagLength), line,
-                 QStringLiteral("the tag <%1> is left out").arg(shownText(tag)));
+                        GabcTexts::tr("the tag <%1> is left out").arg(shownText(tag)));
     }
     return true;
 }
@@ -564,7 +575,7 @@ bool GabcReader::readGroup(const QString& content, int line, int column, Syllabl
     const int nabcLines = snippets.size() > 1 ? std::max(nabcLines_, 1) : nabcLines_;
     if (snippets.size() > 1 && nabcLines_ == 0)
         warnOnce(QStringLiteral("nabc-lines"), line,
-                 QStringLiteral("NABC without \"nabc-lines\" in the header: read as one NABC line"));
+                 GabcTexts::tr("NABC without \"nabc-lines\" in the header: read as one NABC line"));
     std::vector<RawPart> parts;
     bool onlyClefs = true;
     bool onlyBars = true;
@@ -601,7 +612,7 @@ bool GabcReader::readGroup(const QString& content, int line, int column, Syllabl
     const bool continues = syllableText.isEmpty() && !spaceBefore && !syllables_.empty();
     if (!continues) {
         if (syllables_.size() >= static_cast<size_t>(kMaxCount))
-            return fail(line, QStringLiteral("the score has more than %1 syllables").arg(kMaxCount));
+            return fail(line, GabcTexts::tr("the score has more than %1 syllables").arg(kMaxCount));
         RawSyllable s;
         s.text = syllableText;
         s.barBefore = pendingBar_;
@@ -667,7 +678,7 @@ bool GabcReader::readGabcSnippet(const QString& s, int line, int column, RawPart
             const qsizetype end = findWithin(s, u"]", i, kMaxEnclosedLength);
             if (end < 0) {
                 problem(line, column + static_cast<int>(i),
-                        QStringLiteral("\"[\" in the notes is not closed (expected \"]\")"));
+                        GabcTexts::tr("\"[\" in the notes is not closed (expected \"]\")"));
                 break;
             }
             i = end + 1;
@@ -696,15 +707,15 @@ bool GabcReader::readGabcSnippet(const QString& s, int line, int column, RawPart
             i += clef.flat ? 3 : 2;
             if (clef.line > staffLines_) {
                 problem(line, clefColumn,
-                        QStringLiteral("clef \"%1\" stands on a line the staff of %2 lines does "
-                                       "not have")
+                        GabcTexts::tr("clef \"%1\" stands on a line the staff of %2 lines does "
+                                      "not have")
                             .arg(clef.text())
                             .arg(staffLines_));
                 continue;
             }
             if (clef.flat)
                 warnOnce(QStringLiteral("clef flat"), line,
-                         QStringLiteral("the flat of clef \"%1\" is not kept").arg(clef.text()));
+                         GabcTexts::tr("the flat of clef \"%1\" is not kept").arg(clef.text()));
             // A second clef joined with "@" only shows beside the first.
             if (i < s.size() && s[i] == QLatin1Char('@')) {
                 ++i;
@@ -712,7 +723,7 @@ bool GabcReader::readGabcSnippet(const QString& s, int line, int column, RawPart
                     ++i;
             }
             if (segments_.size() >= static_cast<size_t>(kMaxCount))
-                return fail(line, QStringLiteral("the score has more than %1 clefs").arg(kMaxCount));
+                return fail(line, GabcTexts::tr("the score has more than %1 clefs").arg(kMaxCount));
             Segment segment;
             segment.clef = clef;
             segments_.push_back(segment);
@@ -722,7 +733,7 @@ bool GabcReader::readGabcSnippet(const QString& s, int line, int column, RawPart
             const int position = gabcPosition(c);
             if (position >= 2 * staffLines_ + 5) {
                 problem(line, column + static_cast<int>(i),
-                        QStringLiteral("pitch \"%1\" lies above a staff of %2 lines")
+                        GabcTexts::tr("pitch \"%1\" lies above a staff of %2 lines")
                             .arg(c)
                             .arg(staffLines_));
                 ++i;
@@ -758,7 +769,7 @@ bool GabcReader::readGabcSnippet(const QString& s, int line, int column, RawPart
             }
             if (accidental) {
                 warnOnce(QStringLiteral("accidental"), line,
-                         QStringLiteral("flats, sharps and naturals are not kept"));
+                         GabcTexts::tr("flats, sharps and naturals are not kept"));
                 continue;
             }
             if (custos)
@@ -768,10 +779,10 @@ bool GabcReader::readGabcSnippet(const QString& s, int line, int column, RawPart
                 // whole before it is refused.
                 if (part.notes.size() >= static_cast<size_t>(kMaxCount))
                     return fail(line,
-                                QStringLiteral("more than %1 notes in one group").arg(kMaxCount));
+                                GabcTexts::tr("more than %1 notes in one group").arg(kMaxCount));
                 if (++notesRead_ > kMaxGabcNotes)
-                    return fail(line, QStringLiteral("the score has more than %1 notes")
-                                          .arg(kMaxGabcNotes));
+                    return fail(
+                        line, GabcTexts::tr("the score has more than %1 notes").arg(kMaxGabcNotes));
                 if (newNeume)
                     part.neumeStarts.push_back(part.notes.size());
                 newNeume = false;
@@ -787,7 +798,7 @@ bool GabcReader::readGabcSnippet(const QString& s, int line, int column, RawPart
         }
     }
     if (!unknown.isEmpty())
-        warn(line, QStringLiteral("\"%1\" in the notes is not understood and left out")
+        warn(line, GabcTexts::tr("\"%1\" in the notes is not understood and left out")
                        .arg(shownText(unknown)));
     onlyClefs = clefs && !bars && !notes;
     onlyBars = bars && !clefs && !notes;
@@ -796,7 +807,7 @@ bool GabcReader::readGabcSnippet(const QString& s, int line, int column, RawPart
 
 bool GabcReader::buildChant(Chant& chant) {
     if (syllables_.empty())
-        return fail(0, QStringLiteral("the score holds no syllable"));
+        return fail(0, GabcTexts::tr("the score holds no syllable"));
     {
         std::vector<GabcClef> clefs;
         std::vector<std::vector<int>> positions;
@@ -834,7 +845,7 @@ bool GabcReader::buildChant(Chant& chant) {
                 return false;
             if (syllable.neumes.size() > static_cast<size_t>(kMaxCount))
                 return fail(raw.line,
-                            QStringLiteral("more than %1 neumes in one syllable").arg(kMaxCount));
+                            GabcTexts::tr("more than %1 neumes in one syllable").arg(kMaxCount));
         }
         if (raw.kept) {
             const KeptSyllable& kept = *raw.kept;
@@ -846,8 +857,8 @@ bool GabcReader::buildChant(Chant& chant) {
                 syllable.phrase = *kept.phrase;
             for (const auto& [number, keptNeume] : kept.neumes) {
                 if (!syllable.hasNeume(number)) {
-                    warn(raw.keptLine, QStringLiteral("the \"%@\" comment names neume %1, the "
-                                                      "syllable has %2")
+                    warn(raw.keptLine, GabcTexts::tr("the \"%@\" comment names neume %1, the "
+                                                     "syllable has %2")
                                            .arg(number)
                                            .arg(syllable.neumes.size()));
                     continue;
@@ -855,8 +866,8 @@ bool GabcReader::buildChant(Chant& chant) {
                 QStringList problems;
                 applyKept(keptNeume, syllable.neume(number), catalogue_, problems);
                 for (const QString& p : problems)
-                    warn(raw.keptLine, QStringLiteral("in the \"%@\" comment, neume %1: %2, left "
-                                                      "out")
+                    warn(raw.keptLine, GabcTexts::tr("in the \"%@\" comment, neume %1: %2, left "
+                                                     "out")
                                            .arg(number)
                                            .arg(shownText(p)));
             }
@@ -867,8 +878,8 @@ bool GabcReader::buildChant(Chant& chant) {
             if (neume.typeIndex != 0)
                 continue;
             neume.typeIndex = 1;
-            warn(line, QStringLiteral("no neume type fits neume %1; it is read as %2, the "
-                                      "catalogue's first type")
+            warn(line, GabcTexts::tr("no neume type fits neume %1; it is read as %2, the "
+                                     "catalogue's first type")
                            .arg(number)
                            .arg(catalogue_.neumeName(1)));
         }
@@ -876,8 +887,8 @@ bool GabcReader::buildChant(Chant& chant) {
             Neume& neume = syllable.neumes[j];
             if (neume.typeIndex == 0) {
                 neume.typeIndex = 1;
-                warn(raw.line, QStringLiteral("the \"%@\" comment gives neume %1 no type; it is "
-                                              "read as %2, the catalogue's first type")
+                warn(raw.line, GabcTexts::tr("the \"%@\" comment gives neume %1 no type; it is "
+                                             "read as %2, the catalogue's first type")
                                    .arg(j + 1)
                                    .arg(catalogue_.neumeName(1)));
             }
@@ -885,9 +896,10 @@ bool GabcReader::buildChant(Chant& chant) {
         chant.syllables.push_back(std::move(syllable));
     }
     if (outside > 0)
-        warn(outsideLine, QStringLiteral("%1 note%2 outside the letters a..p got no letter")
-                              .arg(outside)
-                              .arg(outside == 1 ? QString() : QStringLiteral("s")));
+        warn(outsideLine,
+             outside == 1
+                 ? GabcTexts::tr("1 note outside the letters a..p got no letter")
+                 : GabcTexts::tr("%1 notes outside the letters a..p got no letter").arg(outside));
     return true;
 }
 
@@ -928,17 +940,18 @@ bool GabcReader::buildNeumes(const RawPart& part, Syllable& syllable,
         readNabcSnippet(*part.nabc, table_, catalogue_, read);
         if (read.tooMany)
             return fail(part.line,
-                        QStringLiteral("more than %1 neumes in one syllable").arg(kMaxCount));
+                        GabcTexts::tr("more than %1 neumes in one syllable").arg(kMaxCount));
         for (const auto& [kind, message] : read.mappings)
             warnOncePerName(QStringLiteral("nabc ") + kind, part.line, message);
         const bool keepWhole = read.heads.empty() && isKeepableNabcText(*part.nabc);
         if (!read.unread.isEmpty())
-            warn(part.line, (read.unreadKept || keepWhole)
-                                ? QStringLiteral("%1 is no NABC; it is kept with the neume as written")
-                                      .arg(shownText(read.unread))
-                                : QStringLiteral("%1 is no NABC and holds characters a score "
-                                                 "cannot keep there; it is left out")
-                                      .arg(shownText(read.unread)));
+            warn(part.line,
+                 (read.unreadKept || keepWhole)
+                     ? GabcTexts::tr("%1 is no NABC; it is kept with the neume as written")
+                           .arg(shownText(read.unread))
+                     : GabcTexts::tr("%1 is no NABC and holds characters a score "
+                                     "cannot keep there; it is left out")
+                           .arg(shownText(read.unread)));
         if (read.heads.empty()) {
             // A lone "/" is what a neume without a glyph gets on export: nothing to keep.
             add(NeumeHead{}, notes,
@@ -947,7 +960,7 @@ bool GabcReader::buildNeumes(const RawPart& part, Syllable& syllable,
         }
         if (syllable.neumes.size() + read.heads.size() > static_cast<size_t>(kMaxCount))
             return fail(part.line,
-                        QStringLiteral("more than %1 neumes in one syllable").arg(kMaxCount));
+                        GabcTexts::tr("more than %1 neumes in one syllable").arg(kMaxCount));
         size_t next = 0;
         for (size_t h = 0; h < read.heads.size(); ++h) {
             const size_t wanted = h + 1 == read.heads.size()
@@ -958,8 +971,8 @@ bool GabcReader::buildNeumes(const RawPart& part, Syllable& syllable,
             const size_t to = std::min(from + wanted, notes.size());
             if (h + 1 < read.heads.size() && to - from < wanted)
                 warnOncePerName(QStringLiteral("unfilled %1").arg(part.line), part.line,
-                         QStringLiteral("the notes do not fill the neumes of \"%1\"")
-                             .arg(shownText(*part.nabc)));
+                                GabcTexts::tr("the notes do not fill the neumes of \"%1\"")
+                                    .arg(shownText(*part.nabc)));
             add(read.heads[h],
                 std::vector<ScoreNote>(notes.begin() + static_cast<qsizetype>(from),
                                        notes.begin() + static_cast<qsizetype>(to)),
@@ -975,8 +988,8 @@ bool GabcReader::buildNeumes(const RawPart& part, Syllable& syllable,
     // No NABC: every square neume a neume, its type from its notes.
     if (!notes.empty())
         warnOnce(QStringLiteral("no nabc"), part.line,
-                 QStringLiteral("notes without NABC: their neume types come from the notes' "
-                                "shapes and contour"));
+                 GabcTexts::tr("notes without NABC: their neume types come from the notes' "
+                               "shapes and contour"));
     for (size_t g = 0; g < part.neumeStarts.size(); ++g) {
         const size_t from = part.neumeStarts[g];
         const size_t to = g + 1 < part.neumeStarts.size() ? part.neumeStarts[g + 1] : notes.size();

@@ -87,23 +87,25 @@ void showImportWarnings(Prompter& prompter, const QString& path, const ReaderMes
     std::vector<ListedMessage> listed;
     listed.reserve(warnings.kept().size() + 1);
     if (!missingTable.isEmpty())
-        listed.push_back({InterchangeTexts::tr("no NABC table beside the catalogue: NABC glyphs cannot "
-                                         "be read"),
-                          QDir::toNativeSeparators(missingTable)});
+        listed.push_back(
+            {InterchangeTexts::tr("no NABC table beside the catalogue: NABC glyphs cannot "
+                                  "be read"),
+             QDir::toNativeSeparators(missingTable)});
     // The table's lines that name types the catalogue lacks ("line N: ...").
     for (const QString& problem : tableProblems) {
         const qsizetype colon = problem.indexOf(QLatin1String(": "));
-        listed.push_back({problem.mid(colon + 2),
-                          InterchangeTexts::tr("%1, %2").arg(QFileInfo(tablePath).fileName(),
-                                                       problem.left(colon))});
+        listed.push_back(
+            {problem.mid(colon + 2), InterchangeTexts::tr("%1, %2").arg(
+                                         QFileInfo(tablePath).fileName(), problem.left(colon))});
     }
     const QString fileName = QFileInfo(path).fileName();
     for (const ReaderMessage& warning : warnings.kept())
-        listed.push_back({warning.text, InterchangeTexts::tr("%1, line %2").arg(fileName).arg(warning.line)});
-    prompter.messageList(InterchangeTexts::tr("%1 was imported; what the chant could not take:")
-                             .arg(QDir::toNativeSeparators(path)),
-                         listed, warnings.count() + (missingTable.isEmpty() ? 0 : 1) +
-                                     tableProblems.size());
+        listed.push_back(
+            {warning.text, InterchangeTexts::tr("%1, line %2").arg(fileName).arg(warning.line)});
+    prompter.messageList(
+        InterchangeTexts::tr("%1 was imported; what the chant could not take:")
+            .arg(QDir::toNativeSeparators(path)),
+        listed, warnings.count() + (missingTable.isEmpty() ? 0 : 1) + tableProblems.size());
 }
 
 // Saves `bytes` as `path`, all or nothing; false after telling the user why not.
@@ -129,7 +131,8 @@ QString exportFilter(ExportFormat format) {
     case ExportFormat::PngNeumes:
     case ExportFormat::PngNotes: return InterchangeTexts::tr("PNG images (*.png);;Any files (*)");
     case ExportFormat::Volpiano:
-    case ExportFormat::VolpianoContour: return InterchangeTexts::tr("Text files (*.txt);;Any files (*)");
+    case ExportFormat::VolpianoContour:
+        return InterchangeTexts::tr("Text files (*.txt);;Any files (*)");
     }
     return QString();
 }
@@ -231,9 +234,11 @@ bool exportChants(ExportFormat format, const ChantStore& store, const NeumeCatal
         bytes = chantPng(*chant, catalogue, notes,
                          notes ? settings.notesWindowTwips : settings.neumeWindowTwips);
         if (bytes.isEmpty()) {
-            prompter.message(InterchangeTexts::tr("%1: cannot be written: the PNG image could not be "
-                                            "made").arg(path),
-                             Buttons::Ok);
+            prompter.message(
+                InterchangeTexts::tr("%1: cannot be written: the PNG image could not be "
+                                     "made")
+                    .arg(path),
+                Buttons::Ok);
             return false;
         }
         break;
@@ -250,8 +255,8 @@ CommandResult importMeiChants(EditContext& ctx, const AppPaths& paths,
     CommandResult result;
     QString path;
     if (!chooseFile(ctx.prompter, false, InterchangeTexts::tr("Import MEI"),
-                    InterchangeTexts::tr("MEI files (*.mei *.xml);;Any files (*)"), QString(), paths,
-                    settings, path))
+                    InterchangeTexts::tr("MEI files (*.mei *.xml);;Any files (*)"), QString(),
+                    paths, settings, path))
         return result;
     MeiTable table;
     ReadError error;
@@ -265,13 +270,14 @@ CommandResult importMeiChants(EditContext& ctx, const AppPaths& paths,
         return result;
     }
     if (ctx.store.chants.size() + imported.chants.size() > static_cast<size_t>(kMaxCount)) {
-        ctx.prompter.message(InterchangeTexts::tr("%1: its %2 chants do not fit beside the %3 loaded "
-                                            "(at most %4)")
-                                 .arg(QDir::toNativeSeparators(path))
-                                 .arg(imported.chants.size())
-                                 .arg(ctx.store.chantCount())
-                                 .arg(kMaxCount),
-                             Buttons::Ok);
+        ctx.prompter.message(
+            InterchangeTexts::tr("%1: its %2 chants do not fit beside the %3 loaded "
+                                 "(at most %4)")
+                .arg(QDir::toNativeSeparators(path))
+                .arg(imported.chants.size())
+                .arg(ctx.store.chantCount())
+                .arg(kMaxCount),
+            Buttons::Ok);
         return result;
     }
     const int first = ctx.store.chantCount() + 1;
@@ -290,8 +296,8 @@ CommandResult importGabcChant(EditContext& ctx, const AppPaths& paths,
                               InterchangeSettings& settings) {
     CommandResult result;
     QString path;
-    if (!chooseFile(ctx.prompter, false, InterchangeTexts::tr("Import GABC"), gabcFilter(), QString(),
-                    paths, settings, path))
+    if (!chooseFile(ctx.prompter, false, InterchangeTexts::tr("Import GABC"), gabcFilter(),
+                    QString(), paths, settings, path))
         return result;
     if (ctx.store.chantCount() >= kMaxCount) {
         ctx.prompter.beep();

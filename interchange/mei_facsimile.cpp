@@ -167,16 +167,19 @@ void MeiFacsimile::attach(std::vector<Chant>& chants, bool writtenByUs) {
         const auto zone = zones_.constFind(link.zone);
         if (zone == zones_.constEnd()) {
             if (++unknownZones <= 20)
-                warn_(link.line, MeiFacsimileTexts::tr("@facs points at \"%1\", which is no zone of the "
-                                                "facsimile: left out")
-                                     .arg(shownText(link.zone)));
+                warn_(link.line,
+                      MeiFacsimileTexts::tr("@facs points at \"%1\", which is no zone of the "
+                                            "facsimile: left out")
+                          .arg(shownText(link.zone)));
             continue;
         }
         if (link.chant < chants.size())
             addPage(link.chant, zone->surface);
     }
     if (unknownZones > 20)
-        warn_(0, MeiFacsimileTexts::tr("and %1 more @facs pointing at no zone").arg(unknownZones - 20));
+        warn_(
+            0,
+            MeiFacsimileTexts::tr("and %1 more @facs pointing at no zone").arg(unknownZones - 20));
 
     std::vector<bool> used(surfaces_.size(), false);
     for (size_t c = 0; c < chants.size(); ++c) {
@@ -208,11 +211,12 @@ void MeiFacsimile::attach(std::vector<Chant>& chants, bool writtenByUs) {
     }
     const auto unused = std::count(used.begin(), used.end(), false);
     if (unused > 0)
-        warn_(0, unused == 1
-                     ? MeiFacsimileTexts::tr("1 surface of the facsimile tied to no chant: left out")
-                     : MeiFacsimileTexts::tr("%1 surfaces of the facsimile tied to no chant: left "
-                                             "out")
-                           .arg(unused));
+        warn_(0,
+              unused == 1
+                  ? MeiFacsimileTexts::tr("1 surface of the facsimile tied to no chant: left out")
+                  : MeiFacsimileTexts::tr("%1 surfaces of the facsimile tied to no chant: left "
+                                          "out")
+                        .arg(unused));
 }
 
 }  // namespace chant

@@ -11,6 +11,7 @@
 #include "syntax/file_bytes.h"
 #include "syntax/message_text.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -22,6 +23,10 @@
 namespace chant {
 
 namespace {
+
+struct MeiTexts {
+    Q_DECLARE_TR_FUNCTIONS(chant::MeiReader)
+};
 
 // Relative positions as relPosNames() numbers them.
 enum RelPos : qint16 { kUnknown = 0, kUp = 1, kSameOrUp = 2, kSame = 3, kSameOrDown = 4,
@@ -99,7 +104,7 @@ private:
     }
     void leaveOut(QStringView element, int at) {
         warnLazily(at, [&] {
-            return QStringLiteral("element <%1> has no place in a chant: left out")
+            return MeiTexts::tr("element <%1> has no place in a chant: left out")
                 .arg(shownText(element));
         });
     }
@@ -117,8 +122,9 @@ private:
     bool count(int at) {
         if (++items_ <= kMaxMeiItems)
             return true;
-        return fail(at, QStringLiteral("more than %1 syllables, neumes and notes in one file")
-                            .arg(kMaxMeiItems));
+        return fail(
+            at,
+            MeiTexts::tr("more than %1 syllables, neumes and notes in one file").arg(kMaxMeiItems));
     }
 
     // Counts one more work or annotation target of the header; false (after failing) past
@@ -126,7 +132,7 @@ private:
     bool countInHeader(int at) {
         if (++headerItems_ <= kMaxMeiItems)
             return true;
-        return fail(at, QStringLiteral("more than %1 works and annotated neumes in the header")
+        return fail(at, MeiTexts::tr("more than %1 works and annotated neumes in the header")
                             .arg(kMaxMeiItems));
     }
     // Looks up, once for the whole file, the types the catalogue and the table name, so
@@ -223,7 +229,8 @@ bool MeiReader::next() {
     const QXmlStreamReader::TokenType token = xml_.readNext();
     if (token == QXmlStreamReader::StartElement) {
         if (++depth_ > kMaxMeiDepth)
-            return fail(line(), QStringLiteral("elements nested more than %1 deep").arg(kMaxMeiDepth));
+            return fail(line(),
+                        MeiTexts::tr("elements nested more than %1 deep").arg(kMaxMeiDepth));
     } else if (token == QXmlStreamReader::EndElement) {
         --depth_;
     } else if (token == QXmlStreamReader::Invalid) {
@@ -322,7 +329,9 @@ bool MeiReader::header() {
             const QString text = xml_.readElementText(QXmlStreamReader::IncludeChildElements);
             --depth_;
             if (targets.isEmpty() || targets.size() > kMaxCount) {
-                warnLazily(at, [] { return QStringLiteral("an <annot> that points at no neume: left out"); });
+                warnLazily(at, [] {
+                    return MeiTexts::tr("an <annot> that points at no neume: left out");
+                });
                 continue;
             }
             for (const QString& target : targets) {
@@ -333,7 +342,9 @@ bool MeiReader::header() {
                 if (list.size() < 8)
                     list.push_back({type, text, at});
                 else
-                    warnLazily(at, [] { return QStringLiteral("more than 8 <annot> for one neume: left out"); });
+                    warnLazily(at, [] {
+                        return MeiTexts::tr("more than 8 <annot> for one neume: left out");
+                    });
             }
         }
         if (xml_.hasError())
@@ -370,7 +381,7 @@ bool MeiReader::mdiv() {
     else
         closeChant();
     if (result_.chants.size() >= static_cast<size_t>(kMaxCount))
-        return fail(at, QStringLiteral("more than %1 chants (<mdiv>)").arg(kMaxCount));
+        return fail(at, MeiTexts::tr("more than %1 chants (<mdiv>)").arg(kMaxCount));
     Chant& chant = openChant();
     chant.shortName = xml_.attributes().hasAttribute(QLatin1String("label"))
                           ? attr(QLatin1String("label"))
@@ -393,7 +404,7 @@ bool MeiReader::mdiv() {
 Syllable* MeiReader::openSyllable(int at) {
     Chant& chant = openChant();
     if (chant.syllables.size() >= static_cast<size_t>(kMaxCount)) {
-        fail(at, QStringLiteral("more than %1 syllables in a chant").arg(kMaxCount));
+        fail(at, MeiTexts::tr("more than %1 syllables in a chant").arg(kMaxCount));
         return nullptr;
     }
     if (!count(at))
@@ -450,7 +461,10 @@ bool MeiReader::syllable() {
             --depth_;
             Syllable& s = chant_->syllables[index];
             if (hadSyl)
-                warnLazily(here, [] { return QStringLiteral("a second <syl> in one syllable: its text is joined to the first"); });
+                warnLazily(here, [] {
+                    return MeiTexts::tr(
+                        "a second <syl> in one syllable: its text is joined to the first");
+                });
             s.text += text;
             hadSyl = true;
         } else if (name == u"neume") {
@@ -524,7 +538,7 @@ qint16 MeiReader::relPosOf(const QString& intm, bool leap, int at) {
         return sign > 0 ? kLeapUp : kLeapDown;
     }
     warnLazily(at, [&] {
-        return QStringLiteral("<nc> interval @intm=\"%1\" is not one MEI has: read as \"?\"")
+        return MeiTexts::tr("<nc> interval @intm=\"%1\" is not one MEI has: read as \"?\"")
             .arg(shownText(intm));
     });
     return kUnknown;
@@ -551,8 +565,10 @@ bool MeiReader::neumeModifier(ReadNote* note, std::vector<NoteMark>& neumeMarks)
             mark(NoteMark::T);
         else
             warnLazily(at, [&] {
-                return QStringLiteral("significant letter \"%1\" (<signifLet>) has no place in a "
-                                      "chant: left out").arg(shownText(letter));
+                return MeiTexts::tr(
+                           "significant letter \"%1\" (<signifLet>) has no place in a "
+                           "chant: left out")
+                    .arg(shownText(letter));
             });
         return true;
     }
@@ -577,7 +593,7 @@ bool MeiReader::neumeModifier(ReadNote* note, std::vector<NoteMark>& neumeMarks)
 bool MeiReader::nc(Neume& neume, std::vector<ReadNote>& notes) {
     const int at = line();
     if (notes.size() >= static_cast<size_t>(kMaxCount))
-        return fail(at, QStringLiteral("more than %1 notes in a neume").arg(kMaxCount));
+        return fail(at, MeiTexts::tr("more than %1 notes in a neume").arg(kMaxCount));
     if (!count(at))
         return false;
     ReadNote r;
@@ -597,11 +613,14 @@ bool MeiReader::nc(Neume& neume, std::vector<ReadNote>& notes) {
         }
         if (!found)
             warnLazily(at, [&] {
-                return QStringLiteral("<nc> pitch %1%2 lies outside the letters a..p: the note has "
-                                      "no letter").arg(shownText(pname), shownText(oct));
+                return MeiTexts::tr(
+                           "<nc> pitch %1%2 lies outside the letters a..p: the note has "
+                           "no letter")
+                    .arg(shownText(pname), shownText(oct));
             });
     } else if (a.hasAttribute(QLatin1String("loc"))) {
-        warnLazily(at, [] { return QStringLiteral("<nc> placed only by @loc: the note has no letter"); });
+        warnLazily(at,
+                   [] { return MeiTexts::tr("<nc> placed only by @loc: the note has no letter"); });
     }
     const QString label = a.value(QLatin1String("label")).toString();
     if (r.note.mark == 0 && label.size() == 1)
@@ -657,7 +676,7 @@ bool MeiReader::neume(Syllable* into) {
             return false;
     }
     if (into->neumes.size() >= static_cast<size_t>(kMaxCount))
-        return fail(at, QStringLiteral("more than %1 neumes in a syllable").arg(kMaxCount));
+        return fail(at, MeiTexts::tr("more than %1 neumes in a syllable").arg(kMaxCount));
     if (!count(at))
         return false;
     if (xml_.attributes().hasAttribute(QLatin1String("facs")))
@@ -749,10 +768,14 @@ qint16 MeiReader::typeOf(const QString& type, const QString& label,
                                   : !label.isEmpty() ? QStringLiteral("@label \"%1\"").arg(shownText(label))
                                                      : QString();
             return named.isEmpty()
-                       ? QStringLiteral("<neume> of %1 notes: no neume type fits its notes; read "
-                                        "without a type").arg(notes.size())
-                       : QStringLiteral("<neume> %1 names no neume type of the catalogue, and none "
-                                        "fits its notes; read without a type").arg(named);
+                       ? MeiTexts::tr(
+                             "<neume> of %1 notes: no neume type fits its notes; read "
+                             "without a type")
+                             .arg(notes.size())
+                       : MeiTexts::tr(
+                             "<neume> %1 names no neume type of the catalogue, and none "
+                             "fits its notes; read without a type")
+                             .arg(named);
         });
     return t;
 }
@@ -806,8 +829,10 @@ void MeiReader::applyDetails(Neume& neume, const std::vector<ReadNote>& notes,
                 }
                 if (code == 0) {
                     warnLazily(a.line, [&] {
-                        return QStringLiteral("<annot> detail \"%1\" is no detail of the neume's "
-                                              "type: left out").arg(shownText(a.text));
+                        return MeiTexts::tr(
+                                   "<annot> detail \"%1\" is no detail of the neume's "
+                                   "type: left out")
+                            .arg(shownText(a.text));
                     });
                 } else {
                     neume.detailKind = DetailKind::Code;
@@ -816,7 +841,7 @@ void MeiReader::applyDetails(Neume& neume, const std::vector<ReadNote>& notes,
                 }
             } else {
                 warnLazily(a.line, [&] {
-                    return QStringLiteral("<annot> of type \"%1\" has no place in a chant: left out")
+                    return MeiTexts::tr("<annot> of type \"%1\" has no place in a chant: left out")
                         .arg(shownText(a.type));
                 });
             }
@@ -830,8 +855,11 @@ void MeiReader::applyDetails(Neume& neume, const std::vector<ReadNote>& notes,
         const NoteMark m = neumeMarks.front();
         neume.details = TaggedValue::integer(m == NoteMark::C ? 1 : m == NoteMark::T ? 2 : 3);
         if (neumeMarks.size() > 1)
-            warnLazily(at, [] { return QStringLiteral("<neume> with more than one sign of its own: "
-                                                      "only the first kept"); });
+            warnLazily(at, [] {
+                return MeiTexts::tr(
+                    "<neume> with more than one sign of its own: "
+                    "only the first kept");
+            });
         return;
     }
     int marked = 0;
@@ -842,8 +870,11 @@ void MeiReader::applyDetails(Neume& neume, const std::vector<ReadNote>& notes,
         if (n.mark == NoteMark::Epi)
             ++episemata;
         if (n.marks > 1)
-            warnLazily(at, [] { return QStringLiteral("<nc> with more than one significant letter "
-                                                      "or episema: only the first kept"); });
+            warnLazily(at, [] {
+                return MeiTexts::tr(
+                    "<nc> with more than one significant letter "
+                    "or episema: only the first kept");
+            });
     }
     if (marked == 0)
         return;
@@ -860,8 +891,11 @@ void MeiReader::applyDetails(Neume& neume, const std::vector<ReadNote>& notes,
                 marks[i + 1] = notes[i].mark;
             else if (notes[i].mark != NoteMark::None)
                 warnLazily(at, [&] {
-                    return QStringLiteral("<nc> %1 of a neume: a mark beyond note %2 has no place: "
-                                          "left out").arg(i + 1).arg(DetailsForm::kColumns);
+                    return MeiTexts::tr(
+                               "<nc> %1 of a neume: a mark beyond note %2 has no place: "
+                               "left out")
+                        .arg(i + 1)
+                        .arg(DetailsForm::kColumns);
                 });
         }
         neume.detailKind = DetailKind::NoteString;
@@ -895,7 +929,7 @@ bool MeiReader::read(ReadError* error) {
         if (!xml_.isStartElement())
             continue;
         if (xml_.name() != u"mei") {
-            fail(line(), QStringLiteral("expected an MEI file: the first element is <%1>, not <mei>")
+            fail(line(), MeiTexts::tr("expected an MEI file: the first element is <%1>, not <mei>")
                              .arg(shownText(xml_.name())));
             break;
         }
@@ -904,13 +938,13 @@ bool MeiReader::read(ReadError* error) {
             break;
     }
     if (!failed_ && xml_.hasError())
-        fail(line(), QStringLiteral("not well-formed XML: %1").arg(shownText(xml_.errorString())));
+        fail(line(), MeiTexts::tr("not well-formed XML: %1").arg(shownText(xml_.errorString())));
     if (!failed_ && !sawRoot)
-        fail(line(), QStringLiteral("expected an MEI file: no <mei> element"));
+        fail(line(), MeiTexts::tr("expected an MEI file: no <mei> element"));
     if (!failed_ && chant_)
         closeChant();
     if (!failed_ && result_.chants.empty())
-        fail(line(), QStringLiteral("holds no chant: no <mdiv> with music"));
+        fail(line(), MeiTexts::tr("holds no chant: no <mdiv> with music"));
     if (failed_) {
         result_.chants.clear();
         if (error)

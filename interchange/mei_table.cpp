@@ -106,8 +106,9 @@ QString parseShape(const QString& word, MeiNoteShape& shape) {
         else if (key == QLatin1String("curve") && oneOf(value, {"a", "c"}))
             shape.curve = value;
         else
-            return MeiTableTexts::tr("expected a note's shape (\".\", tilt=, con=, curve=, s-shape=, "
-                                  "oriscus, strophicus, quilisma joined by \"+\"), found \"%1\"")
+            return MeiTableTexts::tr(
+                       "expected a note's shape (\".\", tilt=, con=, curve=, s-shape=, "
+                       "oriscus, strophicus, quilisma joined by \"+\"), found \"%1\"")
                 .arg(shownText(part));
     }
     return {};
@@ -149,7 +150,8 @@ bool parseMeiTable(const QByteArray& data, const QString& fileName, MeiTable& ta
             continue;
         if (words.at(0) == QLatin1String("type")) {
             if (words.size() < 3)
-                return fail(lineNumber, MeiTableTexts::tr("expected \"type NAME MEITYPE NOTE...\""));
+                return fail(lineNumber,
+                            MeiTableTexts::tr("expected \"type NAME MEITYPE NOTE...\""));
             MeiTypeForm form;
             form.typeName = words.at(1);
             form.meiType = words.at(2) == QLatin1String("-") ? QString() : words.at(2);
@@ -162,23 +164,26 @@ bool parseMeiTable(const QByteArray& data, const QString& fileName, MeiTable& ta
             }
             const QString name = form.typeName;
             if (!result.addType(std::move(form)))
-                return fail(lineNumber, MeiTableTexts::tr("type \"%1\" or its MEI value is given twice")
-                                            .arg(shownText(name)));
+                return fail(lineNumber,
+                            MeiTableTexts::tr("type \"%1\" or its MEI value is given twice")
+                                .arg(shownText(name)));
         } else if (words.at(0) == QLatin1String("contour")) {
             if (words.size() < 2)
                 return fail(lineNumber, MeiTableTexts::tr("expected \"contour NAME DIRECTIONS\""));
             MeiContour contour{words.at(1), {}};
             for (qsizetype w = 2; w < words.size(); ++w) {
                 if (!oneOf(words.at(w), {"u", "d", "s"}))
-                    return fail(lineNumber, MeiTableTexts::tr("expected a direction u, d or s, found "
-                                                           "\"%1\"")
-                                                .arg(shownText(words.at(w))));
+                    return fail(lineNumber,
+                                MeiTableTexts::tr("expected a direction u, d or s, found "
+                                                  "\"%1\"")
+                                    .arg(shownText(words.at(w))));
                 contour.directions += words.at(w);
             }
             result.addContour(std::move(contour));
         } else {
-            return fail(lineNumber, MeiTableTexts::tr("expected \"type\" or \"contour\", found \"%1\"")
-                                        .arg(shownText(words.at(0))));
+            return fail(lineNumber,
+                        MeiTableTexts::tr("expected \"type\" or \"contour\", found \"%1\"")
+                            .arg(shownText(words.at(0))));
         }
     }
     table = std::move(result);

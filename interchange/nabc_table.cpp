@@ -86,8 +86,9 @@ bool canonicalGlyph(const Token& token, QString& glyph, QString* error) {
 bool parsePlainLine(const std::vector<Token>& tokens, NabcTable& table,
                     std::array<bool, 5>& seen, QString* error) {
     if (tokens.size() < 2 || tokens.size() > 3) {
-        *error = NabcTableTexts::tr("expected \"plain\", a plain detail (c, t, ep, long) and "
-                                "what it adds");
+        *error = NabcTableTexts::tr(
+            "expected \"plain\", a plain detail (c, t, ep, long) and "
+            "what it adds");
         return false;
     }
     const int code = plainDetailCode(tokens[1].text);
@@ -97,7 +98,8 @@ bool parsePlainLine(const std::vector<Token>& tokens, NabcTable& table,
         return false;
     }
     if (seen[static_cast<size_t>(code)]) {
-        *error = NabcTableTexts::tr("plain detail \"%1\" is given twice").arg(shownText(tokens[1].text));
+        *error =
+            NabcTableTexts::tr("plain detail \"%1\" is given twice").arg(shownText(tokens[1].text));
         return false;
     }
     seen[static_cast<size_t>(code)] = true;
@@ -111,8 +113,9 @@ bool parsePlainLine(const std::vector<Token>& tokens, NabcTable& table,
         } else if (modifier.match(text).hasMatch()) {
             part = {NabcPlainDetail::Kind::Modifier, text};
         } else {
-            *error = NabcTableTexts::tr("\"%1\" is neither a significant letter with its position "
-                                    "(lsc3) nor a glyph modifier (-, S, G, M, >, ~)")
+            *error = NabcTableTexts::tr(
+                         "\"%1\" is neither a significant letter with its position "
+                         "(lsc3) nor a glyph modifier (-, S, G, M, >, ~)")
                          .arg(shownText(text));
             return false;
         }
@@ -145,15 +148,17 @@ bool parseTypeLine(const std::vector<Token>& tokens, int line, NabcTable& table,
         const size_t needed = isDetail || isPlain ? 3 : 2;
         if (tokens[i].quoted || (word != QLatin1String("liquescent") &&
                                  word != QLatin1String("quilisma") && !isDetail && !isPlain)) {
-            *error = NabcTableTexts::tr("expected \"liquescent\", \"quilisma\", \"detail\" or "
-                                    "\"plain\", got \"%1\"")
+            *error = NabcTableTexts::tr(
+                         "expected \"liquescent\", \"quilisma\", \"detail\" or "
+                         "\"plain\", got \"%1\"")
                          .arg(shownText(word));
             return false;
         }
         if (i + needed > tokens.size()) {
             *error = isDetail  ? NabcTableTexts::tr("\"detail\" needs a detail name and a glyph")
-                     : isPlain ? NabcTableTexts::tr("\"plain\" needs a plain detail and a glyph "
-                                                "(or none)")
+                     : isPlain ? NabcTableTexts::tr(
+                                     "\"plain\" needs a plain detail and a glyph "
+                                     "(or none)")
                                : NabcTableTexts::tr("\"%1\" needs a glyph").arg(shownText(word));
             return false;
         }
@@ -184,7 +189,8 @@ bool parseTypeLine(const std::vector<Token>& tokens, int line, NabcTable& table,
         if (isDetail) {
             const QString& name = tokens[i + 1].text;
             if (detailNames.contains(name)) {
-                *error = NabcTableTexts::tr("named detail \"%1\" is given twice").arg(shownText(name));
+                *error =
+                    NabcTableTexts::tr("named detail \"%1\" is given twice").arg(shownText(name));
                 return false;
             }
             detailNames.insert(name);
@@ -230,8 +236,9 @@ bool parseRuleLine(const std::vector<Token>& tokens, int line, NabcTable& table,
     };
     if (keyword == QLatin1String("glyph")) {
         if (tokens.size() != 3 || !isNabcBasicGlyph(tokens[1].text) || tokens[1].text.size() != 2) {
-            *error = NabcTableTexts::tr("expected \"glyph\", a basic glyph (st, qi, ...) and the type "
-                                    "it is read as (or none)");
+            *error = NabcTableTexts::tr(
+                "expected \"glyph\", a basic glyph (st, qi, ...) and the type "
+                "it is read as (or none)");
             return false;
         }
         table.addGlyphRule(tokens[1].text, {typeName(tokens[2]), {}, line});
@@ -242,8 +249,9 @@ bool parseRuleLine(const std::vector<Token>& tokens, int line, NabcTable& table,
         if (tokens.size() != 3 || tokens[1].text.size() != 1 ||
             !QStringView(u"SGM-><~").contains(tokens[1].text[0]) ||
             !readRuleForm(tokens[2].text, form)) {
-            *error = NabcTableTexts::tr("expected \"modifier\", a glyph modifier (S G M - > < ~) and "
-                                    "what it sets (liquescent, quilisma, c, t, ep, long)");
+            *error = NabcTableTexts::tr(
+                "expected \"modifier\", a glyph modifier (S G M - > < ~) and "
+                "what it sets (liquescent, quilisma, c, t, ep, long)");
             return false;
         }
         table.addModifierRule(tokens[1].text[0], form);
@@ -253,8 +261,9 @@ bool parseRuleLine(const std::vector<Token>& tokens, int line, NabcTable& table,
         const QString& shape = tokens.size() > 1 ? tokens[1].text : QString();
         if (tokens.size() < 3 || shape.size() != 1 ||
             !QStringView(u"-tuvwxyzqn").contains(shape[0])) {
-            *error = NabcTableTexts::tr("expected \"punctis\", a shape letter (- t u v w x y z q n), "
-                                    "a type and what it sets");
+            *error = NabcTableTexts::tr(
+                "expected \"punctis\", a shape letter (- t u v w x y z q n), "
+                "a type and what it sets");
             return false;
         }
         NabcRuleType rule{typeName(tokens[2]), {}, line};
@@ -273,8 +282,9 @@ bool parseRuleLine(const std::vector<Token>& tokens, int line, NabcTable& table,
     const int count = tokens.size() == 4 ? tokens[2].text.toInt(&counted) : 0;
     if (!(tokens.size() == 3 || (tokens.size() == 4 && counted && count > 0 &&
                                  count <= kMaxNabcCount))) {
-        *error = NabcTableTexts::tr("expected \"%1\", a type, a count (or none) and the type it "
-                                "becomes")
+        *error = NabcTableTexts::tr(
+                     "expected \"%1\", a type, a count (or none) and the type it "
+                     "becomes")
                      .arg(keyword);
         return false;
     }
@@ -445,8 +455,9 @@ bool parseNabcTable(const QByteArray& data, const QString& fileName, NabcTable& 
     // Carriage returns alone end no line here: a table written so would read as one line.
     if (const qsizetype cr = bytes.indexOf('\r'); cr >= 0 && (cr + 1 >= bytes.size() || bytes[cr + 1] != '\n')) {
         const int line = static_cast<int>(bytes.first(cr).count('\n')) + 1;
-        return fail(line, NabcTableTexts::tr("a carriage return without a line feed: expected lines "
-                                         "ending in a line feed"));
+        return fail(line,
+                    NabcTableTexts::tr("a carriage return without a line feed: expected lines "
+                                       "ending in a line feed"));
     }
     const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
     NabcTable read;
@@ -470,9 +481,10 @@ bool parseNabcTable(const QByteArray& data, const QString& fileName, NabcTable& 
         else if (isRuleKeyword(tokens[0]))
             ok = parseRuleLine(tokens, static_cast<int>(i + 1), read, &what);
         else
-            what = NabcTableTexts::tr("expected \"type\", \"plain\" or a rule (glyph, modifier, "
-                                  "punctis, subpunctis, prepunctis) at the start of the line, "
-                                  "got \"%1\"")
+            what = NabcTableTexts::tr(
+                       "expected \"type\", \"plain\" or a rule (glyph, modifier, "
+                       "punctis, subpunctis, prepunctis) at the start of the line, "
+                       "got \"%1\"")
                        .arg(shownText(keyword));
         if (!ok)
             return fail(static_cast<int>(i + 1), what);
@@ -480,7 +492,7 @@ bool parseNabcTable(const QByteArray& data, const QString& fileName, NabcTable& 
     read.indexForms();
     if (read.isEmpty())
         return fail(0, NabcTableTexts::tr("the table gives no neume type (expected lines such as "
-                                      "\"type virga vi\")"));
+                                          "\"type virga vi\")"));
     table = std::move(read);
     return true;
 }

@@ -125,7 +125,7 @@ private:
         }
         if (namespaces_ + declarations > kMaxXmlNamespaces)
             return XmlBoundsProblem{line, XmlBoundsTexts::tr("more than %1 namespace declarations "
-                                                         "in scope")
+                                                             "in scope")
                                               .arg(kMaxXmlNamespaces)};
         if (!selfClosing) {
             ++depth_;

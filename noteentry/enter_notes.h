@@ -14,7 +14,7 @@ struct ChantStore;
 class Prompter;
 
 // The messages, in the language of the interface.
-QString noChantToDisplay();        // "No chant to display"
+QString noChantToDisplay();         // "No chant to display"
 QString noNeumesToEnterNotesFor();  // "No neumes to enter notes for"
 
 // Enter Notes up to the drawing of the page:

@@ -240,7 +240,7 @@ ChantLayout layOutChant(const Chant& chant, const NeumeCatalogue& catalogue,
     const NoteStyle style{geometry.notes, false, QSizeF()};
     if (geometry.pages)
         layout.heading = placeText(metrics, 0, 0, geometry.textFont,
-                                LayoutTexts::tr("Chant fullname: %1").arg(chant.fullName));
+                                   LayoutTexts::tr("Chant fullname: %1").arg(chant.fullName));
 
     SurfaceFont textFont = geometry.textFont;
     LayoutPlace place{kRowStart, 500, 0};

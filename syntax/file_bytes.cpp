@@ -36,8 +36,9 @@ QString sizeInWords(qint64 bytes) {
 }  // namespace
 
 QString fileTooLarge(qint64 size, qint64 maxBytes) {
-    return ReadingTexts::tr("is %1 bytes long or more; files larger than %2 (%3 bytes) are "
-                          "not read")
+    return ReadingTexts::tr(
+               "is %1 bytes long or more; files larger than %2 (%3 bytes) are "
+               "not read")
         .arg(size)
         .arg(sizeInWords(maxBytes))
         .arg(maxBytes);
@@ -62,7 +63,8 @@ bool readFileBytes(const QString& path, QByteArray& data, ReadError* error, qint
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return failed(error, path, ReadingTexts::tr("cannot be opened: %1").arg(file.errorString()));
+        return failed(error, path,
+                      ReadingTexts::tr("cannot be opened: %1").arg(file.errorString()));
     if (file.size() > maxBytes)
         return failed(error, path, fileTooLarge(file.size(), maxBytes));
     // Read to the end rather than to the size given: some files report none, and a file

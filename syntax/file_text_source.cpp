@@ -23,8 +23,8 @@ bool FileTextSource::open(const QString& path, ReadError* error) {
     // Unbuffered: the reader asks for large blocks and keeps them itself.
     if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         if (error)
-            *error = ReadError{path, 0,
-                               TextSourceTexts::tr("cannot be opened: %1").arg(file_.errorString())};
+            *error = ReadError{
+                path, 0, TextSourceTexts::tr("cannot be opened: %1").arg(file_.errorString())};
         return false;
     }
     size_ = file_.size();

@@ -265,7 +265,7 @@ void ItemReader::expectEnd(const QString& expected) {
     }
     if (bytes_[pos_] == ',')
         fail(line_, ItemTexts::tr("%1, found \",\"").arg(expected));
-    const Item item = next(QLatin1String(QT_TRANSLATE_NOOP("chant::ItemNames", "end of the file")));
+    const Item item = next(QT_TRANSLATE_NOOP("chant::ItemNames", "end of the file"));
     fail(item.line, ItemTexts::tr("%1, found %2").arg(expected, describe(item)));
 }
 
@@ -358,7 +358,7 @@ ItemReader::Item ItemReader::next(QLatin1String what) {
                     continue;
                 if (i >= size_)
                     fail(item.line, ItemTexts::tr("the file ends inside a quoted text (the %1) "
-                                                   "that begins on line %2")
+                                                  "that begins on line %2")
                                         .arg(itemName(what))
                                         .arg(item.line));
             }
@@ -465,8 +465,8 @@ int ItemReader::readInteger(QLatin1String what, int min, int max) {
     int value = 0;
     bool outOfRange = false;
     if (item.quoted || !parseInteger(item.text, value, outOfRange))
-        fail(item.line,
-             ItemTexts::tr("expected an integer (%1), found %2").arg(itemName(what), describe(item)));
+        fail(item.line, ItemTexts::tr("expected an integer (%1), found %2")
+                            .arg(itemName(what), describe(item)));
     if (outOfRange || value < min || value > max)
         fail(item.line, ItemTexts::tr("expected an integer from %1 to %2 (%3), found %4")
                             .arg(min)
@@ -484,8 +484,8 @@ bool ItemReader::readFlag(QLatin1String what) {
         if (text.size() == 7 && std::memcmp(text.data(), "#FALSE#", 7) == 0)
             return false;
     }
-    fail(item.line,
-         ItemTexts::tr("expected #TRUE# or #FALSE# (%1), found %2").arg(itemName(what), describe(item)));
+    fail(item.line, ItemTexts::tr("expected #TRUE# or #FALSE# (%1), found %2")
+                        .arg(itemName(what), describe(item)));
 }
 
 QString ItemReader::readText(QLatin1String what) { return toQString(next(what).text); }

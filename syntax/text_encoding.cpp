@@ -67,16 +67,17 @@ char* appendWindows1252AsUtf8(QByteArrayView bytes, char* out) {
 int byteOrderMarkLength(QByteArrayView start, TextRefusal& refusal) {
     static const QByteArrayView kUtf8Mark("\xEF\xBB\xBF");
     if (start.startsWith("\xFF\xFE") || start.startsWith("\xFE\xFF")) {
-        refusal = TextRefusal{1, EncodingTexts::tr("the file is UTF-16 text (it begins with a UTF-16 "
-                                                "byte-order mark); only UTF-8 and Windows-1252 "
-                                                "files are read")};
+        refusal =
+            TextRefusal{1, EncodingTexts::tr("the file is UTF-16 text (it begins with a UTF-16 "
+                                             "byte-order mark); only UTF-8 and Windows-1252 "
+                                             "files are read")};
         return -1;
     }
     if (!start.startsWith(kUtf8Mark))
         return 0;
     if (start.sliced(3).startsWith(kUtf8Mark)) {
         refusal = TextRefusal{1, EncodingTexts::tr("a second UTF-8 byte-order mark (the bytes "
-                                                "EF BB BF) follows the first")};
+                                                   "EF BB BF) follows the first")};
         return -1;
     }
     return 3;

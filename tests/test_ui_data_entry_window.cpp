@@ -530,9 +530,8 @@ void TestUiDataEntryWindow::openAsksInOrderAndShowsChantOne() {
     f.prompter.openPaths.enqueue(file);
     f.form->menuItem("mnuOpenItem")->trigger();
 
-    QCOMPARE(f.prompter.log,
-             (QStringList{"message:" + filetext::saveFirst(), "message:" + filetext::retain(),
-                          "open"}));
+    QCOMPARE(f.prompter.log, (QStringList{"message:" + filetext::saveFirst(),
+                                          "message:" + filetext::retain(), "open"}));
     QCOMPARE(f.store.chantCount(), 2);
     QCOMPARE(f.store.currentChant, 1);
     QCOMPARE(f.form->shortNameField()->text(), QStringLiteral("Al"));

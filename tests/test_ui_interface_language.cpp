@@ -295,8 +295,11 @@ void TestUiInterfaceLanguage::fileDialogsInGerman_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("filter");
-    QTest::newRow("Open") << "Öffnen" << "" << "Gesangsdateien (*.cht);;Alle Dateien (*)";
-    QTest::newRow("Import GABC") << "GABC importieren" << "GABC importieren"
+    QTest::newRow("Open") << "Öffnen"
+                          << ""
+                          << "Gesangsdateien (*.cht);;Alle Dateien (*)";
+    QTest::newRow("Import GABC") << "GABC importieren"
+                                 << "GABC importieren"
                                  << "GABC-Partituren (*.gabc);;Alle Dateien (*)";
 }
 
@@ -326,8 +329,8 @@ void TestUiInterfaceLanguage::fileMessagesInGerman() {
     const QString folder = dir.filePath(QStringLiteral("kein-gesang.cht"));
     QVERIFY(QDir().mkpath(folder));  // a folder under a chant file's name
     s.prompter.openPaths.enqueue(folder);
-    QVERIFY(chanttest::chooseWithMouse(s.frame(), QStringLiteral("Datei"),
-                                       QStringLiteral("Öffnen")));
+    QVERIFY(
+        chanttest::chooseWithMouse(s.frame(), QStringLiteral("Datei"), QStringLiteral("Öffnen")));
     QTRY_COMPARE(s.prompter.messages.size(), 2);
     QCOMPARE(s.prompter.messages.last(),
              QStringLiteral("Die Gesänge konnten nicht gelesen werden.\n%1: ist ein Ordner, "

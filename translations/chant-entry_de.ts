@@ -347,6 +347,14 @@
         <source>No neume catalogue: %1</source>
         <translation>Kein Neumenkatalog: %1</translation>
     </message>
+    <message>
+        <source>a space</source>
+        <translation>ein Leerzeichen</translation>
+    </message>
+    <message>
+        <source>type %1 &quot;%2&quot;</source>
+        <translation>Typ %1 „%2“</translation>
+    </message>
 </context>
 <context>
     <name>chant::ChantDisplayWindow</name>
@@ -357,6 +365,49 @@
     <message>
         <source>(notes)</source>
         <translation>(Noten)</translation>
+    </message>
+</context>
+<context>
+    <name>chant::ChantFile</name>
+    <message>
+        <source>the file holds %1 chants; with the %2 chants already loaded that would be more than %3</source>
+        <translation>die Datei enthält %1 Gesänge; mit den %2 bereits geladenen wären das mehr als %3</translation>
+    </message>
+    <message>
+        <source>expected the end of the file after its %1 chants</source>
+        <translation>erwartet das Ende der Datei nach ihren %1 Gesängen</translation>
+    </message>
+    <message>
+        <source>chant %1</source>
+        <translation>Gesang %1</translation>
+    </message>
+    <message>
+        <source>syllable %1</source>
+        <translation>Silbe %1</translation>
+    </message>
+    <message>
+        <source>neume %1</source>
+        <translation>Neume %1</translation>
+    </message>
+    <message>
+        <source>note %1</source>
+        <translation>Note %1</translation>
+    </message>
+    <message>
+        <source>Bad neume name</source>
+        <translation>Ungültiger Neumenname</translation>
+    </message>
+    <message>
+        <source>Bad details</source>
+        <translation>Ungültige Details</translation>
+    </message>
+    <message>
+        <source>Bad relpos</source>
+        <translation>Ungültige relative Lage</translation>
+    </message>
+    <message>
+        <source>Bad long</source>
+        <translation>Ungültige Länge</translation>
     </message>
 </context>
 <context>
@@ -1019,6 +1070,293 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
     </message>
 </context>
 <context>
+    <name>chant::GabcImportRules</name>
+    <message>
+        <source>plain detail &quot;%1&quot; of glyph &quot;%2&quot; (a neume holds one detail)</source>
+        <translation>einfaches Detail „%1“ der Glyphe „%2“ (eine Neume hat ein Detail)</translation>
+    </message>
+    <message>
+        <source>significant letter &quot;%1&quot; of glyph &quot;%2&quot;</source>
+        <translation>Zusatzbuchstabe „%1“ der Glyphe „%2“</translation>
+    </message>
+    <message>
+        <source>glyph &quot;%1&quot; has no neume type in the catalogue</source>
+        <translation>Glyphe „%1“ hat keinen Neumentyp im Katalog</translation>
+    </message>
+    <message>
+        <source>glyph &quot;%1&quot; stands for neume type &quot;%2&quot;, which the catalogue does not have</source>
+        <translation>Glyphe „%1“ steht für den Neumentyp „%2“, den der Katalog nicht hat</translation>
+    </message>
+    <message>
+        <source>(a type from its notes)</source>
+        <translation>(ein Typ aus ihren Noten)</translation>
+    </message>
+    <message>
+        <source> liquescent</source>
+        <translation> liqueszent</translation>
+    </message>
+    <message>
+        <source> with quilisma</source>
+        <translation> mit Quilisma</translation>
+    </message>
+    <message>
+        <source>... (%1 neumes)</source>
+        <translation>... (%1 Neumen)</translation>
+    </message>
+    <message>
+        <source>no neume of its own</source>
+        <translation>keine eigene Neume</translation>
+    </message>
+    <message>
+        <source>NABC &quot;%1&quot; has no glyph of its own in the table: read as %2; the descriptor is kept as written</source>
+        <translation>NABC „%1“ hat keine eigene Glyphe in der Tabelle: gelesen als %2; die Beschreibung bleibt, wie sie geschrieben ist</translation>
+    </message>
+</context>
+<context>
+    <name>chant::GabcKeptData</name>
+    <message>
+        <source>a text in double quotes has no closing quote</source>
+        <translation>einem Text in Anführungszeichen fehlt das schließende Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>%1 takes 0 or 1, got &quot;%2&quot;</source>
+        <translation>%1 nimmt 0 oder 1, erhalten „%2“</translation>
+    </message>
+    <message>
+        <source>%1 takes a text in double quotes</source>
+        <translation>%1 nimmt einen Text in Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>%1 takes KIND:VALUE, got &quot;%2&quot;</source>
+        <translation>%1 nimmt ART:WERT, erhalten „%2“</translation>
+    </message>
+    <message>
+        <source>%1 has a value that is no text, number or nothing</source>
+        <translation>%1 hat einen Wert, der weder Text noch Zahl noch leer ist</translation>
+    </message>
+    <message>
+        <source>%1 has &quot;%2&quot;, which is no value of a note</source>
+        <translation>%1 hat „%2“, das kein Wert einer Note ist</translation>
+    </message>
+    <message>
+        <source>the catalogue has no neume type &quot;%1&quot;</source>
+        <translation>der Katalog hat keinen Neumentyp „%1“</translation>
+    </message>
+    <message>
+        <source>detail=named: takes a name in double quotes</source>
+        <translation>detail=named: nimmt einen Namen in Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>unbekanntes Feld „%1“</translation>
+    </message>
+    <message>
+        <source>%1 lists %2 notes, the neume has %3</source>
+        <translation>%1 nennt %2 Noten, die Neume hat %3</translation>
+    </message>
+    <message>
+        <source>expected a field KEY=VALUE or a neume number (n1), got &quot;%1&quot;</source>
+        <translation>erwartet ein Feld SCHLÜSSEL=WERT oder eine Neumennummer (n1), erhalten „%1“</translation>
+    </message>
+    <message>
+        <source>field &quot;%1&quot; before a neume number</source>
+        <translation>Feld „%1“ vor einer Neumennummer</translation>
+    </message>
+    <message>
+        <source>neume type &quot;%1&quot; has no named detail &quot;%2&quot;</source>
+        <translation>Neumentyp „%1“ hat kein benanntes Detail „%2“</translation>
+    </message>
+</context>
+<context>
+    <name>chant::GabcReader</name>
+    <message>
+        <source>the score is larger than %1 MB</source>
+        <translation>die Partitur ist größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>expected UTF-8 text</source>
+        <translation>erwartet UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>column %1: </source>
+        <translation>Spalte %1: </translation>
+    </message>
+    <message>
+        <source>
+%1: and %2 more errors</source>
+        <translation>
+%1: und %2 weitere Fehler</translation>
+    </message>
+    <message>
+        <source>the header has no name: the chant is named after the file</source>
+        <translation>der Kopf hat keinen Namen: der Gesang wird nach der Datei benannt</translation>
+    </message>
+    <message>
+        <source>expected a header field such as &quot;name: ...;&quot; or the line &quot;%%&quot; that ends the header, got &quot;%1&quot;</source>
+        <translation>erwartet ein Kopffeld wie „name: ...;“ oder die Zeile „%%“, die den Kopf beendet, erhalten „%1“</translation>
+    </message>
+    <message>
+        <source>the value of header field &quot;%1&quot; does not end (expected &quot;;&quot; or &quot;;;&quot;)</source>
+        <translation>der Wert des Kopffelds „%1“ endet nicht (erwartet „;“ oder „;;“)</translation>
+    </message>
+    <message>
+        <source>nabc-lines takes a number of lines (0 to 9), got &quot;%1&quot;</source>
+        <translation>nabc-lines nimmt eine Zeilenzahl (0 bis 9), erhalten „%1“</translation>
+    </message>
+    <message>
+        <source>staff-lines takes 2 to 5, got &quot;%1&quot;</source>
+        <translation>staff-lines nimmt 2 bis 5, erhalten „%1“</translation>
+    </message>
+    <message>
+        <source>expected the line &quot;%%&quot; that ends the header of a GABC score</source>
+        <translation>erwartet die Zeile „%%“, die den Kopf einer GABC-Partitur beendet</translation>
+    </message>
+    <message>
+        <source>a &quot;%@&quot; comment without a syllable before it on its line is ignored</source>
+        <translation>ein „%@“-Kommentar ohne Silbe davor in seiner Zeile wird übergangen</translation>
+    </message>
+    <message>
+        <source>the &quot;%@&quot; comment is ignored: %1</source>
+        <translation>der „%@“-Kommentar wird übergangen: %1</translation>
+    </message>
+    <message>
+        <source>a translation &quot;[&quot; is not closed (expected &quot;]&quot;)</source>
+        <translation>eine Übersetzung „[“ ist nicht geschlossen (erwartet „]“)</translation>
+    </message>
+    <message>
+        <source>translations in square brackets are left out</source>
+        <translation>Übersetzungen in eckigen Klammern werden ausgelassen</translation>
+    </message>
+    <message>
+        <source>square brackets in the notes nest more than %1 deep</source>
+        <translation>eckige Klammern in den Noten sind tiefer als %1 verschachtelt</translation>
+    </message>
+    <message>
+        <source>the notes opened here are not closed (expected &quot;)&quot;)</source>
+        <translation>die hier geöffneten Noten werden nicht geschlossen (erwartet „)“)</translation>
+    </message>
+    <message>
+        <source>expected text or &quot;(&quot;, got &quot;)&quot;</source>
+        <translation>erwartet Text oder „(“, erhalten „)“</translation>
+    </message>
+    <message>
+        <source>text after the last notes is left out: &quot;%1&quot;</source>
+        <translation>Text nach den letzten Noten wird ausgelassen: „%1“</translation>
+    </message>
+    <message>
+        <source>the tag &lt;%1&gt; is not closed (expected %2)</source>
+        <translation>das Tag &lt;%1&gt; ist nicht geschlossen (erwartet %2)</translation>
+    </message>
+    <message>
+        <source>text above the staff (&lt;alt&gt;) is left out</source>
+        <translation>Text über dem System (&lt;alt&gt;) wird ausgelassen</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt;%2&lt;/%1&gt; is kept as the text &quot;%2&quot;</source>
+        <translation>&lt;%1&gt;%2&lt;/%1&gt; bleibt als Text „%2“ erhalten</translation>
+    </message>
+    <message>
+        <source>styles of the text (&lt;%1&gt; and others) are left out</source>
+        <translation>Textauszeichnungen (&lt;%1&gt; und andere) werden ausgelassen</translation>
+    </message>
+    <message>
+        <source>the tag &lt;%1&gt; is left out</source>
+        <translation>das Tag &lt;%1&gt; wird ausgelassen</translation>
+    </message>
+    <message>
+        <source>NABC without &quot;nabc-lines&quot; in the header: read as one NABC line</source>
+        <translation>NABC ohne „nabc-lines“ im Kopf: als eine NABC-Zeile gelesen</translation>
+    </message>
+    <message>
+        <source>the score has more than %1 syllables</source>
+        <translation>die Partitur hat mehr als %1 Silben</translation>
+    </message>
+    <message>
+        <source>&quot;[&quot; in the notes is not closed (expected &quot;]&quot;)</source>
+        <translation>„[“ in den Noten ist nicht geschlossen (erwartet „]“)</translation>
+    </message>
+    <message>
+        <source>clef &quot;%1&quot; stands on a line the staff of %2 lines does not have</source>
+        <translation>Schlüssel „%1“ steht auf einer Linie, die das System mit %2 Linien nicht hat</translation>
+    </message>
+    <message>
+        <source>the flat of clef &quot;%1&quot; is not kept</source>
+        <translation>das B des Schlüssels „%1“ wird nicht übernommen</translation>
+    </message>
+    <message>
+        <source>the score has more than %1 clefs</source>
+        <translation>die Partitur hat mehr als %1 Schlüssel</translation>
+    </message>
+    <message>
+        <source>pitch &quot;%1&quot; lies above a staff of %2 lines</source>
+        <translation>Tonhöhe „%1“ liegt über einem System mit %2 Linien</translation>
+    </message>
+    <message>
+        <source>flats, sharps and naturals are not kept</source>
+        <translation>B, Kreuze und Auflösungszeichen werden nicht übernommen</translation>
+    </message>
+    <message>
+        <source>more than %1 notes in one group</source>
+        <translation>mehr als %1 Noten in einer Gruppe</translation>
+    </message>
+    <message>
+        <source>the score has more than %1 notes</source>
+        <translation>die Partitur hat mehr als %1 Noten</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the notes is not understood and left out</source>
+        <translation>„%1“ in den Noten wird nicht verstanden und ausgelassen</translation>
+    </message>
+    <message>
+        <source>the score holds no syllable</source>
+        <translation>die Partitur enthält keine Silbe</translation>
+    </message>
+    <message>
+        <source>more than %1 neumes in one syllable</source>
+        <translation>mehr als %1 Neumen in einer Silbe</translation>
+    </message>
+    <message>
+        <source>the &quot;%@&quot; comment names neume %1, the syllable has %2</source>
+        <translation>der „%@“-Kommentar nennt Neume %1, die Silbe hat %2</translation>
+    </message>
+    <message>
+        <source>in the &quot;%@&quot; comment, neume %1: %2, left out</source>
+        <translation>im „%@“-Kommentar, Neume %1: %2, ausgelassen</translation>
+    </message>
+    <message>
+        <source>no neume type fits neume %1; it is read as %2, the catalogue&apos;s first type</source>
+        <translation>kein Neumentyp passt zu Neume %1; sie wird als %2 gelesen, der erste Typ des Katalogs</translation>
+    </message>
+    <message>
+        <source>the &quot;%@&quot; comment gives neume %1 no type; it is read as %2, the catalogue&apos;s first type</source>
+        <translation>der „%@“-Kommentar gibt Neume %1 keinen Typ; sie wird als %2 gelesen, der erste Typ des Katalogs</translation>
+    </message>
+    <message>
+        <source>1 note outside the letters a..p got no letter</source>
+        <translation>1 Note außerhalb der Buchstaben a..p erhielt keinen Buchstaben</translation>
+    </message>
+    <message>
+        <source>%1 notes outside the letters a..p got no letter</source>
+        <translation>%1 Noten außerhalb der Buchstaben a..p erhielten keinen Buchstaben</translation>
+    </message>
+    <message>
+        <source>%1 is no NABC; it is kept with the neume as written</source>
+        <translation>%1 ist kein NABC; es bleibt, wie geschrieben, bei der Neume</translation>
+    </message>
+    <message>
+        <source>%1 is no NABC and holds characters a score cannot keep there; it is left out</source>
+        <translation>%1 ist kein NABC und enthält Zeichen, die eine Partitur dort nicht halten kann; es wird ausgelassen</translation>
+    </message>
+    <message>
+        <source>the notes do not fill the neumes of &quot;%1&quot;</source>
+        <translation>die Noten füllen die Neumen von „%1“ nicht</translation>
+    </message>
+    <message>
+        <source>notes without NABC: their neume types come from the notes&apos; shapes and contour</source>
+        <translation>Noten ohne NABC: ihre Neumentypen ergeben sich aus Form und Verlauf der Noten</translation>
+    </message>
+</context>
+<context>
     <name>chant::HelpWindow</name>
     <message>
         <source>Chant data entry Help</source>
@@ -1204,6 +1542,102 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
         <source>end of the file</source>
         <translation>Ende der Datei</translation>
     </message>
+    <message>
+        <source>type name</source>
+        <translation>Typname</translation>
+    </message>
+    <message>
+        <source>number of named details</source>
+        <translation>Anzahl der benannten Details</translation>
+    </message>
+    <message>
+        <source>number of notes of a type with named details</source>
+        <translation>Anzahl der Noten eines Typs mit benannten Details</translation>
+    </message>
+    <message>
+        <source>number of notes</source>
+        <translation>Anzahl der Noten</translation>
+    </message>
+    <message>
+        <source>glyph code of the plain glyph</source>
+        <translation>Glyphencode der einfachen Glyphe</translation>
+    </message>
+    <message>
+        <source>glyph code</source>
+        <translation>Glyphencode</translation>
+    </message>
+    <message>
+        <source>detail name</source>
+        <translation>Detailname</translation>
+    </message>
+    <message>
+        <source>number of neume types</source>
+        <translation>Anzahl der Neumentypen</translation>
+    </message>
+    <message>
+        <source>name of the neume font</source>
+        <translation>Name der Neumenschrift</translation>
+    </message>
+    <message>
+        <source>number of chants</source>
+        <translation>Anzahl der Gesänge</translation>
+    </message>
+    <message>
+        <source>full name of the chant</source>
+        <translation>Name des Gesangs</translation>
+    </message>
+    <message>
+        <source>short name of the chant</source>
+        <translation>Kurzname des Gesangs</translation>
+    </message>
+    <message>
+        <source>number of syllables</source>
+        <translation>Anzahl der Silben</translation>
+    </message>
+    <message>
+        <source>syllable text</source>
+        <translation>Silbentext</translation>
+    </message>
+    <message>
+        <source>verse flag</source>
+        <translation>Vers-Kennzeichen</translation>
+    </message>
+    <message>
+        <source>phrase flag</source>
+        <translation>Phrasen-Kennzeichen</translation>
+    </message>
+    <message>
+        <source>number of neumes</source>
+        <translation>Anzahl der Neumen</translation>
+    </message>
+    <message>
+        <source>neume type name</source>
+        <translation>Name des Neumentyps</translation>
+    </message>
+    <message>
+        <source>liquescent flag</source>
+        <translation>Liqueszenz-Kennzeichen</translation>
+    </message>
+    <message>
+        <source>quilisma flag</source>
+        <translation>Quilisma-Kennzeichen</translation>
+    </message>
+    <message>
+        <source>detail kind</source>
+        <translation>Art der Details</translation>
+    </message>
+    <message>
+        <source>details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>interval kind</source>
+        <translation>Art der Intervalle</translation>
+    </message>
+    <message>
+        <source>intervals</source>
+        <translation>Intervalle</translation>
+    </message>
 </context>
 <context>
     <name>chant::ItemReader</name>
@@ -1346,6 +1780,113 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
     <message>
         <source>%1 surfaces of the facsimile tied to no chant: left out</source>
         <translation>%1 Flächen (surface) des Faksimiles gehören zu keinem Gesang: ausgelassen</translation>
+    </message>
+</context>
+<context>
+    <name>chant::MeiReader</name>
+    <message>
+        <source>element &lt;%1&gt; has no place in a chant: left out</source>
+        <translation>Element &lt;%1&gt; hat keinen Platz in einem Gesang: ausgelassen</translation>
+    </message>
+    <message>
+        <source>more than %1 syllables, neumes and notes in one file</source>
+        <translation>mehr als %1 Silben, Neumen und Noten in einer Datei</translation>
+    </message>
+    <message>
+        <source>more than %1 works and annotated neumes in the header</source>
+        <translation>mehr als %1 Werke und kommentierte Neumen im Kopf</translation>
+    </message>
+    <message>
+        <source>elements nested more than %1 deep</source>
+        <translation>Elemente tiefer als %1 verschachtelt</translation>
+    </message>
+    <message>
+        <source>an &lt;annot&gt; that points at no neume: left out</source>
+        <translation>ein &lt;annot&gt;, das auf keine Neume zeigt: ausgelassen</translation>
+    </message>
+    <message>
+        <source>more than 8 &lt;annot&gt; for one neume: left out</source>
+        <translation>mehr als 8 &lt;annot&gt; für eine Neume: ausgelassen</translation>
+    </message>
+    <message>
+        <source>more than %1 chants (&lt;mdiv&gt;)</source>
+        <translation>mehr als %1 Gesänge (&lt;mdiv&gt;)</translation>
+    </message>
+    <message>
+        <source>more than %1 syllables in a chant</source>
+        <translation>mehr als %1 Silben in einem Gesang</translation>
+    </message>
+    <message>
+        <source>a second &lt;syl&gt; in one syllable: its text is joined to the first</source>
+        <translation>ein zweites &lt;syl&gt; in einer Silbe: sein Text wird an den ersten angefügt</translation>
+    </message>
+    <message>
+        <source>&lt;nc&gt; interval @intm=&quot;%1&quot; is not one MEI has: read as &quot;?&quot;</source>
+        <translation>&lt;nc&gt;-Intervall @intm=&quot;%1&quot; gibt es in MEI nicht: als &quot;?&quot; gelesen</translation>
+    </message>
+    <message>
+        <source>significant letter &quot;%1&quot; (&lt;signifLet&gt;) has no place in a chant: left out</source>
+        <translation>Zusatzbuchstabe „%1“ (&lt;signifLet&gt;) hat keinen Platz in einem Gesang: ausgelassen</translation>
+    </message>
+    <message>
+        <source>more than %1 notes in a neume</source>
+        <translation>mehr als %1 Noten in einer Neume</translation>
+    </message>
+    <message>
+        <source>&lt;nc&gt; pitch %1%2 lies outside the letters a..p: the note has no letter</source>
+        <translation>&lt;nc&gt;-Tonhöhe %1%2 liegt außerhalb der Buchstaben a..p: die Note hat keinen Buchstaben</translation>
+    </message>
+    <message>
+        <source>&lt;nc&gt; placed only by @loc: the note has no letter</source>
+        <translation>&lt;nc&gt; nur durch @loc gesetzt: die Note hat keinen Buchstaben</translation>
+    </message>
+    <message>
+        <source>more than %1 neumes in a syllable</source>
+        <translation>mehr als %1 Neumen in einer Silbe</translation>
+    </message>
+    <message>
+        <source>&lt;neume&gt; of %1 notes: no neume type fits its notes; read without a type</source>
+        <translation>&lt;neume&gt; aus %1 Noten: kein Neumentyp passt zu ihren Noten; ohne Typ gelesen</translation>
+    </message>
+    <message>
+        <source>&lt;neume&gt; %1 names no neume type of the catalogue, and none fits its notes; read without a type</source>
+        <translation>&lt;neume&gt; %1 nennt keinen Neumentyp des Katalogs, und keiner passt zu ihren Noten; ohne Typ gelesen</translation>
+    </message>
+    <message>
+        <source>&lt;annot&gt; detail &quot;%1&quot; is no detail of the neume&apos;s type: left out</source>
+        <translation>&lt;annot&gt;-Detail „%1“ ist kein Detail des Neumentyps: ausgelassen</translation>
+    </message>
+    <message>
+        <source>&lt;annot&gt; of type &quot;%1&quot; has no place in a chant: left out</source>
+        <translation>&lt;annot&gt; vom Typ „%1“ hat keinen Platz in einem Gesang: ausgelassen</translation>
+    </message>
+    <message>
+        <source>&lt;neume&gt; with more than one sign of its own: only the first kept</source>
+        <translation>&lt;neume&gt; mit mehr als einem eigenen Zeichen: nur das erste bleibt</translation>
+    </message>
+    <message>
+        <source>&lt;nc&gt; with more than one significant letter or episema: only the first kept</source>
+        <translation>&lt;nc&gt; mit mehr als einem Zusatzbuchstaben oder Episem: nur das erste bleibt</translation>
+    </message>
+    <message>
+        <source>&lt;nc&gt; %1 of a neume: a mark beyond note %2 has no place: left out</source>
+        <translation>&lt;nc&gt; %1 einer Neume: ein Zeichen nach Note %2 hat keinen Platz: ausgelassen</translation>
+    </message>
+    <message>
+        <source>expected an MEI file: the first element is &lt;%1&gt;, not &lt;mei&gt;</source>
+        <translation>erwartet eine MEI-Datei: das erste Element ist &lt;%1&gt;, nicht &lt;mei&gt;</translation>
+    </message>
+    <message>
+        <source>not well-formed XML: %1</source>
+        <translation>kein wohlgeformtes XML: %1</translation>
+    </message>
+    <message>
+        <source>expected an MEI file: no &lt;mei&gt; element</source>
+        <translation>erwartet eine MEI-Datei: kein &lt;mei&gt;-Element</translation>
+    </message>
+    <message>
+        <source>holds no chant: no &lt;mdiv&gt; with music</source>
+        <translation>enthält keinen Gesang: kein &lt;mdiv&gt; mit Musik</translation>
     </message>
 </context>
 <context>

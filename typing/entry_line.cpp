@@ -125,14 +125,17 @@ bool LineReader::readText(QString& text) {
         } else if (c == u'"') {
             ++at_;
             if (at_ < line_.size() && !line_[at_].isSpace())
-                return fail(at_, 1, EntryLineTexts::tr("A space goes between the text and the first neume"));
+                return fail(
+                    at_, 1,
+                    EntryLineTexts::tr("A space goes between the text and the first neume"));
             return true;
         } else {
             text += c;
             ++at_;
         }
     }
-    return fail(start, line_.size() - start, EntryLineTexts::tr("The quoted text has no closing \""));
+    return fail(start, line_.size() - start,
+                EntryLineTexts::tr("The quoted text has no closing \""));
 }
 
 bool LineReader::readNeume(QStringView token, qsizetype offset, TypedNeume& neume) {
@@ -204,7 +207,8 @@ bool LineReader::readName(QStringView head, qsizetype offset, TypedNeume& neume)
             if (beginning.isEmpty())
                 return fail(offset, end,
                             EntryLineTexts::tr("No neume type or NABC glyph \"%1\"").arg(name));
-            return fail(offset, end, EntryLineTexts::tr("\"%1\" could be %2").arg(name, orList(beginning)));
+            return fail(offset, end,
+                        EntryLineTexts::tr("\"%1\" could be %2").arg(name, orList(beginning)));
         }
         neume.typeIndex = found;
     }
@@ -263,7 +267,8 @@ bool LineReader::readMarks(QStringView marks, qsizetype offset, TypedNeume& neum
                                 EntryLineTexts::tr("%1 has no detail \"%2\" (%3)")
                                     .arg(typeName, word.toString(), orList(names, 8)));
                 return fail(at, end - i,
-                            EntryLineTexts::tr("\"%1\" could be %2").arg(word.toString(), orList(beginning)));
+                            EntryLineTexts::tr("\"%1\" could be %2")
+                                .arg(word.toString(), orList(beginning)));
             }
             if (!setDetail(static_cast<qint16>(chosen + 1), at, end - i, neume))
                 return false;
@@ -273,10 +278,11 @@ bool LineReader::readMarks(QStringView marks, qsizetype offset, TypedNeume& neum
                 return false;
             ++i;
         } else {
-            return fail(at, 1,
-                        EntryLineTexts::tr("'%1' is no mark: > or ~ liquescent, * quilisma, - episema, "
-                           ".c .t .ep .long or .NAME a detail")
-                            .arg(c));
+            return fail(
+                at, 1,
+                EntryLineTexts::tr("'%1' is no mark: > or ~ liquescent, * quilisma, - episema, "
+                                   ".c .t .ep .long or .NAME a detail")
+                    .arg(c));
         }
     }
     return true;
@@ -284,8 +290,9 @@ bool LineReader::readMarks(QStringView marks, qsizetype offset, TypedNeume& neum
 
 bool LineReader::readLetters(QStringView letters, qsizetype offset, TypedNeume& neume) {
     if (letters.isEmpty())
-        return fail(offset - 1, 1,
-                    EntryLineTexts::tr("Letters a to p follow ':' (j or ? for a note without a pitch)"));
+        return fail(
+            offset - 1, 1,
+            EntryLineTexts::tr("Letters a to p follow ':' (j or ? for a note without a pitch)"));
     std::vector<qint16> marks;
     marks.reserve(static_cast<size_t>(letters.size()));
     for (qsizetype i = 0; i < letters.size(); ++i) {
@@ -295,8 +302,9 @@ bool LineReader::readLetters(QStringView letters, qsizetype offset, TypedNeume& 
         else if (c == u'?')
             marks.push_back(0);
         else
-            return fail(offset + i, 1,
-                        EntryLineTexts::tr("Letters are a to p (j or ? for a note without a pitch)"));
+            return fail(
+                offset + i, 1,
+                EntryLineTexts::tr("Letters are a to p (j or ? for a note without a pitch)"));
     }
     neume.letters = std::move(marks);
     return true;
