@@ -80,7 +80,8 @@ TypeEntry readType(ItemReader& in, int t) {
         type.glyphCodes.push_back(static_cast<qint16>(std::max(code, 0)));
     }
 
-    const QString relPos = patternBuffer(in.readText(QLatin1String("relative-position pattern")));
+    const QString relPos = patternBuffer(
+        in.readText(QT_TRANSLATE_NOOP("chant::ItemNames", "relative-position pattern")));
     type.relPos.reserve(static_cast<size_t>(type.noteCount));
     for (int j = 1; j <= type.noteCount; ++j) {
         const int at = 2 * j - 2;
@@ -92,17 +93,18 @@ TypeEntry readType(ItemReader& in, int t) {
     for (int k = 1; k <= type.detailCount; ++k) {
         type.detailNames.push_back(
             in.readText(QT_TRANSLATE_NOOP("chant::ItemNames", "detail name")));
-        const ItemReader::Item item = in.next(QLatin1String("detail pattern"));
+        const ItemReader::Item item =
+            in.next(QT_TRANSLATE_NOOP("chant::ItemNames", "detail pattern"));
         const QString pattern = patternBuffer(ItemReader::toQString(item.text));
         std::array<qint16, NeumeCatalogue::kMaxPatternNotes> lengths{};
         for (int j = 1; j <= type.noteCount; ++j) {
             const QChar c = pattern.at(2 * j - 2);
             if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                in.fail(item.line,
-                        QStringLiteral("expected a digit for note %1 of the pattern of detail "
+                in.fail(item.line, CatalogueReaderTexts::tr(
+                                       "expected a digit for note %1 of the pattern of detail "
                                        "\"%2\" (at character %3), found %4")
-                            .arg(QString::number(j), shownText(type.detailNames.back()),
-                                 QString::number(2 * j - 1), describeChar(c)));
+                                       .arg(QString::number(j), shownText(type.detailNames.back()),
+                                            QString::number(2 * j - 1), describeChar(c)));
             lengths[static_cast<size_t>(j - 1)] = static_cast<qint16>(c.unicode() - '0');
         }
         type.detailPatterns.push_back(lengths);

@@ -427,14 +427,16 @@ private:
     }
 
     void readNote(Note& note) {
-        const ItemReader::Item symbol = in_.next(QLatin1String("relative position"));
+        const ItemReader::Item symbol =
+            in_.next(QT_TRANSLATE_NOOP("chant::ItemNames", "relative position"));
         const int relPos = names_.relPos(symbol.text);
         if (relPos < 0)
             message(QT_TRANSLATE_NOOP("chant::ChantFile", "Bad relpos"), symbol.line);
         note.relPos = static_cast<qint16>(std::max(relPos, 0));
 
         // The length word, then after the first space the mark character, if any.
-        const ItemReader::Item lengthItem = in_.next(QLatin1String("length"));
+        const ItemReader::Item lengthItem =
+            in_.next(QT_TRANSLATE_NOOP("chant::ItemNames", "length"));
         const std::string_view line = lengthItem.text;
         size_t space = 0;
         while (space < line.size() && line[space] != ' ')

@@ -10,11 +10,17 @@
 #include "model/nabc_kept_text.h"
 #include "model/pitch_letters.h"
 
+#include <QCoreApplication>
+
 #include <map>
 
 namespace chant {
 
 namespace {
+
+struct GabcWriterTexts {
+    Q_DECLARE_TR_FUNCTIONS(chant::GabcWriter)
+};
 
 const char* const kHeaderComment =
     "% Written by chant-entry from a transcription in St. Gall neumes.\n"
@@ -93,8 +99,8 @@ void appendHeaderField(QString& out, const char* name, const QString& value,
     const QString written = gabcHeaderValue(value, &changed);
     out += QLatin1String(name) + QStringLiteral(": ") + written + QStringLiteral(";\n");
     if (changed)
-        warnings.append(QStringLiteral("the %1 is written with its line ends as spaces and "
-                                       "without spaces at its ends")
+        warnings.append(GabcWriterTexts::tr("the %1 is written with its line ends as spaces and "
+                                            "without spaces at its ends")
                             .arg(QLatin1String(name)));
 }
 
@@ -261,32 +267,49 @@ GabcExport exportGabc(const Chant& chant, const NeumeCatalogue& catalogue,
     out += QStringLiteral("(::)\n");
     if (keptNoLongerFitting > 0)
         result.warnings.append(
-            QStringLiteral("%1 neume%2 kept NABC from an imported score that no longer says its "
-                           "type: written with the table's glyph for the type")
-                .arg(keptNoLongerFitting)
-                .arg(keptNoLongerFitting == 1 ? QString() : QStringLiteral("s")));
+            keptNoLongerFitting == 1
+                ? GabcWriterTexts::tr("1 neume kept NABC from an imported score that no longer "
+                                      "says its type: written with the table's glyph for the type")
+                : GabcWriterTexts::tr("%1 neumes kept NABC from an imported score that no longer "
+                                      "says its type: written with the table's glyph for the type")
+                      .arg(keptNoLongerFitting));
 
     if (table.isEmpty())
         result.warnings.append(
-            QStringLiteral("there is no NABC table%1: no neume has a glyph above its notes")
-                .arg(tableFile.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(tableFile)));
+            tableFile.isEmpty()
+                ? GabcWriterTexts::tr(
+                      "there is no NABC table: no neume has a glyph above its notes")
+                : GabcWriterTexts::tr("there is no NABC table (%1): no neume has a glyph above its "
+                                      "notes")
+                      .arg(tableFile));
     for (const auto& [name, count] : table.isEmpty() ? std::map<QString, int>() : typesWithoutGlyph) {
         result.warnings.append(
-            QStringLiteral("neume type \"%1\" has no NABC glyph in the table: %2 neume%3 written "
-                           "without one (the type is kept in the line's comment)")
-                .arg(name)
-                .arg(count)
-                .arg(count == 1 ? QString() : QStringLiteral("s")));
+            count == 1
+                ? GabcWriterTexts::tr("neume type \"%1\" has no NABC glyph in the table: 1 neume "
+                                      "written without one (the type is kept in the line's "
+                                      "comment)")
+                      .arg(name)
+                : GabcWriterTexts::tr("neume type \"%1\" has no NABC glyph in the table: %2 "
+                                      "neumes written without one (the type is kept in the line's "
+                                      "comment)")
+                      .arg(name)
+                      .arg(count));
     }
     if (plan.lettersOutside > 0) {
         const auto letter = [](int step) { return QChar(letterAtStep(step)->letter); };
         result.warnings.append(
-            QStringLiteral("the letters reach from %1 to %2, more than one staff holds: %3 "
-                           "note%4 written hollow (their letters are kept in the line's comment)")
-                .arg(letter(plan.lowestLetterStep))
-                .arg(letter(plan.highestLetterStep))
-                .arg(plan.lettersOutside)
-                .arg(plan.lettersOutside == 1 ? QString() : QStringLiteral("s")));
+            plan.lettersOutside == 1
+                ? GabcWriterTexts::tr("the letters reach from %1 to %2, more than one staff "
+                                      "holds: 1 note written hollow (their letters are kept in the "
+                                      "line's comment)")
+                      .arg(letter(plan.lowestLetterStep))
+                      .arg(letter(plan.highestLetterStep))
+                : GabcWriterTexts::tr("the letters reach from %1 to %2, more than one staff "
+                                      "holds: %3 notes written hollow (their letters are kept in "
+                                      "the line's comment)")
+                      .arg(letter(plan.lowestLetterStep))
+                      .arg(letter(plan.highestLetterStep))
+                      .arg(plan.lettersOutside));
     }
     result.text = out.toUtf8();
     return result;

@@ -10,6 +10,7 @@
 #include "model/vocabularies.h"
 #include "syntax/text_bytes.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
@@ -21,6 +22,10 @@
 namespace chant {
 
 namespace {
+
+struct MeiWriterTexts {
+    Q_DECLARE_TR_FUNCTIONS(chant::MeiWriter)
+};
 
 // MEI's @intm for each relative position, indexed as relPosNames(), and whether MEI's
 // value loses that it is a leap.
@@ -439,30 +444,41 @@ MeiExport MeiWriter::write(const std::vector<MeiChant>& chants, const QString& t
     MeiExport result;
     result.text = body_.take();
     if (replaced_ > 0)
-        result.warnings.append(QStringLiteral("%1 character%2 that XML cannot hold (control "
-                                              "characters) written as U+FFFD")
-                                   .arg(replaced_)
-                                   .arg(replaced_ == 1 ? QString() : QStringLiteral("s")));
+        result.warnings.append(
+            replaced_ == 1
+                ? MeiWriterTexts::tr(
+                      "1 character that XML cannot hold (control characters) written as U+FFFD")
+                : MeiWriterTexts::tr(
+                      "%1 characters that XML cannot hold (control characters) written as U+FFFD")
+                      .arg(replaced_));
     if (outsideRelPos_ > 0)
-        result.warnings.append(QStringLiteral("%1 note%2 with a relative position outside the "
-                                              "ten symbols written without @intm")
-                                   .arg(outsideRelPos_)
-                                   .arg(outsideRelPos_ == 1 ? QString() : QStringLiteral("s")));
+        result.warnings.append(outsideRelPos_ == 1
+                                   ? MeiWriterTexts::tr("1 note with a relative position outside "
+                                                        "the ten symbols written without @intm")
+                                   : MeiWriterTexts::tr("%1 notes with a relative position outside "
+                                                        "the ten symbols written without @intm")
+                                         .arg(outsideRelPos_));
     if (outsideLength_ > 0)
-        result.warnings.append(QStringLiteral("%1 note%2 with a length outside Normal, Long and "
-                                              "Short written as Normal")
-                                   .arg(outsideLength_)
-                                   .arg(outsideLength_ == 1 ? QString() : QStringLiteral("s")));
+        result.warnings.append(
+            outsideLength_ == 1
+                ? MeiWriterTexts::tr(
+                      "1 note with a length outside Normal, Long and Short written as Normal")
+                : MeiWriterTexts::tr(
+                      "%1 notes with a length outside Normal, Long and Short written as Normal")
+                      .arg(outsideLength_));
     if (zonesOffPage_ > 0)
-        result.warnings.append(QStringLiteral("%1 zone%2 on a page the facsimile does not have "
-                                              "left out")
-                                   .arg(zonesOffPage_)
-                                   .arg(zonesOffPage_ == 1 ? QString() : QStringLiteral("s")));
+        result.warnings.append(
+            zonesOffPage_ == 1
+                ? MeiWriterTexts::tr("1 zone on a page the facsimile does not have left out")
+                : MeiWriterTexts::tr("%1 zones on a page the facsimile does not have left out")
+                      .arg(zonesOffPage_));
     if (!missingForms_.isEmpty()) {
         QStringList names(missingForms_.cbegin(), missingForms_.cend());
         names.sort();
-        result.warnings.append(QStringLiteral("the MEI table has no line for %1: written without "
-                                              "the notes' shapes").arg(names.join(QStringLiteral(", "))));
+        result.warnings.append(
+            MeiWriterTexts::tr("the MEI table has no line for %1: written without "
+                               "the notes' shapes")
+                .arg(names.join(QStringLiteral(", "))));
     }
     return result;
 }

@@ -2,6 +2,8 @@
 
 #include "model/pitch_letters.h"
 
+#include <QCoreApplication>
+
 namespace chant {
 
 const std::array<char, 15>& volpianoPitches() {
@@ -19,9 +21,9 @@ const std::array<char, 10>& contourLetters() {
 
 namespace {
 
-QString plural(qint64 n, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
-}
+struct VolpianoTexts {
+    Q_DECLARE_TR_FUNCTIONS(chant::Volpiano)
+};
 
 bool endsWord(const Chant& chant, size_t s) {
     const QString& text = chant.syllables[s].text;
@@ -77,12 +79,18 @@ VolpianoExport exportVolpiano(const std::vector<const Chant*>& chants) {
     }
     if (unlettered > 0)
         result.warnings.append(
-            QStringLiteral("%1 without a letter left out: Volpiano writes pitches only (the "
-                           "contour export writes every note's direction)")
-                .arg(plural(unlettered, "note", "notes")));
+            unlettered == 1
+                ? VolpianoTexts::tr("1 note without a letter left out: Volpiano writes pitches "
+                                    "only (the contour export writes every note's direction)")
+                : VolpianoTexts::tr("%1 notes without a letter left out: Volpiano writes pitches "
+                                    "only (the contour export writes every note's direction)")
+                      .arg(unlettered));
     if (emptySyllables > 0)
-        result.warnings.append(QStringLiteral("%1 without a lettered note written as 6------6")
-                                   .arg(plural(emptySyllables, "syllable", "syllables")));
+        result.warnings.append(
+            emptySyllables == 1
+                ? VolpianoTexts::tr("1 syllable without a lettered note written as 6------6")
+                : VolpianoTexts::tr("%1 syllables without a lettered note written as 6------6")
+                      .arg(emptySyllables));
     return result;
 }
 
@@ -113,9 +121,13 @@ VolpianoExport exportContour(const std::vector<const Chant*>& chants) {
         result.text += '\n';
     }
     if (outside > 0)
-        result.warnings.append(QStringLiteral("%1 with a relative position outside the ten "
-                                              "symbols written as n")
-                                   .arg(plural(outside, "note", "notes")));
+        result.warnings.append(
+            outside == 1
+                ? VolpianoTexts::tr("1 note with a relative position outside the ten symbols "
+                                    "written as n")
+                : VolpianoTexts::tr("%1 notes with a relative position outside the ten symbols "
+                                    "written as n")
+                      .arg(outside));
     return result;
 }
 

@@ -355,6 +355,10 @@
         <source>type %1 &quot;%2&quot;</source>
         <translation>Typ %1 „%2“</translation>
     </message>
+    <message>
+        <source>expected a digit for note %1 of the pattern of detail &quot;%2&quot; (at character %3), found %4</source>
+        <translation>erwartet eine Ziffer für Note %1 im Muster des Details „%2“ (bei Zeichen %3), gefunden %4</translation>
+    </message>
 </context>
 <context>
     <name>chant::ChantDisplayWindow</name>
@@ -1357,6 +1361,45 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
     </message>
 </context>
 <context>
+    <name>chant::GabcWriter</name>
+    <message>
+        <source>the %1 is written with its line ends as spaces and without spaces at its ends</source>
+        <translation>das Feld %1 wird mit Leerzeichen statt Zeilenenden und ohne Leerzeichen an seinen Enden geschrieben</translation>
+    </message>
+    <message>
+        <source>1 neume kept NABC from an imported score that no longer says its type: written with the table&apos;s glyph for the type</source>
+        <translation>1 Neume behielt NABC aus einer importierten Partitur, das ihren Typ nicht mehr angibt: mit der Glyphe der Tabelle für den Typ geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 neumes kept NABC from an imported score that no longer says its type: written with the table&apos;s glyph for the type</source>
+        <translation>%1 Neumen behielten NABC aus einer importierten Partitur, das ihren Typ nicht mehr angibt: mit der Glyphe der Tabelle für den Typ geschrieben</translation>
+    </message>
+    <message>
+        <source>there is no NABC table: no neume has a glyph above its notes</source>
+        <translation>es gibt keine NABC-Tabelle: keine Neume hat eine Glyphe über ihren Noten</translation>
+    </message>
+    <message>
+        <source>there is no NABC table (%1): no neume has a glyph above its notes</source>
+        <translation>es gibt keine NABC-Tabelle (%1): keine Neume hat eine Glyphe über ihren Noten</translation>
+    </message>
+    <message>
+        <source>neume type &quot;%1&quot; has no NABC glyph in the table: 1 neume written without one (the type is kept in the line&apos;s comment)</source>
+        <translation>Neumentyp „%1“ hat keine NABC-Glyphe in der Tabelle: 1 Neume ohne sie geschrieben (der Typ bleibt im Kommentar der Zeile erhalten)</translation>
+    </message>
+    <message>
+        <source>neume type &quot;%1&quot; has no NABC glyph in the table: %2 neumes written without one (the type is kept in the line&apos;s comment)</source>
+        <translation>Neumentyp „%1“ hat keine NABC-Glyphe in der Tabelle: %2 Neumen ohne sie geschrieben (der Typ bleibt im Kommentar der Zeile erhalten)</translation>
+    </message>
+    <message>
+        <source>the letters reach from %1 to %2, more than one staff holds: 1 note written hollow (their letters are kept in the line&apos;s comment)</source>
+        <translation>die Buchstaben reichen von %1 bis %2, mehr als ein System fasst: 1 Note hohl geschrieben (ihr Buchstabe bleibt im Kommentar der Zeile erhalten)</translation>
+    </message>
+    <message>
+        <source>the letters reach from %1 to %2, more than one staff holds: %3 notes written hollow (their letters are kept in the line&apos;s comment)</source>
+        <translation>die Buchstaben reichen von %1 bis %2, mehr als ein System fasst: %3 Noten hohl geschrieben (ihre Buchstaben bleiben im Kommentar der Zeile erhalten)</translation>
+    </message>
+</context>
+<context>
     <name>chant::HelpWindow</name>
     <message>
         <source>Chant data entry Help</source>
@@ -1637,6 +1680,22 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
     <message>
         <source>intervals</source>
         <translation>Intervalle</translation>
+    </message>
+    <message>
+        <source>relative-position pattern</source>
+        <translation>Muster der relativen Lagen</translation>
+    </message>
+    <message>
+        <source>detail pattern</source>
+        <translation>Muster des Details</translation>
+    </message>
+    <message>
+        <source>relative position</source>
+        <translation>relative Lage</translation>
+    </message>
+    <message>
+        <source>length</source>
+        <translation>Länge</translation>
     </message>
 </context>
 <context>
@@ -1922,6 +1981,45 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
     <message>
         <source>expected &quot;type&quot; or &quot;contour&quot;, found &quot;%1&quot;</source>
         <translation>erwartet „type“ oder „contour“, gefunden „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>chant::MeiWriter</name>
+    <message>
+        <source>1 character that XML cannot hold (control characters) written as U+FFFD</source>
+        <translation>1 Zeichen, das XML nicht fassen kann (Steuerzeichen), als U+FFFD geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 characters that XML cannot hold (control characters) written as U+FFFD</source>
+        <translation>%1 Zeichen, die XML nicht fassen kann (Steuerzeichen), als U+FFFD geschrieben</translation>
+    </message>
+    <message>
+        <source>1 note with a relative position outside the ten symbols written without @intm</source>
+        <translation>1 Note mit einer relativen Lage außerhalb der zehn Zeichen ohne @intm geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 notes with a relative position outside the ten symbols written without @intm</source>
+        <translation>%1 Noten mit einer relativen Lage außerhalb der zehn Zeichen ohne @intm geschrieben</translation>
+    </message>
+    <message>
+        <source>1 note with a length outside Normal, Long and Short written as Normal</source>
+        <translation>1 Note mit einer Länge außer Normal, Long und Short als Normal geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 notes with a length outside Normal, Long and Short written as Normal</source>
+        <translation>%1 Noten mit einer Länge außer Normal, Long und Short als Normal geschrieben</translation>
+    </message>
+    <message>
+        <source>1 zone on a page the facsimile does not have left out</source>
+        <translation>1 Zone auf einer Seite, die das Faksimile nicht hat, ausgelassen</translation>
+    </message>
+    <message>
+        <source>%1 zones on a page the facsimile does not have left out</source>
+        <translation>%1 Zonen auf einer Seite, die das Faksimile nicht hat, ausgelassen</translation>
+    </message>
+    <message>
+        <source>the MEI table has no line for %1: written without the notes&apos; shapes</source>
+        <translation>die MEI-Tabelle hat keine Zeile für %1: ohne die Formen der Noten geschrieben</translation>
     </message>
 </context>
 <context>
@@ -2566,6 +2664,33 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
     <message>
         <source>(other)</source>
         <translation>(andere)</translation>
+    </message>
+</context>
+<context>
+    <name>chant::Volpiano</name>
+    <message>
+        <source>1 note without a letter left out: Volpiano writes pitches only (the contour export writes every note&apos;s direction)</source>
+        <translation>1 Note ohne Buchstaben ausgelassen: Volpiano schreibt nur Tonhöhen (der Konturexport schreibt die Richtung jeder Note)</translation>
+    </message>
+    <message>
+        <source>%1 notes without a letter left out: Volpiano writes pitches only (the contour export writes every note&apos;s direction)</source>
+        <translation>%1 Noten ohne Buchstaben ausgelassen: Volpiano schreibt nur Tonhöhen (der Konturexport schreibt die Richtung jeder Note)</translation>
+    </message>
+    <message>
+        <source>1 syllable without a lettered note written as 6------6</source>
+        <translation>1 Silbe ohne Note mit Buchstaben als 6------6 geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 syllables without a lettered note written as 6------6</source>
+        <translation>%1 Silben ohne Note mit Buchstaben als 6------6 geschrieben</translation>
+    </message>
+    <message>
+        <source>1 note with a relative position outside the ten symbols written as n</source>
+        <translation>1 Note mit einer relativen Lage außerhalb der zehn Zeichen als n geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 notes with a relative position outside the ten symbols written as n</source>
+        <translation>%1 Noten mit einer relativen Lage außerhalb der zehn Zeichen als n geschrieben</translation>
     </message>
 </context>
 <context>
