@@ -19,7 +19,7 @@ struct LetterCheckTexts {
 // The letter of a mark that names a pitch, as the char that was typed.
 char pitchedLetter(qint16 mark) { return pitchStep(mark) ? static_cast<char>(mark) : 0; }
 
-bool disagrees(qint16 previousMark, qint16 mark, int relPos) {
+bool disagrees(qint16 previousMark, qint16 mark, RelPos relPos) {
     const auto previous = pitchStep(previousMark);
     const auto step = pitchStep(mark);
     return previous && step && !contourAgrees(relPos, *previous, *step);

@@ -17,7 +17,7 @@ struct LetterDisagreement {
     int chant = 0;  // chant number in the store (1-based)
     NotePlace place;
     QString syllableText;
-    int relPos = 0;           // the note's relative position
+    RelPos relPos = RelPos::Unknown;  // the note's relative position
     char previousLetter = 0;  // the letter of the note sung before it
     char letter = 0;          // the note's own letter
 

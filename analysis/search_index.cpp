@@ -47,8 +47,7 @@ SearchIndex::SearchIndex(const ChantStore& store) {
                 neumeTypes_.push_back(neume.typeIndex);
                 neumes_.push_back({syllableEntry, n, static_cast<qint32>(relPos_.size())});
                 for (const Note& note : neume.notes) {
-                    const bool known = note.relPos >= 0 && note.relPos < relPosNames().size();
-                    relPos_.push_back(known ? static_cast<qint8>(note.relPos) : qint8(-1));
+                    relPos_.push_back(static_cast<qint8>(vocabularyIndex(note.relPos)));
                     const auto step = pitchStep(note.mark);
                     steps_.push_back(step ? static_cast<qint8>(*step) : kNoLetter);
                     noteNeume_.push_back(neumeSlot);

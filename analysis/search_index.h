@@ -60,7 +60,8 @@ private:
     std::vector<qint32> textStart_;    // per syllable: where its folded text starts
     std::vector<qint16> neumeTypes_;   // per neume slot; kGap between chants
     std::vector<NeumeEntry> neumes_;   // per neume slot
-    std::vector<qint8> relPos_;        // per note slot; kGap between chants
+    std::vector<qint8> relPos_;        // per note slot: its place in relPosNames(), -1 none;
+                                       // kGap between chants
     std::vector<qint8> steps_;         // per note slot: a letter's step, -1 none or gap
     std::vector<qint32> noteNeume_;    // per note slot: its neume slot
 };

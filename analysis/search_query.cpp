@@ -60,12 +60,12 @@ bool parseContour(const QString& input, SearchQuery& query, QString* error) {
             query.items.push_back(kAnySearchItem);
             continue;
         }
-        const int relPos = tablookup(relPosNames(), word);
-        if (relPos < 0)
+        const std::optional<RelPos> relPos = relPosOfSymbol(word);
+        if (!relPos)
             return fail(error, SearchTexts::tr("\"%1\" is not a relative position (one of %2, "
                                                "or * for any note)")
                                    .arg(word, relPosNames().join(QLatin1Char(' '))));
-        query.items.push_back(relPos);
+        query.items.push_back(vocabularyIndex(*relPos));
     }
     return !query.items.empty() || fail(error, SearchTexts::tr("no relative positions given"));
 }

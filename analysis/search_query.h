@@ -25,7 +25,7 @@ struct SearchQuery {
     SearchKind kind = SearchKind::Text;
     QString source;          // as typed
     QString folded;          // Text: the text folded for comparing
-    std::vector<int> items;  // Neumes: type numbers; Contour: relative positions;
+    std::vector<int> items;  // Neumes: type numbers; Contour: places in relPosNames();
                              // Letters: steps (a = 0); kAnySearchItem for *
     bool transpose = false;  // Letters: find the same intervals at any pitch
 };

@@ -78,8 +78,8 @@ void addChant(const Chant& chant, const NeumeCatalogue& catalogue, ChantStatisti
             for (const Note& note : neume.notes) {
                 if (pitchStep(note.mark))
                     ++s.letteredNotes;
-                if (note.relPos >= 0 && note.relPos < static_cast<int>(s.relPos.size()))
-                    ++s.relPos[static_cast<size_t>(note.relPos)];
+                if (const int r = vocabularyIndex(note.relPos); r >= 0)
+                    ++s.relPos[static_cast<size_t>(r)];
                 else
                     ++s.otherRelPos;
             }
@@ -174,7 +174,7 @@ std::vector<StatisticsRow> statisticsRows(const ChantStatistics& s,
     for (size_t d = 1; d < noteMarkNames().size(); ++d)
         add("note mark", QString::fromLatin1(noteMarkNames()[d]), s.noteMarks[d]);
     for (size_t r = 0; r < s.relPos.size(); ++r)
-        add("relative position", relPosSymbol(static_cast<int>(r)), s.relPos[r]);
+        add("relative position", relPosSymbol(relPosAt(static_cast<int>(r))), s.relPos[r]);
     add("relative position", QStringLiteral("(other)"), s.otherRelPos);
     return rows;
 }

@@ -38,8 +38,10 @@ struct ChantStatistics {
     // Neumes whose detail number names no detail of their type (a changed catalogue).
     qint64 unknownDetails = 0;
     qint64 freeTextDetails = 0;  // neumes with an "Other Length" text
-    std::array<qint64, 10> relPos{};  // notes of each relative position, as relPosNames()
-    qint64 otherRelPos = 0;           // notes whose relative position is none of the ten
+    // Notes of each relative position, in the order of relPosNames(), and notes whose
+    // relative position is none of the ten.
+    std::array<qint64, kRelPosCount> relPos{};
+    qint64 otherRelPos = 0;
 
     bool operator==(const ChantStatistics&) const = default;
 };

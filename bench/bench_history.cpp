@@ -30,7 +30,7 @@ int main() {
             for (int n = 0; n < 2; ++n) {
                 Neume neume = blankNeume();
                 neume.typeIndex = 1;
-                neume.notes.assign(3, Note{1, 0, 0});
+                neume.notes.assign(3, Note{RelPos::Up, NoteLength::Normal, 0});
                 syl.neumes.push_back(neume);
             }
             chant.syllables.push_back(syl);

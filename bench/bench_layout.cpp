@@ -41,7 +41,7 @@ NeumeCatalogue benchCatalogue() {
         c.glyphCodes[static_cast<size_t>(t)][0] = static_cast<qint16>(41 + 3 * t);      // liq.
         Neume tmpl = blankNeume();
         tmpl.typeIndex = static_cast<qint16>(t);
-        tmpl.notes.assign(kNotesPerNeume, Note{1, 0, 0});
+        tmpl.notes.assign(kNotesPerNeume, Note{RelPos::Up, NoteLength::Normal, 0});
         c.neumeTemplates[static_cast<size_t>(t)] = tmpl;
     }
     return c;
@@ -63,8 +63,8 @@ Chant benchChant() {
             n.liquescent = (i + j) % 7 == 0;
             n.intervals = (i % 5 == 0) ? QStringLiteral("2") : QString();
             for (int k = 0; k < kNotesPerNeume; ++k)
-                n.notes.push_back(Note{static_cast<qint16>((i + k) % 10),
-                                       static_cast<qint16>(k % 3),
+                n.notes.push_back(Note{relPosAt((i + k) % kRelPosCount),
+                                       noteLengthAt(k % kNoteLengthCount),
                                        static_cast<qint16>(k == 0 ? 'a' + i % 16 : 0)});
             s.neumes.push_back(n);
         }

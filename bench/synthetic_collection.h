@@ -107,8 +107,8 @@ inline std::vector<Chant> makeCollection(int chantCount, int syllableCount) {
                     neume.intervals = QStringLiteral("a2");
                 neume.notes.resize(3);
                 for (Note& note : neume.notes) {
-                    note.relPos = static_cast<qint16>(random.below(10));
-                    note.length = static_cast<qint16>(random.below(3));
+                    note.relPos = relPosAt(random.below(kRelPosCount));
+                    note.length = noteLengthAt(random.below(kNoteLengthCount));
                     note.mark = random.below(3) == 0 ? static_cast<qint16>('a' + random.below(16))
                                                      : qint16(0);
                 }

@@ -26,9 +26,9 @@ struct TypeEntry {
     int detailCount = 0;
     int noteCount = 0;
     std::vector<qint16> glyphCodes;  // variants -2 .. detailCount + 4
-    std::vector<qint16> relPos;      // notes 1..noteCount
+    std::vector<RelPos> relPos;      // notes 1..noteCount
     std::vector<QString> detailNames;
-    std::vector<std::array<qint16, NeumeCatalogue::kMaxPatternNotes>> detailPatterns;
+    std::vector<std::array<NoteLength, NeumeCatalogue::kMaxPatternNotes>> detailPatterns;
 };
 
 // A pattern cut to its first 20 characters or padded with spaces up to 20.
@@ -36,11 +36,17 @@ QString patternBuffer(const QString& pattern) {
     return pattern.left(kPatternBufferSize).leftJustified(kPatternBufferSize, QLatin1Char(' '));
 }
 
-// The relative position that a pattern character stands for: its first place in
-// "?+)=)-", counted from 0, or -1 for a character not there.
-qint16 relPosOfPatternChar(QChar c) {
-    static const QString map = QStringLiteral("?+)=)-");
-    return static_cast<qint16>(map.indexOf(c));
+// The relative position that a pattern character stands for ("?", "+", ")" for "?+",
+// "=", "-"); any other character stands for none.
+RelPos relPosOfPatternChar(QChar c) {
+    switch (c.unicode()) {
+    case u'?': return RelPos::Unknown;
+    case u'+': return RelPos::Up;
+    case u')': return RelPos::SameOrUp;
+    case u'=': return RelPos::Same;
+    case u'-': return RelPos::Down;
+    default: return RelPos::NotInPattern;
+    }
 }
 
 QString describeChar(QChar c) {
@@ -87,7 +93,7 @@ TypeEntry readType(ItemReader& in, int t) {
         const int at = 2 * j - 2;
         // Notes after the tenth fall beyond the buffer: an empty character, which is "?".
         type.relPos.push_back(at < kPatternBufferSize ? relPosOfPatternChar(relPos.at(at))
-                                                      : qint16(0));
+                                                      : RelPos::Unknown);
     }
 
     for (int k = 1; k <= type.detailCount; ++k) {
@@ -96,7 +102,7 @@ TypeEntry readType(ItemReader& in, int t) {
         const ItemReader::Item item =
             in.next(QT_TRANSLATE_NOOP("chant::ItemNames", "detail pattern"));
         const QString pattern = patternBuffer(ItemReader::toQString(item.text));
-        std::array<qint16, NeumeCatalogue::kMaxPatternNotes> lengths{};
+        std::array<NoteLength, NeumeCatalogue::kMaxPatternNotes> lengths{};
         for (int j = 1; j <= type.noteCount; ++j) {
             const QChar c = pattern.at(2 * j - 2);
             if (c < QLatin1Char('0') || c > QLatin1Char('9'))
@@ -105,7 +111,8 @@ TypeEntry readType(ItemReader& in, int t) {
                                        "\"%2\" (at character %3), found %4")
                                        .arg(QString::number(j), shownText(type.detailNames.back()),
                                             QString::number(2 * j - 1), describeChar(c)));
-            lengths[static_cast<size_t>(j - 1)] = static_cast<qint16>(c.unicode() - '0');
+            lengths[static_cast<size_t>(j - 1)] =
+                noteLengthFromStored(static_cast<qint16>(c.unicode() - '0'));
         }
         type.detailPatterns.push_back(lengths);
     }
@@ -145,8 +152,8 @@ bool parseCatalogue(const QByteArray& data, const QString& fileName, NeumeCatalo
             Neume& tmpl = fresh.neumeTemplates[ti];
             tmpl = Neume{};
             tmpl.typeIndex = static_cast<qint16>(t);
-            for (qint16 r : type.relPos)
-                tmpl.notes.push_back(Note{r, 0, 0});
+            for (RelPos r : type.relPos)
+                tmpl.notes.push_back(Note{r, NoteLength::Normal, 0});
             for (size_t k = 0; k < type.detailNames.size(); ++k) {
                 fresh.detailNames[ti][k + 1] = type.detailNames[k];
                 fresh.detailPatterns[ti][k] = type.detailPatterns[k];

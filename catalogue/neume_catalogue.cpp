@@ -38,9 +38,9 @@ QString NeumeCatalogue::detailName(int k, int t) const {
     return detailNames[static_cast<size_t>(t)][static_cast<size_t>(k)];
 }
 
-qint16 NeumeCatalogue::detailPattern(int j, int k, int t) const {
+NoteLength NeumeCatalogue::detailPattern(int j, int k, int t) const {
     if (!hasType(t) || k < 1 || k > kMaxDetails || j < 1 || j > kMaxPatternNotes)
-        return 0;
+        return NoteLength::Normal;
     return detailPatterns[static_cast<size_t>(t)][static_cast<size_t>(k - 1)]
                          [static_cast<size_t>(j - 1)];
 }
@@ -56,7 +56,7 @@ qint16 NeumeCatalogue::templateNoteCount(int t) const {
 void NeumeCatalogue::setDetailLengths(Neume& neume, int d, int lastNote) const {
     int last = minOf(lastNote, static_cast<int>(neume.noteCount()));
     if (d >= 0 && d <= 4) {
-        const qint16 length = tablookup(lengthNames(), detailLengthNames().value(d));
+        const NoteLength length = plainDetailLength(d);
         for (int j = 1; j <= last; ++j)
             neume.note(j).length = length;
         return;

@@ -50,9 +50,10 @@ struct NeumeCatalogue {
     std::vector<std::array<qint16, kVariantCount>> glyphCodes;
     // detailNames[t][k] for named detail k (1..15) of type t; entry 0 is "".
     std::vector<std::array<QString, kMaxDetails + 1>> detailNames;
-    // detailPatterns[t][k - 1][j - 1]: the lengthNames index that note j gets when named
-    // detail k of type t is chosen.
-    std::vector<std::array<std::array<qint16, kMaxPatternNotes>, kMaxDetails>> detailPatterns;
+    // detailPatterns[t][k - 1][j - 1]: the length that note j gets when named detail k of
+    // type t is chosen (the file's digit, which may be a number without a word).
+    std::vector<std::array<std::array<NoteLength, kMaxPatternNotes>, kMaxDetails>>
+        detailPatterns;
 
     // Makes every table afresh for n types (all entries "", 0 or blank).
     void reset(int n);
@@ -62,7 +63,7 @@ struct NeumeCatalogue {
     qint16 detailCount(int t) const;
     qint16 glyphCode(GlyphVariant variant, int t) const;
     QString detailName(int k, int t) const;
-    qint16 detailPattern(int j, int k, int t) const;
+    NoteLength detailPattern(int j, int k, int t) const;
     // The template neume of type t (a blank neume for a type outside 1..N).
     Neume neumeTemplate(int t) const;
     qint16 templateNoteCount(int t) const;

@@ -95,30 +95,24 @@ QString mergedDetailString(const std::array<NoteMark, kColumns + 1>& marks, cons
     return out;
 }
 
-qint16 lengthOfDetail(int d) {
-    return tablookup(lengthNames(), detailLengthNames().value(d));
-}
-
 // The relative position note `note` gets from interval code `code`.
 void applyIntervalCode(const QString& code, Note& note) {
-    const QStringList& names = relPosNames();
     if (code == QLatin1String("a") || code == QLatin1String("s")) {
-        note.relPos = tablookup(names, QStringLiteral("+"));
+        note.relPos = RelPos::Up;
     } else if (code == QLatin1String("e") || code == QLatin1String("eq")) {
-        note.relPos = tablookup(names, QStringLiteral("="));
+        note.relPos = RelPos::Same;
     } else if (code == QLatin1String("i") || code == QLatin1String("io") ||
                code == QLatin1String("iu")) {
-        note.relPos = tablookup(names, QStringLiteral("-"));
+        note.relPos = RelPos::Down;
     } else if (code == QLatin1String("iv")) {
-        note.relPos = tablookup(names, QStringLiteral("--"));
+        note.relPos = RelPos::LeapDown;
     } else if (code == QLatin1String("m")) {
-        const QString symbol = relPosSymbol(note.relPos);
-        if (symbol == QLatin1String("+"))
-            note.relPos = tablookup(names, QStringLiteral(".5+"));
-        else if (symbol == QLatin1String("-"))
-            note.relPos = tablookup(names, QStringLiteral(".5-"));
+        if (note.relPos == RelPos::Up)
+            note.relPos = RelPos::HalfUp;
+        else if (note.relPos == RelPos::Down)
+            note.relPos = RelPos::HalfDown;
     } else if (code == QLatin1String("x")) {
-        note.length = tablookup(lengthNames(), QStringLiteral("Long"));
+        note.length = NoteLength::Long;
     }
 }
 
@@ -321,10 +315,10 @@ bool applyDetailsForm(const DetailsForm& form, Neume& neume, const NeumeCatalogu
         } else if (detailKind == DetailKind::NoteString) {
             for (int j = 1; j <= shownNotes; ++j) {
                 switch (form.marks[static_cast<size_t>(j)]) {
-                case NoteMark::C: neume.note(j).length = lengthOfDetail(1); break;
-                case NoteMark::T: neume.note(j).length = lengthOfDetail(2); break;
-                case NoteMark::Epi: neume.note(j).length = lengthOfDetail(3); break;
-                case NoteMark::Long: neume.note(j).length = lengthOfDetail(4); break;
+                case NoteMark::C: neume.note(j).length = plainDetailLength(1); break;
+                case NoteMark::T: neume.note(j).length = plainDetailLength(2); break;
+                case NoteMark::Epi: neume.note(j).length = plainDetailLength(3); break;
+                case NoteMark::Long: neume.note(j).length = plainDetailLength(4); break;
                 default: break;
                 }
             }

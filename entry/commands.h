@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 namespace chant {
 
@@ -89,11 +90,12 @@ CommandResult chooseNeumeType(EditContext& ctx, int k, const QString& typeName);
 // choosing the detail in Neume Details) and its first note adjusted as chooseNeumeType
 // adjusts it.
 CommandResult paletteClick(EditContext& ctx, int type, GlyphVariant variant);
-// The first-note adjustment: the relPos that note 1 of a new neume of type `typeName`
-// gets after a neume of type `previousTypeName` whose last note has the symbol
-// `previousSymbol`; -1 when the template's value stays.
-int firstNoteAdjustment(const QString& typeName, const QString& previousTypeName,
-                        const QString& previousSymbol);
+// The first-note adjustment: the relative position that note 1 of a new neume of type
+// `typeName` gets after a neume of type `previousTypeName` whose last note has the symbol
+// `previousSymbol`; nothing when the template's value stays.
+std::optional<RelPos> firstNoteAdjustment(const QString& typeName,
+                                          const QString& previousTypeName,
+                                          const QString& previousSymbol);
 
 // ---- Field editing (stored when a control loses the focus) ----
 // These are the lost-focus handlers. Only storeSyllableText on the Add column refreshes

@@ -50,13 +50,14 @@ bool beginsWithCapital(const QString& text) {
     return first >= u'A' && first <= u'Z';
 }
 
-CommandResult storeIndex(EditContext& ctx, int k, const QStringList& names,
-                         const QString& shownItem, qint16 Note::*field) {
+// Stores the item a note's list shows, read by `named` (relPosOfSymbol, lengthOfWord);
+// an item the list does not hold stores nothing.
+template <typename T>
+CommandResult storeNamed(EditContext& ctx, int k, std::optional<T> named, T Note::*field) {
     Note* note = noteInColumn(ctx, k);
-    const qint16 index = tablookup(names, shownItem);
-    if (!note || index < 0)
+    if (!note || !named)
         return unchanged();
-    return storeValue(note->*field, index);
+    return storeValue(note->*field, *named);
 }
 
 }  // namespace
@@ -155,9 +156,8 @@ CommandResult storeQuilisma(EditContext& ctx, int k, bool checked) {
     bool changed = false;
     // Setting the quilisma makes the first note rise; leaving it set changes nothing.
     if (checked && !neume->quilisma && neume->noteCount() > 0) {
-        const qint16 rising = tablookup(relPosNames(), QStringLiteral("+"));
-        changed = neume->note(1).relPos != rising;
-        neume->note(1).relPos = rising;
+        changed = neume->note(1).relPos != RelPos::Up;
+        neume->note(1).relPos = RelPos::Up;
     }
     const CommandResult r = storeValue(neume->quilisma, checked);
     // The note column shows the risen first note at once.
@@ -167,11 +167,11 @@ CommandResult storeQuilisma(EditContext& ctx, int k, bool checked) {
 }
 
 CommandResult storeNotePosition(EditContext& ctx, int k, const QString& shownItem) {
-    return storeIndex(ctx, k, relPosNames(), shownItem, &Note::relPos);
+    return storeNamed(ctx, k, relPosOfSymbol(shownItem), &Note::relPos);
 }
 
 CommandResult storeLength(EditContext& ctx, int k, const QString& shownItem) {
-    return storeIndex(ctx, k, lengthNames(), shownItem, &Note::length);
+    return storeNamed(ctx, k, lengthOfWord(shownItem), &Note::length);
 }
 
 }  // namespace chant

@@ -91,8 +91,8 @@ void fillNotes(FormView& view, const Syllable* syllable, const ColumnState& colu
     for (int k = 1; k <= ColumnState::noteSlots; ++k) {
         NoteColumnView& col = view.notes[k];
         col.button.caption = number(columns.noteAt[k]);
-        col.relPosRow = 0;   // "?"
-        col.lengthRow = 0;   // "Normal"
+        col.relPosRow = vocabularyIndex(RelPos::Unknown);
+        col.lengthRow = vocabularyIndex(NoteLength::Normal);
     }
     if (neumeCount == 0)
         return;  // every note control stays disabled, both note buttons too
@@ -113,8 +113,8 @@ void fillNotes(FormView& view, const Syllable* syllable, const ColumnState& colu
             const Note& e = neume->note(j);
             col.button.enabled = true;
             col.fieldsEnabled = true;
-            col.relPosRow = relPosSymbol(e.relPos).isEmpty() ? -1 : e.relPos;
-            col.lengthRow = lengthWord(e.length).isEmpty() ? -1 : e.length;
+            col.relPosRow = vocabularyIndex(e.relPos);
+            col.lengthRow = vocabularyIndex(e.length);
         }
         if (j == count + 1) {
             col.button.enabled = true;

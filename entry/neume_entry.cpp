@@ -74,28 +74,28 @@ void adjustFirstNote(const EditContext& ctx, const Chant& chant, int s, int j, N
     QString previousSymbol;
     if (!previousNeumeOf(chant, s, j, ctx.catalogue, previousType, previousSymbol))
         return;
-    const int relPos =
-        firstNoteAdjustment(ctx.catalogue.neumeName(neume.typeIndex), previousType, previousSymbol);
-    if (relPos >= 0)
-        neume.note(1).relPos = static_cast<qint16>(relPos);
+    if (const std::optional<RelPos> relPos = firstNoteAdjustment(
+            ctx.catalogue.neumeName(neume.typeIndex), previousType, previousSymbol))
+        neume.note(1).relPos = *relPos;
 }
 
 }  // namespace
 
-int firstNoteAdjustment(const QString& typeName, const QString& previousTypeName,
-                        const QString& previousSymbol) {
+std::optional<RelPos> firstNoteAdjustment(const QString& typeName,
+                                          const QString& previousTypeName,
+                                          const QString& previousSymbol) {
     if (isRisingType(typeName)) {
         if (previousSymbol.startsWith(QLatin1Char('-')) || previousSymbol == QLatin1String(".5-") ||
             isLowType(previousTypeName))
-            return tablookup(relPosNames(), QStringLiteral("+"));
-        return -1;
+            return RelPos::Up;
+        return std::nullopt;
     }
     if (isFallingType(typeName)) {
         if (previousSymbol.startsWith(QLatin1Char('+')) || previousSymbol == QLatin1String(".5+") ||
             previousTypeName == QLatin1String("virga"))
-            return tablookup(relPosNames(), QStringLiteral("-"));
+            return RelPos::Down;
     }
-    return -1;
+    return std::nullopt;
 }
 
 CommandResult chooseNeumeType(EditContext& ctx, int k, const QString& typeName) {

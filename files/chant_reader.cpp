@@ -432,7 +432,7 @@ private:
         const int relPos = names_.relPos(symbol.text);
         if (relPos < 0)
             message(QT_TRANSLATE_NOOP("chant::ChantFile", "Bad relpos"), symbol.line);
-        note.relPos = static_cast<qint16>(std::max(relPos, 0));
+        note.relPos = relPosAt(std::max(relPos, 0));
 
         // The length word, then after the first space the mark character, if any.
         const ItemReader::Item lengthItem =
@@ -444,7 +444,7 @@ private:
         const int length = names_.length(line.substr(0, space));
         if (length < 0)
             message(QT_TRANSLATE_NOOP("chant::ChantFile", "Bad long"), lengthItem.line);
-        note.length = static_cast<qint16>(std::max(length, 0));
+        note.length = noteLengthAt(std::max(length, 0));
         note.mark = space == line.size() ? qint16(0) : firstCharacterCode(line.substr(space + 1));
     }
 

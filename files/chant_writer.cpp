@@ -99,10 +99,10 @@ public:
         for (int t = 0; t <= n; ++t)
             typeLines_.push_back(quotedLine(catalogue.neumeName(t)));
         for (size_t r = 0; r < relPosLines_.size(); ++r)
-            relPosLines_[r] = quotedLine(relPosSymbol(static_cast<int>(r)));
+            relPosLines_[r] = quotedLine(relPosSymbol(relPosAt(static_cast<int>(r))));
         for (size_t l = 0; l < lengthLines_.size(); ++l) {
-            lengthWords_[l] = lengthWord(static_cast<int>(l)).toUtf8();
-            lengthLines_[l] = quotedLine(lengthWord(static_cast<int>(l)));
+            lengthWords_[l] = lengthWord(noteLengthAt(static_cast<int>(l))).toUtf8();
+            lengthLines_[l] = quotedLine(lengthWord(noteLengthAt(static_cast<int>(l))));
         }
         for (const QByteArray& line : typeLines_)
             longestFixedLine_ = std::max(longestFixedLine_, line.size());
@@ -246,12 +246,8 @@ private:
     // cleanly.
     void writeNote(const Note& note) {
         out_->ensure(longestFixedLine_ * 2);
-        const bool knownRelPos =
-            note.relPos >= 0 && static_cast<size_t>(note.relPos) < relPosLines_.size();
-        out_->put(relPosLines_[knownRelPos ? static_cast<size_t>(note.relPos) : 0]);
-        const bool knownLength =
-            note.length >= 0 && static_cast<size_t>(note.length) < lengthLines_.size();
-        const size_t length = knownLength ? static_cast<size_t>(note.length) : 0;
+        out_->put(relPosLines_[static_cast<size_t>(std::max(vocabularyIndex(note.relPos), 0))]);
+        const auto length = static_cast<size_t>(std::max(vocabularyIndex(note.length), 0));
         if (note.mark == 0) {
             out_->put(lengthLines_[length]);
             return;
@@ -303,9 +299,9 @@ private:
     const Sink* sink_ = nullptr;
     qsizetype chunkSize_ = 0;
     std::vector<QByteArray> typeLines_;
-    std::array<QByteArray, 10> relPosLines_;
-    std::array<QByteArray, 3> lengthWords_;
-    std::array<QByteArray, 3> lengthLines_;
+    std::array<QByteArray, kRelPosCount> relPosLines_;
+    std::array<QByteArray, kNoteLengthCount> lengthWords_;
+    std::array<QByteArray, kNoteLengthCount> lengthLines_;
     qsizetype longestFixedLine_ = 0;
 };
 

@@ -25,7 +25,7 @@ QByteArray catalogueJson(const NeumeCatalogue& catalogue) {
         json.key(QLatin1String("relPos")).beginArray();
         const Neume tmpl = catalogue.neumeTemplate(t);
         for (const Note& note : tmpl.notes)
-            json.value(note.relPos);
+            json.value(storedNumber(note.relPos));
         json.endArray();
         json.key(QLatin1String("details")).beginArray();
         for (int k = 1; k <= catalogue.detailCount(t); ++k) {
@@ -33,7 +33,7 @@ QByteArray catalogueJson(const NeumeCatalogue& catalogue) {
             json.key(QLatin1String("name")).value(catalogue.detailName(k, t));
             json.key(QLatin1String("pattern")).beginArray();
             for (int j = 1; j <= notes; ++j)
-                json.value(catalogue.detailPattern(j, k, t));
+                json.value(storedNumber(catalogue.detailPattern(j, k, t)));
             json.endArray();
             json.endObject();
         }
@@ -66,8 +66,8 @@ void writeNeume(JsonWriter& json, const Neume& neume, const NeumeCatalogue& cata
     json.key(QLatin1String("notes")).beginArray();
     for (const Note& note : neume.notes) {
         json.beginObject();
-        json.key(QLatin1String("relPos")).value(note.relPos);
-        json.key(QLatin1String("length")).value(note.length);
+        json.key(QLatin1String("relPos")).value(storedNumber(note.relPos));
+        json.key(QLatin1String("length")).value(storedNumber(note.length));
         json.key(QLatin1String("mark")).value(note.mark);
         json.endObject();
     }

@@ -37,8 +37,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 std::abort();
         }
         for (const Note& note : catalogue.neumeTemplate(t).notes) {
-            if (note.relPos < -1 || note.relPos > 5 || note.relPos == 4)
-                std::abort();
+            switch (note.relPos) {  // the positions a pattern character stands for
+            case RelPos::NotInPattern:
+            case RelPos::Unknown:
+            case RelPos::Up:
+            case RelPos::SameOrUp:
+            case RelPos::Same:
+            case RelPos::Down: break;
+            default: std::abort();
+            }
         }
     }
     catalogueJson(catalogue);

@@ -82,7 +82,7 @@ QString headerName(const QString& name) {
                                .arg(storedNumber(n.intervalKind))
                                .arg(n.intervals);
                     for (const Note& note : n.notes)
-                        out += QStringLiteral(" %1/%2/%3").arg(note.relPos).arg(note.length).arg(note.mark);
+                        out += QStringLiteral(" %1/%2/%3").arg(storedNumber(note.relPos)).arg(storedNumber(note.length)).arg(note.mark);
                     out += QLatin1Char('\n');
                 }
                 return out;

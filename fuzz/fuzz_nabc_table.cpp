@@ -49,8 +49,8 @@ const Chant& everyForm() {
                 Neume n = c.neumeTemplate(t);
                 n.typeIndex = static_cast<qint16>(t);
                 for (Note& note : n.notes) {
-                    if (note.relPos < 0)
-                        note.relPos = 0;
+                    if (vocabularyIndex(note.relPos) < 0)
+                        note.relPos = RelPos::Unknown;
                 }
                 n.liquescent = form == 1;
                 n.quilisma = form == 2;

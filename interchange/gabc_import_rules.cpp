@@ -467,24 +467,22 @@ NeumeHead inferNeumeHead(const std::vector<ScoreNote>& notes, const NabcTable& t
     return head;
 }
 
-qint16 relPosBetween(std::optional<int> previousStep, int step) {
-    const char* symbol = !previousStep            ? "?"
-                         : step == *previousStep  ? "="
-                         : step > *previousStep   ? "+"
-                                                  : "-";
-    return tablookup(relPosNames(), QLatin1String(symbol));
+RelPos relPosBetween(std::optional<int> previousStep, int step) {
+    return !previousStep           ? RelPos::Unknown
+           : step == *previousStep ? RelPos::Same
+           : step > *previousStep  ? RelPos::Up
+                                   : RelPos::Down;
 }
 
 void setLengthsFromDetail(Neume& neume, const NeumeCatalogue& catalogue) {
     for (Note& note : neume.notes)
-        note.length = 0;
+        note.length = NoteLength::Normal;
     if (!holdsDetailCode(neume.detailKind) || !neume.details.isInteger())
         return;
     const int code = neume.details.toInt();
     if (code >= 1 && code <= 4) {
-        const qint16 length = tablookup(lengthNames(), detailLengthNames().at(code));
         for (Note& note : neume.notes)
-            note.length = length;
+            note.length = plainDetailLength(code);
     } else if (code >= 5 && code - 4 <= catalogue.detailCount(neume.typeIndex)) {
         const int count = std::min<int>({neume.noteCount(),
                                          catalogue.templateNoteCount(neume.typeIndex),

@@ -75,7 +75,7 @@ NeumeHead inferNeumeHead(const std::vector<ScoreNote>& notes, const NabcTable& t
 
 // The relative position of a note at `step` after one at `previousStep`: "+" up, "-"
 // down, "=" the same; "?" after no note.
-qint16 relPosBetween(std::optional<int> previousStep, int step);
+RelPos relPosBetween(std::optional<int> previousStep, int step);
 
 // Sets every note's length as the details list sets it for the neume's detail (detail
 // kind 0): a plain detail gives all notes its length, a named detail the lengths of its

@@ -85,23 +85,23 @@ QString detailField(const std::pair<DetailKind, TaggedValue>& details, qint16 ty
     return QStringLiteral("%1:%2").arg(storedNumber(kind)).arg(taggedText(value));
 }
 
-template <typename F>
-QString noteList(const std::vector<qint16>& values, F spell) {
+template <typename T, typename F>
+QString noteList(const std::vector<T>& values, F spell) {
     QStringList parts;
     parts.reserve(static_cast<qsizetype>(values.size()));
-    for (const qint16 v : values)
+    for (const T v : values)
         parts.append(spell(v));
     return parts.join(QLatin1Char(','));
 }
 
-QString relPosSpelling(qint16 v) {
+QString relPosSpelling(RelPos v) {
     const QString symbol = relPosSymbol(v);
-    return symbol.isEmpty() ? numberOutside(v) : symbol;
+    return symbol.isEmpty() ? numberOutside(storedNumber(v)) : symbol;
 }
 
-QString lengthSpelling(qint16 v) {
+QString lengthSpelling(NoteLength v) {
     const QString word = lengthWord(v);
-    return word.isEmpty() ? numberOutside(v) : word.left(1);
+    return word.isEmpty() ? numberOutside(storedNumber(v)) : word.left(1);
 }
 
 // One field: key=value, or a neume number "n2".
@@ -198,24 +198,28 @@ bool readKindAndValue(const Field& f, qint16& kind, TaggedValue& value, QString*
     return false;
 }
 
-template <typename F>
-bool readNoteList(const Field& f, std::vector<qint16>& values, F parse, QString* problem) {
+// A list of note values: each as `parse` reads it, or "#n" for the value numbered n (one
+// without a name), made by `fromNumber`.
+template <typename T, typename Parse, typename FromNumber>
+bool readNoteList(const Field& f, std::vector<T>& values, Parse parse, FromNumber fromNumber,
+                  QString* problem) {
     values.clear();
     for (const QString& part : f.value.split(QLatin1Char(','))) {
-        int v = 0;
-        bool ok = false;
+        std::optional<T> value;
         if (part.startsWith(QLatin1Char('#'))) {
-            v = part.mid(1).toInt(&ok);
-            ok = ok && v >= -32768 && v <= 32767;
+            bool ok = false;
+            const int v = part.mid(1).toInt(&ok);
+            if (ok && v >= -32768 && v <= 32767)
+                value = fromNumber(static_cast<qint16>(v));
         } else {
-            ok = parse(part, v);
+            value = parse(part);
         }
-        if (!ok) {
+        if (!value) {
             *problem =
                 KeptDataTexts::tr("%1 has \"%2\", which is no value of a note").arg(f.key, part);
             return false;
         }
-        values.push_back(static_cast<qint16>(v));
+        values.push_back(*value);
     }
     return true;
 }
@@ -283,37 +287,35 @@ bool readNeumeField(const Field& f, const NeumeCatalogue& catalogue, KeptNeume& 
         return true;
     }
     if (f.key == QLatin1String("rel")) {
-        std::vector<qint16> values;
-        if (!readNoteList(f, values, [](const QString& s, int& v) {
-                v = tablookup(relPosNames(), s);
-                return v >= 0;
-            }, problem))
+        std::vector<RelPos> values;
+        if (!readNoteList(f, values, [](const QString& s) { return relPosOfSymbol(s); },
+                          relPosFromStored, problem))
             return false;
         n.relPos = std::move(values);
         return true;
     }
     if (f.key == QLatin1String("len")) {
-        std::vector<qint16> values;
-        if (!readNoteList(f, values, [](const QString& s, int& v) {
-                for (qsizetype i = 0; i < lengthNames().size(); ++i) {
-                    if (s == lengthNames().at(i).left(1)) {
-                        v = static_cast<int>(i);
-                        return true;
-                    }
+        std::vector<NoteLength> values;
+        if (!readNoteList(f, values, [](const QString& s) -> std::optional<NoteLength> {
+                for (int i = 0; i < kNoteLengthCount; ++i) {
+                    if (s == lengthWord(noteLengthAt(i)).left(1))
+                        return noteLengthAt(i);
                 }
-                return false;
-            }, problem))
+                return std::nullopt;
+            }, noteLengthFromStored, problem))
             return false;
         n.lengths = std::move(values);
         return true;
     }
     if (f.key == QLatin1String("mark")) {
         std::vector<qint16> values;
-        if (!readNoteList(f, values, [](const QString& s, int& v) {
+        if (!readNoteList(f, values, [](const QString& s) -> std::optional<qint16> {
                 bool ok = false;
-                v = s.toInt(&ok);
-                return ok && v >= 0 && v <= 0xFFFF;
-            }, problem))
+                const int v = s.toInt(&ok);
+                if (ok && v >= 0 && v <= 0xFFFF)
+                    return static_cast<qint16>(v);
+                return std::nullopt;
+            }, [](qint16 v) { return v; }, problem))
             return false;
         n.marks = std::move(values);
         return true;
@@ -322,7 +324,8 @@ bool readNeumeField(const Field& f, const NeumeCatalogue& catalogue, KeptNeume& 
     return false;
 }
 
-bool sameSize(const std::optional<std::vector<qint16>>& values, const Neume& neume,
+template <typename T>
+bool sameSize(const std::optional<std::vector<T>>& values, const Neume& neume,
               const char* field, QStringList& problems) {
     if (!values)
         return false;

@@ -41,8 +41,8 @@ struct KeptNeume {
     std::optional<std::pair<DetailKind, TaggedValue>> details;
     std::optional<QString> namedDetail;  // read from detail=named:"...": resolved by type
     std::optional<std::pair<IntervalKind, QString>> intervals;
-    std::optional<std::vector<qint16>> relPos;
-    std::optional<std::vector<qint16>> lengths;
+    std::optional<std::vector<RelPos>> relPos;
+    std::optional<std::vector<NoteLength>> lengths;
     std::optional<std::vector<qint16>> marks;
 
     bool isEmpty() const;

@@ -37,7 +37,7 @@ bool insideLetters(int step) { return step >= kLowestStep && step <= kHighestSte
 // A note as the staff needs it: its letter's step (-1: none) and its relative position.
 struct StaffNote {
     int step;
-    qint16 relPos;
+    RelPos relPos;
 };
 
 std::vector<StaffNote> staffNotes(const Chant& chant) {

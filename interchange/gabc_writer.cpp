@@ -55,11 +55,11 @@ bool keptStillFits(const NabcKept& kept, const Neume& neume, const NeumeCatalogu
            h.quilisma == neume.quilisma;
 }
 
-template <typename Field>
-std::optional<std::vector<qint16>> noteFieldIfDifferent(const Neume& actual,
-                                                        const Neume& derived, Field field) {
+template <typename T>
+std::optional<std::vector<T>> noteFieldIfDifferent(const Neume& actual, const Neume& derived,
+                                                   T Note::*field) {
     bool same = true;
-    std::vector<qint16> values;
+    std::vector<T> values;
     values.reserve(actual.notes.size());
     for (size_t j = 0; j < actual.notes.size(); ++j) {
         values.push_back(actual.notes[j].*field);

@@ -28,10 +28,6 @@ struct MeiTexts {
     Q_DECLARE_TR_FUNCTIONS(chant::MeiReader)
 };
 
-// Relative positions as relPosNames() numbers them.
-enum RelPos : qint16 { kUnknown = 0, kUp = 1, kSameOrUp = 2, kSame = 3, kSameOrDown = 4,
-                       kDown = 5, kLeapUp = 6, kLeapDown = 7, kHalfUp = 8, kHalfDown = 9 };
-
 // Elements that only hold others: read what is inside them.
 bool isContainer(QStringView name) {
     static const QStringView names[] = {u"music", u"body", u"score", u"section", u"staff",
@@ -161,7 +157,7 @@ private:
     void applyDetails(Neume& neume, const std::vector<ReadNote>& notes,
                       const std::vector<NoteMark>& neumeMarks, const std::vector<Annotation>* annots,
                       int at);
-    qint16 relPosOf(const QString& intm, bool leap, int at);
+    RelPos relPosOf(const QString& intm, bool leap, int at);
 
     QXmlStreamReader xml_;
     QString fileName_;
@@ -489,19 +485,19 @@ bool MeiReader::syllable() {
     return !failed_ && !xml_.hasError();
 }
 
-qint16 MeiReader::relPosOf(const QString& intm, bool leap, int at) {
+RelPos MeiReader::relPosOf(const QString& intm, bool leap, int at) {
     if (intm == u"n")
-        return kUnknown;
+        return RelPos::Unknown;
     if (intm == u"u")
-        return leap ? kLeapUp : kUp;
+        return leap ? RelPos::LeapUp : RelPos::Up;
     if (intm == u"d")
-        return leap ? kLeapDown : kDown;
+        return leap ? RelPos::LeapDown : RelPos::Down;
     if (intm == u"s")
-        return kSame;
+        return RelPos::Same;
     if (intm == u"su")
-        return kSameOrUp;
+        return RelPos::SameOrUp;
     if (intm == u"sd")
-        return kSameOrDown;
+        return RelPos::SameOrDown;
     // Steps: "+2", "-2S", "+1hs", "M3"...: the sign and the number say enough.
     QStringView rest(intm);
     int sign = 1;
@@ -521,27 +517,27 @@ qint16 MeiReader::relPosOf(const QString& intm, bool leap, int at) {
         const int n = rest.left(digits).toInt();
         if (unit == u"hs") {
             if (n == 0)
-                return kSame;
+                return RelPos::Same;
             if (n == 1)
-                return sign > 0 ? kHalfUp : kHalfDown;
+                return sign > 0 ? RelPos::HalfUp : RelPos::HalfDown;
             if (n == 2)
-                return sign > 0 ? kUp : kDown;
-            return sign > 0 ? kLeapUp : kLeapDown;
+                return sign > 0 ? RelPos::Up : RelPos::Down;
+            return sign > 0 ? RelPos::LeapUp : RelPos::LeapDown;
         }
         // Diatonic steps ("2S" a second below the note?) and interval numbers (2 = a second):
         // "S" counts steps, a bare number counts like an interval name.
         const int steps = unit == u"S" ? n : n - 1;
         if (steps <= 0)
-            return kSame;
+            return RelPos::Same;
         if (steps == 1)
-            return sign > 0 ? kUp : kDown;
-        return sign > 0 ? kLeapUp : kLeapDown;
+            return sign > 0 ? RelPos::Up : RelPos::Down;
+        return sign > 0 ? RelPos::LeapUp : RelPos::LeapDown;
     }
     warnLazily(at, [&] {
         return MeiTexts::tr("<nc> interval @intm=\"%1\" is not one MEI has: read as \"?\"")
             .arg(shownText(intm));
     });
-    return kUnknown;
+    return RelPos::Unknown;
 }
 
 bool MeiReader::neumeModifier(ReadNote* note, std::vector<NoteMark>& neumeMarks) {
@@ -630,19 +626,20 @@ bool MeiReader::nc(Neume& neume, std::vector<ReadNote>& notes) {
         if (token == u"leap")
             leap = true;
         else if (token == u"long")
-            r.note.length = 1;
+            r.note.length = NoteLength::Long;
         else if (token == u"short")
-            r.note.length = 2;
+            r.note.length = NoteLength::Short;
     }
     if (a.hasAttribute(QLatin1String("intm"))) {
         r.hasIntm = true;
         r.note.relPos = relPosOf(a.value(QLatin1String("intm")).toString(), leap, at);
     } else if (r.step && previousStep_) {
         const int move = *r.step - *previousStep_;
-        r.note.relPos = move == 0 ? kSame : move > 0 ? (move > 1 ? kLeapUp : kUp)
-                                                     : (move < -1 ? kLeapDown : kDown);
+        r.note.relPos = move == 0  ? RelPos::Same
+                        : move > 0 ? (move > 1 ? RelPos::LeapUp : RelPos::Up)
+                                   : (move < -1 ? RelPos::LeapDown : RelPos::Down);
     } else {
-        r.note.relPos = kUnknown;
+        r.note.relPos = RelPos::Unknown;
     }
     if (r.step)
         previousStep_ = r.step;
@@ -729,9 +726,15 @@ qint16 MeiReader::typeFromShapes(const std::vector<ReadNote>& notes) const {
     QString directions;
     for (size_t i = 1; i < notes.size(); ++i) {
         switch (notes[i].note.relPos) {
-        case kUp: case kSameOrUp: case kLeapUp: case kHalfUp: directions += QLatin1Char('u'); break;
-        case kDown: case kSameOrDown: case kLeapDown: case kHalfDown: directions += QLatin1Char('d'); break;
-        case kSame: directions += QLatin1Char('s'); break;
+        case RelPos::Up:
+        case RelPos::SameOrUp:
+        case RelPos::LeapUp:
+        case RelPos::HalfUp: directions += QLatin1Char('u'); break;
+        case RelPos::Down:
+        case RelPos::SameOrDown:
+        case RelPos::LeapDown:
+        case RelPos::HalfDown: directions += QLatin1Char('d'); break;
+        case RelPos::Same: directions += QLatin1Char('s'); break;
         default: return 0;
         }
     }

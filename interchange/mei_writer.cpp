@@ -33,7 +33,7 @@ struct MeiInterval {
     const char* intm;
     bool leap;
 };
-constexpr std::array<MeiInterval, 10> kIntervals{{
+constexpr std::array<MeiInterval, kRelPosCount> kIntervals{{
     {"n", false},     // ?
     {"u", false},     // +
     {"su", false},    // ?+
@@ -46,21 +46,15 @@ constexpr std::array<MeiInterval, 10> kIntervals{{
     {"-1hs", false},  // .5-
 }};
 
-bool rises(qint16 relPos) {
-    static const std::array<bool, 10> rising = [] {
-        std::array<bool, 10> r{};
-        for (const char* symbol : {"+", "?+", "++", ".5+"})
-            r[static_cast<size_t>(tablookup(relPosNames(), QLatin1String(symbol)))] = true;
-        return r;
-    }();
-    return relPos >= 0 && relPos < static_cast<qint16>(rising.size()) &&
-           rising[static_cast<size_t>(relPos)];
+bool rises(RelPos relPos) {
+    return relPos == RelPos::Up || relPos == RelPos::SameOrUp || relPos == RelPos::LeapUp ||
+           relPos == RelPos::HalfUp;
 }
 
 // The @type token of each note length (index as lengthNames()): "" for Normal.
-const std::array<std::string, 3>& lengthTokens() {
-    static const std::array<std::string, 3> tokens = [] {
-        std::array<std::string, 3> t;
+const std::array<std::string, kNoteLengthCount>& lengthTokens() {
+    static const std::array<std::string, kNoteLengthCount> tokens = [] {
+        std::array<std::string, kNoteLengthCount> t;
         for (size_t i = 1; i < t.size(); ++i)
             t[i] = lengthNames().at(static_cast<qsizetype>(i)).toLower().toStdString();
         return t;
@@ -621,20 +615,21 @@ void MeiWriter::neume(const Neume& n, const std::string& id, const std::string& 
         } else if (note.mark != 0) {
             attribute(body_, "label", QString(QChar(static_cast<char16_t>(note.mark))));
         }
-        const bool known = note.relPos >= 0 && note.relPos < static_cast<int>(kIntervals.size());
+        const int relPos = vocabularyIndex(note.relPos);
+        const bool known = relPos >= 0;
         if (!known)
             ++outsideRelPos_;
         if (known) {
             body_ += " intm=\"";
-            body_ += kIntervals[static_cast<size_t>(note.relPos)].intm;
+            body_ += kIntervals[static_cast<size_t>(relPos)].intm;
             body_ += '"';
         }
-        const bool leap = known && kIntervals[static_cast<size_t>(note.relPos)].leap;
-        const bool knownLength =
-            note.length >= 0 && note.length < static_cast<qint16>(lengthTokens().size());
+        const bool leap = known && kIntervals[static_cast<size_t>(relPos)].leap;
+        const int length = vocabularyIndex(note.length);
+        const bool knownLength = length >= 0;
         if (!knownLength)
             ++outsideLength_;
-        const bool lengthToken = knownLength && note.length != 0;
+        const bool lengthToken = knownLength && note.length != NoteLength::Normal;
         if (leap || lengthToken) {
             body_ += " type=\"";
             if (leap)
@@ -642,7 +637,7 @@ void MeiWriter::neume(const Neume& n, const std::string& id, const std::string& 
             if (leap && lengthToken)
                 body_ += ' ';
             if (lengthToken)
-                body_ += lengthTokens()[static_cast<size_t>(note.length)];
+                body_ += lengthTokens()[static_cast<size_t>(length)];
             body_ += '"';
         }
         const MeiNoteShape drawn = form ? form->note(m) : MeiNoteShape{};

@@ -13,9 +13,9 @@ const std::array<char, 15>& volpianoPitches() {
     return pitches;
 }
 
-const std::array<char, 10>& contourLetters() {
+const std::array<char, kRelPosCount>& contourLetters() {
     //                                      ?    +    ?+   =    ?-   -    ++   --   .5+  .5-
-    static const std::array<char, 10> letters{'n', 'u', 'u', 's', 'd', 'd', 'u', 'd', 'u', 'd'};
+    static const std::array<char, kRelPosCount> letters{'n', 'u', 'u', 's', 'd', 'd', 'u', 'd', 'u', 'd'};
     return letters;
 }
 
@@ -107,8 +107,8 @@ VolpianoExport exportContour(const std::vector<const Chant*>& chants) {
                 for (const Note& note : neume.notes) {
                     if (word.isEmpty()) {
                         word += 'n';
-                    } else if (note.relPos >= 0 && note.relPos < 10) {
-                        word += contourLetters()[static_cast<size_t>(note.relPos)];
+                    } else if (const int r = vocabularyIndex(note.relPos); r >= 0) {
+                        word += contourLetters()[static_cast<size_t>(r)];
                     } else {
                         word += 'n';
                         ++outside;

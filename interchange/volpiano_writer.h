@@ -31,7 +31,7 @@ namespace chant {
 // The Volpiano character of each of our letters' steps 0..14 (a..p without j).
 const std::array<char, 15>& volpianoPitches();
 // The contour letter of each relative position, indexed as relPosNames().
-const std::array<char, 10>& contourLetters();
+const std::array<char, kRelPosCount>& contourLetters();
 
 struct VolpianoExport {
     QByteArray text;  // one line a chant, each ending in "\n"

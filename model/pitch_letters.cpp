@@ -54,9 +54,9 @@ namespace {
 constexpr int kAny = INT_MAX;
 }
 
-const std::array<ContourRule, 10>& contourRules() {
+const std::array<ContourRule, kRelPosCount>& contourRules() {
     // symbol, smallest move, largest move, half step only, placement of an unlettered note
-    static const std::array<ContourRule, 10> table{{
+    static const std::array<ContourRule, kRelPosCount> table{{
         {"?", -kAny, kAny, false, 0},
         {"+", 1, kAny, false, 1},
         {"?+", 0, kAny, false, 0},
@@ -71,13 +71,14 @@ const std::array<ContourRule, 10>& contourRules() {
     return table;
 }
 
-std::optional<ContourRule> contourRule(int relPos) {
-    if (relPos < 0 || relPos >= static_cast<int>(contourRules().size()))
+std::optional<ContourRule> contourRule(RelPos relPos) {
+    const int i = vocabularyIndex(relPos);
+    if (i < 0)
         return std::nullopt;
-    return contourRules()[static_cast<size_t>(relPos)];
+    return contourRules()[static_cast<size_t>(i)];
 }
 
-bool contourAgrees(int relPos, int previousStep, int step) {
+bool contourAgrees(RelPos relPos, int previousStep, int step) {
     const auto rule = contourRule(relPos);
     if (!rule)
         return true;
@@ -89,7 +90,7 @@ bool contourAgrees(int relPos, int previousStep, int step) {
     return true;
 }
 
-int placeByContour(int relPos, int previousStep) {
+int placeByContour(RelPos relPos, int previousStep) {
     const auto rule = contourRule(relPos);
     const int move = rule ? rule->placeMove : 0;
     const int last = static_cast<int>(pitchLetters().size()) - 1;

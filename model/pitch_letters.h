@@ -11,6 +11,8 @@
 // and nowhere else; docs/formats.md describes them.
 #pragma once
 
+#include "model/records.h"
+
 #include <QtGlobal>
 
 #include <array>
@@ -48,15 +50,16 @@ struct ContourRule {
     int placeMove;       // where a note without a letter is placed after a known pitch
 };
 
-// The rule of each relative position, indexed as relPosNames() (0 "?" .. 9 ".5-").
-const std::array<ContourRule, 10>& contourRules();
-// The rule of a relative position, or nothing when it lies outside the vocabulary.
-std::optional<ContourRule> contourRule(int relPos);
+// The rule of each relative position, in the order of relPosNames() (RelPos::Unknown "?"
+// .. RelPos::HalfDown ".5-").
+const std::array<ContourRule, kRelPosCount>& contourRules();
+// The rule of a relative position, or nothing when it has no symbol.
+std::optional<ContourRule> contourRule(RelPos relPos);
 // True when moving from `previousStep` to `step` agrees with relative position `relPos`.
-// A relative position outside the vocabulary agrees with anything, like "?".
-bool contourAgrees(int relPos, int previousStep, int step);
+// A relative position without a symbol agrees with anything, like "?".
+bool contourAgrees(RelPos relPos, int previousStep, int step);
 // Where a note of relative position `relPos` without a letter sits after `previousStep`:
 // the rule's move, a half step turned into the neighbouring step, kept inside 0..14.
-int placeByContour(int relPos, int previousStep);
+int placeByContour(RelPos relPos, int previousStep);
 
 }  // namespace chant

@@ -21,11 +21,56 @@ namespace chant {
 // Largest number of elements a sequence (syllables, neumes, notes, chants) may hold.
 inline constexpr int kMaxCount = 32767;
 
+// How a note's pitch moves from the note sung before it. The positions are numbered as
+// relPosNames() lists their symbols (model/vocabularies.h), and the chant file writes the
+// symbol. Another number (a GABC file's comment may keep one) is kept as it is and written
+// back, as for DetailKind.
+enum class RelPos : qint16 {
+    NotInPattern = -1,  // a catalogue pattern character that stands for no position
+    Unknown = 0,        // "?": anything
+    Up = 1,             // "+"
+    SameOrUp = 2,       // "?+"
+    Same = 3,           // "="
+    SameOrDown = 4,     // "?-"
+    Down = 5,           // "-"
+    LeapUp = 6,         // "++": up by a third or more
+    LeapDown = 7,       // "--": down by a third or more
+    HalfUp = 8,         // ".5+": a half step up (B-C, E-F)
+    HalfDown = 9,       // ".5-": a half step down
+};
+// How long a note is, numbered as lengthNames() lists the words. Other numbers (a
+// catalogue's detail pattern may give 3..9) are kept as for RelPos.
+enum class NoteLength : qint16 {
+    Normal = 0,
+    Long = 1,
+    Short = 2,
+};
+
+// The positions and lengths that have a name: RelPos::Unknown..HalfDown and
+// NoteLength::Normal..Short, in the order of relPosNames() and lengthNames().
+inline constexpr int kRelPosCount = 10;
+inline constexpr int kNoteLengthCount = 3;
+
+// The place of a position or length in its list (relPosNames(), lengthNames()), which
+// tables kept in that order are indexed by; -1 for one without a name there
+// (RelPos::NotInPattern, a number kept from a file).
+constexpr int vocabularyIndex(RelPos relPos) {
+    const int i = qint16(relPos);
+    return i >= 0 && i < kRelPosCount ? i : -1;
+}
+constexpr int vocabularyIndex(NoteLength length) {
+    const int i = qint16(length);
+    return i >= 0 && i < kNoteLengthCount ? i : -1;
+}
+// The position or length at place i (0..count - 1) of its list.
+constexpr RelPos relPosAt(int i) { return RelPos(i); }
+constexpr NoteLength noteLengthAt(int i) { return NoteLength(i); }
+
 // One note of a neume.
 struct Note {
-    qint16 relPos = 0;  // index into relPosNames(); a catalogue template may hold -1
-    qint16 length = 0;  // index into lengthNames()
-    qint16 mark = 0;    // character code of the letter typed in note entry; 0: none
+    RelPos relPos = RelPos::Unknown;
+    NoteLength length = NoteLength::Normal;
+    qint16 mark = 0;  // character code of the letter typed in note entry; 0: none
 
     bool operator==(const Note&) const = default;
 };
@@ -85,6 +130,12 @@ constexpr DetailKind detailKindFromStored(qint16 number) { return DetailKind(num
 constexpr IntervalKind intervalKindFromStored(qint16 number) { return IntervalKind(number); }
 constexpr qint16 storedNumber(DetailKind kind) { return qint16(kind); }
 constexpr qint16 storedNumber(IntervalKind kind) { return qint16(kind); }
+// The same for a note's position and length, where a file stores a number (a GABC
+// comment's "#n", a catalogue's detail pattern, the JSON dump).
+constexpr RelPos relPosFromStored(qint16 number) { return RelPos(number); }
+constexpr NoteLength noteLengthFromStored(qint16 number) { return NoteLength(number); }
+constexpr qint16 storedNumber(RelPos relPos) { return qint16(relPos); }
+constexpr qint16 storedNumber(NoteLength length) { return qint16(length); }
 
 // A neume's notes: a vector that holds up to three notes inside itself (most neumes
 // have no more), so that they take no allocation of their own.

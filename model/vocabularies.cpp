@@ -1,5 +1,7 @@
 #include "model/vocabularies.h"
 
+#include <iterator>
+
 namespace chant {
 
 const QStringList& relPosNames() {
@@ -12,19 +14,31 @@ const QStringList& lengthNames() {
     return names;
 }
 
-const QStringList& detailLengthNames() {
-    static const QStringList names{"Normal", "Short", "Long", "Long", "Long"};
-    return names;
+NoteLength plainDetailLength(int d) {
+    static constexpr NoteLength lengths[] = {NoteLength::Normal, NoteLength::Short,
+                                             NoteLength::Long, NoteLength::Long,
+                                             NoteLength::Long};
+    return d >= 0 && d < int(std::size(lengths)) ? lengths[d] : NoteLength::Normal;
 }
 
-QString relPosSymbol(int relPos) {
-    return (relPos >= 0 && relPos < relPosNames().size()) ? relPosNames().at(relPos)
-                                                          : QString();
+QString relPosSymbol(RelPos relPos) {
+    const int i = vocabularyIndex(relPos);
+    return i >= 0 ? relPosNames().at(i) : QString();
 }
 
-QString lengthWord(int length) {
-    return (length >= 0 && length < lengthNames().size()) ? lengthNames().at(length)
-                                                          : QString();
+QString lengthWord(NoteLength length) {
+    const int i = vocabularyIndex(length);
+    return i >= 0 ? lengthNames().at(i) : QString();
+}
+
+std::optional<RelPos> relPosOfSymbol(const QString& symbol) {
+    const qsizetype i = relPosNames().indexOf(symbol);
+    return i >= 0 ? std::optional(relPosAt(int(i))) : std::nullopt;
+}
+
+std::optional<NoteLength> lengthOfWord(const QString& word) {
+    const qsizetype i = lengthNames().indexOf(word);
+    return i >= 0 ? std::optional(noteLengthAt(int(i))) : std::nullopt;
 }
 
 qint16 tablookup(const QStringList& table, const QString& val) {

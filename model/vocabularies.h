@@ -6,21 +6,27 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace chant {
 
-// Symbols of the ten relative positions, index 0..9:
+// Symbols of the ten relative positions, in the order of RelPos (Unknown..HalfDown):
 // "?", "+", "?+", "=", "?-", "-", "++", "--", ".5+", ".5-".
 const QStringList& relPosNames();
-// Words of the three note lengths, index 0..2: "Normal", "Long", "Short".
+// Words of the three note lengths, in the order of NoteLength: "Normal", "Long", "Short".
 const QStringList& lengthNames();
-// Length word that plain detail d (0 none, 1 c, 2 t, 3 ep, 4 long) gives every note:
-// "Normal", "Short", "Long", "Long", "Long".
-const QStringList& detailLengthNames();
+// The length that plain detail d (0 none, 1 c, 2 t, 3 ep, 4 long) gives every note:
+// Normal, Short, Long, Long, Long. Normal for any other d.
+NoteLength plainDetailLength(int d);
 
-// The symbol of a relative position, or "" when the value lies outside the vocabulary.
-QString relPosSymbol(int relPos);
-// The word of a length, or "" when the value lies outside the vocabulary.
-QString lengthWord(int length);
+// The symbol of a relative position, or "" when it has none.
+QString relPosSymbol(RelPos relPos);
+// The word of a length, or "" when it has none.
+QString lengthWord(NoteLength length);
+// The relative position whose symbol is `symbol` exactly, or nothing.
+std::optional<RelPos> relPosOfSymbol(const QString& symbol);
+// The length whose word is `word` exactly, or nothing.
+std::optional<NoteLength> lengthOfWord(const QString& word);
 
 // The first index of `table` whose string equals `val` exactly, or -1.
 qint16 tablookup(const QStringList& table, const QString& val);

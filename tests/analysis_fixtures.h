@@ -43,9 +43,10 @@ inline chant::Note noteOf(const QString& word) {
         note.mark = static_cast<qint16>(last.unicode());
         symbol.chop(1);
     }
-    note.relPos = chant::tablookup(chant::relPosNames(), symbol);
-    if (note.relPos < 0)
+    const std::optional<chant::RelPos> relPos = chant::relPosOfSymbol(symbol);
+    if (!relPos)
         qFatal("no relative position \"%s\"", qPrintable(symbol));
+    note.relPos = *relPos;
     return note;
 }
 

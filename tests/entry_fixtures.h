@@ -24,11 +24,11 @@ using chant::Neume;
 using chant::Note;
 using chant::Syllable;
 
-inline qint16 rel(const char* symbol) {
-    return chant::tablookup(chant::relPosNames(), QString::fromLatin1(symbol));
+inline chant::RelPos rel(const char* symbol) {
+    return chant::relPosOfSymbol(QString::fromLatin1(symbol)).value();
 }
-inline qint16 len(const char* word) {
-    return chant::tablookup(chant::lengthNames(), QString::fromLatin1(word));
+inline chant::NoteLength len(const char* word) {
+    return chant::lengthOfWord(QString::fromLatin1(word)).value();
 }
 
 // A neume of type t whose notes have the given relative-position symbols.

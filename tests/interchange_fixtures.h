@@ -114,8 +114,9 @@ inline chant::Chant generatedChant(quint32 seed, int syllables,
                                   : 1 + r.below(4);
             for (int m = 0; m < notes; ++m) {
                 chant::Note note = chant::blankNote();
-                note.relPos = static_cast<qint16>(r.chance(2) ? -1 : r.below(10));
-                note.length = static_cast<qint16>(r.below(3));
+                note.relPos = r.chance(2) ? chant::RelPos::NotInPattern
+                                          : chant::relPosAt(r.below(chant::kRelPosCount));
+                note.length = chant::noteLengthAt(r.below(chant::kNoteLengthCount));
                 const int mark = r.below(20);
                 if (mark < 8) {
                     const char letter = "abcdefghiklmnop"[base + r.below(9)];

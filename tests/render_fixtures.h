@@ -15,7 +15,7 @@
 
 namespace chanttest {
 
-inline chant::Note note(qint16 relPos, qint16 length, qint16 mark = 0) {
+inline chant::Note note(chant::RelPos relPos, chant::NoteLength length, qint16 mark = 0) {
     chant::Note n;
     n.relPos = relPos;
     n.length = length;
@@ -27,7 +27,7 @@ inline chant::Neume neumeWithNotes(qint16 type, int notes) {
     chant::Neume n = chant::blankNeume();
     n.typeIndex = type;
     for (int k = 0; k < notes; ++k)
-        n.notes.push_back(note(1, 0));
+        n.notes.push_back(note(chant::RelPos::Up, chant::NoteLength::Normal));
     return n;
 }
 

@@ -20,8 +20,8 @@ NeumeCatalogue parsed(const QByteArray& data) {
     return catalogue;
 }
 
-QList<qint16> relPosOf(const NeumeCatalogue& catalogue, int t) {
-    QList<qint16> values;
+QList<RelPos> relPosOf(const NeumeCatalogue& catalogue, int t) {
+    QList<RelPos> values;
     for (const Note& note : catalogue.neumeTemplate(t).notes)
         values << note.relPos;
     return values;
@@ -98,13 +98,13 @@ void TestCatalogueLoader::typesWithAndWithoutDetails() {
     QCOMPARE(c.detailName(1, 2), QStringLiteral("quadratus"));
     QCOMPARE(c.detailName(2, 2), QStringLiteral("rotundus"));
     QCOMPARE(c.detailName(3, 2), QString());
-    QCOMPARE(c.detailPattern(1, 2, 2), qint16(1));
-    QCOMPARE(c.detailPattern(2, 2, 2), qint16(0));
+    QCOMPARE(c.detailPattern(1, 2, 2), NoteLength::Long);
+    QCOMPARE(c.detailPattern(2, 2, 2), NoteLength::Normal);
     // Templates: own type number, notes with the pattern's positions, nothing else.
     const Neume pes = c.neumeTemplate(2);
     QCOMPARE(pes.typeIndex, qint16(2));
-    QCOMPARE(relPosOf(c, 2), (QList<qint16>{0, 1}));
-    QCOMPARE(pes.note(2).length, qint16(0));
+    QCOMPARE(relPosOf(c, 2), (QList<RelPos>{RelPos::Unknown, RelPos::Up}));
+    QCOMPARE(pes.note(2).length, NoteLength::Normal);
     QCOMPARE(pes.note(2).mark, qint16(0));
     QVERIFY(!pes.liquescent && !pes.quilisma && pes.intervals.isEmpty());
 }
@@ -141,41 +141,51 @@ void TestCatalogueLoader::headerOnOneOrTwoLines() {
 void TestCatalogueLoader::relPosPatterns_data() {
     QTest::addColumn<int>("notes");
     QTest::addColumn<QByteArray>("pattern");
-    QTest::addColumn<QList<qint16>>("relPos");
-    QTest::newRow("+ = - at 1, 3, 5") << 3 << QByteArray("+ = -") << QList<qint16>{1, 3, 5};
+    QTest::addColumn<QList<RelPos>>("relPos");
+    const RelPos up = RelPos::Up;
+    QTest::newRow("+ = - at 1, 3, 5")
+        << 3 << QByteArray("+ = -") << QList<RelPos>{up, RelPos::Same, RelPos::Down};
     QTest::newRow("every mapped character")
-        << 6 << QByteArray("? + ) = - x") << QList<qint16>{0, 1, 2, 3, 5, -1};
-    QTest::newRow(") alone: 2 then a padding space") << 2 << QByteArray(")") << QList<qint16>{2, -1};
-    QTest::newRow("separators are ignored") << 2 << QByteArray("+x+") << QList<qint16>{1, 1};
+        << 6 << QByteArray("? + ) = - x")
+        << QList<RelPos>{RelPos::Unknown, up,           RelPos::SameOrUp,
+                         RelPos::Same,    RelPos::Down, RelPos::NotInPattern};
+    QTest::newRow(") alone: ?+ then a padding space")
+        << 2 << QByteArray(")") << QList<RelPos>{RelPos::SameOrUp, RelPos::NotInPattern};
+    QTest::newRow("separators are ignored") << 2 << QByteArray("+x+") << QList<RelPos>{up, up};
     QTest::newRow("notes 11 and 12 lie beyond the buffer")
         << 12 << QByteArray("+ + + + + + + + + + + +")
-        << QList<qint16>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0};
+        << QList<RelPos>{up, up, up, up, up, up, up, up, up, up, RelPos::Unknown, RelPos::Unknown};
 }
 
 void TestCatalogueLoader::relPosPatterns() {
     QFETCH(int, notes);
     QFETCH(QByteArray, pattern);
-    QFETCH(QList<qint16>, relPos);
+    QFETCH(QList<RelPos>, relPos);
     const NeumeCatalogue c = parsed(oneType(notes, pattern));
     QCOMPARE(relPosOf(c, 1), relPos);
 }
 
 void TestCatalogueLoader::detailPatterns_data() {
     QTest::addColumn<QByteArray>("pattern");
-    QTest::addColumn<QList<qint16>>("lengths");
-    QTest::newRow("digits at 1, 3, 5") << QByteArray("0 1 2") << QList<qint16>{0, 1, 2};
-    QTest::newRow("digit above 2 is kept") << QByteArray("2,1,7") << QList<qint16>{2, 1, 7};
+    QTest::addColumn<QList<NoteLength>>("lengths");
+    QTest::newRow("digits at 1, 3, 5")
+        << QByteArray("0 1 2")
+        << QList<NoteLength>{NoteLength::Normal, NoteLength::Long, NoteLength::Short};
+    QTest::newRow("digit above 2 is kept")
+        << QByteArray("2,1,7")
+        << QList<NoteLength>{NoteLength::Short, NoteLength::Long, noteLengthFromStored(7)};
     QTest::newRow("only the first 20 characters count")
-        << QByteArray("0 0 1xxxxxxxxxxxxxxxxxxxxxxx") << QList<qint16>{0, 0, 1};
+        << QByteArray("0 0 1xxxxxxxxxxxxxxxxxxxxxxx")
+        << QList<NoteLength>{NoteLength::Normal, NoteLength::Normal, NoteLength::Long};
 }
 
 void TestCatalogueLoader::detailPatterns() {
     QFETCH(QByteArray, pattern);
-    QFETCH(QList<qint16>, lengths);
+    QFETCH(QList<NoteLength>, lengths);
     const NeumeCatalogue c =
         parsed("1,\"F\"\r\n\"t\",1,3,0,0,1,0,0,0,0,0,\"+ + +\"\r\n\"d\",\"" + pattern + "\"\r\n");
     QCOMPARE(c.neumeTypeCount, qint16(1));
-    QList<qint16> got;
+    QList<NoteLength> got;
     for (int j = 1; j <= 3; ++j)
         got << c.detailPattern(j, 1, 1);
     QCOMPARE(got, lengths);

@@ -45,7 +45,7 @@ Chant smallestChant() {
     Neume neume;
     neume.typeIndex = 1;  // punctum in mini.dat
     neume.details = TaggedValue::integer(0);
-    neume.notes = {Note{1, 0, 0}};
+    neume.notes = {Note{RelPos::Up, NoteLength::Normal, 0}};
     syllable.neumes = {neume};
     chant.syllables = {syllable};
     return chant;
@@ -150,24 +150,25 @@ void TestChantFile::smallestFileExactBytes() {
 }
 
 void TestChantFile::lengthLines_data() {
-    QTest::addColumn<int>("length");
+    QTest::addColumn<NoteLength>("length");
     QTest::addColumn<int>("mark");
     QTest::addColumn<QByteArray>("line");
-    QTest::newRow("Short p") << 2 << 112 << QByteArray("\"Short p\"");
-    QTest::newRow("Normal alone") << 0 << 0 << QByteArray("\"Normal\"");
-    QTest::newRow("Long a") << 1 << 97 << QByteArray("\"Long a\"");
-    QTest::newRow("quote as mark") << 0 << 34 << QByteArray("\"Normal \"\"\"");
-    QTest::newRow("space as mark") << 1 << 32 << QByteArray("\"Long  \"");
-    QTest::newRow("comma as mark") << 2 << 44 << QByteArray("\"Short ,\"");
-    QTest::newRow("non-ASCII mark") << 0 << 0xE9 << QByteArray("\"Normal \xC3\xA9\"");
+    QTest::newRow("Short p") << NoteLength::Short << 112 << QByteArray("\"Short p\"");
+    QTest::newRow("Normal alone") << NoteLength::Normal << 0 << QByteArray("\"Normal\"");
+    QTest::newRow("Long a") << NoteLength::Long << 97 << QByteArray("\"Long a\"");
+    QTest::newRow("quote as mark") << NoteLength::Normal << 34 << QByteArray("\"Normal \"\"\"");
+    QTest::newRow("space as mark") << NoteLength::Long << 32 << QByteArray("\"Long  \"");
+    QTest::newRow("comma as mark") << NoteLength::Short << 44 << QByteArray("\"Short ,\"");
+    QTest::newRow("non-ASCII mark")
+        << NoteLength::Normal << 0xE9 << QByteArray("\"Normal \xC3\xA9\"");
 }
 
 void TestChantFile::lengthLines() {
-    QFETCH(int, length);
+    QFETCH(NoteLength, length);
     QFETCH(int, mark);
     QFETCH(QByteArray, line);
     Chant chant = smallestChant();
-    chant.syllable(1).neume(1).note(1) = Note{3, static_cast<qint16>(length), static_cast<qint16>(mark)};
+    chant.syllable(1).neume(1).note(1) = Note{RelPos::Same, length, static_cast<qint16>(mark)};
     const QByteArray bytes = serializeChants({chant}, mini_);
     QList<QByteArray> lines = kSmallestLines;
     lines[16] = "\"=\"";
@@ -180,25 +181,27 @@ void TestChantFile::lengthLines() {
 
 void TestChantFile::readingLengthLines_data() {
     QTest::addColumn<QByteArray>("line");
-    QTest::addColumn<int>("length");
+    QTest::addColumn<NoteLength>("length");
     QTest::addColumn<int>("mark");
     QTest::addColumn<QStringList>("messages");
     QTest::newRow("word ending in its space has no mark")
-        << QByteArray("\"Long \"") << 1 << 0 << QStringList{};
-    QTest::newRow("only the first character marks") << QByteArray("\"Short pq\"") << 2 << 112
-                                                     << QStringList{};
+        << QByteArray("\"Long \"") << NoteLength::Long << 0 << QStringList{};
+    QTest::newRow("only the first character marks")
+        << QByteArray("\"Short pq\"") << NoteLength::Short << 112 << QStringList{};
     QTest::newRow("unknown word keeps its mark")
-        << QByteArray("\"Lang a\"") << 0 << 97 << QStringList{"Bad long"};
-    QTest::newRow("word is compared exactly") << QByteArray("\"long\"") << 0 << 0
-                                              << QStringList{"Bad long"};
-    QTest::newRow("unquoted line") << QByteArray("Short b") << 2 << 98 << QStringList{};
-    QTest::newRow("character beyond 16 bits")
-        << QByteArray("\"Long \xF0\x9F\x8E\xB5\"") << 1 << int(qint16(0xFFFD)) << QStringList{};
+        << QByteArray("\"Lang a\"") << NoteLength::Normal << 97 << QStringList{"Bad long"};
+    QTest::newRow("word is compared exactly")
+        << QByteArray("\"long\"") << NoteLength::Normal << 0 << QStringList{"Bad long"};
+    QTest::newRow("unquoted line")
+        << QByteArray("Short b") << NoteLength::Short << 98 << QStringList{};
+    QTest::newRow("character beyond 16 bits") << QByteArray("\"Long \xF0\x9F\x8E\xB5\"")
+                                              << NoteLength::Long << int(qint16(0xFFFD))
+                                              << QStringList{};
 }
 
 void TestChantFile::readingLengthLines() {
     QFETCH(QByteArray, line);
-    QFETCH(int, length);
+    QFETCH(NoteLength, length);
     QFETCH(int, mark);
     QFETCH(QStringList, messages);
     QList<QByteArray> lines = kSmallestLines;
@@ -206,7 +209,7 @@ void TestChantFile::readingLengthLines() {
     const ReadResult back = readBytes(crlf(lines), mini_);
     QVERIFY2(back.ok, qPrintable(back.error.toString()));
     const Note& note = back.chants[0].syllable(1).neume(1).note(1);
-    QCOMPARE(int(note.length), length);
+    QCOMPARE(note.length, length);
     QCOMPARE(int(note.mark), mark);
     QCOMPARE(back.messages, messages);
 }
@@ -216,7 +219,7 @@ void TestChantFile::namedDetailRoundTrip() {
     Neume& pes = chant.syllable(1).neume(1);
     pes.typeIndex = 2;
     pes.details = TaggedValue::integer(6);  // the second named detail of pes
-    pes.notes = {Note{0, 1, 0}, Note{1, 0, 0}};
+    pes.notes = {Note{RelPos::Unknown, NoteLength::Long, 0}, Note{RelPos::Up, NoteLength::Normal, 0}};
     const QByteArray bytes = serializeChants({chant}, mini_);
     QVERIFY(bytes.contains("\r\n\"pes\"\r\n#FALSE#\r\n#FALSE#\r\n0\r\n\"rotundus\"\r\n0\r\n"));
     const ReadResult back = readBytes(bytes, mini_);
@@ -356,9 +359,9 @@ void TestChantFile::fourMessagesInOrder() {
     const Syllable& syllable = back.chants[0].syllable(1);
     QCOMPARE(syllable.neume(1).typeIndex, qint16(0));
     QVERIFY(syllable.neume(1).details.isEmpty());
-    QCOMPARE(syllable.neume(2).note(1).relPos, qint16(0));
-    QCOMPARE(syllable.neume(2).note(2).relPos, qint16(5));
-    QCOMPARE(syllable.neume(2).note(2).length, qint16(0));
+    QCOMPARE(syllable.neume(2).note(1).relPos, RelPos::Unknown);
+    QCOMPARE(syllable.neume(2).note(2).relPos, RelPos::Down);
+    QCOMPARE(syllable.neume(2).note(2).length, NoteLength::Normal);
     QCOMPARE(syllable.neume(2).note(2).mark, qint16('b'));
 }
 
@@ -540,14 +543,17 @@ void TestChantFile::valuesOutsideTheVocabulariesReadBackCleanly() {
     // pattern digit above 2 gives length 3 or more. Neither has a word in the file: they
     // are written as "?" and "Normal", what reading would make of them anyway.
     Chant chant = smallestChant();
-    chant.syllable(1).neume(1).notes = {Note{-1, 7, 0}, Note{10, -2, 'a'}};
+    chant.syllable(1).neume(1).notes = {
+        Note{RelPos::NotInPattern, noteLengthFromStored(7), 0},
+        Note{relPosFromStored(10), noteLengthFromStored(-2), 'a'}};
     const QByteArray bytes = serializeChants({chant}, mini_);
     QVERIFY(bytes.endsWith("\r\n2\r\n\"?\"\r\n\"Normal\"\r\n\"?\"\r\n\"Normal a\"\r\n"));
     const ReadResult back = readBytes(bytes, mini_);
     QVERIFY(back.ok);
     QCOMPARE(back.messages, QStringList{});
     QCOMPARE(back.chants[0].syllable(1).neume(1).notes,
-             (NoteList{Note{0, 0, 0}, Note{0, 0, 'a'}}));
+             (NoteList{Note{RelPos::Unknown, NoteLength::Normal, 0},
+                       Note{RelPos::Unknown, NoteLength::Normal, 'a'}}));
 }
 
 void TestChantFile::onlyRegularFilesOfBoundedSizeAreRead_data() {

@@ -54,7 +54,7 @@ static Marks marksOf(std::initializer_list<std::pair<int, NoteMark>> list) {
 static Neume plainNeume(int type, int n) {
     Neume neume = neumeOf(type, {});
     for (int m = 0; m < n; ++m)
-        neume.notes.push_back(Note{rel("="), 0, 0});
+        neume.notes.push_back(Note{rel("="), NoteLength::Normal, 0});
     return neume;
 }
 
@@ -287,7 +287,7 @@ void TestDetailsForm::applyDetails() {
     n.details = TaggedValue::integer(static_cast<qint16>(oldDetail));
     // The old lengths as the old detail left them.
     for (Note& note : n.notes)
-        note.length = chant::tablookup(lengthNames(), detailLengthNames().value(oldDetail));
+        note.length = plainDetailLength(oldDetail);
     DetailsForm form = fillDetailsForm(n, cat);
     form.selectedDetail = selectedDetail;
     form.otherText = otherText;

@@ -217,7 +217,9 @@ void TestDisplayedNeumes::copyAppendsExactCopiesInTableOrder() {
     CopyFixture f;
     DisplayedNeumeTable t = twoRows();
     Neume rich = neumeWithNotes(2, 0);
-    rich.notes = {note(1, 1, 'a'), note(5, 2, 'p'), note(-1, 0)};
+    rich.notes = {note(RelPos::Up, NoteLength::Long, 'a'),
+                  note(RelPos::Down, NoteLength::Short, 'p'),
+                  note(RelPos::NotInPattern, NoteLength::Normal)};
     rich.detailKind = DetailKind::NoteString;
     rich.details = TaggedValue::text("c13tel2");
     rich.intervals = "2-3";

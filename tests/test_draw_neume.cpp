@@ -240,7 +240,8 @@ void TestDrawNeume::neumeLabelsTexts() {
 
 void TestDrawNeume::notesUnderTheGlyph() {
     Neume pes = neumeWithNotes(2, 0);
-    pes.notes = {note(1, 0, 'a'), note(5, 1, 0)};
+    pes.notes = {note(RelPos::Up, NoteLength::Normal, 'a'),
+                 note(RelPos::Down, NoteLength::Long, 0)};
     float x = 1000;
     float y = 2000;
     const std::vector<SurfaceOp> ops =
@@ -259,7 +260,9 @@ void TestDrawNeume::notesUnderTheGlyph() {
 
 void TestDrawNeume::notesOutsideTheVocabularies() {
     Neume odd = neumeWithNotes(0, 0);
-    odd.notes = {note(-1, 3, 300), note(10, -1, -5), note(9, 2, 255)};
+    odd.notes = {note(RelPos::NotInPattern, noteLengthFromStored(3), 300),
+                 note(relPosFromStored(10), noteLengthFromStored(-1), -5),
+                 note(RelPos::HalfDown, NoteLength::Short, 255)};
     float x = 1000;
     float y = 2000;
     QStringList strings;
@@ -273,7 +276,9 @@ void TestDrawNeume::notesOutsideTheVocabularies() {
 
 void TestDrawNeume::letterBoxesOnePerNote() {
     Neume pes = neumeWithNotes(2, 0);
-    pes.notes = {note(1, 0, 'c'), note(5, 1, 0), note(3, 2, 999)};
+    pes.notes = {note(RelPos::Up, NoteLength::Normal, 'c'),
+                 note(RelPos::Down, NoteLength::Long, 0),
+                 note(RelPos::Same, NoteLength::Short, 999)};
     float x = 8900;
     float y = 2000;
     QStringList boxes;

@@ -45,7 +45,9 @@ Chant sampleChant(const QString& name, int syllables) {
         for (int n = 1; n <= 2; ++n) {
             Neume neume = blankNeume();
             neume.typeIndex = static_cast<qint16>(n);
-            neume.notes = {Note{1, 0, 0}, Note{5, 2, 0}, Note{3, 1, 0}};
+            neume.notes = {Note{RelPos::Up, NoteLength::Normal, 0},
+                           Note{RelPos::Down, NoteLength::Short, 0},
+                           Note{RelPos::Same, NoteLength::Long, 0}};
             syl.neumes.push_back(neume);
         }
         c.syllables.push_back(syl);

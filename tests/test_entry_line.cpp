@@ -16,8 +16,8 @@ namespace {
 const NeumeCatalogue& catalogue() { return shippedInterchange().catalogue; }
 const NabcTable& table() { return shippedInterchange().table; }
 
-qint16 rel(const char* symbol) { return tablookup(relPosNames(), QLatin1String(symbol)); }
-qint16 len(const char* word) { return tablookup(lengthNames(), QLatin1String(word)); }
+RelPos rel(const char* symbol) { return relPosOfSymbol(QLatin1String(symbol)).value(); }
+NoteLength len(const char* word) { return lengthOfWord(QLatin1String(word)).value(); }
 
 // A line read into words: "TEXT|VP|type liq quil d=N :letters|..." so that a table row
 // says everything the line gave.

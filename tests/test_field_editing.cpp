@@ -125,7 +125,7 @@ void TestFieldEditing::quilisma() {
     QFETCH(QString, firstNote);
     Neume n = neumeOf(Torculus, {});
     for (int m = 0; m < notes; ++m)
-        n.notes.push_back(Note{rel("-"), 0, 0});
+        n.notes.push_back(Note{rel("-"), NoteLength::Normal, 0});
     n.quilisma = before;
     Chant c = chantOf(1);
     c.syllable(1).neumes = {neumeOf(Punctum, {"?"}), n};
@@ -172,7 +172,7 @@ void TestFieldEditing::liquescentNote_data() {
 }
 
 namespace {
-qint16 relPosIndex(const QString& symbol) { return tablookup(relPosNames(), symbol); }
+RelPos relPosIndex(const QString& symbol) { return relPosOfSymbol(symbol).value(); }
 }  // namespace
 
 // Only the types named as having a liquescent note (here the torculus) get one.
@@ -185,7 +185,7 @@ void TestFieldEditing::liquescentNote() {
     QFETCH(QStringList, after);
     Neume n = neumeOf(type, {});
     for (const QString& symbol : notes)
-        n.notes.push_back(Note{relPosIndex(symbol), 0, 0});
+        n.notes.push_back(Note{relPosIndex(symbol), NoteLength::Normal, 0});
     n.notes.back().mark = lastMark;
     n.liquescent = before;
     Chant c = chantOf(1);
@@ -240,35 +240,41 @@ void TestFieldEditing::relPosAndLength_data() {
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("relPosItem");
     QTest::addColumn<QString>("lengthItem");
-    QTest::addColumn<int>("relPos");  // expected on note `column`; -1: note unchanged
-    QTest::addColumn<int>("length");
-    QTest::newRow("? and Short") << 2 << "?" << "Short" << 0 << 2;
-    QTest::newRow(".5- and Long") << 1 << ".5-" << "Long" << 9 << 1;
-    QTest::newRow("not in the vocabulary") << 1 << "x" << "short" << -1 << -1;
-    QTest::newRow("column without a note") << 3 << "+" << "Long" << -1 << -1;
+    QTest::addColumn<bool>("stored");  // false: the chant stays as it was
+    QTest::addColumn<RelPos>("relPos");  // expected on note `column`
+    QTest::addColumn<NoteLength>("length");
+    QTest::newRow("? and Short")
+        << 2 << "?" << "Short" << true << RelPos::Unknown << NoteLength::Short;
+    QTest::newRow(".5- and Long")
+        << 1 << ".5-" << "Long" << true << RelPos::HalfDown << NoteLength::Long;
+    QTest::newRow("not in the vocabulary")
+        << 1 << "x" << "short" << false << RelPos::Same << NoteLength::Normal;
+    QTest::newRow("column without a note")
+        << 3 << "+" << "Long" << false << RelPos::Same << NoteLength::Normal;
 }
 
 void TestFieldEditing::relPosAndLength() {
     QFETCH(int, column);
     QFETCH(QString, relPosItem);
     QFETCH(QString, lengthItem);
-    QFETCH(int, relPos);
-    QFETCH(int, length);
+    QFETCH(bool, stored);
+    QFETCH(RelPos, relPos);
+    QFETCH(NoteLength, length);
     Chant c = chantOf(1);
     c.syllable(1).neumes = {neumeOf(Pes, {"=", "="})};
     for (Note& note : c.syllable(1).neume(1).notes)
-        note.length = 0;
+        note.length = NoteLength::Normal;
     Editing e(c);
     const Chant before = e.chant();
     storeNotePosition(e.ctx, column, relPosItem);
     storeLength(e.ctx, column, lengthItem);
-    if (relPos < 0) {
+    if (!stored) {
         QCOMPARE(e.chant(), before);
         return;
     }
     const Note& note = e.syllable(1).neume(1).note(column);
-    QCOMPARE(int(note.relPos), relPos);
-    QCOMPARE(int(note.length), length);
+    QCOMPARE(note.relPos, relPos);
+    QCOMPARE(note.length, length);
 }
 
 void TestFieldEditing::flagsAndNames() {

@@ -36,7 +36,7 @@ NeumeCatalogue twoTypes(const QString& first = QStringLiteral("punctum")) {
     for (int t = 1; t <= 2; ++t) {
         Neume& n = c.neumeTemplates[static_cast<size_t>(t)];
         n.typeIndex = static_cast<qint16>(t);
-        n.notes.push_back(Note{static_cast<qint16>(t == 1 ? 0 : 1), 0, 0});
+        n.notes.push_back(Note{t == 1 ? RelPos::Unknown : RelPos::Up, NoteLength::Normal, 0});
     }
     return c;
 }

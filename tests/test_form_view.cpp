@@ -31,7 +31,7 @@ Neume neumeOf(int type, int notes) {
     Neume n = blankNeume();
     n.typeIndex = static_cast<qint16>(type);
     for (int m = 0; m < notes; ++m)
-        n.notes.push_back(Note{static_cast<qint16>(m % 10), static_cast<qint16>(m % 3), 0});
+        n.notes.push_back(Note{relPosAt(m % kRelPosCount), noteLengthAt(m % kNoteLengthCount), 0});
     return n;
 }
 
@@ -349,8 +349,8 @@ void TestFormView::chantZeroShowsTheBlankChant() {
 void TestFormView::valuesOutsideTheVocabularySelectNothing() {
     Chant chant = chantOf(1);
     Neume n = neumeOf(1, 2);
-    n.notes[0].relPos = -1;  // from a catalogue pattern character outside the map
-    n.notes[1].length = 7;
+    n.notes[0].relPos = RelPos::NotInPattern;  // from a catalogue pattern character outside the map
+    n.notes[1].length = noteLengthFromStored(7);
     chant.syllable(1).neumes.push_back(n);
     const FormView v = computeFormView(storeOf({chant}, 1), 1, ColumnState{}, smallCatalogue());
     QCOMPARE(v.notes[1].relPosRow, -1);

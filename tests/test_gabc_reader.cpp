@@ -165,14 +165,14 @@ void TestGabcReader::details() {
     const Chant& c = r.result.chant;
     const NeumeCatalogue& cat = shippedInterchange().catalogue;
     QCOMPARE(c.syllable(1).neume(1).details.toInt(), 1);
-    QCOMPARE(c.syllable(1).neume(1).note(1).length, qint16(2));  // c: Short
+    QCOMPARE(c.syllable(1).neume(1).note(1).length, NoteLength::Short);  // c
     QCOMPARE(c.syllable(2).neume(1).details.toInt(), 2);
-    QCOMPARE(c.syllable(2).neume(1).note(1).length, qint16(1));  // t: Long
+    QCOMPARE(c.syllable(2).neume(1).note(1).length, NoteLength::Long);  // t
     QCOMPARE(c.syllable(3).neume(1).details.toInt(), 3);
     // "cl-" is the clivis' named detail episemaLast (pattern "0 1").
     QCOMPARE(cat.detailName(c.syllable(4).neume(1).details.toInt() - 4, c.syllable(4).neume(1).typeIndex),
              QStringLiteral("episemaLast"));
-    QCOMPARE(c.syllable(4).neume(1).note(2).length, qint16(1));
+    QCOMPARE(c.syllable(4).neume(1).note(2).length, NoteLength::Long);
     QVERIFY(c.syllable(5).neume(1).liquescent);
     QCOMPARE(typeName(c.syllable(6).neume(1)), QStringLiteral("quilismaPes"));
     QCOMPARE(typeName(c.syllable(7).neume(1)), QStringLiteral("scandicus"));

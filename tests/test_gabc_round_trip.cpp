@@ -46,7 +46,7 @@ QString firstDifference(const Chant& a, const Chant& b) {
                 const auto fields = [](const Neume& m) {
                     QString notes;
                     for (const Note& note : m.notes)
-                        notes += QStringLiteral(" (%1 %2 %3)").arg(note.relPos).arg(note.length).arg(note.mark);
+                        notes += QStringLiteral(" (%1 %2 %3)").arg(storedNumber(note.relPos)).arg(storedNumber(note.length)).arg(note.mark);
                     return QStringLiteral("type %1 liq %2 quil %3 detail %4:%5 intervals %6:\"%7\"%8")
                         .arg(m.typeIndex)
                         .arg(m.liquescent)

@@ -10,7 +10,7 @@ using namespace chant;
 
 namespace {
 
-qint16 rel(const char* symbol) { return tablookup(relPosNames(), QLatin1String(symbol)); }
+RelPos rel(const char* symbol) { return relPosOfSymbol(QLatin1String(symbol)).value(); }
 
 // One neume of one syllable holding the notes: "f" a letter, "+" etc. a note without one.
 Chant chantOf(const QStringList& notes) {

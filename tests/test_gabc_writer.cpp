@@ -12,7 +12,7 @@ using chanttest::shippedInterchange;
 
 namespace {
 
-qint16 rel(const char* symbol) { return tablookup(relPosNames(), QLatin1String(symbol)); }
+RelPos rel(const char* symbol) { return relPosOfSymbol(QLatin1String(symbol)).value(); }
 
 // A neume of a shipped type; each note "f" (a letter, relative position "?") or "+f"
 // (position and letter) or "+" (a position, no letter).
@@ -113,7 +113,7 @@ void TestGabcWriter::lines_data() {
         Chant c = chantOf({syllable("x", {neume("virga", {"f"})})});
         c.syllable(1).neume(1).liquescent = true;
         c.syllable(1).neume(1).details = TaggedValue::integer(1);
-        c.syllable(1).neume(1).note(1).length = 2;  // Short, as c sets it
+        c.syllable(1).neume(1).note(1).length = NoteLength::Short;  // as c sets it
         QTest::newRow("liquescent with celeriter")
             << c << QStringList{"(c4)", "x(f|vi>lsc3)", "(::)"};
     }
@@ -121,7 +121,7 @@ void TestGabcWriter::lines_data() {
         Chant c = chantOf({syllable("x", {neume("virga", {"f"}), neume("punctum", {"=f"})})});
         for (Neume& n : c.syllable(1).neumes) {
             n.details = TaggedValue::integer(3);
-            n.note(1).length = 1;  // Long, as ep sets it
+            n.note(1).length = NoteLength::Long;  // as ep sets it
         }
         // The virga shows the episema; the punctum has no such glyph, so its line keeps it.
         QTest::newRow("episema where the font has it")
@@ -130,7 +130,7 @@ void TestGabcWriter::lines_data() {
     {
         Chant c = chantOf({syllable("x", {neume("clivis", {"h", "-g"})})});
         c.syllable(1).neume(1).details = TaggedValue::integer(6);  // episemaLast
-        c.syllable(1).neume(1).note(2).length = 1;  // as the detail sets it
+        c.syllable(1).neume(1).note(2).length = NoteLength::Long;  // as the detail sets it
         QTest::newRow("named detail glyph") << c << QStringList{"(c4)", "x(hg|cl-)", "(::)"};
     }
     {
@@ -148,7 +148,7 @@ void TestGabcWriter::lines_data() {
         n.details = TaggedValue::text(QStringLiteral("free \"text\""));
         n.intervalKind = IntervalKind::NoteString;
         n.intervals = QStringLiteral("a2");
-        n.notes.front().length = 2;
+        n.notes.front().length = NoteLength::Short;
         QTest::newRow("free text, intervals and lengths in the comment")
             << c
             << QStringList{"(c4)",

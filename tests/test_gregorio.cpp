@@ -44,9 +44,9 @@ void TestGregorio::accepts_data() {
     wide.syllable(1).neumes.clear();
     Neume low = blankNeume();
     low.typeIndex = 2;
-    low.notes = {Note{0, 0, 'a'}};
+    low.notes = {Note{RelPos::Unknown, NoteLength::Normal, 'a'}};
     Neume high = low;
-    high.notes = {Note{1, 0, 'p'}};
+    high.notes = {Note{RelPos::Up, NoteLength::Normal, 'p'}};
     wide.syllable(1).neumes = {low, high};
     QTest::newRow("letters a to p") << wide;
 }

@@ -16,7 +16,8 @@ namespace {
 using Notes = InlineVector<Note, 3>;
 
 Note noteOf(int i) {
-    return Note{static_cast<qint16>(i), static_cast<qint16>(i % 3), static_cast<qint16>('a' + i % 16)};
+    return Note{relPosFromStored(static_cast<qint16>(i)), noteLengthAt(i % kNoteLengthCount),
+                static_cast<qint16>('a' + i % 16)};
 }
 
 bool same(const Notes& mine, const std::vector<Note>& reference) {
@@ -111,8 +112,10 @@ void TestInlineVector::behavesAsStdVector() {
             }
             break;
         case 10:
-            mine.emplace_back(static_cast<qint16>(value), qint16(1), qint16(0));
-            reference.push_back(Note{static_cast<qint16>(value), 1, 0});
+            mine.emplace_back(relPosFromStored(static_cast<qint16>(value)), NoteLength::Long,
+                              qint16(0));
+            reference.push_back(
+                Note{relPosFromStored(static_cast<qint16>(value)), NoteLength::Long, 0});
             break;
         }
         QVERIFY2(same(mine, reference), qPrintable(QStringLiteral("step %1, operation %2")
@@ -139,10 +142,10 @@ void TestInlineVector::copiesAreIndependent() {
     QVERIFY(copy == original);
     copy.push_back(noteOf(99));
     if (count > 0)
-        copy[0].relPos = 42;
+        copy[0].relPos = RelPos::Down;
     QCOMPARE(original.size(), size_t(count));
     if (count > 0)
-        QCOMPARE(original[0].relPos, qint16(0));
+        QCOMPARE(original[0].relPos, RelPos::Unknown);
     QVERIFY(!(copy == original));
 
     Notes assigned{noteOf(5), noteOf(6), noteOf(7), noteOf(8)};

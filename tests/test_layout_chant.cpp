@@ -280,7 +280,7 @@ void TestLayoutChant::textsStayApartAndNeumesTogether() {
 void TestLayoutChant::notesLayout() {
     const NeumeCatalogue catalogue = renderCatalogue();
     Neume pes = neumeWithNotes(2, 0);
-    pes.notes = {note(1, 0, 'a'), note(5, 2)};
+    pes.notes = {note(RelPos::Up, NoteLength::Normal, 'a'), note(RelPos::Down, NoteLength::Short)};
     const Chant c = chantOf("C", {syllable("a", {pes}, true), syllable("b", {pes})});
     RecordingSurface window(9930, 9630);
     DisplayedNeumeTable table;

@@ -167,7 +167,7 @@ void TestLetterCheck::previousNote() {
 }
 
 void TestLetterCheck::quotesInNames() {
-    LetterDisagreement d{2, {5, 1, 2}, QStringLiteral("\"lei\\"), 1, 'f', 'e'};
+    LetterDisagreement d{2, {5, 1, 2}, QStringLiteral("\"lei\\"), RelPos::Up, 'f', 'e'};
     QCOMPARE(describeDisagreement(d, QStringLiteral("Ky %1 \"rie\"")),
              QStringLiteral("chant 2 \"Ky %1 \\\"rie\\\"\", syllable 5 \"\\\"lei\\\\\", neume 1, "
                             "note 2: \"+\" but f then e"));

@@ -46,8 +46,8 @@ Chant meiKnown(Chant c) {
     for (Syllable& s : c.syllables)
         for (Neume& n : s.neumes)
             for (Note& note : n.notes)
-                if (note.relPos < 0 || note.relPos > 9)
-                    note.relPos = 0;
+                if (vocabularyIndex(note.relPos) < 0)
+                    note.relPos = RelPos::Unknown;
     return c;
 }
 
@@ -71,8 +71,8 @@ Chant everyType() {
             Neume n = cat.neumeTemplate(t);
             n.typeIndex = static_cast<qint16>(t);
             for (Note& note : n.notes)
-                if (note.relPos < 0)
-                    note.relPos = 0;
+                if (note.relPos == RelPos::NotInPattern)
+                    note.relPos = RelPos::Unknown;
             n.liquescent = form == 1;
             n.quilisma = form == 2;
             n.details = TaggedValue::integer(static_cast<qint16>(form + 1));
@@ -218,8 +218,8 @@ void TestMeiReader::stGallExamples() {
     QCOMPARE(pes.detailKind, DetailKind::NoteString);
     QCOMPARE(marksFromDetailString(pes.details.toText())[2], NoteMark::Epi);
     QCOMPARE(marksFromDetailString(pes.details.toText())[1], NoteMark::None);
-    QCOMPARE(c.syllable(6).neume(1).note(2).relPos, 1);  // u: "+"
-    QCOMPARE(c.syllable(6).neume(1).note(3).relPos, 5);  // d: "-"
+    QCOMPARE(c.syllable(6).neume(1).note(2).relPos, RelPos::Up);    // u
+    QCOMPARE(c.syllable(6).neume(1).note(3).relPos, RelPos::Down);  // d
     QVERIFY(c.syllable(1).verse && c.syllable(1).phrase);
 }
 

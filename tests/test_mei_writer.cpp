@@ -76,7 +76,7 @@ Element parse(const QByteArray& xml, QString* error) {
     return root;
 }
 
-qint16 rel(const char* symbol) { return tablookup(relPosNames(), QLatin1String(symbol)); }
+RelPos rel(const char* symbol) { return relPosOfSymbol(QLatin1String(symbol)).value(); }
 
 Chant oneNeume(const char* type, NoteList notes) {
     Chant c = blankChant();
@@ -188,38 +188,41 @@ void TestMeiWriter::collection() {
 }
 
 void TestMeiWriter::intervals_data() {
-    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<RelPos>("relPos");
     QTest::addColumn<QString>("intm");
     QTest::addColumn<QString>("type");
-    QTest::newRow("?") << "?" << "n" << "";
-    QTest::newRow("+") << "+" << "u" << "";
-    QTest::newRow("?+") << "?+" << "su" << "";
-    QTest::newRow("=") << "=" << "s" << "";
-    QTest::newRow("?-") << "?-" << "sd" << "";
-    QTest::newRow("-") << "-" << "d" << "";
-    QTest::newRow("++") << "++" << "u" << "leap";
-    QTest::newRow("--") << "--" << "d" << "leap";
-    QTest::newRow(".5+") << ".5+" << "+1hs" << "";
-    QTest::newRow(".5-") << ".5-" << "-1hs" << "";
+    QTest::newRow("?") << RelPos::Unknown << "n" << "";
+    QTest::newRow("+") << RelPos::Up << "u" << "";
+    QTest::newRow("?+") << RelPos::SameOrUp << "su" << "";
+    QTest::newRow("=") << RelPos::Same << "s" << "";
+    QTest::newRow("?-") << RelPos::SameOrDown << "sd" << "";
+    QTest::newRow("-") << RelPos::Down << "d" << "";
+    QTest::newRow("++") << RelPos::LeapUp << "u" << "leap";
+    QTest::newRow("--") << RelPos::LeapDown << "d" << "leap";
+    QTest::newRow(".5+") << RelPos::HalfUp << "+1hs" << "";
+    QTest::newRow(".5-") << RelPos::HalfDown << "-1hs" << "";
 }
 
 void TestMeiWriter::intervals() {
-    QFETCH(QString, symbol);
+    QFETCH(RelPos, relPos);
     QFETCH(QString, intm);
     QFETCH(QString, type);
-    const qint16 r = rel(symbol.toLatin1().constData());
+    const NoteLength normal = NoteLength::Normal;
     // On every note, the first too; never on the neume (MEI 5 has @intm on <nc> only).
-    const Element second = exportOne(oneNeume("pes", {Note{0, 0, 'f'}, Note{r, 0, 0}}));
+    const Element second =
+        exportOne(oneNeume("pes", {Note{RelPos::Unknown, normal, 'f'}, Note{relPos, normal, 0}}));
     const Element& nc = *second.all(QStringLiteral("nc")).at(1);
     QCOMPARE(nc.attr("intm"), intm);
     QCOMPARE(nc.attr("type"), type);
-    const Element first = exportOne(oneNeume("punctum", {Note{r, 0, 0}}));
+    const Element first = exportOne(oneNeume("punctum", {Note{relPos, normal, 0}}));
     QVERIFY(!first.all(QStringLiteral("neume")).at(0)->has("intm"));
     QCOMPARE(first.all(QStringLiteral("nc")).at(0)->attr("intm"), intm);
 }
 
 void TestMeiWriter::signs() {
-    Chant c = oneNeume("climacus", {Note{0, 1, 'h'}, Note{rel("-"), 0, 'g'}, Note{rel("-"), 1, 0}});
+    Chant c = oneNeume("climacus", {Note{RelPos::Unknown, NoteLength::Long, 'h'},
+                                    Note{RelPos::Down, NoteLength::Normal, 'g'},
+                                    Note{RelPos::Down, NoteLength::Long, 0}});
     Neume& n = c.syllable(1).neume(1);
     n.liquescent = true;
     n.details = TaggedValue::integer(3);  // ep
@@ -276,7 +279,7 @@ void TestMeiWriter::quilismaNote() {
     QFETCH(int, note);
     NoteList notes;
     for (const QString& s : contour)
-        notes.push_back(Note{rel(s.toLatin1().constData()), 0, 0});
+        notes.push_back(Note{rel(s.toLatin1().constData()), NoteLength::Normal, 0});
     Chant c = oneNeume("pes", notes);
     c.syllable(1).neume(1).quilisma = true;
     const Element root = exportOne(c);
@@ -286,7 +289,8 @@ void TestMeiWriter::quilismaNote() {
 }
 
 void TestMeiWriter::labelsAndTypes() {
-    Chant c = oneNeume("clivis", {Note{0, 0, 'j'}, Note{rel("-"), 2, 0x4E2D}});
+    Chant c = oneNeume("clivis", {Note{RelPos::Unknown, NoteLength::Normal, 'j'},
+                                  Note{RelPos::Down, NoteLength::Short, 0x4E2D}});
     Neume& n = c.syllable(1).neume(1);
     n.details = TaggedValue::integer(6);  // episemaLast
     Element root = exportOne(c);
@@ -317,7 +321,8 @@ void TestMeiWriter::labelsAndTypes() {
 }
 
 void TestMeiWriter::annotations() {
-    Chant c = oneNeume("pes", {Note{0, 0, 0}, Note{rel("+"), 0, 0}});
+    Chant c = oneNeume("pes", {Note{RelPos::Unknown, NoteLength::Normal, 0},
+                               Note{RelPos::Up, NoteLength::Normal, 0}});
     c.syllable(1).neume(1).detailKind = DetailKind::FreeText;
     c.syllable(1).neume(1).details = TaggedValue::text(QStringLiteral("joined <&>"));
     c.syllable(1).neume(1).intervals = QStringLiteral("a2");
@@ -334,7 +339,7 @@ void TestMeiWriter::annotations() {
 }
 
 void TestMeiWriter::versesAndPhrases() {
-    Chant c = oneNeume("punctum", {Note{0, 0, 'f'}});
+    Chant c = oneNeume("punctum", {Note{RelPos::Unknown, NoteLength::Normal, 'f'}});
     for (const auto& [verse, phrase] : {std::pair{false, true}, {true, true}, {true, false}, {false, false}}) {
         Syllable s = c.syllable(1);
         s.verse = verse;
@@ -352,7 +357,7 @@ void TestMeiWriter::versesAndPhrases() {
 }
 
 void TestMeiWriter::charactersXmlCannotHold() {
-    Chant c = oneNeume("punctum", {Note{0, 0, 'f'}});
+    Chant c = oneNeume("punctum", {Note{RelPos::Unknown, NoteLength::Normal, 'f'}});
     c.syllable(1).text = QStringLiteral("a\x01<b>&\"c\"");
     c.shortName = QStringLiteral("x\"y'&");
     QStringList warnings;

@@ -59,7 +59,8 @@ void TestNeumeEntry::firstNoteAdjustment() {
     QFETCH(QString, previousType);
     QFETCH(QString, previousSymbol);
     QFETCH(QString, result);
-    const int expected = result.isEmpty() ? -1 : chant::tablookup(relPosNames(), result);
+    const std::optional<RelPos> expected =
+        result.isEmpty() ? std::nullopt : chant::relPosOfSymbol(result);
     QCOMPARE(chant::firstNoteAdjustment(type, previousType, previousSymbol), expected);
 }
 

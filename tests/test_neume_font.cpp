@@ -167,11 +167,11 @@ void NeumeFontTest::templatesHaveKnownPositionsAndLengths() {
         const QString name = catalogue_.neumeName(t);
         QVERIFY2(neume.noteCount() >= 1, qPrintable(name));
         for (int j = 1; j <= neume.noteCount(); ++j) {
-            const int relPos = neume.note(j).relPos;
-            QVERIFY2(relPos >= 0 && relPos <= 9, qPrintable(QStringLiteral("%1 note %2").arg(name).arg(j)));
+            const int relPos = vocabularyIndex(neume.note(j).relPos);
+            QVERIFY2(relPos >= 0, qPrintable(QStringLiteral("%1 note %2").arg(name).arg(j)));
             for (int k = 1; k <= catalogue_.detailCount(t); ++k) {
-                const int length = catalogue_.detailPattern(j, k, t);
-                QVERIFY2(length >= 0 && length <= 2,
+                const int length = vocabularyIndex(catalogue_.detailPattern(j, k, t));
+                QVERIFY2(length >= 0,
                          qPrintable(QStringLiteral("%1 detail %2 note %3").arg(name).arg(k).arg(j)));
             }
         }

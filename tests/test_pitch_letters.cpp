@@ -109,24 +109,26 @@ void TestPitchLetters::contour() {
     QFETCH(QString, from);
     QFETCH(QString, to);
     QFETCH(bool, agrees);
-    const int relPos = tablookup(relPosNames(), symbol);
-    QVERIFY(relPos >= 0);
+    const std::optional<RelPos> relPos = relPosOfSymbol(symbol);
+    QVERIFY(relPos);
     const auto previous = pitchStep(static_cast<qint16>(from.at(0).unicode()));
     const auto step = pitchStep(static_cast<qint16>(to.at(0).unicode()));
     QVERIFY(previous && step);
-    QCOMPARE(contourAgrees(relPos, *previous, *step), agrees);
+    QCOMPARE(contourAgrees(*relPos, *previous, *step), agrees);
 }
 
 void TestPitchLetters::rulesFollowTheSymbols() {
     // One rule a symbol, in the vocabulary's order; a position outside it agrees with
     // anything, as "?" does.
     QCOMPARE(contourRules().size(), size_t(relPosNames().size()));
-    for (int r = 0; r < relPosNames().size(); ++r)
+    for (int r = 0; r < relPosNames().size(); ++r) {
         QCOMPARE(QString::fromLatin1(contourRules()[size_t(r)].symbol), relPosNames().at(r));
-    QVERIFY(!contourRule(-1));
-    QVERIFY(!contourRule(10));
-    QVERIFY(contourAgrees(-1, 5, 0));
-    QVERIFY(contourAgrees(10, 0, 14));
+        QCOMPARE(QString::fromLatin1(contourRule(relPosAt(r))->symbol), relPosNames().at(r));
+    }
+    QVERIFY(!contourRule(RelPos::NotInPattern));
+    QVERIFY(!contourRule(relPosFromStored(10)));
+    QVERIFY(contourAgrees(RelPos::NotInPattern, 5, 0));
+    QVERIFY(contourAgrees(relPosFromStored(10), 0, 14));
 }
 
 void TestPitchLetters::placement_data() {
@@ -149,7 +151,7 @@ void TestPitchLetters::placement() {
     QFETCH(QString, symbol);
     QFETCH(int, previous);
     QFETCH(int, placed);
-    QCOMPARE(placeByContour(tablookup(relPosNames(), symbol), previous), placed);
+    QCOMPARE(placeByContour(relPosOfSymbol(symbol).value(), previous), placed);
 }
 
 QTEST_APPLESS_MAIN(TestPitchLetters)

@@ -16,6 +16,10 @@ private slots:
     void taggedValueEquality();
     void copiesAreIndependent();
     void blankChantHasOneFlaggedSyllable();
+    void relativePositionSymbols_data();
+    void relativePositionSymbols();
+    void noteLengthWords_data();
+    void noteLengthWords();
 };
 
 void TestRecords::maxOfMinOf() {
@@ -51,11 +55,12 @@ void TestRecords::taggedValueEquality() {
 void TestRecords::copiesAreIndependent() {
     Neume tmpl;
     tmpl.typeIndex = 4;
-    tmpl.notes = {Note{1, 0, 0}, Note{5, 0, 0}};
+    tmpl.notes = {Note{RelPos::Up, NoteLength::Normal, 0},
+                  Note{RelPos::Down, NoteLength::Normal, 0}};
     Neume copy = tmpl;
-    copy.note(1).relPos = 3;
+    copy.note(1).relPos = RelPos::Same;
     copy.notes.push_back(Note{});
-    QCOMPARE(tmpl.note(1).relPos, qint16(1));
+    QCOMPARE(tmpl.note(1).relPos, RelPos::Up);
     QCOMPARE(tmpl.noteCount(), qint16(2));
     QCOMPARE(copy.typeIndex, qint16(4));
 }
@@ -70,6 +75,62 @@ void TestRecords::blankChantHasOneFlaggedSyllable() {
     QCOMPARE(relPosNames().size(), 10);
     QCOMPARE(tablookup(relPosNames(), "-"), qint16(5));
     QCOMPARE(tablookup(relPosNames(), "x"), qint16(-1));
+}
+
+// Each position and length stands for the symbol or word in its place of the lists, and
+// back; one without a name has none and no place in them.
+void TestRecords::relativePositionSymbols_data() {
+    QTest::addColumn<RelPos>("relPos");
+    QTest::addColumn<QString>("symbol");  // "" when it has none
+    QTest::newRow("?") << RelPos::Unknown << "?";
+    QTest::newRow("+") << RelPos::Up << "+";
+    QTest::newRow("?+") << RelPos::SameOrUp << "?+";
+    QTest::newRow("=") << RelPos::Same << "=";
+    QTest::newRow("?-") << RelPos::SameOrDown << "?-";
+    QTest::newRow("-") << RelPos::Down << "-";
+    QTest::newRow("++") << RelPos::LeapUp << "++";
+    QTest::newRow("--") << RelPos::LeapDown << "--";
+    QTest::newRow(".5+") << RelPos::HalfUp << ".5+";
+    QTest::newRow(".5-") << RelPos::HalfDown << ".5-";
+    QTest::newRow("not in a catalogue pattern") << RelPos::NotInPattern << "";
+    QTest::newRow("a number kept from a file") << relPosFromStored(10) << "";
+}
+
+void TestRecords::relativePositionSymbols() {
+    QFETCH(RelPos, relPos);
+    QFETCH(QString, symbol);
+    QCOMPARE(relPosSymbol(relPos), symbol);
+    if (symbol.isEmpty()) {
+        QCOMPARE(vocabularyIndex(relPos), -1);
+        return;
+    }
+    QVERIFY(relPosOfSymbol(symbol));
+    QCOMPARE(*relPosOfSymbol(symbol), relPos);
+    QCOMPARE(relPosNames().indexOf(symbol), vocabularyIndex(relPos));
+}
+
+void TestRecords::noteLengthWords_data() {
+    QTest::addColumn<NoteLength>("length");
+    QTest::addColumn<QString>("word");  // "" when it has none
+    QTest::newRow("Normal") << NoteLength::Normal << "Normal";
+    QTest::newRow("Long") << NoteLength::Long << "Long";
+    QTest::newRow("Short") << NoteLength::Short << "Short";
+    QTest::newRow("a catalogue pattern's digit 7") << noteLengthFromStored(7) << "";
+    QTest::newRow("a number kept from a file") << noteLengthFromStored(-1) << "";
+}
+
+void TestRecords::noteLengthWords() {
+    QFETCH(NoteLength, length);
+    QFETCH(QString, word);
+    QCOMPARE(lengthWord(length), word);
+    if (word.isEmpty()) {
+        QCOMPARE(vocabularyIndex(length), -1);
+        return;
+    }
+    QVERIFY(lengthOfWord(word));
+    QCOMPARE(*lengthOfWord(word), length);
+    QCOMPARE(lengthNames().indexOf(word), vocabularyIndex(length));
+    QVERIFY(!lengthOfWord(word.toLower()));  // compared exactly
 }
 
 QTEST_GUILESS_MAIN(TestRecords)

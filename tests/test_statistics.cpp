@@ -27,7 +27,7 @@ ChantStore fixtureStore() {
     a.syllable(2).neume(1).detailKind = DetailKind::FreeText;
     a.syllable(2).neume(1).details = TaggedValue::text(QStringLiteral("tenete"));
     a.syllable(2).neume(2).details = TaggedValue::integer(1);  // c
-    a.syllable(2).neume(2).note(1).relPos = -1;
+    a.syllable(2).neume(2).note(1).relPos = RelPos::NotInPattern;
     a.syllable(3).neume(1).details = TaggedValue::integer(9);  // punctum has no named details
     Chant b = chantOf(QStringLiteral("B"), "Glo: ~!pes ?c +d; ri: clivis ?d -c");
     b.syllable(1).neume(1).details = TaggedValue::integer(6);  // pes rotundus
@@ -35,10 +35,13 @@ ChantStore fixtureStore() {
     return store;
 }
 
-std::array<qint64, 10> relPosCounts(std::initializer_list<std::pair<const char*, qint64>> counts) {
-    std::array<qint64, 10> all{};
-    for (const auto& [symbol, count] : counts)
-        all[static_cast<size_t>(analysistest::noteOf(QString::fromLatin1(symbol)).relPos)] = count;
+std::array<qint64, kRelPosCount> relPosCounts(
+    std::initializer_list<std::pair<const char*, qint64>> counts) {
+    std::array<qint64, kRelPosCount> all{};
+    for (const auto& [symbol, count] : counts) {
+        const RelPos relPos = analysistest::noteOf(QString::fromLatin1(symbol)).relPos;
+        all[static_cast<size_t>(vocabularyIndex(relPos))] = count;
+    }
     return all;
 }
 

@@ -249,7 +249,7 @@ void TestStructureCommands::deleteNote() {
     QFETCH(int, newSlot);
     Neume neume = neumeOf(Pes, {});
     for (QChar ch : symbols)
-        neume.notes.push_back(Note{rel(QString(ch).toLatin1().constData()), 0, 0});
+        neume.notes.push_back(Note{rel(QString(ch).toLatin1().constData()), NoteLength::Normal, 0});
     Chant c = chantOf(1);
     c.syllable(1).neumes = {neume};
     Editing e(c);
@@ -282,9 +282,9 @@ void TestStructureCommands::insertNoteBefore() {
     e.columns.noteSlot = 2;
     CommandResult r = chant::insertNoteBefore(e.ctx);
     QCOMPARE(int(e.syllable(1).neume(1).noteCount()), 3);
-    QCOMPARE(int(e.syllable(1).neume(1).note(1).relPos), int(rel("+")));
+    QCOMPARE(e.syllable(1).neume(1).note(1).relPos, RelPos::Up);
     QCOMPARE(e.syllable(1).neume(1).note(2), blankNote());
-    QCOMPARE(int(e.syllable(1).neume(1).note(3).relPos), int(rel("-")));
+    QCOMPARE(e.syllable(1).neume(1).note(3).relPos, RelPos::Down);
     QCOMPARE(r.focus, FocusTarget::NotePosition);
     QCOMPARE(r.focusColumn, 2);
 

@@ -453,7 +453,7 @@ void TestUiDataEntryWindow::checkBoxesAndListsStoreWhenChanged() {
     QComboBox* relPos = f.form->notePosition(1);
     relPos->setFocus();
     QTest::keyClick(relPos, Qt::Key_Down);  // "+" to "?+"
-    QCOMPARE(f.store.chant(1).syllable(2).neume(1).note(1).relPos, 2);
+    QCOMPARE(f.store.chant(1).syllable(2).neume(1).note(1).relPos, RelPos::SameOrUp);
 }
 
 void TestUiDataEntryWindow::quilismaShowsTheRisenNote() {
@@ -463,7 +463,7 @@ void TestUiDataEntryWindow::quilismaShowsTheRisenNote() {
     f.show({c}, 1);
     QCOMPARE(f.form->notePosition(1)->currentText(), QStringLiteral("-"));
     QTest::mouseClick(f.control<QCheckBox>("Quil(1)"), Qt::LeftButton);
-    QCOMPARE(f.store.chant(1).syllable(1).neume(1).note(1).relPos, qint16(1));
+    QCOMPARE(f.store.chant(1).syllable(1).neume(1).note(1).relPos, RelPos::Up);
     QCOMPARE(f.form->notePosition(1)->currentText(), QStringLiteral("+"));
     QVERIFY(f.control<QCheckBox>("Quil(1)")->isChecked());
 }

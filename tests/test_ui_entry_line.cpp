@@ -132,7 +132,7 @@ void TestUiEntryLine::linesMakeSyllables() {
     QVERIFY(ky.verse && ky.phrase);
     QCOMPARE(int(ky.neumeCount()), 2);
     QCOMPARE(ky.neume(1).note(2).mark, qint16('g'));
-    QCOMPARE(ky.neume(1).note(2).relPos, tablookup(relPosNames(), QStringLiteral("+")));
+    QCOMPARE(ky.neume(1).note(2).relPos, RelPos::Up);
     // The new syllable is selected and shown with its neumes.
     QCOMPARE(int(form->document().columns().selectedSyllable()), 3);
     QCOMPARE(form->syllableText(3)->text(), QStringLiteral("ri e"));

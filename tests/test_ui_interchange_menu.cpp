@@ -409,7 +409,8 @@ void TestUiInterchangeMenu::meiExportedAndImportedBack() {
     for (Syllable& syllable : s.program->store.chant(1).syllables)
         for (Neume& neume : syllable.neumes)
             for (Note& note : neume.notes)
-                note.relPos = note.relPos < 0 ? 0 : note.relPos;
+                if (note.relPos == RelPos::NotInPattern)
+                    note.relPos = RelPos::Unknown;
     const QString mei = s.path(QStringLiteral("chants/ky.mei"));
     s.prompter.savePaths.enqueue(mei);
     QVERIFY(chooseFromMenuBar(s, {Qt::Key_F, Qt::Key_E, Qt::Key_C}));

@@ -187,7 +187,7 @@ void TestUiKeyboardEntry::typedIntoANoteBoxChoosesWhatWasTyped() {
     QComboBox* box = lengthBox ? form->noteLength(1) : form->notePosition(1);
     QCOMPARE(box->currentText(), chosen);
     const Note& note = s.chants().chant(1).syllable(1).neume(1).note(1);
-    QCOMPARE(lengthBox ? lengthNames().at(note.length) : relPosSymbol(note.relPos), chosen);
+    QCOMPARE(lengthBox ? lengthWord(note.length) : relPosSymbol(note.relPos), chosen);
     QCOMPARE(focused(), box);
     QCOMPARE(s.prompter.beeps, 0);
 }
@@ -242,9 +242,9 @@ void TestUiKeyboardEntry::betweenTheRowsWithCtrlUpAndDown() {
     const Neume& clivis = syllable.neume(2);
     QCOMPARE(int(clivis.typeIndex), 3);
     QCOMPARE(relPosSymbol(clivis.note(1).relPos), QStringLiteral("="));
-    QCOMPARE(lengthNames().at(clivis.note(1).length), QStringLiteral("Long"));
+    QCOMPARE(clivis.note(1).length, NoteLength::Long);
     QCOMPARE(relPosSymbol(clivis.note(2).relPos), QStringLiteral("--"));
-    QCOMPARE(lengthNames().at(clivis.note(2).length), QStringLiteral("Normal"));
+    QCOMPARE(clivis.note(2).length, NoteLength::Normal);
     QCOMPARE(s.prompter.messages, QStringList());
 }
 

@@ -30,7 +30,7 @@ QPushButton* paletteButtonSaying(Started& s, const QString& tooltip) {
 QStringList lengthsOf(const Neume& neume) {
     QStringList out;
     for (const Note& note : neume.notes)
-        out << lengthNames().at(note.length);
+        out << lengthWord(note.length);
     return out;
 }
 

@@ -139,7 +139,8 @@ void TestVerovio::drawsEveryTypeAsWritten() {
         n.details = TaggedValue::integer(0);
         n.detailKind = DetailKind::Code;
         for (Note& note : n.notes)
-            note.relPos = note.relPos < 0 ? 0 : note.relPos;
+            if (note.relPos == RelPos::NotInPattern)
+                note.relPos = RelPos::Unknown;
         for (int m = 1; m <= n.noteCount(); ++m) {
             const MeiNoteShape shape = form.note(m);
             expected.append(form.typeName + QLatin1Char(' ') + QString::number(m) + QLatin1Char(' ') +

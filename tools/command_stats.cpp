@@ -82,7 +82,7 @@ QByteArray statisticsJson(const ChantStatistics& s, const NeumeCatalogue& catalo
         .value(s.unknownDetails);
     json.key(QLatin1String("relPos")).beginObject();
     for (size_t r = 0; r < s.relPos.size(); ++r) {
-        const QByteArray symbol = relPosSymbol(static_cast<int>(r)).toLatin1();
+        const QByteArray symbol = relPosSymbol(relPosAt(static_cast<int>(r))).toLatin1();
         json.key(QLatin1String(symbol)).value(s.relPos[r]);
     }
     json.endObject();

@@ -83,7 +83,6 @@ Syllable makeTypedSyllable(const TypedSyllable& typed, const Chant& chant, int p
         chant.syllable(position - 1).neumeCount() > 0)
         neumeBefore = &chant.syllable(position - 1).neumes.back();
 
-    const qint16 rising = tablookup(relPosNames(), QStringLiteral("+"));
     for (const TypedNeume& t : typed.neumes) {
         const Neume pattern = catalogue.neumeTemplate(t.typeIndex);
         Neume neume = pattern;
@@ -114,13 +113,12 @@ Syllable makeTypedSyllable(const TypedSyllable& typed, const Chant& chant, int p
             QString typeName;
             QString symbol;
             if (previousNeume(neumeBeforeThis, sameSyllable, catalogue, typeName, symbol)) {
-                const int relPos =
-                    firstNoteAdjustment(catalogue.neumeName(t.typeIndex), typeName, symbol);
-                if (relPos >= 0)
-                    neume.note(1).relPos = static_cast<qint16>(relPos);
+                if (const std::optional<RelPos> relPos =
+                        firstNoteAdjustment(catalogue.neumeName(t.typeIndex), typeName, symbol))
+                    neume.note(1).relPos = *relPos;
             }
             if (neume.quilisma)
-                neume.note(1).relPos = rising;
+                neume.note(1).relPos = RelPos::Up;
             previous = neume.notes.back();
         }
         setLengthsFromDetail(neume, catalogue);
