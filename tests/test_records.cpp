@@ -1,10 +1,11 @@
 #include "model/records.h"
 #include "model/vocabularies.h"
 
-
 #include <QtTest>
 
 Q_DECLARE_METATYPE(chant::TaggedValue)
+
+namespace test_records {
 
 using namespace chant;
 
@@ -72,5 +73,7 @@ void TestRecords::blankChantHasOneFlaggedSyllable() {
     QCOMPARE(tablookup(relPosNames(), "x"), qint16(-1));
 }
 
-QTEST_GUILESS_MAIN(TestRecords)
+}  // namespace test_records
+
+QTEST_GUILESS_MAIN(test_records::TestRecords)
 #include "test_records.moc"

@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QtTest>
 
+namespace test_ui_interface_language {
+
 using namespace chant;
 using chanttest::Started;
 
@@ -286,5 +288,7 @@ void TestUiInterfaceLanguage::qtOwnTextsInGerman() {
     QVERIFY2(texts.contains(QStringLiteral("Alles auswählen")), qPrintable(texts.join(" | ")));
 }
 
-QTEST_MAIN(TestUiInterfaceLanguage)
+}  // namespace test_ui_interface_language
+
+QTEST_MAIN(test_ui_interface_language::TestUiInterfaceLanguage)
 #include "test_ui_interface_language.moc"
