@@ -2,9 +2,11 @@
 # Installs what is missing, builds everything and runs the whole test suite, once in a
 # normal build and once under AddressSanitizer and UndefinedBehaviorSanitizer.
 #
-# Both builds are unity builds (CMAKE_UNITY_BUILD: the files of a library compiled eight
-# at a time, in about 40% of the compile time they take one by one) and use Ninja when it
-# is installed.
+# Both builds are unity builds (CMAKE_UNITY_BUILD: the files of a library or test program
+# compiled eight at a time, in about 40% of the compile time they take one by one; the
+# test programs with line tables only) and use Ninja when it is installed. Measured on a
+# clean clone without ccache, 13 December 2026 (docs/developing.md, Build time): the
+# normal build compiles 920 CPU seconds, down from about 1,310.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/install-deps.sh --tests
