@@ -6,7 +6,8 @@
 # compiled eight at a time, in about 40% of the compile time they take one by one; the
 # test programs with line tables only) and use Ninja when it is installed. Measured on a
 # clean clone without ccache, 13 December 2026 (docs/developing.md, Build time): the
-# normal build compiles 920 CPU seconds, down from about 1,310.
+# normal build compiles 920 CPU seconds and the sanitizer build 861, down from about 1,310
+# each; about 15 minutes of compiling on two quiet cores, down from 23 to 25 in all.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/install-deps.sh --tests
