@@ -36,7 +36,7 @@ inline chant::Chant chantWithVerses(int count, const std::vector<int>& flagged,
 
 // A catalogue of two neume types: 1 "punctum" (glyph 'a', one note) and 2 "pes" (glyph
 // 'b', two notes), in the face "Chant Test Glyphs".
-inline chant::NeumeCatalogue smallCatalogue() {
+inline chant::NeumeCatalogue twoNeumeCatalogue() {
     chant::NeumeCatalogue cat;
     cat.reset(2);
     cat.glyphFontName = QStringLiteral("Chant Test Glyphs");

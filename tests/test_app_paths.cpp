@@ -1,18 +1,13 @@
 // The program's folders and its log.
 #include "model/app_paths.h"
+#include "support/support.h"
 
 #include <QtTest>
 
+namespace test_app_paths {
+
 using namespace chant;
-
-namespace {
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-}  // namespace
+using chanttest::fileBytes;
 
 class TestAppPaths : public QObject {
     Q_OBJECT
@@ -78,5 +73,7 @@ void TestAppPaths::logFailures() {
     QCOMPARE(QFile::exists(QStringLiteral("/Logfile1.log")), rootLogBefore);
 }
 
-QTEST_GUILESS_MAIN(TestAppPaths)
+}  // namespace test_app_paths
+
+QTEST_GUILESS_MAIN(test_app_paths::TestAppPaths)
 #include "test_app_paths.moc"

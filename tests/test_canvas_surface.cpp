@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+namespace test_canvas_surface {
+
 using namespace chant;
 
 namespace {
@@ -134,5 +136,7 @@ void TestCanvasSurface::windowCallbacks() {
     QCOMPARE(told, (QStringList{"caption Puer", "show", "resized 15000"}));
 }
 
-QTEST_MAIN(TestCanvasSurface)
+}  // namespace test_canvas_surface
+
+QTEST_MAIN(test_canvas_surface::TestCanvasSurface)
 #include "test_canvas_surface.moc"

@@ -8,7 +8,11 @@
 
 #include <QtTest>
 
+namespace test_catalogue_loader {
+
 using namespace chant;
+using chanttest::fileBytes;
+using chanttest::writeFile;
 
 namespace {
 
@@ -31,17 +35,6 @@ QList<RelPos> relPosOf(const NeumeCatalogue& catalogue, int t) {
 QByteArray oneType(int notes, const QByteArray& pattern) {
     return "1,\"F\"\r\n\"t\",0," + QByteArray::number(notes) + ",0,0,1,0,0,0,0,\"" + pattern +
            "\"\r\n";
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 const QByteArray kGoodCatalogue =
@@ -278,8 +271,8 @@ void TestCatalogueLoader::failedParseLeavesCatalogue() {
 
 void TestCatalogueLoader::loadsFromApplicationFolder() {
     QTemporaryDir docs, app;
-    writeFile(app.filePath("neumes.dat"), kGoodCatalogue);
-    writeFile(docs.filePath("Logfile1.log"), "earlier line\r\n");
+    QVERIFY(writeFile(app.filePath("neumes.dat"), kGoodCatalogue));
+    QVERIFY(writeFile(docs.filePath("Logfile1.log"), "earlier line\r\n"));
     const AppPaths paths = AppPaths::at(docs.path(), app.path());
     chanttest::ScriptedPrompter prompter;
     NeumeCatalogue catalogue;
@@ -307,8 +300,8 @@ void TestCatalogueLoader::fallsBackToChosenFile() {
     QFETCH(QByteArray, ownCatalogue);
     QTemporaryDir docs, app, elsewhere;
     if (!ownCatalogue.isEmpty())
-        writeFile(app.filePath("neumes.dat"), ownCatalogue);
-    writeFile(elsewhere.filePath("mine.dat"), kGoodCatalogue);
+        QVERIFY(writeFile(app.filePath("neumes.dat"), ownCatalogue));
+    QVERIFY(writeFile(elsewhere.filePath("mine.dat"), kGoodCatalogue));
     const AppPaths paths = AppPaths::at(docs.path(), app.path());
     chanttest::ScriptedPrompter prompter;
     prompter.openPaths.enqueue(elsewhere.filePath("mine.dat"));
@@ -327,7 +320,7 @@ void TestCatalogueLoader::fallsBackToChosenFile() {
 
 void TestCatalogueLoader::cancelledFallbackFails() {
     QTemporaryDir docs, app;
-    writeFile(app.filePath("neumes.dat"), "2,\"Good\"\r\n\"virga\",0,1\r\n");
+    QVERIFY(writeFile(app.filePath("neumes.dat"), "2,\"Good\"\r\n\"virga\",0,1\r\n"));
     const AppPaths paths = AppPaths::at(docs.path(), app.path());
     chanttest::ScriptedPrompter prompter;  // no path: the dialog is cancelled
     NeumeCatalogue catalogue;
@@ -344,7 +337,7 @@ void TestCatalogueLoader::cancelledFallbackFails() {
 
 void TestCatalogueLoader::chosenFileNoCatalogue() {
     QTemporaryDir docs, app;
-    writeFile(docs.filePath("notes.txt"), "hello\r\n");
+    QVERIFY(writeFile(docs.filePath("notes.txt"), "hello\r\n"));
     const AppPaths paths = AppPaths::at(docs.path(), app.path());
     chanttest::ScriptedPrompter prompter;
     prompter.openPaths.enqueue(docs.filePath("notes.txt"));
@@ -359,9 +352,9 @@ void TestCatalogueLoader::chosenFileNoCatalogue() {
 
 void TestCatalogueLoader::unwritableLogDoesNotForceFallback() {
     QTemporaryDir app;
-    writeFile(app.filePath("neumes.dat"), kGoodCatalogue);
+    QVERIFY(writeFile(app.filePath("neumes.dat"), kGoodCatalogue));
     // A file stands where the documents folder should be, so the log cannot be written.
-    writeFile(app.filePath("blocker"), "");
+    QVERIFY(writeFile(app.filePath("blocker"), ""));
     const AppPaths paths = AppPaths::at(app.filePath("blocker/folder"), app.path());
     chanttest::ScriptedPrompter prompter;
     NeumeCatalogue catalogue;
@@ -372,5 +365,7 @@ void TestCatalogueLoader::unwritableLogDoesNotForceFallback() {
     QVERIFY(!QFile::exists(paths.logPath()));
 }
 
-QTEST_GUILESS_MAIN(TestCatalogueLoader)
+}  // namespace test_catalogue_loader
+
+QTEST_GUILESS_MAIN(test_catalogue_loader::TestCatalogueLoader)
 #include "test_catalogue_loader.moc"

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace test_chant_document {
+
 using namespace chant;
 
 namespace {
@@ -259,5 +261,7 @@ void TestChantDocument::openingAFileMakesItThePathWithNothingUnsaved() {
     QCOMPARE(prompter.messages, QStringList());
 }
 
-QTEST_GUILESS_MAIN(TestChantDocument)
+}  // namespace test_chant_document
+
+QTEST_GUILESS_MAIN(test_chant_document::TestChantDocument)
 #include "test_chant_document.moc"

@@ -16,9 +16,13 @@
 #include <sys/stat.h>
 #endif
 
-using namespace chant;
-
 Q_DECLARE_METATYPE(chanttest::FailingSaveCalls::Step)
+
+namespace test_chant_file {
+
+using namespace chant;
+using chanttest::fileBytes;
+using chanttest::writeFile;
 
 namespace {
 
@@ -76,17 +80,6 @@ ReadResult readBytes(const QByteArray& data, const NeumeCatalogue& catalogue) {
         },
         &result.error, &result.decoding);
     return result;
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace
@@ -444,7 +437,7 @@ void TestChantFile::malformed() {
     const ChantStore before = store;
     QTemporaryDir dir;
     const QString path = dir.filePath("t.cht");
-    writeFile(path, data);
+    QVERIFY(writeFile(path, data));
     ReadError readError;
     QVERIFY(!readChantFile(path, mini_, store, {}, &readError));
     QCOMPARE(readError.toString(), QString(error).replace(QLatin1String("t.cht"), path));
@@ -496,7 +489,7 @@ void TestChantFile::appendingSetsFirstChantCurrent() {
 
 void TestChantFile::fileWithoutChants() {
     QTemporaryDir dir;
-    writeFile(dir.filePath("none.cht"), "0\r\n");
+    QVERIFY(writeFile(dir.filePath("none.cht"), "0\r\n"));
     ReadError error;
     ChantStore empty;
     QVERIFY(readChantFile(dir.filePath("none.cht"), mini_, empty, {}, &error));
@@ -610,7 +603,7 @@ void TestChantFile::onlyRegularFilesOfBoundedSizeAreRead() {
 void TestChantFile::saveReplacesWholeFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath("c.cht");
-    writeFile(path, QByteArray(5000, 'x'));
+    QVERIFY(writeFile(path, QByteArray(5000, 'x')));
     QString error;
     QVERIFY(writeChantFile(path, {smallestChant()}, mini_, &error));
     QCOMPARE(fileBytes(path), crlf(kSmallestLines));
@@ -647,7 +640,7 @@ void TestChantFile::failedSaveKeepsOldFile() {
     const QString folder = dir.filePath("locked");
     QVERIFY(QDir().mkdir(folder));
     const QString path = folder + "/c.cht";
-    writeFile(path, "old contents\r\n");
+    QVERIFY(writeFile(path, "old contents\r\n"));
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     QFile probe(folder + "/probe");
     const bool canStillWrite = probe.open(QIODevice::WriteOnly);
@@ -691,7 +684,7 @@ void TestChantFile::saveCallsInOrder() {
     // folder is synced after that.
     QTemporaryDir dir;
     const QString path = dir.filePath("c.cht");
-    writeFile(path, "old contents\r\n");
+    QVERIFY(writeFile(path, "old contents\r\n"));
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     auto record = std::make_shared<FailingSaveCalls::Record>();
     FileSaver saver(path, std::make_unique<FailingSaveCalls>(Step::None, 0, record));
@@ -735,7 +728,7 @@ void TestChantFile::injectedSaveFailures() {
     }
     const int nth = piece == 1 ? 1 : piece == -1 ? counted->writes : counted->writes / 2 + 1;
 
-    writeFile(path, "old contents\r\n");
+    QVERIFY(writeFile(path, "old contents\r\n"));
     auto record = std::make_shared<FailingSaveCalls::Record>();
     FileSaver saver(path, std::make_unique<FailingSaveCalls>(step, nth, record));
     QVERIFY(!writeChantFile(saver, chants, mini_));
@@ -752,7 +745,7 @@ void TestChantFile::folderSyncFailureIsReported() {
     // might lose it.
     QTemporaryDir dir;
     const QString path = dir.filePath("c.cht");
-    writeFile(path, "old contents\r\n");
+    QVERIFY(writeFile(path, "old contents\r\n"));
     auto record = std::make_shared<FailingSaveCalls::Record>();
     FileSaver saver(path, std::make_unique<FailingSaveCalls>(Step::SyncFolder, 0, record, EIO));
     QVERIFY(!writeChantFile(saver, {smallestChant()}, mini_));
@@ -779,7 +772,7 @@ void TestChantFile::writeFailingMidwayKeepsOldFile() {
     QFETCH(qint64, limit);
     QTemporaryDir dir;
     const QString path = dir.filePath("c.cht");
-    writeFile(path, "old contents\r\n");
+    QVERIFY(writeFile(path, "old contents\r\n"));
     const std::vector<Chant> many(static_cast<size_t>(chants), smallestChant());
     QVERIFY(serializeChants(many, mini_).size() > limit);
     rlimit previous{};
@@ -801,5 +794,7 @@ void TestChantFile::writeFailingMidwayKeepsOldFile() {
 #endif
 }
 
-QTEST_GUILESS_MAIN(TestChantFile)
+}  // namespace test_chant_file
+
+QTEST_GUILESS_MAIN(test_chant_file::TestChantFile)
 #include "test_chant_file.moc"

@@ -9,10 +9,12 @@
 
 #include <QtTest>
 
+Q_DECLARE_METATYPE(chant::PageGeometry)
+
+namespace test_chant_layout {
+
 using namespace chant;
 using namespace chanttest;
-
-Q_DECLARE_METATYPE(chant::PageGeometry)
 
 namespace {
 
@@ -208,5 +210,7 @@ void TestChantLayout::tableOfNeumesIsTheLayout() {
     QCOMPARE(table.count(), layout.neumeCount());
 }
 
-QTEST_GUILESS_MAIN(TestChantLayout)
+}  // namespace test_chant_layout
+
+QTEST_GUILESS_MAIN(test_chant_layout::TestChantLayout)
 #include "test_chant_layout.moc"

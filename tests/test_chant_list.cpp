@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+namespace test_chant_list {
+
 using namespace chant;
 using namespace entrytest;
 
@@ -163,5 +165,7 @@ void TestChantList::deleteTheOnlyChantTwice() {
     QCOMPARE(r.refresh, Refresh::None);
 }
 
-QTEST_GUILESS_MAIN(TestChantList)
+}  // namespace test_chant_list
+
+QTEST_GUILESS_MAIN(test_chant_list::TestChantList)
 #include "test_chant_list.moc"

@@ -11,6 +11,8 @@
 
 #include <QtTest>
 
+namespace test_chant_reading {
+
 using namespace chant;
 
 namespace {
@@ -264,5 +266,7 @@ void TestChantReading::aMessageWaitsForTheEncoding() {
     }
 }
 
-QTEST_GUILESS_MAIN(TestChantReading)
+}  // namespace test_chant_reading
+
+QTEST_GUILESS_MAIN(test_chant_reading::TestChantReading)
 #include "test_chant_reading.moc"

@@ -2,6 +2,7 @@
 // catalogue, dump, check and convert commands, and its usage errors. The expected JSON
 // lies in tests/data/*.json (checked by hand against the fixtures they come from).
 #include "support/support.h"
+#include "support/tool_run.h"
 
 #include <QtTest>
 
@@ -11,51 +12,16 @@
 #include <sys/stat.h>
 #endif
 
+namespace test_chant_tool {
+
+using chanttest::fileBytes;
+using chanttest::writeFile;
+using chanttest::ToolRun;
+using chanttest::runTool;
+
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-ToolRun runTool(const QStringList& args, qint64 fileSizeLimit = 0) {
-    QProcess process;
-#ifdef Q_OS_UNIX
-    // A limit on the size of the files it writes makes a write fail as on a full disk.
-    if (fileSizeLimit > 0)
-        process.setChildProcessModifier([fileSizeLimit] {
-            std::signal(SIGXFSZ, SIG_IGN);
-            rlimit limit{};
-            getrlimit(RLIMIT_FSIZE, &limit);
-            limit.rlim_cur = static_cast<rlim_t>(fileSizeLimit);
-            setrlimit(RLIMIT_FSIZE, &limit);
-        });
-#else
-    Q_UNUSED(fileSizeLimit);
-#endif
-    process.start(QStringLiteral(CHANT_BIN_DIR "/chant-tool"), args);
-    ToolRun run;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
-}
-
 QString data(const QString& name) { return chanttest::dataPath(name); }
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
 
 // One chant of one syllable with `neumes` punctums whose one note has neither a relative
 // position nor a length: two reader messages a neume.
@@ -242,7 +208,7 @@ void TestChantTool::floodOfMessagesIsCapped() {
     QFETCH(QString, command);
     QTemporaryDir dir;
     const QString path = dir.filePath("flood.cht");
-    writeFile(path, floodOfMessages(20000));
+    QVERIFY(writeFile(path, floodOfMessages(20000)));
     QStringList args{"--catalogue", data("mini.dat"), command, path};
     if (command == QLatin1String("convert"))
         args << dir.filePath("out.cht");
@@ -318,7 +284,7 @@ void TestChantTool::encodingsSaidOutLoud() {
     QFETCH(QByteArray, err);
     QTemporaryDir dir;
     const QString path = dir.filePath("f");
-    writeFile(path, file);
+    QVERIFY(writeFile(path, file));
     args.replaceInStrings(QStringLiteral("FILE"), path);
     const ToolRun run = runTool(args);
     QCOMPARE(run.err, err.replace("FILE", path.toUtf8()));
@@ -370,9 +336,9 @@ void TestChantTool::convertOnAFullDiskKeepsOutput() {
     chant.remove(0, chant.indexOf('\n') + 1);  // its chant count
     const int chants = size / int(chant.size()) + 1;
     const QString in = dir.filePath("in.cht");
-    writeFile(in, QByteArray::number(chants) + "\r\n" + chant.repeated(chants));
+    QVERIFY(writeFile(in, QByteArray::number(chants) + "\r\n" + chant.repeated(chants)));
     const QString out = dir.filePath("out.cht");
-    writeFile(out, "precious\r\n");
+    QVERIFY(writeFile(out, "precious\r\n"));
     const ToolRun run = runTool({"--catalogue", data("mini.dat"), "convert", in, out}, limit);
     QCOMPARE(run.err, out.toUtf8() + ": cannot be written: File too large\n");
     QCOMPARE(run.exitCode, 1);
@@ -441,7 +407,7 @@ void TestChantTool::outputThatCannotBeWrittenFails_data() {
     const QString letters = data("letters.cht");
     static QTemporaryDir dir;
     const QString large = dir.filePath("large.cht");
-    writeFile(large, floodOfMessages(3000));
+    QVERIFY(writeFile(large, floodOfMessages(3000)));
     QTest::newRow("dump") << QStringList{"--catalogue", mini, "dump", data("small.cht")};
     QTest::newRow("dump, large") << QStringList{"--catalogue", mini, "dump", large};
     QTest::newRow("catalogue") << QStringList{"catalogue", mini};
@@ -477,5 +443,7 @@ void TestChantTool::outputThatCannotBeWrittenFails() {
     QCOMPARE(err.left(err.size() - 53), written.err);
 }
 
-QTEST_GUILESS_MAIN(TestChantTool)
+}  // namespace test_chant_tool
+
+QTEST_GUILESS_MAIN(test_chant_tool::TestChantTool)
 #include "test_chant_tool.moc"

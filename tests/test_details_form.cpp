@@ -5,11 +5,18 @@
 
 #include <QtTest>
 
+namespace test_details_form {
+
 using namespace chant;
 using namespace entrytest;
 
 using Marks = std::array<NoteMark, DetailsForm::kColumns + 1>;
-Q_DECLARE_METATYPE(Marks)
+
+}  // namespace test_details_form
+
+Q_DECLARE_METATYPE(test_details_form::Marks)
+
+namespace test_details_form {
 
 class TestDetailsForm : public QObject {
     Q_OBJECT
@@ -521,5 +528,7 @@ void TestDetailsForm::focusRules() {
     QCOMPARE(interval.marks, form.marks);
 }
 
-QTEST_GUILESS_MAIN(TestDetailsForm)
+}  // namespace test_details_form
+
+QTEST_GUILESS_MAIN(test_details_form::TestDetailsForm)
 #include "test_details_form.moc"

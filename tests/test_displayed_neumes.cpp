@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+namespace test_displayed_neumes {
+
 using namespace chant;
 using namespace chanttest;
 
@@ -291,5 +293,7 @@ void TestDisplayedNeumes::copyIntoAFullSyllableOverwritesNothing() {
     QVERIFY(!f.ctx.deferRefresh);
 }
 
-QTEST_GUILESS_MAIN(TestDisplayedNeumes)
+}  // namespace test_displayed_neumes
+
+QTEST_GUILESS_MAIN(test_displayed_neumes::TestDisplayedNeumes)
 #include "test_displayed_neumes.moc"

@@ -11,6 +11,8 @@
 
 Q_DECLARE_METATYPE(chant::Neume)
 
+namespace test_draw_neume {
+
 using namespace chant;
 using namespace chanttest;
 
@@ -382,5 +384,7 @@ void TestDrawNeume::windowGrowth() {
     QCOMPARE(got, heights);
 }
 
-QTEST_GUILESS_MAIN(TestDrawNeume)
+}  // namespace test_draw_neume
+
+QTEST_GUILESS_MAIN(test_draw_neume::TestDrawNeume)
 #include "test_draw_neume.moc"

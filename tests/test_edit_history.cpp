@@ -13,6 +13,8 @@
 
 #include <functional>
 
+namespace test_edit_history {
+
 using namespace chant;
 
 namespace {
@@ -77,7 +79,11 @@ struct Fixture {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(Command)
+}  // namespace test_edit_history
+
+Q_DECLARE_METATYPE(test_edit_history::Command)
+
+namespace test_edit_history {
 
 class TestEditHistory : public QObject {
     Q_OBJECT
@@ -328,5 +334,7 @@ void TestEditHistory::smallEditsKeepHistorySmall() {
              qPrintable(QString::number(history.memoryBytes())));
 }
 
-QTEST_GUILESS_MAIN(TestEditHistory)
+}  // namespace test_edit_history
+
+QTEST_GUILESS_MAIN(test_edit_history::TestEditHistory)
 #include "test_edit_history.moc"

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+namespace test_enter_notes {
+
 using namespace chant;
 using chanttest::chantWithVerses;
 
@@ -78,5 +80,7 @@ void TestEnterNotes::chantWithoutNeumesPasses() {
     QVERIFY(prompter.messages.isEmpty());
 }
 
-QTEST_APPLESS_MAIN(TestEnterNotes)
+}  // namespace test_enter_notes
+
+QTEST_APPLESS_MAIN(test_enter_notes::TestEnterNotes)
 #include "test_enter_notes.moc"

@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+namespace test_entry_line {
+
 using namespace chant;
 using namespace chanttest;
 
@@ -385,5 +387,7 @@ void TestEntryLine::noChantNoChange() {
     QCOMPARE(store.chantCount(), qint16(0));
 }
 
-QTEST_GUILESS_MAIN(TestEntryLine)
+}  // namespace test_entry_line
+
+QTEST_GUILESS_MAIN(test_entry_line::TestEntryLine)
 #include "test_entry_line.moc"

@@ -19,15 +19,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace test_facsimile_file {
+
 using namespace chant;
+using chanttest::writeFile;
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
 
 // Two chants as a transcriber leaves them: the first tied to two pages of Cod. Sang. 359,
 // the second with no facsimile.
@@ -95,7 +92,7 @@ void TestFacsimileFile::initTestCase() {
     QVERIFY2(readCatalogueFile(chanttest::shippedCataloguePath(), catalogue_, &error),
              qPrintable(error.toString()));
     QVERIFY(images_.isValid());
-    writeFile(images_.filePath(QStringLiteral("csg-0359_025.png")), "not looked at here");
+    QVERIFY(writeFile(images_.filePath(QStringLiteral("csg-0359_025.png")), "not looked at here"));
 }
 
 void TestFacsimileFile::pathBesideTheChantFile_data() {
@@ -306,7 +303,7 @@ void TestFacsimileFile::failedFacsimileLeavesBothFilesAsTheyWere() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString chantPath = dir.filePath(QStringLiteral("kyrie.cht"));
-    writeFile(chantPath, "old chants");
+    QVERIFY(writeFile(chantPath, "old chants"));
     // A folder where the facsimile file would go: it cannot be replaced.
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("kyrie.facsimile")));
     FileSaver saver(chantPath);
@@ -351,5 +348,7 @@ void TestFacsimileFile::zonesFollowTheirSyllablesThroughUndo() {
     QCOMPARE(store.chant(1).syllable(6).zone, lastZone);
 }
 
-QTEST_GUILESS_MAIN(TestFacsimileFile)
+}  // namespace test_facsimile_file
+
+QTEST_GUILESS_MAIN(test_facsimile_file::TestFacsimileFile)
 #include "test_facsimile_file.moc"

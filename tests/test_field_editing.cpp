@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+namespace test_field_editing {
+
 using namespace chant;
 using namespace entrytest;
 
@@ -322,5 +324,7 @@ void TestFieldEditing::nothingStoredOutsideTheChant() {
     QCOMPARE(e.store.chants, before.chants);
 }
 
-QTEST_GUILESS_MAIN(TestFieldEditing)
+}  // namespace test_field_editing
+
+QTEST_GUILESS_MAIN(test_field_editing::TestFieldEditing)
 #include "test_field_editing.moc"

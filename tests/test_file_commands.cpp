@@ -7,6 +7,7 @@
 #include "model/app_paths.h"
 #include "model/vocabularies.h"
 #include "support/scripted_prompter.h"
+#include "support/metatypes.h"
 
 #include <QtTest>
 
@@ -15,10 +16,10 @@
 #include <sys/resource.h>
 #endif
 
+namespace test_file_commands {
+
 using namespace chant;
 using chanttest::ScriptedPrompter;
-
-Q_DECLARE_METATYPE(chant::Answer)
 
 namespace {
 
@@ -624,5 +625,7 @@ void TestFileCommands::exitWithoutUnsavedChangesAsksNothing() {
     QCOMPARE(f.prompter.log, QStringList{"open"});
 }
 
-QTEST_GUILESS_MAIN(TestFileCommands)
+}  // namespace test_file_commands
+
+QTEST_GUILESS_MAIN(test_file_commands::TestFileCommands)
 #include "test_file_commands.moc"

@@ -15,17 +15,14 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+namespace test_file_saver {
+
 using namespace chant;
 
 using chanttest::fileBytes;
+using chanttest::writeFile;
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
 
 bool makeLink(const QString& target, const QString& link) {
     return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) ==
@@ -124,7 +121,7 @@ void TestFileSaver::chainOfLinksIsFollowed() {
     QVERIFY(root.mkpath(QStringLiteral("shared/versions")));
     const QString end = dir.filePath(QStringLiteral("shared/versions/kyrie-3.cht"));
     if (endExists)
-        writeFile(end, "old\r\n");
+        QVERIFY(writeFile(end, "old\r\n"));
     const QString middle = dir.filePath(QStringLiteral("shared/current.cht"));
     const QString first = dir.filePath(QStringLiteral("work/kyrie.cht"));
     QVERIFY(makeLink(QStringLiteral("versions/kyrie-3.cht"), middle));
@@ -167,14 +164,14 @@ void TestFileSaver::loopOfLinksIsRefused() {
 void TestFileSaver::abandonedTemporariesAreRemoved() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("kyrie.cht"));
-    writeFile(path, "old\r\n");
+    QVERIFY(writeFile(path, "old\r\n"));
     const QStringList abandoned{".kyrie.cht.Ab3xY9.saving", ".kyrie.cht.000000.saving"};
     for (const QString& name : abandoned)
-        writeFile(dir.filePath(name), QByteArray(100000, 'x'));
+        QVERIFY(writeFile(dir.filePath(name), QByteArray(100000, 'x')));
     const QStringList others{".gloria.cht.Ab3xY9.saving", ".kyrie.cht.Ab3xY9.saving.txt",
                              ".kyrie.cht.toolong1.saving", "kyrie.cht.Ab3xY9.saving"};
     for (const QString& name : others)
-        writeFile(dir.filePath(name), "someone else's\r\n");
+        QVERIFY(writeFile(dir.filePath(name), "someone else's\r\n"));
 
     // A save of the same file that is still writing.
     FileSaver running(path);
@@ -199,5 +196,7 @@ void TestFileSaver::abandonedTemporariesAreRemoved() {
     QCOMPARE(namesIn(dir.path()), expected);
 }
 
-QTEST_GUILESS_MAIN(TestFileSaver)
+}  // namespace test_file_saver
+
+QTEST_GUILESS_MAIN(test_file_saver::TestFileSaver)
 #include "test_file_saver.moc"

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+namespace test_form_view {
+
 using namespace chant;
 
 namespace {
@@ -378,5 +380,7 @@ void TestFormView::slotOutsideTheColumnsMarksNothing() {
     QCOMPARE(v.neumes[1].button.caption, QStringLiteral("Add"));
 }
 
-QTEST_APPLESS_MAIN(TestFormView)
+}  // namespace test_form_view
+
+QTEST_APPLESS_MAIN(test_form_view::TestFormView)
 #include "test_form_view.moc"

@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+namespace test_gabc_reader {
+
 using namespace chant;
 using chanttest::Interchange;
 using chanttest::shippedInterchange;
@@ -320,7 +322,7 @@ void TestGabcReader::keptComments() {
     QFETCH(QString, warning);
     const Read r = readScore(text);
     QVERIFY2(r.ok, qPrintable(r.error.toString()));
-    QCOMPARE(::summary(r.result.chant.syllable(1)), summary);
+    QCOMPARE(test_gabc_reader::summary(r.result.chant.syllable(1)), summary);
     if (warning.isEmpty())
         QVERIFY2(r.result.warnings.isEmpty(), qPrintable(chanttest::warningLines(r.result.warnings)));
     else
@@ -355,5 +357,7 @@ void TestGabcReader::largeInput() {
     QVERIFY(r.error.what.contains(QStringLiteral("larger than")));
 }
 
-QTEST_GUILESS_MAIN(TestGabcReader)
+}  // namespace test_gabc_reader
+
+QTEST_GUILESS_MAIN(test_gabc_reader::TestGabcReader)
 #include "test_gabc_reader.moc"

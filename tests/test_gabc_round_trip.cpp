@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+namespace test_gabc_round_trip {
+
 using namespace chant;
 using chanttest::Interchange;
 using chanttest::sampleChant;
@@ -169,5 +171,7 @@ void TestGabcRoundTrip::withoutTheComments() {
     QCOMPARE(back.chant.syllable(1).neume(1).typeIndex, chant.syllable(1).neume(1).typeIndex);
 }
 
-QTEST_GUILESS_MAIN(TestGabcRoundTrip)
+}  // namespace test_gabc_round_trip
+
+QTEST_GUILESS_MAIN(test_gabc_round_trip::TestGabcRoundTrip)
 #include "test_gabc_round_trip.moc"

@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace test_gabc_scholar {
+
 using namespace chant;
 using chanttest::shippedInterchange;
 
@@ -448,5 +450,7 @@ void TestGabcScholar::hostileScoresStayQuick() {
         QVERIFY2(line.size() < 300, qPrintable(line.left(300)));
 }
 
-QTEST_GUILESS_MAIN(TestGabcScholar)
+}  // namespace test_gabc_scholar
+
+QTEST_GUILESS_MAIN(test_gabc_scholar::TestGabcScholar)
 #include "test_gabc_scholar.moc"

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+namespace test_gabc_staff {
+
 using namespace chant;
 
 namespace {
@@ -167,5 +169,7 @@ void TestGabcStaff::lettersBeyondOneStaff() {
     QCOMPARE(hollow, 1);
 }
 
-QTEST_GUILESS_MAIN(TestGabcStaff)
+}  // namespace test_gabc_staff
+
+QTEST_GUILESS_MAIN(test_gabc_staff::TestGabcStaff)
 #include "test_gabc_staff.moc"

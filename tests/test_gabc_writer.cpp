@@ -3,8 +3,11 @@
 #include "interchange/gabc_text.h"
 #include "interchange/gabc_writer.h"
 #include "interchange_fixtures.h"
+#include "support/metatypes.h"
 
 #include <QtTest>
+
+namespace test_gabc_writer {
 
 using namespace chant;
 using chanttest::Interchange;
@@ -88,8 +91,6 @@ void TestGabcWriter::header() {
     QVERIFY(QString::fromUtf8(out.text).contains(QStringLiteral("Hollow notes")));
     QVERIFY(out.warnings.isEmpty());
 }
-
-Q_DECLARE_METATYPE(Chant)
 
 void TestGabcWriter::lines_data() {
     QTest::addColumn<Chant>("chant");
@@ -249,5 +250,7 @@ void TestGabcWriter::nameThatCannotBeWritten() {
     QVERIFY(out.warnings.at(0).contains(QStringLiteral("name")));
 }
 
-QTEST_GUILESS_MAIN(TestGabcWriter)
+}  // namespace test_gabc_writer
+
+QTEST_GUILESS_MAIN(test_gabc_writer::TestGabcWriter)
 #include "test_gabc_writer.moc"

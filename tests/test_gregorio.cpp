@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace test_gregorio {
+
 using namespace chant;
 using chanttest::Interchange;
 using chanttest::shippedInterchange;
@@ -74,5 +76,7 @@ void TestGregorio::accepts() {
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("score.gtex"))).size() > 0);
 }
 
-QTEST_GUILESS_MAIN(TestGregorio)
+}  // namespace test_gregorio
+
+QTEST_GUILESS_MAIN(test_gregorio::TestGregorio)
 #include "test_gregorio.moc"

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+namespace test_iiif_manifest {
+
 using namespace chant;
 
 class TestIiifManifest : public QObject {
@@ -113,5 +115,7 @@ void TestIiifManifest::imageOfSize() {
     QCOMPARE(iiifImageOfSize(image, 2000), sized);
 }
 
-QTEST_GUILESS_MAIN(TestIiifManifest)
+}  // namespace test_iiif_manifest
+
+QTEST_GUILESS_MAIN(test_iiif_manifest::TestIiifManifest)
 #include "test_iiif_manifest.moc"

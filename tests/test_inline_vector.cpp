@@ -9,6 +9,8 @@
 #include <random>
 #include <vector>
 
+namespace test_inline_vector {
+
 using namespace chant;
 
 namespace {
@@ -196,5 +198,7 @@ void TestInlineVector::moreThanItCanCountIsRefused() {
     QCOMPARE(notes.size(), Notes::max_size());
 }
 
-QTEST_GUILESS_MAIN(TestInlineVector)
+}  // namespace test_inline_vector
+
+QTEST_GUILESS_MAIN(test_inline_vector::TestInlineVector)
 #include "test_inline_vector.moc"

@@ -7,7 +7,10 @@
 
 #include <QtTest>
 
+namespace test_installation {
+
 using chanttest::fileBytes;
+using chanttest::writeFile;
 
 namespace {
 
@@ -38,11 +41,6 @@ Run run(const QString& program, const QStringList& args, const QString& folder =
     result.out = process.readAllStandardOutput();
     result.err = process.readAllStandardError();
     return result;
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 }  // namespace
@@ -432,5 +430,7 @@ void TestInstallation::completionAndManPageKnowEveryCommand() {
     }
 }
 
-QTEST_GUILESS_MAIN(TestInstallation)
+}  // namespace test_installation
+
+QTEST_GUILESS_MAIN(test_installation::TestInstallation)
 #include "test_installation.moc"

@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+namespace test_installed_files {
+
 using namespace chant;
 
 namespace {
@@ -117,5 +119,7 @@ void TestInstalledFiles::startUpFindsTheInstalledCatalogue() {
     QCOMPARE(QDir::current().canonicalPath(), QDir(prefix.filePath(kBin)).canonicalPath());
 }
 
-QTEST_GUILESS_MAIN(TestInstalledFiles)
+}  // namespace test_installed_files
+
+QTEST_GUILESS_MAIN(test_installed_files::TestInstalledFiles)
 #include "test_installed_files.moc"

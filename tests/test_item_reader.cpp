@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+namespace test_item_reader {
+
 using namespace chant;
 
 namespace {
@@ -315,5 +317,7 @@ void TestItemReader::utf8Validation() {
     QCOMPARE(isValidUtf8(bytes), valid);
 }
 
-QTEST_GUILESS_MAIN(TestItemReader)
+}  // namespace test_item_reader
+
+QTEST_GUILESS_MAIN(test_item_reader::TestItemReader)
 #include "test_item_reader.moc"

@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+namespace test_layout_chant {
+
 using namespace chant;
 using namespace chanttest;
 
@@ -421,5 +423,7 @@ void TestLayoutChant::tableFilledOnlyOnWindowsWithNeumes() {
     }
 }
 
-QTEST_GUILESS_MAIN(TestLayoutChant)
+}  // namespace test_layout_chant
+
+QTEST_GUILESS_MAIN(test_layout_chant::TestLayoutChant)
 #include "test_layout_chant.moc"

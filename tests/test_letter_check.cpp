@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+namespace test_letter_check {
+
 using namespace chant;
 using analysistest::chantOf;
 
@@ -173,5 +175,7 @@ void TestLetterCheck::quotesInNames() {
                             "note 2: \"+\" but f then e"));
 }
 
-QTEST_APPLESS_MAIN(TestLetterCheck)
+}  // namespace test_letter_check
+
+QTEST_APPLESS_MAIN(test_letter_check::TestLetterCheck)
 #include "test_letter_check.moc"

@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+namespace test_letter_rules {
+
 using namespace chant;
 
 class TestLetterRules : public QObject {
@@ -83,5 +85,7 @@ void TestLetterRules::arrowsWalkTheSequence() {
     QCOMPARE(down, QStringLiteral("ponmlkihgfedcba"));
 }
 
-QTEST_APPLESS_MAIN(TestLetterRules)
+}  // namespace test_letter_rules
+
+QTEST_APPLESS_MAIN(test_letter_rules::TestLetterRules)
 #include "test_letter_rules.moc"

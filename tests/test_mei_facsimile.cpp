@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace test_mei_facsimile {
+
 using namespace chant;
 using chanttest::shippedInterchange;
 
@@ -163,5 +165,7 @@ void TestMeiFacsimile::zonesOffTheirPageAreTold() {
     QVERIFY(!mei.contains("c2s2z"));
 }
 
-QTEST_GUILESS_MAIN(TestMeiFacsimile)
+}  // namespace test_mei_facsimile
+
+QTEST_GUILESS_MAIN(test_mei_facsimile::TestMeiFacsimile)
 #include "test_mei_facsimile.moc"

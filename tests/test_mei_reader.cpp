@@ -6,6 +6,7 @@
 #include "interchange/mei_reader.h"
 #include "interchange/mei_writer.h"
 #include "interchange_fixtures.h"
+#include "support/metatypes.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,10 +18,10 @@
 
 #include <sys/stat.h>
 
+namespace test_mei_reader {
+
 using namespace chant;
 using chanttest::shippedInterchange;
-
-Q_DECLARE_METATYPE(Chant)
 
 namespace {
 
@@ -507,5 +508,7 @@ void TestMeiReader::onlyRegularFiles() {
     QVERIFY2(error.what.startsWith(what), qPrintable(error.what));
 }
 
-QTEST_GUILESS_MAIN(TestMeiReader)
+}  // namespace test_mei_reader
+
+QTEST_GUILESS_MAIN(test_mei_reader::TestMeiReader)
 #include "test_mei_reader.moc"

@@ -5,11 +5,14 @@
 #include "files/chant_file.h"
 #include "interchange/mei_writer.h"
 #include "interchange_fixtures.h"
+#include "support/metatypes.h"
 
 #include <QXmlStreamReader>
 
 #include <numeric>
 #include <QtTest>
+
+namespace test_mei_writer {
 
 using namespace chant;
 using chanttest::Interchange;
@@ -110,8 +113,6 @@ int noteCount(const Chant& c) {
 }
 
 }  // namespace
-
-Q_DECLARE_METATYPE(Chant)
 
 class TestMeiWriter : public QObject {
     Q_OBJECT
@@ -368,5 +369,7 @@ void TestMeiWriter::charactersXmlCannotHold() {
     QVERIFY(warnings.at(0).contains(QStringLiteral("U+FFFD")));
 }
 
-QTEST_GUILESS_MAIN(TestMeiWriter)
+}  // namespace test_mei_writer
+
+QTEST_GUILESS_MAIN(test_mei_writer::TestMeiWriter)
 #include "test_mei_writer.moc"

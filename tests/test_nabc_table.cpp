@@ -12,6 +12,8 @@
 
 #include <sys/stat.h>
 
+namespace test_nabc_table {
+
 using namespace chant;
 
 class TestNabcTable : public QObject {
@@ -413,5 +415,7 @@ void TestNabcTable::rules() {
     QVERIFY(table.punctisTypeRule(true, QStringLiteral("virga"), 3).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestNabcTable)
+}  // namespace test_nabc_table
+
+QTEST_GUILESS_MAIN(test_nabc_table::TestNabcTable)
 #include "test_nabc_table.moc"

@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+namespace test_navigation {
+
 using namespace chant;
 using namespace entrytest;
 
@@ -358,5 +360,7 @@ void TestNavigation::everythingIsSafeWithoutAChant() {
     QCOMPARE(e.store, before);
 }
 
-QTEST_GUILESS_MAIN(TestNavigation)
+}  // namespace test_navigation
+
+QTEST_GUILESS_MAIN(test_navigation::TestNavigation)
 #include "test_navigation.moc"

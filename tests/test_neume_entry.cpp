@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+namespace test_neume_entry {
+
 using namespace chant;
 using namespace entrytest;
 
@@ -278,5 +280,7 @@ void TestNeumeEntry::paletteAppendsWhicheverColumnIsSelected() {
     QVERIFY(!e.ctx.deferRefresh);
 }
 
-QTEST_GUILESS_MAIN(TestNeumeEntry)
+}  // namespace test_neume_entry
+
+QTEST_GUILESS_MAIN(test_neume_entry::TestNeumeEntry)
 #include "test_neume_entry.moc"

@@ -18,6 +18,8 @@
 #include <map>
 #include <set>
 
+namespace test_neume_font {
+
 using namespace chant;
 
 namespace {
@@ -302,5 +304,7 @@ void NeumeFontTest::sampleChantReadsWithTheCatalogue() {
     QCOMPARE(serializeChants(chants, catalogue_), bytes);
 }
 
-QTEST_MAIN(NeumeFontTest)
+}  // namespace test_neume_font
+
+QTEST_MAIN(test_neume_font::NeumeFontTest)
 #include "test_neume_font.moc"

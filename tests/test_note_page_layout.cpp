@@ -6,8 +6,10 @@
 
 #include <QtTest>
 
+namespace test_note_page_layout {
+
 using namespace chant;
-using chanttest::smallCatalogue;
+using chanttest::twoNeumeCatalogue;
 
 namespace {
 
@@ -68,7 +70,7 @@ private slots:
 // Rows of neumes of two notes: nine fit in a row of the window (at 400, 1300, ... 7600).
 void TestNotePageLayout::boxesBelongToTheirNotes() {
     const Chant c = chantOfNotes({{2, 2, 2}, {2, 2, 2, 2, 2, 2}, {2, 2, 2}});
-    const NeumeCatalogue cat = smallCatalogue();
+    const NeumeCatalogue cat = twoNeumeCatalogue();
     PageSurface surface(kWidth, kHeight);
     const NotePageLayout layout = drawNotePage(c, cat, wholeChant(c), surface, true);
 
@@ -103,7 +105,7 @@ void TestNotePageLayout::boxesBelongToTheirNotes() {
 // to the next row, together with their boxes.
 void TestNotePageLayout::splitNeumeKeepsItsNotes() {
     const Chant c = chantOfNotes({{2, 2, 2, 2, 2, 3, 3, 1, 4, 1}});
-    const NeumeCatalogue cat = smallCatalogue();
+    const NeumeCatalogue cat = twoNeumeCatalogue();
     PageSurface surface(kWidth, kHeight);
     const NotePageLayout layout = drawNotePage(c, cat, wholeChant(c), surface, true);
 
@@ -131,7 +133,7 @@ void TestNotePageLayout::boxesSitUnderTheirNotes() {
     Chant c = chantOfNotes({{3}, {1, 2}});
     c.syllable(1).neume(1).note(2).mark = 'c';
     c.syllable(2).neume(2).note(1).mark = 'p';
-    const NeumeCatalogue cat = smallCatalogue();
+    const NeumeCatalogue cat = twoNeumeCatalogue();
     PageSurface surface(kWidth, kHeight);
     const NotePageLayout layout = drawNotePage(c, cat, wholeChant(c), surface, true);
 
@@ -156,7 +158,7 @@ void TestNotePageLayout::labelsVersesAndPhrases() {
     c.syllable(4).phrase = true;
     c.syllable(4).verse = true;  // a verse start gets no "["
     prepareNotes(c);
-    const NeumeCatalogue cat = smallCatalogue();
+    const NeumeCatalogue cat = twoNeumeCatalogue();
     PageSurface surface(kWidth, kHeight);
     drawNotePage(c, cat, wholeChant(c), surface, true);
 
@@ -181,7 +183,7 @@ void TestNotePageLayout::firstSyllableLabelledWithItsVerse() {
     Chant c = chantOfNotes({{1}, {1}, {1}, {1}, {1}});
     c.syllable(4).verse = true;
     prepareNotes(c);
-    const NeumeCatalogue cat = smallCatalogue();
+    const NeumeCatalogue cat = twoNeumeCatalogue();
     PageSurface surface(kWidth, kHeight);
     drawNotePage(c, cat, {2, 5}, surface, true);
     QCOMPARE(marginLabels(surface),
@@ -192,7 +194,7 @@ void TestNotePageLayout::firstSyllableLabelledWithItsVerse() {
 void TestNotePageLayout::neumesWrapWithoutSyllableNumber() {
     // Neumes of one note are 650 apart: twelve fit in a row (400 ... 7550).
     const Chant c = chantOfNotes({std::vector<int>(13, 1), {1}});
-    const NeumeCatalogue cat = smallCatalogue();
+    const NeumeCatalogue cat = twoNeumeCatalogue();
     PageSurface surface(kWidth, kHeight);
     const NotePageLayout layout = drawNotePage(c, cat, wholeChant(c), surface, true);
     QCOMPARE(layout.neumes[11].y, 800.0f);
@@ -210,7 +212,7 @@ void TestNotePageLayout::heightGrowsAndIsCapped() {
     for (int s = 1; s <= c.syllableCount(); ++s)
         c.syllable(s).verse = true;  // one row each
     prepareNotes(c);
-    const NeumeCatalogue cat = smallCatalogue();
+    const NeumeCatalogue cat = twoNeumeCatalogue();
     PageSurface surface(kWidth, kHeight);
     drawNotePage(c, cat, wholeChant(c), surface, true);
 
@@ -228,7 +230,7 @@ void TestNotePageLayout::heightGrowsAndIsCapped() {
 
 void TestNotePageLayout::pageWithoutNeumes() {
     const Chant c = chantOfNotes({{}, {}, {}});
-    const NeumeCatalogue cat = smallCatalogue();
+    const NeumeCatalogue cat = twoNeumeCatalogue();
     PageSurface surface(kWidth, kHeight);
     const NotePageLayout layout = drawNotePage(c, cat, wholeChant(c), surface, true);
     QVERIFY(!layout.hasNeumes);
@@ -273,7 +275,7 @@ void TestNotePageLayout::textsNotPrintedOverEachOther() {
     Chant c = chantOfNotes(notes);
     for (int i = 0; i < texts.size(); ++i)
         c.syllable(i + 1).text = texts[i];
-    const NeumeCatalogue cat = smallCatalogue();
+    const NeumeCatalogue cat = twoNeumeCatalogue();
     PageSurface surface(kWidth, kHeight);
     drawNotePage(c, cat, wholeChant(c), surface, true);
     QList<float> drawnX;
@@ -290,7 +292,7 @@ void TestNotePageLayout::syllableKeepsItsNeumesOnOneRow() {
     std::vector<std::vector<int>> notes(11, std::vector<int>{1});
     notes.push_back({2, 2, 2});
     const Chant c = chantOfNotes(notes);
-    const NeumeCatalogue cat = smallCatalogue();
+    const NeumeCatalogue cat = twoNeumeCatalogue();
     PageSurface surface(kWidth, kHeight);
     const NotePageLayout layout = drawNotePage(c, cat, wholeChant(c), surface, true);
     QCOMPARE(layout.neumes.size(), size_t(14));
@@ -307,5 +309,7 @@ void TestNotePageLayout::syllableKeepsItsNeumesOnOneRow() {
     QVERIFY(marginLabels(surface).contains("2650: 12 "));
 }
 
-QTEST_APPLESS_MAIN(TestNotePageLayout)
+}  // namespace test_note_page_layout
+
+QTEST_APPLESS_MAIN(test_note_page_layout::TestNotePageLayout)
 #include "test_note_page_layout.moc"

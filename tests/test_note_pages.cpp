@@ -2,16 +2,17 @@
 #include "noteentry/verse_table.h"
 
 #include "note_entry_fixtures.h"
+#include "support/metatypes.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
 
 #include <set>
 
+namespace test_note_pages {
+
 using namespace chant;
 using chanttest::chantWithVerses;
-
-Q_DECLARE_METATYPE(std::vector<int>)
 
 namespace {
 
@@ -262,5 +263,7 @@ void TestNotePages::anyButtonKeepsPageInRange() {
     }
 }
 
-QTEST_APPLESS_MAIN(TestNotePages)
+}  // namespace test_note_pages
+
+QTEST_APPLESS_MAIN(test_note_pages::TestNotePages)
 #include "test_note_pages.moc"

@@ -4,6 +4,10 @@
 
 #include <QtTest>
 
+Q_DECLARE_METATYPE(chant::SurfaceOp)
+
+namespace test_ops_format {
+
 using namespace chant;
 
 namespace {
@@ -28,8 +32,6 @@ SurfaceOp kindOp(SurfaceOp::Kind kind) {
 }
 
 }  // namespace
-
-Q_DECLARE_METATYPE(chant::SurfaceOp)
 
 class TestOpsFormat : public QObject {
     Q_OBJECT
@@ -165,5 +167,7 @@ void TestOpsFormat::linesFollowTheElements() {
     QCOMPARE(surface.lineHeight(w), 198.0f);
 }
 
-QTEST_GUILESS_MAIN(TestOpsFormat)
+}  // namespace test_ops_format
+
+QTEST_GUILESS_MAIN(test_ops_format::TestOpsFormat)
 #include "test_ops_format.moc"

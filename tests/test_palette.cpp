@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+namespace test_palette {
+
 using namespace chant;
 
 namespace {
@@ -174,5 +176,7 @@ void TestPalette::descriptionNamesTypeAndForm() {
     QCOMPARE(paletteButtonDescription(c, 1, variant), description);
 }
 
-QTEST_APPLESS_MAIN(TestPalette)
+}  // namespace test_palette
+
+QTEST_APPLESS_MAIN(test_palette::TestPalette)
 #include "test_palette.moc"

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+namespace test_pitch_letters {
+
 using namespace chant;
 
 class TestPitchLetters : public QObject {
@@ -154,5 +156,7 @@ void TestPitchLetters::placement() {
     QCOMPARE(placeByContour(relPosOfSymbol(symbol).value(), previous), placed);
 }
 
-QTEST_APPLESS_MAIN(TestPitchLetters)
+}  // namespace test_pitch_letters
+
+QTEST_APPLESS_MAIN(test_pitch_letters::TestPitchLetters)
 #include "test_pitch_letters.moc"

@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+namespace test_print_pdf {
+
 using namespace chant;
 using namespace chanttest;
 
@@ -96,5 +98,7 @@ void TestPrintPdf::unwritableFileDrawsNothing() {
     QCOMPARE(printer.pageCount(), 1);
 }
 
-QTEST_MAIN(TestPrintPdf)
+}  // namespace test_print_pdf
+
+QTEST_MAIN(test_print_pdf::TestPrintPdf)
 #include "test_print_pdf.moc"

@@ -1,10 +1,11 @@
 #include "model/records.h"
 #include "model/vocabularies.h"
 
-
 #include <QtTest>
 
 Q_DECLARE_METATYPE(chant::TaggedValue)
+
+namespace test_records {
 
 using namespace chant;
 
@@ -133,5 +134,7 @@ void TestRecords::noteLengthWords() {
     QVERIFY(!lengthOfWord(word.toLower()));  // compared exactly
 }
 
-QTEST_GUILESS_MAIN(TestRecords)
+}  // namespace test_records
+
+QTEST_GUILESS_MAIN(test_records::TestRecords)
 #include "test_records.moc"

@@ -21,18 +21,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace test_recovery {
+
 using namespace chant;
 using chanttest::FailingSaveCalls;
 
 using chanttest::fileBytes;
+using chanttest::writeFile;
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
 
 QStringList namesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
@@ -265,9 +262,10 @@ void TestRecovery::leftCopiesAreClaimedNewestFirst() {
     }
     // Left alone: a note without its chants, and the temporary file of a copy killed
     // while it was first written.
-    writeFile(s.folder.path() + QStringLiteral("/20260101-000000-1-abcd.note"), "{}");
-    writeFile(s.folder.path() + QStringLiteral("/.20260101-000000-2-beef.cht.Ab12Cd.saving"),
-              QByteArray(50000, '1'));
+    QVERIFY(writeFile(s.folder.path() + QStringLiteral("/20260101-000000-1-abcd.note"), "{}"));
+    QVERIFY(writeFile(
+        s.folder.path() + QStringLiteral("/.20260101-000000-2-beef.cht.Ab12Cd.saving"),
+        QByteArray(50000, '1')));
 
     std::vector<UnreadableCopy> unreadable;
     std::vector<RecoveredCopy> copies = s.folder.claimLeftCopies(s.catalogue, unreadable);
@@ -293,7 +291,7 @@ void TestRecovery::runningProgramsKeepTheirCopies() {
     QVERIFY(running.writeCopy());
     // As if it were writing its copy again just now.
     const QString id = QFileInfo(running.copyPath()).completeBaseName();
-    writeFile(s.folder.path() + QStringLiteral("/.%1.cht.Zz99Zz.saving").arg(id), "half");
+    QVERIFY(writeFile(s.folder.path() + QStringLiteral("/.%1.cht.Zz99Zz.saving").arg(id), "half"));
     std::vector<UnreadableCopy> unreadable;
     QVERIFY(s.folder.claimLeftCopies(s.catalogue, unreadable).empty());
     QVERIFY(unreadable.empty());
@@ -333,7 +331,7 @@ void TestRecovery::unreadableCopiesAreKeptAside() {
     const QString id = QFileInfo(copy).completeBaseName();
     const QString spoiltPath = spoilt == QLatin1String("chants") ? s.folder.chantsPath(id)
                                                                  : s.folder.notePath(id);
-    writeFile(spoiltPath, bytes);
+    QVERIFY(writeFile(spoiltPath, bytes));
     const QByteArray chantBytes = fileBytes(s.folder.chantsPath(id));
 
     std::vector<UnreadableCopy> unreadable;
@@ -369,5 +367,7 @@ void TestRecovery::discardAndRelease() {
     QCOMPARE(copies[0].id, kept);
 }
 
-QTEST_GUILESS_MAIN(TestRecovery)
+}  // namespace test_recovery
+
+QTEST_GUILESS_MAIN(test_recovery::TestRecovery)
 #include "test_recovery.moc"

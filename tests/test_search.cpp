@@ -6,11 +6,13 @@
 
 #include <QtTest>
 
+Q_DECLARE_METATYPE(chant::SearchKind)
+
+namespace test_search {
+
 using namespace chant;
 using analysistest::chantOf;
 using analysistest::miniCatalogue;
-
-Q_DECLARE_METATYPE(chant::SearchKind)
 
 namespace {
 
@@ -245,5 +247,7 @@ void TestSearch::emptyStore() {
     }
 }
 
-QTEST_APPLESS_MAIN(TestSearch)
+}  // namespace test_search
+
+QTEST_APPLESS_MAIN(test_search::TestSearch)
 #include "test_search.moc"

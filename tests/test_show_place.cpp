@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+namespace test_show_place {
+
 using namespace chant;
 using namespace entrytest;
 
@@ -111,5 +113,7 @@ void TestShowPlace::noSuchChantChangesNothing() {
     }
 }
 
-QTEST_MAIN(TestShowPlace)
+}  // namespace test_show_place
+
+QTEST_MAIN(test_show_place::TestShowPlace)
 #include "test_show_place.moc"

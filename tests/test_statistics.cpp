@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+namespace test_statistics {
+
 using namespace chant;
 using analysistest::chantOf;
 using analysistest::miniCatalogue;
@@ -165,5 +167,7 @@ void TestStatistics::csvNamesNeverFormulas() {
     QCOMPARE(csv, "section,name,count\r\nneume type," + field + ",1\r\n");
 }
 
-QTEST_APPLESS_MAIN(TestStatistics)
+}  // namespace test_statistics
+
+QTEST_APPLESS_MAIN(test_statistics::TestStatistics)
 #include "test_statistics.moc"

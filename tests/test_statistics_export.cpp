@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace test_statistics_export {
+
 using namespace chant;
 
 class TestStatisticsExport : public QObject {
@@ -62,5 +64,7 @@ void TestStatisticsExport::unwritablePathSaysWhy() {
     QVERIFY(!QFile::exists(path));
 }
 
-QTEST_MAIN(TestStatisticsExport)
+}  // namespace test_statistics_export
+
+QTEST_MAIN(test_statistics_export::TestStatisticsExport)
 #include "test_statistics_export.moc"

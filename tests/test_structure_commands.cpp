@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+namespace test_structure_commands {
+
 using namespace chant;
 using namespace entrytest;
 
@@ -343,5 +345,7 @@ void TestStructureCommands::nothingWithoutAChant() {
     QCOMPARE(e.columns, ColumnState{});
 }
 
-QTEST_GUILESS_MAIN(TestStructureCommands)
+}  // namespace test_structure_commands
+
+QTEST_GUILESS_MAIN(test_structure_commands::TestStructureCommands)
 #include "test_structure_commands.moc"

@@ -9,6 +9,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+namespace test_svg_surface {
+
 using namespace chant;
 using namespace chanttest;
 
@@ -193,5 +195,7 @@ void TestSvgSurface::emptyAndClearedPictures() {
     QCOMPARE(named(all, "title").at(0).text, QStringLiteral("Nothing"));
 }
 
-QTEST_GUILESS_MAIN(TestSvgSurface)
+}  // namespace test_svg_surface
+
+QTEST_GUILESS_MAIN(test_svg_surface::TestSvgSurface)
 #include "test_svg_surface.moc"

@@ -7,30 +7,16 @@
 //           ri: torculus -f +g -f; e: punctum -
 //   Gloria: Gló: punctum ?c; ri: pes ?d =e; a: clivis ?d -c
 #include "support/support.h"
+#include "support/tool_run.h"
 
 #include <QtTest>
 
+namespace test_tool_analysis {
+
+using chanttest::ToolRun;
+using chanttest::runToolOnMiniCatalogue;
+
 namespace {
-
-struct ToolRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-ToolRun runTool(QStringList args) {
-    args.prepend(chanttest::dataPath(QStringLiteral("mini.dat")));
-    args.prepend(QStringLiteral("--catalogue"));
-    QProcess process;
-    process.start(QStringLiteral(CHANT_BIN_DIR "/chant-tool"), args);
-    ToolRun run;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
-}
 
 QString letters() { return chanttest::dataPath(QStringLiteral("letters.cht")); }
 
@@ -148,7 +134,7 @@ void TestToolAnalysis::commands() {
     QFETCH(QStringList, args);
     QFETCH(int, exitCode);
     QFETCH(QByteArray, out);
-    const ToolRun run = runTool(args);
+    const ToolRun run = runToolOnMiniCatalogue(args);
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.out, out);
     QCOMPARE(run.exitCode, exitCode);
@@ -193,7 +179,7 @@ void TestToolAnalysis::usageErrors_data() {
 void TestToolAnalysis::usageErrors() {
     QFETCH(QStringList, args);
     QFETCH(QString, problem);
-    const ToolRun run = runTool(args);
+    const ToolRun run = runToolOnMiniCatalogue(args);
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(QString::fromUtf8(run.err).section(QLatin1Char('\n'), 0, 0), problem);
@@ -205,12 +191,14 @@ void TestToolAnalysis::unreadableFile() {
           QStringList{"search", "missing.cht", "--text", "ky"},
           QStringList{"stats", "missing.cht"},
           QStringList{"search", chanttest::dataPath("truncated.cht"), "--text", "ky"}}) {
-        const ToolRun run = runTool(args);
+        const ToolRun run = runToolOnMiniCatalogue(args);
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.out, QByteArray());
         QVERIFY(!run.err.isEmpty());
     }
 }
 
-QTEST_GUILESS_MAIN(TestToolAnalysis)
+}  // namespace test_tool_analysis
+
+QTEST_GUILESS_MAIN(test_tool_analysis::TestToolAnalysis)
 #include "test_tool_analysis.moc"

@@ -2,39 +2,19 @@
 // on standard error ("FILE: warning: ..."), their errors and exit status, and outputs left
 // untouched when anything fails.
 #include "support/support.h"
+#include "support/tool_run.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace test_tool_interchange {
+
+using chanttest::fileBytes;
+using chanttest::writeFile;
+using chanttest::ToolRun;
+using chanttest::runTool;
+
 namespace {
-
-struct ToolRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-ToolRun runTool(const QStringList& args) {
-    QProcess process;
-    process.start(QStringLiteral(CHANT_BIN_DIR "/chant-tool"), args);
-    ToolRun run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 const QString kSample = QStringLiteral(CHANT_SOURCE_DIR "/resources/samples/kyrie.cht");
 
@@ -258,5 +238,7 @@ void TestToolInterchange::outputUntouchedOnFailure() {
     QCOMPARE(fileBytes(path("keep.cht")), QByteArray("old contents"));
 }
 
-QTEST_GUILESS_MAIN(TestToolInterchange)
+}  // namespace test_tool_interchange
+
+QTEST_GUILESS_MAIN(test_tool_interchange::TestToolInterchange)
 #include "test_tool_interchange.moc"

@@ -4,29 +4,16 @@
 
 #include "note_entry_fixtures.h"
 #include "support/support.h"
+#include "support/tool_run.h"
 
 #include <QtTest>
 
+namespace test_tool_pages {
+
+using chanttest::ToolRun;
+using chanttest::runToolOnMiniCatalogue;
+
 namespace {
-
-struct ToolRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-ToolRun runTool(const QStringList& args) {
-    QProcess process;
-    process.start(QStringLiteral(CHANT_BIN_DIR "/chant-tool"),
-                  QStringList{"--catalogue", chanttest::dataPath("mini.dat")} + args);
-    ToolRun run;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
 
 // The messages the tool reports, without what Qt itself may say about the environment.
 QString messageLines(const QString& err) {
@@ -66,7 +53,7 @@ void TestToolPages::initTestCase() {
     file_ = dir_.filePath(QStringLiteral("pages.cht"));
     QFile file(file_);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(chant::serializeChants(chants, chanttest::smallCatalogue()));
+    file.write(chant::serializeChants(chants, chanttest::twoNeumeCatalogue()));
 }
 
 void TestToolPages::pages_data() {
@@ -88,17 +75,18 @@ void TestToolPages::pages() {
     QFETCH(QString, steps);
     QFETCH(QString, out);
     QFETCH(QString, err);
-    const ToolRun run =
-        runTool({"pages", file_, "--chant", QString::number(chant), "--steps", steps});
+    const ToolRun run = runToolOnMiniCatalogue(
+        {"pages", file_, "--chant", QString::number(chant), "--steps", steps});
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.out, out);
-    QCOMPARE(messageLines(run.err), err);
+    QCOMPARE(run.outText(), out);
+    QCOMPARE(messageLines(run.errText()), err);
 }
 
 void TestToolPages::opsShowBoxes() {
-    const ToolRun run = runTool({"pages", file_, "--chant", "3", "--steps", "enter", "--ops"});
+    const ToolRun run =
+        runToolOnMiniCatalogue({"pages", file_, "--chant", "3", "--steps", "enter", "--ops"});
     QCOMPARE(run.exitCode, 0);
-    const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines = run.outText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QVERIFY(lines.size() > 6);
     QCOMPARE(lines.mid(0, 3),
              (QStringList{"1 2", "cls", "caption \"Small \\\"one\\\"\""}));
@@ -123,11 +111,13 @@ void TestToolPages::usageErrors_data() {
 void TestToolPages::usageErrors() {
     QFETCH(QStringList, args);
     QFETCH(QString, problem);
-    const ToolRun run = runTool(QStringList{"pages", file_} + args);
+    const ToolRun run = runToolOnMiniCatalogue(QStringList{"pages", file_} + args);
     QCOMPARE(run.exitCode, 2);
-    QVERIFY(run.out.isEmpty());
-    QVERIFY2(run.err.contains(problem), qPrintable(run.err));
+    QVERIFY(run.outText().isEmpty());
+    QVERIFY2(run.errText().contains(problem), qPrintable(run.errText()));
 }
 
-QTEST_GUILESS_MAIN(TestToolPages)
+}  // namespace test_tool_pages
+
+QTEST_GUILESS_MAIN(test_tool_pages::TestToolPages)
 #include "test_tool_pages.moc"

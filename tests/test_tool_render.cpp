@@ -7,32 +7,22 @@
 
 #include "render_fixtures.h"
 #include "support/support.h"
+#include "support/tool_run.h"
 
 #include <QImage>
 #include <QtTest>
 
+namespace test_tool_render {
+
+using chanttest::ToolRun;
+
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-// chant-tool with the mini catalogue, or with `catalogueArgs` instead (none: the shipped
-// catalogue beside it).
-ToolRun runTool(const QStringList& args,
-                const QStringList& catalogueArgs = {"--catalogue", chanttest::dataPath("mini.dat")}) {
-    QProcess process;
-    process.start(QStringLiteral(CHANT_BIN_DIR "/chant-tool"),
-                  catalogueArgs + QStringList{"render"} + args);
-    ToolRun run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+// chant-tool render with the mini catalogue, or with `catalogueArgs` instead (none: the
+// shipped catalogue beside it).
+ToolRun runRender(const QStringList& args,
+                  const QStringList& catalogueArgs = {"--catalogue", chanttest::dataPath("mini.dat")}) {
+    return chanttest::runTool(catalogueArgs + QStringList{"render"} + args);
 }
 
 }  // namespace
@@ -78,10 +68,10 @@ void TestToolRender::initTestCase() {
 }
 
 void TestToolRender::ops() {
-    const ToolRun run = runTool({file_, "--chant", "1", "--ops"});
+    const ToolRun run = runRender({file_, "--chant", "1", "--ops"});
     QCOMPARE(run.exitCode, 0);
-    QVERIFY2(!run.err.contains("message"), qPrintable(run.err));
-    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(!run.errText().contains("message"), qPrintable(run.errText()));
+    const QStringList lines = run.outText().split('\n', Qt::SkipEmptyParts);
     const QString w = QStringLiteral("\"MS Sans Serif\" 8.3 0 ");
     QCOMPARE(lines.mid(0, 6),
              (QStringList{"cls", "caption \"Puer \\\"natus\\\"\"", "text 5 500 " + w + "\"v 1 \"",
@@ -94,9 +84,10 @@ void TestToolRender::ops() {
 }
 
 void TestToolRender::opsWithNotesOnANarrowWindow() {
-    const ToolRun run = runTool({file_, "--chant", "2", "--notes", "--width", "3000", "--ops"});
+    const ToolRun run =
+        runRender({file_, "--chant", "2", "--notes", "--width", "3000", "--ops"});
     QCOMPARE(run.exitCode, 0);
-    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    const QStringList lines = run.outText().split('\n', Qt::SkipEmptyParts);
     // With notes a punctum takes 650: s1 at 400, s2 at 1050, s3 at 1700; s4 would start at
     // 2350, past 3000 - 1000, so it opens a row 1600 lower (the verse start put the first
     // row at 750).
@@ -136,11 +127,11 @@ void TestToolRender::opsOfALongChantAreTheLayoutsOperations() {
         QStringList args{path, "--chant", "1", "--ops"};
         if (notes)
             args << "--notes";
-        const ToolRun run = runTool(args);
+        const ToolRun run = runRender(args);
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.err, QString());
-        QCOMPARE(run.out.size(), expected.size());
-        QVERIFY(run.out == expected);
+        QCOMPARE(run.errText(), QString());
+        QCOMPARE(run.outText().size(), expected.size());
+        QVERIFY(run.outText() == expected);
     }
 }
 
@@ -162,7 +153,7 @@ void TestToolRender::opsThatCannotBeWrittenFail() {
 
 void TestToolRender::png() {
     const QString path = dir_.filePath("puer.png");
-    const ToolRun run = runTool({file_, "--chant", "1", "--png", path});
+    const ToolRun run = runRender({file_, "--chant", "1", "--png", path});
     QCOMPARE(run.exitCode, 0);
     QImage image(path);
     QCOMPARE(image.size(), QSize(662, 1310));
@@ -173,13 +164,14 @@ void TestToolRender::png() {
     QVERIFY(ink);
 
     const QString narrow = dir_.filePath("narrow.png");
-    QCOMPARE(runTool({file_, "--chant", "2", "--notes", "--width", "3000", "--png", narrow}).exitCode, 0);
+    QCOMPARE(runRender({file_, "--chant", "2", "--notes", "--width", "3000", "--png", narrow}).exitCode,
+             0);
     QCOMPARE(QImage(narrow).width(), 200);
 }
 
 void TestToolRender::pdf() {
     const QString path = dir_.filePath("puer.pdf");
-    const ToolRun run = runTool({file_, "--chant", "1", "--notes", "--pdf", path});
+    const ToolRun run = runRender({file_, "--chant", "1", "--notes", "--pdf", path});
     QCOMPARE(run.exitCode, 0);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -196,7 +188,7 @@ void TestToolRender::pdf() {
 
 void TestToolRender::svg() {
     const QString path = dir_.filePath("puer.svg");
-    const ToolRun run = runTool({file_, "--chant", "1", "--svg", path});
+    const ToolRun run = runRender({file_, "--chant", "1", "--svg", path});
     QCOMPARE(run.exitCode, 0);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -217,8 +209,8 @@ void TestToolRender::svgNeumesLookAsInThePngWithoutTheFont() {
     const QString sample = QStringLiteral(CHANT_SOURCE_DIR "/resources/samples/kyrie.cht");
     const QString svgPath = dir_.filePath("kyrie.svg");
     const QString pngPath = dir_.filePath("kyrie.png");
-    QCOMPARE(runTool({sample, "--chant", "1", "--svg", svgPath}, {}).exitCode, 0);
-    QCOMPARE(runTool({sample, "--chant", "1", "--png", pngPath}, {}).exitCode, 0);
+    QCOMPARE(runRender({sample, "--chant", "1", "--svg", svgPath}, {}).exitCode, 0);
+    QCOMPARE(runRender({sample, "--chant", "1", "--png", pngPath}, {}).exitCode, 0);
     QFile file(svgPath);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString svg = QString::fromUtf8(file.readAll());
@@ -346,10 +338,10 @@ void TestToolRender::errors() {
     args.replaceInStrings("FILE", file_);
     args.replaceInStrings("MISSING", dir_.filePath("missing.cht"));
     args.replaceInStrings("NOWHERE", dir_.filePath("no/such/folder/x.pdf"));
-    const ToolRun run = runTool(args);
+    const ToolRun run = runRender(args);
     QCOMPARE(run.exitCode, exitCode);
-    QVERIFY2(run.err.contains(err), qPrintable(run.err));
-    QVERIFY(run.out.isEmpty());
+    QVERIFY2(run.errText().contains(err), qPrintable(run.errText()));
+    QVERIFY(run.outText().isEmpty());
 }
 
 // chant-tool draws pictures through chant-tool-gui beside it; without it, it says so.
@@ -376,5 +368,7 @@ void TestToolRender::picturesWithoutTheGuiBuild() {
     QVERIFY(process.readAllStandardOutput().startsWith("cls\ncaption"));
 }
 
-QTEST_GUILESS_MAIN(TestToolRender)
+}  // namespace test_tool_render
+
+QTEST_GUILESS_MAIN(test_tool_render::TestToolRender)
 #include "test_tool_render.moc"

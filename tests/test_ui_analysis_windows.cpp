@@ -31,6 +31,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
+namespace test_ui_analysis_windows {
+
 using namespace chant;
 using chanttest::Started;
 
@@ -486,5 +488,7 @@ void TestUiAnalysisWindows::letterBoxMarkedAsTyped() {
     QVERIFY(marked(before));  // "+" after g
 }
 
-QTEST_MAIN(TestUiAnalysisWindows)
+}  // namespace test_ui_analysis_windows
+
+QTEST_MAIN(test_ui_analysis_windows::TestUiAnalysisWindows)
 #include "test_ui_analysis_windows.moc"

@@ -13,6 +13,8 @@
 #include <QScrollArea>
 #include <QtTest>
 
+namespace test_ui_chant_display_window {
+
 using namespace chant;
 using namespace chanttest;
 
@@ -173,5 +175,7 @@ void TestUiChantDisplayWindow::eachWindowKeepsItsOwnTable() {
     QCOMPARE(int(first.neume(3).typeIndex), 3);
 }
 
-QTEST_MAIN(TestUiChantDisplayWindow)
+}  // namespace test_ui_chant_display_window
+
+QTEST_MAIN(test_ui_chant_display_window::TestUiChantDisplayWindow)
 #include "test_ui_chant_display_window.moc"

@@ -7,6 +7,7 @@
 #include "files/chant_file.h"
 #include "entry/file_commands.h"
 #include "ui_fixtures.h"
+#include "support/metatypes.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -18,11 +19,11 @@
 #include <QPushButton>
 #include <QtTest>
 
+namespace test_ui_data_entry_window {
+
 using namespace chant;
 using chanttest::chantOf;
 using chanttest::FormFixture;
-
-Q_DECLARE_METATYPE(chant::Answer)
 
 namespace {
 
@@ -38,7 +39,7 @@ Chant chantWithNeumes(const NeumeCatalogue& catalogue, const QString& shortName 
     return c;
 }
 
-void typeInto(QWidget* field, const QString& text) {
+void selectAndType(QWidget* field, const QString& text) {
     field->setFocus(Qt::MouseFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(field))
         edit->selectAll();
@@ -365,7 +366,7 @@ void TestUiDataEntryWindow::storingPendingEditsStoresTheField() {
     FormFixture f;
     f.show({chantOf(3)}, 1);
     auto* edit = f.control<QLineEdit>(field);
-    typeInto(edit, QStringLiteral("gloria"));
+    selectAndType(edit, QStringLiteral("gloria"));
     QVERIFY(edit->hasFocus());
     f.document.storePendingEdits();
 
@@ -389,7 +390,7 @@ void TestUiDataEntryWindow::storingPendingEditsWithoutAChantMovesNoFocus() {
 void TestUiDataEntryWindow::typedSyllableIsStoredWhenTheFocusLeaves() {
     FormFixture f;
     f.show({chantOf(3)}, 1);
-    typeInto(f.form->syllableText(3), QStringLiteral("Kyrie"));
+    selectAndType(f.form->syllableText(3), QStringLiteral("Kyrie"));
     QCOMPARE(f.store.chant(1).syllable(3).text, QStringLiteral("s3"));  // not yet
     f.form->syllableText(1)->setFocus(Qt::TabFocusReason);
     QCOMPARE(f.store.chant(1).syllable(3).text, QStringLiteral("Kyrie"));
@@ -402,7 +403,7 @@ void TestUiDataEntryWindow::typedSyllableIsStoredWhenTheFocusLeaves() {
 void TestUiDataEntryWindow::typingIntoTheAddColumnAddsASyllable() {
     FormFixture f;
     f.show({chantOf(3)}, 1);
-    typeInto(f.form->syllableText(4), QStringLiteral("Gloria"));
+    selectAndType(f.form->syllableText(4), QStringLiteral("Gloria"));
     f.form->shortNameField()->setFocus(Qt::TabFocusReason);
     QCOMPARE(f.store.chant(1).syllableCount(), 4);
     QCOMPARE(f.store.chant(1).syllable(4).text, QStringLiteral("Gloria"));
@@ -414,7 +415,7 @@ void TestUiDataEntryWindow::typingIntoTheAddColumnAddsASyllable() {
 void TestUiDataEntryWindow::tabGoesToTheNextSyllable() {
     FormFixture f;
     f.show({chantOf(3)}, 1);
-    typeInto(f.form->syllableText(2), QStringLiteral("ri"));
+    selectAndType(f.form->syllableText(2), QStringLiteral("ri"));
     QTest::keyClick(f.form->syllableText(2), Qt::Key_Tab);
     QVERIFY(f.form->syllableText(3)->hasFocus());
     QCOMPARE(f.store.chant(1).syllable(2).text, QStringLiteral("ri"));
@@ -427,7 +428,7 @@ void TestUiDataEntryWindow::clickingAButtonStoresThePendingEdit() {
     // Buttons take the focus when clicked, so the edit is stored before the command.
     FormFixture f;
     f.show({chantOf(7)}, 1);
-    typeInto(f.form->syllableText(5), QStringLiteral("eleison"));
+    selectAndType(f.form->syllableText(5), QStringLiteral("eleison"));
     auto* forward = f.control<QPushButton>("Forward");
     QVERIFY(forward->isEnabled());
     QTest::mouseClick(forward, Qt::LeftButton);
@@ -513,7 +514,7 @@ void TestUiDataEntryWindow::backgroundClickStoresAndClearsTheMarking() {
     FormFixture f;
     f.show({chantWithNeumes(f.catalogue)}, 1);
     QTest::mouseClick(f.form->paletteButton(2), Qt::LeftButton);
-    typeInto(f.form->shortNameField(), QStringLiteral("Gl"));
+    selectAndType(f.form->shortNameField(), QStringLiteral("Gl"));
     QTest::mouseClick(f.form.get(), Qt::LeftButton, {}, QPoint(5, f.form->height() - 5));
     QCOMPARE(f.store.chant(1).shortName, QStringLiteral("Gl"));
     for (int j = 1; j <= 9; ++j)
@@ -525,7 +526,7 @@ void TestUiDataEntryWindow::openAsksInOrderAndShowsChantOne() {
     const QString file = f.path("chants/two.cht");
     QVERIFY(writeChantFile(file, {chantOf(2, "Al"), chantOf(4, "Be")}, f.catalogue, nullptr));
     f.show({chantOf(3, "Old")}, 1);
-    typeInto(f.form->shortNameField(), QStringLiteral("Older"));
+    selectAndType(f.form->shortNameField(), QStringLiteral("Older"));
     f.prompter.answers << Answer::No << Answer::No;
     f.prompter.openPaths.enqueue(file);
     f.form->menuItem("mnuOpenItem")->trigger();
@@ -560,10 +561,10 @@ void TestUiDataEntryWindow::saveAfterSaveAsWritesTheCopy() {
     f.prompter.openPaths.enqueue(a);
     f.form->onOpen();
 
-    typeInto(f.form->shortNameField(), QStringLiteral("B"));
+    selectAndType(f.form->shortNameField(), QStringLiteral("B"));
     f.prompter.savePaths.enqueue(b);
     f.form->menuItem("MnuSaveAs")->trigger();  // stores "B" first
-    typeInto(f.form->shortNameField(), QStringLiteral("B2"));
+    selectAndType(f.form->shortNameField(), QStringLiteral("B2"));
     f.form->menuItem("mnuSaveItem")->trigger();
 
     QCOMPARE(f.prompter.log, (QStringList{"open", "save"}));
@@ -604,7 +605,7 @@ void TestUiDataEntryWindow::workingDirectoryAfterFileCommands() {
 void TestUiDataEntryWindow::closingAsksAndStaysUnlessSaved() {
     FormFixture f;
     f.show({chantOf(1)}, 1);
-    typeInto(f.form->shortNameField(), QStringLiteral("Changed"));
+    selectAndType(f.form->shortNameField(), QStringLiteral("Changed"));
     f.prompter.answers << Answer::Yes;
     f.prompter.savePaths.enqueue(f.path("missing/folder/x.cht"));
     f.form->menuItem("mnuExitItem")->trigger();
@@ -625,5 +626,7 @@ void TestUiDataEntryWindow::closingAsksAndStaysUnlessSaved() {
     QCOMPARE(f.prompter.log, (QStringList{"message:" + filetext::saveAtExit()}));
 }
 
-QTEST_MAIN(TestUiDataEntryWindow)
+}  // namespace test_ui_data_entry_window
+
+QTEST_MAIN(test_ui_data_entry_window::TestUiDataEntryWindow)
 #include "test_ui_data_entry_window.moc"

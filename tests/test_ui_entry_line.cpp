@@ -2,6 +2,7 @@
 // entered with real keys, a line that cannot be read, Up and Down, Undo; and the
 // communion typed through it faster than as GABC, saved as its careful transcription.
 #include "support/quiet_messages.h"
+#include "support/support.h"
 #include "entry/ui/data_entry_window.h"
 #include "entry/ui/entry_line_field.h"
 #include "program_fixture.h"
@@ -12,6 +13,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QtTest>
+
+namespace test_ui_entry_line {
 
 using namespace chant;
 using namespace chanttest;
@@ -67,11 +70,6 @@ QStringList textsOf(const Chant& chant) {
 QString selectedType(QListWidget* list) {
     const QList<QListWidgetItem*> items = list->selectedItems();
     return items.isEmpty() ? QString() : items.first()->text();
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace
@@ -295,5 +293,7 @@ void TestUiEntryLine::theCommunionFasterThanGabc() {
     QCOMPARE(fileBytes(saved), expected);
 }
 
-QTEST_MAIN(TestUiEntryLine)
+}  // namespace test_ui_entry_line
+
+QTEST_MAIN(test_ui_entry_line::TestUiEntryLine)
 #include "test_ui_entry_line.moc"

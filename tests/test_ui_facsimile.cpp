@@ -35,6 +35,8 @@
 
 #include <memory>
 
+namespace test_ui_facsimile {
+
 using namespace chant;
 using chanttest::Started;
 
@@ -414,5 +416,7 @@ void TestUiFacsimile::pagesFetchedOnceOpenOffline() {
     QVERIFY2(again.prompter.messages.isEmpty(), qPrintable(again.prompter.messages.join(" | ")));
 }
 
-QTEST_MAIN(TestUiFacsimile)
+}  // namespace test_ui_facsimile
+
+QTEST_MAIN(test_ui_facsimile::TestUiFacsimile)
 #include "test_ui_facsimile.moc"

@@ -6,15 +6,16 @@
 #include "entry/file_commands.h"
 #include "entry/ui/data_entry_window.h"
 #include "program_fixture.h"
+#include "support/metatypes.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
 
+namespace test_ui_file_habits {
+
 using namespace chant;
 using namespace chanttest;
-
-Q_DECLARE_METATYPE(chant::Answer)
 
 namespace {
 
@@ -160,5 +161,7 @@ void TestUiFileHabits::filesNamedOnTheCommandLine() {
     QVERIFY(program->frame()->isWindowModified());  // no one file holds them all
 }
 
-QTEST_MAIN(TestUiFileHabits)
+}  // namespace test_ui_file_habits
+
+QTEST_MAIN(test_ui_file_habits::TestUiFileHabits)
 #include "test_ui_file_habits.moc"

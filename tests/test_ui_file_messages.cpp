@@ -7,6 +7,7 @@
 #include "files/chant_file.h"
 #include "program_fixture.h"
 #include "support/file_size_limit.h"
+#include "support/support.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -18,9 +19,11 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+namespace test_ui_file_messages {
 
 using namespace chant;
 using chanttest::Started;
+using chanttest::writeFile;
 
 namespace {
 
@@ -33,12 +36,6 @@ QByteArray fileOfBadNames(int neumes) {
         bytes += "\"nosuchneume\"\r\n#FALSE#\r\n#FALSE#\r\n0\r\n\"\"\r\n0\r\n\"\"\r\n1\r\n"
                  "\"+\"\r\n\"Normal\"\r\n";
     return bytes;
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 }  // namespace
@@ -55,7 +52,7 @@ private slots:
 void TestUiFileMessages::openListsTheReadersMessagesOnce() {
     Started s;
     const QString file = s.path(QStringLiteral("chants/bad.cht"));
-    writeFile(file, fileOfBadNames(250));
+    QVERIFY(writeFile(file, fileOfBadNames(250)));
     s.prompter.openPaths.enqueue(file);
     QTest::keyClick(s.frame(), Qt::Key_O, Qt::ControlModifier);
 
@@ -147,5 +144,7 @@ void TestUiFileMessages::saveOnAFullDiskKeepsTheChantsLoaded() {
 #endif
 }
 
-QTEST_MAIN(TestUiFileMessages)
+}  // namespace test_ui_file_messages
+
+QTEST_MAIN(test_ui_file_messages::TestUiFileMessages)
 #include "test_ui_file_messages.moc"

@@ -13,6 +13,8 @@
 #include <QScrollArea>
 #include <QtTest>
 
+namespace test_ui_following_windows {
+
 using namespace chant;
 using namespace chanttest;
 
@@ -214,5 +216,7 @@ void TestUiFollowingWindows::displayFollowsTheChant() {
     QCOMPARE(p.chants().chant(1).syllable(3).neume(2), p.chants().chant(1).syllable(2).neume(1));
 }
 
-QTEST_MAIN(TestUiFollowingWindows)
+}  // namespace test_ui_following_windows
+
+QTEST_MAIN(test_ui_following_windows::TestUiFollowingWindows)
 #include "test_ui_following_windows.moc"

@@ -28,6 +28,8 @@
 #include <QTextDocument>
 #include <QtTest>
 
+namespace test_ui_frame {
+
 using namespace chant;
 using chanttest::Started;
 using chanttest::WindowState;
@@ -373,5 +375,7 @@ void TestUiFrame::closingTheDataEntryWindowClosesTheFrame() {
     QVERIFY(s.prompter.log.isEmpty());  // no chants: nothing to ask
 }
 
-QTEST_MAIN(TestUiFrame)
+}  // namespace test_ui_frame
+
+QTEST_MAIN(test_ui_frame::TestUiFrame)
 #include "test_ui_frame.moc"

@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QtTest>
 
+namespace test_ui_frame_size {
+
 using namespace chant;
 using namespace chanttest;
 
@@ -118,5 +120,7 @@ static int frameSizeMain(int argc, char* argv[]) {
 }
 [[maybe_unused]] static const bool frameSizeRegistered =
     chanttest::registerTestMain(__FILE__, frameSizeMain);
+
+}  // namespace test_ui_frame_size
 
 #include "test_ui_frame_size.moc"

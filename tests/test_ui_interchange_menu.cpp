@@ -8,14 +8,19 @@
 #include "program_fixture.h"
 #include "support/file_size_limit.h"
 #include "support/quiet_messages.h"
+#include "support/support.h"
 
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
 #include <QtTest>
 
+namespace test_ui_interchange_menu {
+
 using namespace chant;
 using chanttest::Started;
+using chanttest::fileBytes;
+using chanttest::writeFile;
 
 namespace {
 
@@ -39,16 +44,6 @@ bool chooseFromMenuBar(Started& s, const QList<Qt::Key>& keys) {
         QTest::keyClick(open, keys[i]);
     }
     return QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; });
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The test catalogue's NABC table, beside it in the application folder.
@@ -476,5 +471,7 @@ void TestUiInterchangeMenu::volpianoOfAllChants() {
              QStringLiteral("1 syllable without a lettered note written as 6------6"));
 }
 
-QTEST_MAIN(TestUiInterchangeMenu)
+}  // namespace test_ui_interchange_menu
+
+QTEST_MAIN(test_ui_interchange_menu::TestUiInterchangeMenu)
 #include "test_ui_interchange_menu.moc"

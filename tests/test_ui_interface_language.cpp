@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QtTest>
 
+namespace test_ui_interface_language {
+
 using namespace chant;
 using chanttest::Started;
 
@@ -338,5 +340,7 @@ void TestUiInterfaceLanguage::fileMessagesInGerman() {
                  .arg(folder));
 }
 
-QTEST_MAIN(TestUiInterfaceLanguage)
+}  // namespace test_ui_interface_language
+
+QTEST_MAIN(test_ui_interface_language::TestUiInterfaceLanguage)
 #include "test_ui_interface_language.moc"

@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <QtTest>
 
+namespace test_ui_keyboard_entry {
+
 using namespace chant;
 using namespace chanttest;
 
@@ -248,5 +250,7 @@ void TestUiKeyboardEntry::betweenTheRowsWithCtrlUpAndDown() {
     QCOMPARE(s.prompter.messages, QStringList());
 }
 
-QTEST_MAIN(TestUiKeyboardEntry)
+}  // namespace test_ui_keyboard_entry
+
+QTEST_MAIN(test_ui_keyboard_entry::TestUiKeyboardEntry)
 #include "test_ui_keyboard_entry.moc"

@@ -15,6 +15,8 @@
 
 #include <functional>
 
+namespace test_ui_neume_details_dialog {
+
 using namespace chant;
 using namespace entrytest;
 
@@ -327,5 +329,7 @@ void TestUiNeumeDetailsDialog::cancelAndCloseBoxChangeNothing() {
     QVERIFY(!dialog.isVisible());
 }
 
-QTEST_MAIN(TestUiNeumeDetailsDialog)
+}  // namespace test_ui_neume_details_dialog
+
+QTEST_MAIN(test_ui_neume_details_dialog::TestUiNeumeDetailsDialog)
 #include "test_ui_neume_details_dialog.moc"

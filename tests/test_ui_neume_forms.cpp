@@ -15,6 +15,8 @@
 #include <QStatusBar>
 #include <QtTest>
 
+namespace test_ui_neume_forms {
+
 using namespace chant;
 using namespace chanttest;
 
@@ -184,5 +186,7 @@ void TestUiNeumeForms::fastMovesSayWhyTheyStay() {
     QCOMPARE(status->currentMessage(), QString());
 }
 
-QTEST_MAIN(TestUiNeumeForms)
+}  // namespace test_ui_neume_forms
+
+QTEST_MAIN(test_ui_neume_forms::TestUiNeumeForms)
 #include "test_ui_neume_forms.moc"

@@ -14,6 +14,8 @@
 #include <QScrollBar>
 #include <QtTest>
 
+namespace test_ui_note_entry_window {
+
 using namespace chant;
 
 namespace {
@@ -321,5 +323,7 @@ void TestUiNoteEntryWindow::currentLetterOutlivesWindow() {
     QCOMPARE(p.box(3)->text(), QStringLiteral("i"));
 }
 
-QTEST_MAIN(TestUiNoteEntryWindow)
+}  // namespace test_ui_note_entry_window
+
+QTEST_MAIN(test_ui_note_entry_window::TestUiNoteEntryWindow)
 #include "test_ui_note_entry_window.moc"

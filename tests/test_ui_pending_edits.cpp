@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+namespace test_ui_pending_edits {
+
 using namespace chant;
 using namespace chanttest;
 
@@ -91,5 +93,7 @@ void TestUiPendingEdits::storedBeforeTheCommand() {
     }
 }
 
-QTEST_MAIN(TestUiPendingEdits)
+}  // namespace test_ui_pending_edits
+
+QTEST_MAIN(test_ui_pending_edits::TestUiPendingEdits)
 #include "test_ui_pending_edits.moc"

@@ -13,6 +13,8 @@
 #include <QStatusBar>
 #include <QtTest>
 
+namespace test_ui_printing {
+
 using namespace chant;
 using namespace chanttest;
 
@@ -173,5 +175,7 @@ void TestUiPrinting::offersTheShortNameAndSaysWhereItWent() {
     QCOMPARE(s.frame()->statusBar()->currentMessage(), QString());
 }
 
-QTEST_MAIN(TestUiPrinting)
+}  // namespace test_ui_printing
+
+QTEST_MAIN(test_ui_printing::TestUiPrinting)
 #include "test_ui_printing.moc"

@@ -12,6 +12,8 @@
 #include <QScrollArea>
 #include <QtTest>
 
+namespace test_ui_program_commands {
+
 using namespace chant;
 using chanttest::chantOf;
 using chanttest::Started;
@@ -85,5 +87,7 @@ void TestUiProgramCommands::enterNotesShowsTheFirstPage() {
     QVERIFY(s.chants().chant(1).notesPrepared);
 }
 
-QTEST_MAIN(TestUiProgramCommands)
+}  // namespace test_ui_program_commands
+
+QTEST_MAIN(test_ui_program_commands::TestUiProgramCommands)
 #include "test_ui_program_commands.moc"

@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QtTest>
 
+namespace test_ui_recovery {
+
 using namespace chant;
 using chanttest::Catalogue;
 using chanttest::chantOf;
@@ -445,5 +447,7 @@ void TestUiRecovery::questionHasItsOwnButtons() {
     QCOMPARE(answer, chosen);
 }
 
-QTEST_MAIN(TestUiRecovery)
+}  // namespace test_ui_recovery
+
+QTEST_MAIN(test_ui_recovery::TestUiRecovery)
 #include "test_ui_recovery.moc"

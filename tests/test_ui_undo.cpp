@@ -11,6 +11,8 @@
 #include <QMainWindow>
 #include <QtTest>
 
+namespace test_ui_undo {
+
 using namespace chant;
 using chanttest::chantOf;
 using chanttest::FormFixture;
@@ -150,5 +152,7 @@ void TestUiUndo::titleMarkFollowsTheSavedState() {
     QCOMPARE(s.prompter.messages, QStringList());
 }
 
-QTEST_MAIN(TestUiUndo)
+}  // namespace test_ui_undo
+
+QTEST_MAIN(test_ui_undo::TestUiUndo)
 #include "test_ui_undo.moc"

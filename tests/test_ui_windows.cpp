@@ -17,6 +17,8 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+namespace test_ui_windows {
+
 using namespace chant;
 using namespace chanttest;
 
@@ -259,5 +261,7 @@ void TestUiWindows::helpClosesWithItsKeys() {
     QTRY_VERIFY(!help->isVisible());
 }
 
-QTEST_MAIN(TestUiWindows)
+}  // namespace test_ui_windows
+
+QTEST_MAIN(test_ui_windows::TestUiWindows)
 #include "test_ui_windows.moc"

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+namespace test_utf8_validator {
+
 using namespace chant;
 
 namespace {
@@ -64,11 +66,12 @@ void TestUtf8Validator::firstBadByte() {
     QFETCH(QByteArray, text);
     QFETCH(qint64, bad);
     QFETCH(bool, nonAscii);
-    QCOMPARE(::firstBadByte(text, {}), bad);
+    QCOMPARE(test_utf8_validator::firstBadByte(text, {}), bad);
     QCOMPARE(isValidUtf8(text), bad < 0);
     for (qsizetype cut = 0; cut <= text.size(); ++cut)
-        QVERIFY2(::firstBadByte(text, {cut}) == bad, qPrintable(QStringLiteral("cut at %1").arg(cut)));
-    QCOMPARE(::firstBadByte(text, QList<qsizetype>(text.size(), 1)), bad);
+        QVERIFY2(test_utf8_validator::firstBadByte(text, {cut}) == bad,
+                 qPrintable(QStringLiteral("cut at %1").arg(cut)));
+    QCOMPARE(test_utf8_validator::firstBadByte(text, QList<qsizetype>(text.size(), 1)), bad);
 
     Utf8Validator validator;
     const qint64 found = validator.check(text.constData(), text.size());
@@ -79,5 +82,7 @@ void TestUtf8Validator::firstBadByte() {
     }
 }
 
-QTEST_GUILESS_MAIN(TestUtf8Validator)
+}  // namespace test_utf8_validator
+
+QTEST_GUILESS_MAIN(test_utf8_validator::TestUtf8Validator)
 #include "test_utf8_validator.moc"

@@ -7,6 +7,7 @@
 #include "interchange/volpiano_writer.h"
 #include "model/pitch_letters.h"
 #include "interchange_fixtures.h"
+#include "support/metatypes.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,11 +17,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace test_verovio {
+
 using namespace chant;
 using chanttest::Interchange;
 using chanttest::shippedInterchange;
-
-Q_DECLARE_METATYPE(Chant)
 
 class TestVerovio : public QObject {
     Q_OBJECT
@@ -211,5 +212,7 @@ void TestVerovio::readsOurVolpiano() {
     }
 }
 
-QTEST_GUILESS_MAIN(TestVerovio)
+}  // namespace test_verovio
+
+QTEST_GUILESS_MAIN(test_verovio::TestVerovio)
 #include "test_verovio.moc"

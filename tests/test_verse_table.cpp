@@ -1,15 +1,22 @@
 #include "noteentry/verse_table.h"
 
 #include "note_entry_fixtures.h"
+#include "support/metatypes.h"
 
 #include <QtTest>
+
+namespace test_verse_table {
 
 using namespace chant;
 using chanttest::chantWithVerses;
 
 using Table = std::vector<qint16>;
-Q_DECLARE_METATYPE(Table)
-Q_DECLARE_METATYPE(std::vector<int>)
+
+}  // namespace test_verse_table
+
+Q_DECLARE_METATYPE(test_verse_table::Table)
+
+namespace test_verse_table {
 
 class TestVerseTable : public QObject {
     Q_OBJECT
@@ -65,5 +72,7 @@ void TestVerseTable::chantWithoutNeumesGetsTable() {
     QCOMPARE(c.verseSyllableStarts, (Table{0, 3, 7}));
 }
 
-QTEST_APPLESS_MAIN(TestVerseTable)
+}  // namespace test_verse_table
+
+QTEST_APPLESS_MAIN(test_verse_table::TestVerseTable)
 #include "test_verse_table.moc"

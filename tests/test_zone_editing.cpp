@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+namespace test_zone_editing {
+
 using namespace chant;
 
 namespace {
@@ -102,5 +104,7 @@ void TestZoneEditing::zonesOnlyOnPagesThatExist() {
     QVERIFY(!removeZone(chant, {1, 2}));
 }
 
-QTEST_GUILESS_MAIN(TestZoneEditing)
+}  // namespace test_zone_editing
+
+QTEST_GUILESS_MAIN(test_zone_editing::TestZoneEditing)
 #include "test_zone_editing.moc"

@@ -21,14 +21,22 @@ bool registerTestMain(const char* sourceFile, TestMain main);
 
 }  // namespace chanttest
 
-#undef QTEST_MAIN_WRAPPER
-#define QTEST_MAIN_WRAPPER(TestObject, ...)                                                 \
-    static int chantTestMain(int argc, char* argv[]) {                                     \
+// The names are numbered (__COUNTER__), since a unity build compiles several test files as
+// one; __FILE__ still names the test file the macro stands in.
+#define CHANT_TEST_JOIN_(a, b) a##b
+#define CHANT_TEST_JOIN(a, b) CHANT_TEST_JOIN_(a, b)
+#define CHANT_TEST_MAIN_(TestObject, mainName, registeredName, ...)                        \
+    static int mainName(int argc, char* argv[]) {                                           \
         QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                \
         __VA_ARGS__                                                                         \
         TestObject tc;                                                                      \
         QTEST_SET_MAIN_SOURCE_PATH                                                          \
         return QTest::qExec(&tc, argc, argv);                                               \
     }                                                                                       \
-    [[maybe_unused]] static const bool chantTestRegistered =                               \
-        chanttest::registerTestMain(__FILE__, chantTestMain);
+    [[maybe_unused]] static const bool registeredName =                                    \
+        chanttest::registerTestMain(__FILE__, mainName);
+
+#undef QTEST_MAIN_WRAPPER
+#define QTEST_MAIN_WRAPPER(TestObject, ...)                                                 \
+    CHANT_TEST_MAIN_(TestObject, CHANT_TEST_JOIN(chantTestMain, __COUNTER__),               \
+                     CHANT_TEST_JOIN(chantTestRegistered, __COUNTER__), __VA_ARGS__)

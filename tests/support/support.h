@@ -1,5 +1,5 @@
 // Small helpers shared by the tests: paths of the test data and of the shipped catalogue,
-// a file's bytes.
+// a file's bytes, writing a file.
 #pragma once
 
 #include <QByteArray>
@@ -13,5 +13,8 @@ QString dataPath(const QString& name);
 QString shippedCataloguePath();
 // The bytes of the file at `path`; empty when it cannot be read.
 QByteArray fileBytes(const QString& path);
+// Writes `bytes` to the file at `path`, replacing it; false when they could not all be
+// written.
+[[nodiscard]] bool writeFile(const QString& path, const QByteArray& bytes);
 
 }  // namespace chanttest
