@@ -248,13 +248,20 @@ void TestFacsimileFile::hostileFilesStayBounded() {
     std::vector<Chant> chants = withoutFacsimile(twoChants(images_.path()));
     ReaderMessages messages;
     ReadError error;
+    // Read in little time, whatever the size: a reader that slowed down with the number of
+    // lines read would take minutes. AddressSanitizer slows every reader down many times
+    // (12 s alone, 20 s beside another test on a busy machine).
+#ifdef __SANITIZE_ADDRESS__
+    constexpr qint64 quick = 60000;
+#else
+    constexpr qint64 quick = 10000;
+#endif
     QElapsedTimer timer;
     timer.start();
     QCOMPARE(parseFacsimile(bytes, QStringLiteral("kyrie.facsimile"), images_.path(), chants,
                             messages.sink(), &error),
              read);
-    // Generous: the sanitizer build reads many times slower.
-    QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < quick, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
     QVERIFY(messages.kept().size() <= static_cast<size_t>(kKeptReaderMessages));
     if (!read)
         QVERIFY2(error.what.startsWith(what), qPrintable(error.what));
