@@ -18,8 +18,8 @@ struct ItemTexts {
 
 // The name of an expected item in the interface's language; the readers mark theirs with
 // QT_TRANSLATE_NOOP("chant::ItemNames", ...). Asked only when a message is made.
-QString itemName(QLatin1String what) {
-    return QCoreApplication::translate("chant::ItemNames", what.data());
+QString itemName(const char* what) {
+    return QCoreApplication::translate("chant::ItemNames", what);
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -323,7 +323,7 @@ void ItemReader::endItem(int line) {
                    .arg(describe(rest)));
 }
 
-ItemReader::Item ItemReader::next(QLatin1String what) {
+ItemReader::Item ItemReader::next(const char* what) {
     // Mostly the item begins right here, in the window.
     if (pos_ >= size_ || isBlank(bytes_[pos_])) {
         if (atEnd()) {
@@ -454,7 +454,7 @@ bool ItemReader::parseInteger(std::string_view text, int& value, bool& outOfRang
     return true;
 }
 
-int ItemReader::readInteger(QLatin1String what, int min, int max) {
+int ItemReader::readInteger(const char* what, int min, int max) {
     const Item item = next(what);
     if (!item.quoted && item.text.size() == 1 && item.text[0] >= '0' && item.text[0] <= '9') {
         // Most counts and kinds are one digit.
@@ -475,7 +475,7 @@ int ItemReader::readInteger(QLatin1String what, int min, int max) {
     return value;
 }
 
-bool ItemReader::readFlag(QLatin1String what) {
+bool ItemReader::readFlag(const char* what) {
     const Item item = next(what);
     if (!item.quoted) {
         const std::string_view text = item.text;
@@ -488,7 +488,7 @@ bool ItemReader::readFlag(QLatin1String what) {
                         .arg(itemName(what), describe(item)));
 }
 
-QString ItemReader::readText(QLatin1String what) { return toQString(next(what).text); }
+QString ItemReader::readText(const char* what) { return toQString(next(what).text); }
 
 void ItemReader::fail(int line, const QString& message) const {
     ReadFailure failure;

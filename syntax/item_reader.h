@@ -101,19 +101,13 @@ public:
     // The next item. `what` names the expected item for the message when the file ends;
     // the names are marked QT_TRANSLATE_NOOP("chant::ItemNames", ...) and translated only
     // when a message is made.
-    Item next(QLatin1String what);
-    Item next(const char* what) { return next(QLatin1String(what)); }
+    Item next(const char* what);
     // An unquoted decimal integer from `min` to `max`.
-    int readInteger(QLatin1String what, int min, int max);
-    int readInteger(const char* what, int min, int max) {
-        return readInteger(QLatin1String(what), min, max);
-    }
+    int readInteger(const char* what, int min, int max);
     // #TRUE# or #FALSE#.
-    bool readFlag(QLatin1String what);
-    bool readFlag(const char* what) { return readFlag(QLatin1String(what)); }
+    bool readFlag(const char* what);
     // Any item, as text.
-    QString readText(QLatin1String what);
-    QString readText(const char* what) { return readText(QLatin1String(what)); }
+    QString readText(const char* what);
     // Throws a ReadFailure unless only blanks and line ends are left, with the message
     // "<expected>, found <what is there>".
     void expectEnd(const QString& expected);

@@ -16,7 +16,7 @@ QStringList allItems(const QByteArray& data) {
     ItemReader in(data, QStringLiteral("items.txt"));
     QStringList items;
     while (!in.atEnd()) {
-        const ItemReader::Item item = in.next(QLatin1String("item"));
+        const ItemReader::Item item = in.next("item");
         items << QStringLiteral("%1:%2@%3")
                      .arg(item.quoted ? QStringLiteral("q") : QStringLiteral("u"),
                           ItemReader::toQString(item.text))
@@ -32,11 +32,11 @@ ReadError firstError(const QByteArray& data, const QString& reads) {
         ItemReader in(data, QStringLiteral("items.txt"));
         for (const QChar op : reads) {
             if (op == QLatin1Char('i'))
-                in.readInteger(QLatin1String("number"), 0, 32767);
+                in.readInteger("number", 0, 32767);
             else if (op == QLatin1Char('f'))
-                in.readFlag(QLatin1String("flag"));
+                in.readFlag("flag");
             else
-                in.readText(QLatin1String("text"));
+                in.readText("text");
         }
     } catch (const ReadFailure& failure) {
         return failure.error;
@@ -107,12 +107,12 @@ void TestItemReader::items() {
 
 void TestItemReader::integersAndFlags() {
     ItemReader in(QByteArray(" -12 ,+7,32767,-32768\r\n#TRUE#,#FALSE#\r\n"), QStringLiteral("f"));
-    QCOMPARE(in.readInteger(QLatin1String("n"), -32768, 32767), -12);
-    QCOMPARE(in.readInteger(QLatin1String("n"), -32768, 32767), 7);
-    QCOMPARE(in.readInteger(QLatin1String("n"), -32768, 32767), 32767);
-    QCOMPARE(in.readInteger(QLatin1String("n"), -32768, 32767), -32768);
-    QCOMPARE(in.readFlag(QLatin1String("f")), true);
-    QCOMPARE(in.readFlag(QLatin1String("f")), false);
+    QCOMPARE(in.readInteger("n", -32768, 32767), -12);
+    QCOMPARE(in.readInteger("n", -32768, 32767), 7);
+    QCOMPARE(in.readInteger("n", -32768, 32767), 32767);
+    QCOMPARE(in.readInteger("n", -32768, 32767), -32768);
+    QCOMPARE(in.readFlag("f"), true);
+    QCOMPARE(in.readFlag("f"), false);
     QVERIFY(in.atEnd());
 }
 
@@ -216,7 +216,7 @@ void TestItemReader::errorCarriesContext() {
     ItemReader in(QByteArray("x"), QStringLiteral("c.cht"));
     in.setContext([] { return QStringLiteral("chant 2, syllable 5"); });
     try {
-        in.readInteger(QLatin1String("number of neumes"), 0, 10);
+        in.readInteger("number of neumes", 0, 10);
         QFAIL("no error");
     } catch (const ReadFailure& failure) {
         QCOMPARE(failure.error.toString(),
@@ -248,7 +248,7 @@ void TestItemReader::encodings() {
     ItemReader in(data, QStringLiteral("e.txt"));
     QCOMPARE(in.readAsWindows1252(), windows1252);
     QCOMPARE(in.decoding().firstNonUtf8Line, windows1252 ? 1 : 0);
-    QCOMPARE(in.readText(QLatin1String("text")), text);
+    QCOMPARE(in.readText("text"), text);
 }
 
 void TestItemReader::firstLineThatIsNotUtf8_data() {
@@ -288,7 +288,7 @@ void TestItemReader::endOfFile() {
     QFETCH(QByteArray, rest);
     QFETCH(QString, error);
     ItemReader in("0" + rest, QStringLiteral("e.txt"));
-    QCOMPARE(in.readInteger(QLatin1String("n"), 0, 1), 0);
+    QCOMPARE(in.readInteger("n", 0, 1), 0);
     try {
         in.expectEnd(QStringLiteral("expected the end"));
         QCOMPARE(QString(), error);
