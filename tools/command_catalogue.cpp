@@ -23,7 +23,7 @@ int runCatalogue(ToolInvocation& call) {
     return kExitSuccess;
 }
 
-const ToolRegistrar registrar{{"catalogue", "catalogue FILE",
+const ToolRegistrar catalogueCommand{{"catalogue", "catalogue FILE",
                                "reads a neume catalogue and prints it as JSON", runCatalogue,
                                ToolApplication::Core}};
 

@@ -41,7 +41,7 @@ int runCheck(ToolInvocation& call) {
     return letters.letters ? reportLetters(call, path, store, letters) : kExitSuccess;
 }
 
-const ToolRegistrar registrar{
+const ToolRegistrar checkCommand{
     {"check", "check FILE.cht [--letters [--strict]]",
      "reads a chant file and prints one line: chants, syllables, neumes, notes, messages;\n"
      "      --letters: then the lettered count and each letter that disagrees with its\n"

@@ -28,7 +28,7 @@ int runConvert(ToolInvocation& call) {
     return kExitSuccess;
 }
 
-const ToolRegistrar registrar{
+const ToolRegistrar convertCommand{
     {"convert", "convert IN.cht OUT.cht",
      "reads a chant file and writes it again with the program's writer", runConvert,
      ToolApplication::Core}};

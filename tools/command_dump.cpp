@@ -32,7 +32,7 @@ int runDump(ToolInvocation& call) {
     return kExitSuccess;
 }
 
-const ToolRegistrar registrar{{"dump", "dump FILE.cht",
+const ToolRegistrar dumpCommand{{"dump", "dump FILE.cht",
                                "reads a chant file and prints it as JSON", runDump,
                                ToolApplication::Core}};
 

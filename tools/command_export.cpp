@@ -143,7 +143,7 @@ int runExport(ToolInvocation& call) {
     return call.saveBytes(o.mei, mei.text);
 }
 
-const ToolRegistrar registrar{
+const ToolRegistrar exportCommand{
     {"export", "export FILE.cht (--gabc OUT.gabc --chant N | --mei OUT.mei [--chant N] |\n"
                "                 --volpiano OUT [--chant N] [--contour])",
      "writes a chant as a GABC score with NABC neumes, the chants as MEI 5 (neumes), or\n"

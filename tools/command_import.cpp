@@ -100,7 +100,7 @@ int runImport(ToolInvocation& call) {
     return kExitSuccess;
 }
 
-const ToolRegistrar registrar{
+const ToolRegistrar importCommand{
     {"import", "import SCORE OUT.cht",
      "reads a GABC score (with or without NABC) or an MEI file (one chant a <mdiv>), told\n"
      "apart by what they hold, and writes its chants as a chant file",

@@ -143,7 +143,7 @@ int runPages(ToolInvocation& call) {
     return kExitSuccess;
 }
 
-const ToolRegistrar registrar{
+const ToolRegistrar pagesCommand{
     {"pages", "pages FILE.cht --chant N --steps enter,forward,back,last,first,... [--ops]",
      "pages through a chant as the note-entry window does and prints each page's syllables",
      runPages}};

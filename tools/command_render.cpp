@@ -151,7 +151,7 @@ ToolApplication renderApplication(const QStringList& args) {
     return ToolApplication::None;
 }
 
-const ToolRegistrar registrar{
+const ToolRegistrar renderCommand{
     {"render",
      "render FILE.cht --chant N [--notes] [--width TWIPS] (--ops | --pdf OUT.pdf | "
      "--png OUT.png | --svg OUT.svg)",

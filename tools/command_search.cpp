@@ -103,7 +103,7 @@ int runSearch(ToolInvocation& call) {
     return kExitSuccess;
 }
 
-const ToolRegistrar registrar{
+const ToolRegistrar searchCommand{
     {"search",
      "search FILE.cht (--text T | --neumes \"pes clivis\" | --contour \"+ + -\" |\n"
      "                 --letters fgf [--transpose])",

@@ -127,7 +127,7 @@ int runStats(ToolInvocation& call) {
     return kExitSuccess;
 }
 
-const ToolRegistrar registrar{
+const ToolRegistrar statsCommand{
     {"stats", "stats FILE.cht [--chant N]",
      "counts neume types (with their liquescent and quilisma forms), details, relative\n"
      "      positions and lettered notes of the file or of chant N; one line of JSON",

@@ -2,7 +2,7 @@
 //
 // Each subcommand lives in a file of its own, tools/command_<name>.cpp, and registers
 // itself with a static ToolRegistrar object; main.cpp knows none of them by name. To add
-// a subcommand, add one file and nothing else:
+// a subcommand, add one file and list it in tools/CMakeLists.txt:
 //
 //   // tools/command_hello.cpp
 //   #include "tools/tool_command.h"
@@ -14,15 +14,17 @@
 //       call.out(QStringLiteral("hello %1").arg(call.args.at(0)));
 //       return kExitSuccess;
 //   }
-//   const ToolRegistrar registrar{
+//   const ToolRegistrar helloCommand{
 //       {"hello", "hello FILE", "greets a file", runHello, ToolApplication::Core}};
 //   }  // namespace
 //   }  // namespace chant::tool
 //
-// The build globs tools/*.cpp into an object library whose objects go straight into both
+// The command files form an object library whose objects go straight into both
 // executables, chant-tool and chant-tool-gui, so every registrar is linked in (do not
 // move command files into a static library: the linker would drop registrars nobody
-// refers to). Commands are listed in the usage text in the order of their names. A
+// refers to). The unity build compiles several command files as one, so what a file keeps
+// in its unnamed namespace needs a name of its own there: the registrar is named after
+// the command. Commands are listed in the usage text in the order of their names. A
 // command that draws with fonts declares ToolApplication::Gui and runs in chant-tool-gui
 // (see main.cpp); code that needs the GUI side of Qt goes into tools/pictures/, which
 // only chant-tool-gui holds.
