@@ -31,7 +31,22 @@ cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 if [ "${CHANT_SKIP_SANITIZERS:-0}" != "1" ]; then
-  configure build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCHANT_SANITIZE=ON -DCHANT_BENCH=OFF
+  # The sanitizer build compiles with clang when it is installed, as the fuzzers do: under
+  # the sanitizers it compiles this code in about 60% of g++'s time, and the program
+  # passes a second compiler's warnings and checks besides.
+  # A folder made with another compiler is made anew: CMake would forget the options
+  # given here when the compiler changes.
+  sanitizer_compiler=()
+  if clang="$(command -v clang++)"; then
+    sanitizer_compiler=(-DCMAKE_CXX_COMPILER="$clang")
+    cached="$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' build-sanitize/CMakeCache.txt 2>/dev/null || true)"
+    if [ -n "$cached" ] && [ "$cached" != "$clang" ]; then
+      echo "build-sanitize was made with $cached; making it anew with $clang"
+      rm -rf build-sanitize
+    fi
+  fi
+  configure build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCHANT_SANITIZE=ON -DCHANT_BENCH=OFF \
+    "${sanitizer_compiler[@]}"
   cmake --build build-sanitize -j "$jobs"
   ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure -j "$jobs"

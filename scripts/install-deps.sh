@@ -14,6 +14,8 @@ if [ "${1:-}" = "--tests" ]; then
   # into the build tree, checks our MEI under node; jing validates it against the MEI 5
   # schema. A node that brings its own npm counts.
   packages+=(poppler-utils texlive-binaries jing)
+  # The sanitizer build compiles with clang.
+  packages+=(clang)
   # The installed tree's checks: the desktop entry, metainfo, man pages, file type and
   # bash completion.
   packages+=(desktop-file-utils appstream man-db libxml2-utils shared-mime-info bash-completion)

@@ -12,6 +12,7 @@
 #include "facsimile/zone_editing.h"
 #include "files/chant_file.h"
 #include "files/file_saver.h"
+#include "support/time_bounds.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -251,11 +252,7 @@ void TestFacsimileFile::hostileFilesStayBounded() {
     // Read in little time, whatever the size: a reader that slowed down with the number of
     // lines read would take minutes. AddressSanitizer slows every reader down many times
     // (12 s alone, 20 s beside another test on a busy machine).
-#ifdef __SANITIZE_ADDRESS__
-    constexpr qint64 quick = 60000;
-#else
-    constexpr qint64 quick = 10000;
-#endif
+    constexpr qint64 quick = chanttest::timeBound(10000, 60000);
     QElapsedTimer timer;
     timer.start();
     QCOMPARE(parseFacsimile(bytes, QStringLiteral("kyrie.facsimile"), images_.path(), chants,

@@ -4,6 +4,7 @@
 // error: file, line, what).
 #include "interchange/gabc_reader.h"
 #include "interchange_fixtures.h"
+#include "support/time_bounds.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -279,11 +280,7 @@ void TestGabcReader::notGabc() {
     QFETCH(QString, what);
     // Refused in little time, whatever the size (several times that under
     // AddressSanitizer, which slows every reader down).
-#ifdef __SANITIZE_ADDRESS__
-    constexpr qint64 quick = 30000;
-#else
-    constexpr qint64 quick = 5000;
-#endif
+    constexpr qint64 quick = chanttest::timeBound(5000, 30000);
     QElapsedTimer timer;
     timer.start();
     const Read r = readScore(text);

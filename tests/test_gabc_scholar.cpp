@@ -11,6 +11,7 @@
 #include "interchange_fixtures.h"
 #include "model/nabc_kept_text.h"
 #include "model/pitch_letters.h"
+#include "support/time_bounds.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -424,11 +425,7 @@ void TestGabcScholar::hostileScoresStayQuick_data() {
 // Quick enough for a reader with no quadratic path: a few seconds, several times that
 // under AddressSanitizer, which slows everything down (a quadratic path on a million
 // warnings would still take minutes).
-#ifdef __SANITIZE_ADDRESS__
-constexpr qint64 kQuickMilliseconds = 30000;
-#else
-constexpr qint64 kQuickMilliseconds = 5000;
-#endif
+constexpr qint64 kQuickMilliseconds = chanttest::timeBound(5000, 30000);
 
 void TestGabcScholar::hostileScoresStayQuick() {
     QFETCH(QByteArray, text);

@@ -7,6 +7,7 @@
 #include "interchange/mei_writer.h"
 #include "interchange_fixtures.h"
 #include "support/metatypes.h"
+#include "support/time_bounds.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -370,11 +371,7 @@ void TestMeiReader::millionWarnings() {
 
 // Quick enough for a reader with no quadratic path: a few seconds, several times that
 // under AddressSanitizer.
-#ifdef __SANITIZE_ADDRESS__
-constexpr qint64 kQuickMilliseconds = 30000;
-#else
-constexpr qint64 kQuickMilliseconds = 5000;
-#endif
+constexpr qint64 kQuickMilliseconds = chanttest::timeBound(5000, 30000);
 
 void TestMeiReader::largeTablesStayQuick() {
     // A table of thousands of lines the catalogue has no type for, before the ones it has,

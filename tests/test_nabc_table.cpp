@@ -4,6 +4,7 @@
 #include "interchange/nabc_descriptor.h"
 #include "interchange/nabc_table.h"
 #include "interchange_fixtures.h"
+#include "support/time_bounds.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -342,11 +343,7 @@ void TestNabcTable::tableThatIsNoFile() {
 void TestNabcTable::largeTablesStayQuick() {
     // A table near its size bound: 80,000 types on one glyph, one type with 60,000 named
     // details, 60,000 subpunctis rules; read, and looked up, in time proportional to it.
-#ifdef __SANITIZE_ADDRESS__
-    constexpr qint64 quick = 30000;
-#else
-    constexpr qint64 quick = 5000;
-#endif
+    constexpr qint64 quick = chanttest::timeBound(5000, 30000);
     QByteArray text;
     for (int i = 0; i < 80000; ++i)
         text += "type t" + QByteArray::number(i) + " pu liquescent pu>\n";

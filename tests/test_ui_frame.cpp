@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
@@ -262,6 +263,9 @@ void TestUiFrame::helpLinksLeadToTheirHeadings() {
     const QStringList links = linksOf(*browser->document());
     QVERIFY(links.size() > 10);
     const QStringList manualAnchors = anchorsOf(*browser->document());
+    // Every other page is read once: its own links are checked on the first visit, and
+    // Alt+Left leads back from there; the further links into it only scroll it.
+    QSet<QString> pagesChecked;
     for (const QString& link : links) {
         const QUrl target = manual.resolved(QUrl(link));
         if (target.scheme() == QLatin1String("http") || target.scheme() == QLatin1String("https"))
@@ -275,10 +279,13 @@ void TestUiFrame::helpLinksLeadToTheirHeadings() {
         QCOMPARE(browser->source().adjusted(QUrl::RemoveFragment),
                  target.adjusted(QUrl::RemoveFragment));
         QVERIFY2(!browser->document()->isEmpty(), qPrintable(link));
-        if (target.hasFragment())
-            QVERIFY2(anchorsOf(*browser->document()).contains(target.fragment()), qPrintable(link));
-        // The formats' own links back into the manual and within themselves lead too.
         const QStringList anchorsThere = anchorsOf(*browser->document());
+        if (target.hasFragment())
+            QVERIFY2(anchorsThere.contains(target.fragment()), qPrintable(link));
+        if (pagesChecked.contains(target.path()))
+            continue;
+        pagesChecked.insert(target.path());
+        // The page's own links back into the manual and within itself lead too.
         for (const QString& back : linksOf(*browser->document())) {
             const QUrl there = browser->source().resolved(QUrl(back));
             if (back.startsWith(u'#'))
@@ -292,6 +299,9 @@ void TestUiFrame::helpLinksLeadToTheirHeadings() {
         QCOMPARE(browser->source().adjusted(QUrl::RemoveFragment), manual);
         QCOMPARE(anchorsOf(*browser->document()), manualAnchors);
     }
+    QVERIFY(!pagesChecked.isEmpty());
+    if (browser->source().adjusted(QUrl::RemoveFragment) != manual)
+        browser->setSource(manual);
 
     // A click on "The entry line" in the contents scrolls the heading to the top.
     browser->verticalScrollBar()->setValue(0);
