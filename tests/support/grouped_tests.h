@@ -5,8 +5,9 @@
 // so each test still runs alone in a process of its own, with the application object its
 // file asks for, and CTest lists it under its file's name as before.
 //
-// The build puts this header before everything else in every test file (-include), and
-// the test files themselves stay plain Qt Test files.
+// The build puts this header before everything else in every test file (a precompiled
+// header with clang, -include with g++); the test files themselves stay plain Qt Test
+// files.
 #pragma once
 
 #include <QtTest>
