@@ -2,12 +2,11 @@
 # Installs what is missing, builds everything and runs the whole test suite, once in a
 # normal build and once under AddressSanitizer and UndefinedBehaviorSanitizer.
 #
-# Both builds are unity builds (CMAKE_UNITY_BUILD: the files of a library or test program
-# compiled eight at a time, in about 40% of the compile time they take one by one; the
-# test programs with line tables only) and use Ninja when it is installed. Measured on a
-# clean clone without ccache, 13 December 2026 (docs/developing.md, Build time): the
-# normal build compiles 920 CPU seconds and the sanitizer build 861, down from about 1,310
-# each; about 15 minutes of compiling on two quiet cores, down from 23 to 25 in all.
+# Both builds are unity builds (CMAKE_UNITY_BUILD: the files of a library compiled eight
+# at a time, a test program's sixteen) and use Ninja when it is installed; the sanitizer
+# build compiles with clang when it is installed. Measured on a clean clone without
+# ccache, 13 December 2026 (docs/developing.md, Build time): 8 min 42 s to 9 min 19 s in
+# three runs on two quiet cores, down from 17 minutes (and from 23 to 25 the day before).
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/install-deps.sh --tests
