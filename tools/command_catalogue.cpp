@@ -24,8 +24,8 @@ int runCatalogue(ToolInvocation& call) {
 }
 
 const ToolRegistrar catalogueCommand{{"catalogue", "catalogue FILE",
-                               "reads a neume catalogue and prints it as JSON", runCatalogue,
-                               ToolApplication::Core}};
+                                      "reads a neume catalogue and prints it as JSON", runCatalogue,
+                                      ToolApplication::Core}};
 
 }  // namespace
 }  // namespace chant::tool

@@ -33,8 +33,8 @@ int runDump(ToolInvocation& call) {
 }
 
 const ToolRegistrar dumpCommand{{"dump", "dump FILE.cht",
-                               "reads a chant file and prints it as JSON", runDump,
-                               ToolApplication::Core}};
+                                 "reads a chant file and prints it as JSON", runDump,
+                                 ToolApplication::Core}};
 
 }  // namespace
 }  // namespace chant::tool
