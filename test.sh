@@ -6,7 +6,7 @@
 # at a time, a test program's sixteen) and use Ninja when it is installed; the sanitizer
 # build compiles with clang when it is installed. Measured on a clean clone without
 # ccache, 13 December 2026 (docs/developing.md, Build time): 8 min 42 s to 9 min 19 s in
-# three runs on two quiet cores, down from 17 minutes (and from 23 to 25 the day before).
+# four runs on two quiet cores, down from 17 minutes (and from 23 to 25 the day before).
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/install-deps.sh --tests
