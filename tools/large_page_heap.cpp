@@ -2,22 +2,15 @@
 // LargePageHeap lives (see large_page_heap.h).
 #include "tools/large_page_heap.h"
 
+#include "model/address_sanitizer.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define CHANT_TOOL_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define CHANT_TOOL_ASAN 1
-#endif
-
-#if defined(__linux__) && !defined(CHANT_TOOL_ASAN)
+#if defined(__linux__) && !defined(CHANT_ADDRESS_SANITIZER)
 #define CHANT_TOOL_LARGE_PAGES 1
 #include <sys/mman.h>
 #endif

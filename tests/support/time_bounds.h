@@ -3,21 +3,13 @@
 // takes minutes.
 #pragma once
 
-#include <QtGlobal>
+#include "model/address_sanitizer.h"
 
-// g++ tells a build under AddressSanitizer with __SANITIZE_ADDRESS__, clang with
-// __has_feature.
-#if defined(__SANITIZE_ADDRESS__)
-#define CHANT_TEST_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define CHANT_TEST_UNDER_ASAN 1
-#endif
-#endif
+#include <QtGlobal>
 
 namespace chanttest {
 
-#ifdef CHANT_TEST_UNDER_ASAN
+#ifdef CHANT_ADDRESS_SANITIZER
 inline constexpr bool kUnderAddressSanitizer = true;
 #else
 inline constexpr bool kUnderAddressSanitizer = false;
