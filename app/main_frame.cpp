@@ -119,7 +119,16 @@ void MainFrame::showDocument(const QString& path, bool unsaved) {
     setWindowTitle(path.isEmpty()
                        ? program + QStringLiteral("[*]")
                        : QFileInfo(path).fileName() + QStringLiteral("[*] - ") + program);
+    unsaved_ = unsaved;
     setWindowModified(unsaved);
+}
+
+void MainFrame::changeEvent(QEvent* event) {
+    // A child window that closes or hides clears the mark of the window it is in (the
+    // area does so for the maximized child's title); the mark follows the chants.
+    if (event->type() == QEvent::ModifiedChange && isWindowModified() != unsaved_)
+        setWindowModified(unsaved_);
+    QMainWindow::changeEvent(event);
 }
 
 void MainFrame::showToFit(QWidget* child) {

@@ -69,6 +69,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void showMenusFor(QMdiSubWindow* window);
@@ -83,6 +84,7 @@ private:
     QPointer<HelpWindow> help_;
     std::function<bool()> closeGuard_;
     QWidget* sharedMenus_ = nullptr;
+    bool unsaved_ = false;  // the chants hold changes that no file has yet
 };
 
 }  // namespace chant

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace chant {
 
 namespace {
@@ -107,13 +109,45 @@ int QtPrompter::choose(const QString& text, const QStringList& choices, int defa
     return chosen >= 0 ? static_cast<int>(chosen) : escapeChoice;
 }
 
+namespace {
+
+// An input box wide enough for its title, which a narrow box cuts.
+void fitTitle(QInputDialog& box) {
+    const int title = box.fontMetrics().horizontalAdvance(box.windowTitle());
+    // Room for the window manager's buttons beside the title.
+    constexpr int kTitleBarButtons = 140;
+    box.setMinimumWidth(std::max(box.minimumSizeHint().width(), title + kTitleBarButtons));
+}
+
+}  // namespace
+
 bool QtPrompter::input(const QString& prompt, QString& answer) {
-    bool ok = false;
-    const QString text = QInputDialog::getText(dialogParent(), caption(), prompt,
-                                               QLineEdit::Normal, answer, &ok);
-    if (ok)
-        answer = text;
-    return ok;
+    QInputDialog box(dialogParent());
+    box.setWindowTitle(caption());
+    box.setLabelText(prompt);
+    box.setInputMode(QInputDialog::TextInput);
+    box.setTextValue(answer);
+    fitTitle(box);
+    if (box.exec() != QDialog::Accepted)
+        return false;
+    answer = box.textValue();
+    return true;
+}
+
+int QtPrompter::chooseItem(const QString& prompt, const QStringList& items) {
+    if (items.isEmpty())
+        return -1;
+    QInputDialog box(dialogParent());
+    box.setWindowTitle(caption());
+    box.setLabelText(prompt);
+    box.setOption(QInputDialog::UseListViewForComboBoxItems);
+    box.setComboBoxItems(items);
+    box.setComboBoxEditable(false);
+    box.setTextValue(items.first());
+    fitTitle(box);
+    if (box.exec() != QDialog::Accepted)
+        return -1;
+    return static_cast<int>(items.indexOf(box.textValue()));
 }
 
 std::optional<QString> QtPrompter::chooseFile(const FileRequest& request) {

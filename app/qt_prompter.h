@@ -17,6 +17,7 @@ public:
 
     Answer message(const QString& text, Buttons buttons) override;
     bool input(const QString& prompt, QString& answer) override;
+    int chooseItem(const QString& prompt, const QStringList& items) override;
     std::optional<QString> chooseFile(const FileRequest& request) override;
     bool showPrinter(QPrinter& printer) override;
     void beep() override;

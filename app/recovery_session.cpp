@@ -47,6 +47,7 @@ QStringList RecoverySession::start(const QStringList& files) {
     });
     QStringList toOpen = files;
     bool restored = false;
+    QString restoredPath;  // the file whose unsaved changes were restored
     for (RecoveredCopy& copy : copies) {
         if (restored) {
             RecoveryFolder::release(copy);  // offered again at the next start
@@ -57,6 +58,7 @@ QStringList RecoverySession::start(const QStringList& files) {
             {tr("&Restore"), tr("&Discard"), tr("Decide &later")},
             Restore, DecideLater);
         if (choice == Restore) {
+            restoredPath = copy.note.documentPath;
             restored = restore(copy);
         } else if (choice == Discard) {
             QString error;
@@ -68,12 +70,20 @@ QStringList RecoverySession::start(const QStringList& files) {
             RecoveryFolder::release(copy);
         }
     }
-    if (restored && !toOpen.isEmpty()) {
-        QStringList names;
+    if (restored) {
+        // What happened, plainly; the files named at start that the restored chants stand
+        // in place of are not opened over them.
+        QString told = restoredPath.isEmpty()
+                           ? tr("Restored the chants not yet saved to a file")
+                           : tr("Restored the unsaved changes to %1")
+                                 .arg(QFileInfo(restoredPath).fileName());
+        QStringList others;
         for (const QString& file : toOpen)
-            names << QFileInfo(file).fileName();
-        statusBar()->showMessage(
-            tr("Recovered changes restored; not opened: %1").arg(names.join(", ")));
+            if (QFileInfo(file).absoluteFilePath() != QFileInfo(restoredPath).absoluteFilePath())
+                others << QFileInfo(file).fileName();
+        if (!others.isEmpty())
+            told = tr("%1; not opened: %2").arg(told, others.join(QStringLiteral(", ")));
+        statusBar()->showMessage(told);
         toOpen.clear();
     }
 

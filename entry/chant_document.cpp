@@ -122,6 +122,26 @@ void ChantDocument::open() {
     setUnsaved(unsaved);
 }
 
+void ChantDocument::newChants() {
+    // Like Open, no step of the history: the steps recorded on the chants given up mean
+    // nothing for the new ones.
+    bool dropped = false;
+    bool unsaved = unsaved_;
+    runCommand(QString(), [this, &dropped, &unsaved](EditContext& ctx) {
+        FileCommandContext files{ctx.store, ctx.columns, ctx.catalogue, ctx.prompter, paths_};
+        files.unsaved = unsaved_;  // after the pending edits were stored
+        const CommandResult result = newCollection(files);
+        dropped = files.chantsDropped;
+        unsaved = files.unsaved;
+        return result;
+    }, Commit::First);
+    if (dropped) {
+        history_.clear();
+        emit historyChanged();
+    }
+    setUnsaved(unsaved);
+}
+
 void ChantDocument::save() {
     runCommand(QStringLiteral("Save"), [this](EditContext& ctx) {
         FileCommandContext files{ctx.store, ctx.columns, ctx.catalogue, ctx.prompter, paths_};

@@ -83,6 +83,8 @@ public:
     // File > Open, Save and Save As (entry/file_commands.h), each after storing the
     // pending edits. Giving up the chants loaded before forgets the undo history.
     void open();
+    // File > New: after the offer to save unsaved changes, one blank chant and no file.
+    void newChants();
     void save();
     void saveAs();
     // The chant files named when the program starts, read as Open reads a file whose

@@ -21,20 +21,51 @@ CommandResult noChant(bool changed = false) {
 
 }  // namespace
 
+std::vector<int> chantsNamed(const ChantStore& store, const QString& name) {
+    // The short name in full first, then a part of either name; letters in either case.
+    std::vector<int> exact;
+    std::vector<int> part;
+    for (int i = 1; i <= store.chantCount(); ++i) {
+        const Chant& c = store.chant(i);
+        if (c.shortName.compare(name, Qt::CaseInsensitive) == 0)
+            exact.push_back(i);
+        if (c.shortName.contains(name, Qt::CaseInsensitive) ||
+            c.fullName.contains(name, Qt::CaseInsensitive))
+            part.push_back(i);
+    }
+    return exact.size() == 1 ? exact : part;
+}
+
 CommandResult findChant(EditContext& ctx) {
     // The chant shown so far is given up whatever the answer.
     ctx.store.currentChant = 0;
     ctx.columns.resetSyllableWindow();
     QString answer;
-    const QString prompt =
-        QCoreApplication::translate("chant::ChantList", "Enter short name of chant");
-    if (!ctx.prompter.input(prompt, answer) || answer.isEmpty())
+    const QString prompt = QCoreApplication::translate(
+        "chant::ChantList", "Enter the short name of the chant, or a part of its short or full name");
+    if (!ctx.prompter.input(prompt, answer) || answer.trimmed().isEmpty())
         return noChant();
-    for (int i = 1; i <= ctx.store.chantCount(); ++i) {
-        if (ctx.store.chant(i).shortName == answer) {
-            ctx.store.currentChant = static_cast<qint16>(i);
-            return shown();
+    const std::vector<int> found = chantsNamed(ctx.store, answer.trimmed());
+    int chosen = found.size() == 1 ? found.front() : 0;
+    if (found.size() > 1) {
+        QStringList items;
+        for (const int i : found) {
+            const Chant& c = ctx.store.chant(i);
+            items << (c.fullName.isEmpty() ? QStringLiteral("%1  %2").arg(i).arg(c.shortName)
+                                           : QStringLiteral("%1  %2 \u2014 %3")
+                                                 .arg(QString::number(i), c.shortName, c.fullName));
         }
+        const int row = ctx.prompter.chooseItem(
+            QCoreApplication::translate("chant::ChantList", "%1 chants match \"%2\":")
+                .arg(QString::number(found.size()), answer.trimmed()),
+            items);
+        if (row < 0)
+            return noChant();
+        chosen = found.at(static_cast<size_t>(row));
+    }
+    if (chosen > 0) {
+        ctx.store.currentChant = static_cast<qint16>(chosen);
+        return shown();
     }
     ctx.prompter.message(QCoreApplication::translate("chant::ChantList", "Can't find it"),
                          Buttons::Ok);

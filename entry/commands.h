@@ -121,11 +121,15 @@ CommandResult storeLength(EditContext& ctx, int k, const QString& shownItem);
 
 // ---- Chant list (Chant menu) ----
 // Needs the pending edits stored first: all three. findChant gives up the current chant before it
-// asks "Enter short name of chant" (the window may show no chant before calling it), and
-// ends with Refresh::ShowNoChant when nothing is found ("Can't find it") or the answer is
-// empty. addChant focuses the full name. deleteChant asks "Are you sure?" ("No chant to delete"
+// asks for a name (the window may show no chant before calling it): the chant whose short
+// name it is, or else the chants whose short or full name holds it (letters in either
+// case), listed to choose from when there are several. It ends with Refresh::ShowNoChant
+// when nothing is found ("Can't find it"), the answer is empty or the list is cancelled.
+// addChant focuses the full name. deleteChant asks "Are you sure?" ("No chant to delete"
 // when none is current); deleting the only chant ends with Refresh::ShowNoChant.
 CommandResult findChant(EditContext& ctx);
+// The chants findChant finds for `name`, in their order.
+std::vector<int> chantsNamed(const ChantStore& store, const QString& name);
 CommandResult addChant(EditContext& ctx);
 CommandResult deleteChant(EditContext& ctx);
 

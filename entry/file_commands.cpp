@@ -5,6 +5,7 @@
 #include "files/chant_file.h"
 #include "files/file_saver.h"
 #include "model/app_paths.h"
+#include "model/vocabularies.h"
 #include "model/prompter.h"
 
 #include <QCoreApplication>
@@ -223,6 +224,29 @@ CommandResult openChantFiles(FileCommandContext& ctx, const QStringList& files) 
             ctx.store.currentChant = 0;
     }
     result.refresh = ctx.store.current() ? Refresh::ShowChant : Refresh::ShowNoChant;
+    return result;
+}
+
+CommandResult newCollection(FileCommandContext& ctx) {
+    WorkingDirectoryReset reset(ctx.paths);
+    CommandResult result;
+    if (ctx.unsaved && ctx.store.chantCount() > 0) {
+        const Answer answer = ctx.prompter.message(filetext::saveFirst(), Buttons::YesNoCancel);
+        if (answer == Answer::Cancel)
+            return result;
+        if (answer == Answer::Yes && writeChants(ctx, false) != SaveOutcome::Saved)
+            return result;
+    }
+    ctx.store.chants.clear();
+    ctx.store.chants.push_back(blankChant());
+    ctx.store.currentChant = 1;
+    ctx.columns.resetSyllableWindow();
+    ctx.paths.chantFilePath.clear();
+    ctx.unsaved = false;
+    ctx.chantsDropped = true;
+    result.changed = true;
+    result.refresh = Refresh::ShowChant;
+    result.focus = FocusTarget::FullName;
     return result;
 }
 

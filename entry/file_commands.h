@@ -52,6 +52,12 @@ enum class SaveOutcome {
 // when the Open was given up at the first question.
 CommandResult openChants(FileCommandContext& ctx);
 
+// File > New: offers to save first when there are unsaved changes, as Open does (Cancel,
+// or a save that is cancelled or fails, changes nothing); then the chants are one blank
+// chant, current, with no file to save to and nothing unsaved. The result asks to show it
+// with the keyboard in its full name.
+CommandResult newCollection(FileCommandContext& ctx);
+
 // The files named when the program starts: each is read as Open reads a file whose
 // chants are added to those loaded, without questions; one that cannot be read is
 // reported as Open reports it. The last file read becomes the one Save writes to, and

@@ -36,6 +36,29 @@ std::optional<NabcKept> nabcKeptOf(const Neume& neume) {
     return parseNabcKept(neume.intervalKind, neume.intervals);
 }
 
+QString nabcKeptReadable(IntervalKind intervalKind, const QString& intervals) {
+    const std::optional<NabcKept> kept = parseNabcKept(intervalKind, intervals);
+    if (!kept)
+        return QString();
+    if (kept->continues)
+        return QStringLiteral("+");
+    QStringList lines{kept->written};
+    lines << kept->moreLines;
+    for (QString& line : lines) {
+        QString spaced;
+        for (qsizetype at = 0; at < line.size(); ++at) {
+            const bool letter = at > 0 && at + 1 < line.size() && line[at] == QLatin1Char('l') &&
+                                (line[at + 1] == QLatin1Char('s') || line[at + 1] == QLatin1Char('t')) &&
+                                line[at - 1] != QLatin1Char(' ');
+            if (letter)
+                spaced += QLatin1Char(' ');
+            spaced += line[at];
+        }
+        line = spaced;
+    }
+    return lines.join(QStringLiteral(" | "));
+}
+
 QString nabcKeptLetters(IntervalKind intervalKind, const QString& intervals) {
     const std::optional<NabcKept> kept = parseNabcKept(intervalKind, intervals);
     if (!kept)

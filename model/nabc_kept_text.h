@@ -40,4 +40,8 @@ std::optional<NabcKept> parseNabcKept(IntervalKind intervalKind, const QString& 
 // order, separated by spaces; "" for any other intervals text.
 QString nabcKeptLetters(IntervalKind intervalKind, const QString& intervals);
 
+// Kept NABC as a person reads it: the descriptors with a space before each significant or
+// Tironian letter and " | " between the lines ("talsi8" -> "ta lsi8"); "" for other text.
+QString nabcKeptReadable(IntervalKind intervalKind, const QString& intervals);
+
 }  // namespace chant

@@ -41,6 +41,18 @@ bool Prompter::chooseInDialog(FileRequest::Purpose purpose) {
     return true;
 }
 
+int Prompter::chooseItem(const QString& prompt, const QStringList& items) {
+    QString text = prompt;
+    for (qsizetype i = 0; i < items.size(); ++i)
+        text += QStringLiteral("\n%1. %2").arg(i + 1).arg(items.at(i));
+    QString answer;
+    if (!input(text, answer))
+        return -1;
+    bool ok = false;
+    const int number = answer.trimmed().toInt(&ok);
+    return ok && number >= 1 && number <= items.size() ? number - 1 : -1;
+}
+
 int Prompter::choose(const QString& text, const QStringList& choices, int defaultChoice,
                      int escapeChoice) {
     Q_UNUSED(defaultChoice);

@@ -75,6 +75,10 @@ public:
     // message box whose Yes, No and Cancel stand for the first, second and third choice.
     virtual int choose(const QString& text, const QStringList& choices, int defaultChoice,
                        int escapeChoice);
+    // A modal list of `items` under `prompt` with OK and Cancel; returns the index of the
+    // item chosen, -1 when the user cancels. By default it is the input box with the items
+    // numbered in its prompt, answered with a number.
+    virtual int chooseItem(const QString& prompt, const QStringList& items);
 
     // The chant files' dialog: asks with the settings of dialog() and, on success, keeps
     // the chosen path in dialog().fileName and returns true; false when the user cancels.

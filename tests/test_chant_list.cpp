@@ -32,19 +32,35 @@ void TestChantList::find_data() {
     QTest::addColumn<QStringList>("shortNames");
     QTest::addColumn<int>("current");
     QTest::addColumn<QStringList>("inputs");  // empty list: the user cancels
+    QTest::addColumn<int>("listed");          // chants listed to choose from (0: no list)
+    QTest::addColumn<int>("choice");          // the row chosen in the list, -1 Cancel
     QTest::addColumn<int>("found");
     QTest::addColumn<QStringList>("messages");
     const QStringList kyGlKy{"Ky", "Gl", "Ky"};
-    QTest::newRow("first of two equal names") << kyGlKy << 2 << QStringList{"Ky"} << 1
-                                              << QStringList{};
-    QTest::newRow("second name") << kyGlKy << 1 << QStringList{"Gl"} << 2 << QStringList{};
-    QTest::newRow("case counts") << kyGlKy << 1 << QStringList{"ky"} << 0
-                                 << QStringList{"Can't find it"};
-    QTest::newRow("no trimming") << kyGlKy << 1 << QStringList{"Ky "} << 0
-                                 << QStringList{"Can't find it"};
-    QTest::newRow("empty answer") << kyGlKy << 2 << QStringList{""} << 0 << QStringList{};
-    QTest::newRow("cancelled") << kyGlKy << 2 << QStringList{} << 0 << QStringList{};
-    QTest::newRow("empty store") << QStringList{} << 0 << QStringList{"Ky"} << 0
+    QTest::newRow("two equal names, the second chosen")
+        << kyGlKy << 2 << QStringList{"Ky"} << 2 << 1 << 3 << QStringList{};
+    QTest::newRow("two equal names, list cancelled")
+        << kyGlKy << 2 << QStringList{"Ky"} << 2 << -1 << 0 << QStringList{};
+    QTest::newRow("second name") << kyGlKy << 1 << QStringList{"Gl"} << 0 << -1 << 2
+                                 << QStringList{};
+    QTest::newRow("either case") << kyGlKy << 1 << QStringList{"gL"} << 0 << -1 << 2
+                                 << QStringList{};
+    QTest::newRow("spaces around") << kyGlKy << 1 << QStringList{" Gl "} << 0 << -1 << 2
+                                   << QStringList{};
+    QTest::newRow("a part of the full name")
+        << QStringList{"Ky", "Gl", "Cr"} << 1 << QStringList{"l fu"} << 0 << -1 << 2
+        << QStringList{};
+    QTest::newRow("the short name in full before parts")
+        << QStringList{"Ky", "Kyrie", "Ky2"} << 2 << QStringList{"KY"} << 0 << -1 << 1
+        << QStringList{};
+    QTest::newRow("parts of several") << QStringList{"Kyrie", "Gl", "Kyrie2"} << 2
+                                      << QStringList{"yri"} << 2 << 0 << 1 << QStringList{};
+    QTest::newRow("nothing") << kyGlKy << 1 << QStringList{"Sanctus"} << 0 << -1 << 0
+                             << QStringList{"Can't find it"};
+    QTest::newRow("empty answer") << kyGlKy << 2 << QStringList{""} << 0 << -1 << 0
+                                  << QStringList{};
+    QTest::newRow("cancelled") << kyGlKy << 2 << QStringList{} << 0 << -1 << 0 << QStringList{};
+    QTest::newRow("empty store") << QStringList{} << 0 << QStringList{"Ky"} << 0 << -1 << 0
                                  << QStringList{"Can't find it"};
 }
 
@@ -52,6 +68,8 @@ void TestChantList::find() {
     QFETCH(QStringList, shortNames);
     QFETCH(int, current);
     QFETCH(QStringList, inputs);
+    QFETCH(int, listed);
+    QFETCH(int, choice);
     QFETCH(int, found);
     QFETCH(QStringList, messages);
     Editing e;
@@ -61,11 +79,21 @@ void TestChantList::find() {
     setWindow(e.columns.syllableAt, e.columns.syllableSlot, 3, 2);
     for (const QString& input : inputs)
         e.prompter.inputs.enqueue(input);
+    if (choice >= 0)
+        e.prompter.itemChoices.enqueue(choice);
     const auto chantsBefore = e.store.chants;
 
     const CommandResult r = findChant(e.ctx);
-    QCOMPARE(e.prompter.log.first(), QString("input:Enter short name of chant"));
+    QCOMPARE(e.prompter.log.first(),
+             QString("input:Enter the short name of the chant, or a part of its short or full name"));
     QCOMPARE(e.prompter.messages, messages);
+    QCOMPARE(int(e.prompter.itemLists.size()), listed > 0 ? 1 : 0);
+    if (listed > 0) {
+        QCOMPARE(int(e.prompter.itemLists.first().size()), listed);
+        // Each listed with its number, short and full name.
+        const QString first = e.prompter.itemLists.first().first();
+        QVERIFY2(first.contains(" full"), qPrintable(first));
+    }
     QCOMPARE(int(e.store.currentChant), found);
     QCOMPARE(r.refresh, found ? Refresh::ShowChant : Refresh::ShowNoChant);
     QCOMPARE(e.columns, ColumnState{});  // windows reset whatever the answer

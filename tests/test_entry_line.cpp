@@ -180,6 +180,9 @@ void TestEntryLine::marksTheWrongPart_data() {
                                    << "Letters are a to p (j or ? for a note without a pitch)";
     QTest::newRow("capital letter") << "a pe:Gh" << 5 << 1
                                     << "Letters are a to p (j or ? for a note without a pitch)";
+    QTest::newRow("second colon") << "a pe:gh:f" << 7 << 1
+                                  << "A neume has one ':' before its letters; a second neume "
+                                     "needs a space before it";
     QTest::newRow("no letters after colon")
         << "a pe: cl" << 4 << 1 << "Letters a to p follow ':' (j or ? for a note without a pitch)";
     QTest::newRow("letters without a name") << "a :g" << 2 << 1

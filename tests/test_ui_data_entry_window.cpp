@@ -157,7 +157,7 @@ void TestUiDataEntryWindow::controlsHaveTheirNamesTagsAndStates() {
         QCOMPARE(f.control<QPushButton>(indexed("Note1", k))->text(), QString::number(k));
         QCOMPARE(f.control<QCheckBox>(indexed("Verse", k))->text(), QStringLiteral("V"));
         QCOMPARE(f.control<QCheckBox>(indexed("Phrase", k))->text(), QStringLiteral("P"));
-        QCOMPARE(f.control<QLabel>(indexed("Label6", k))->text(), QStringLiteral("**"));
+        QCOMPARE(f.control<QLabel>(indexed("Label6", k))->text(), QString());  // no stray marks
         QVERIFY(!f.control<QLabel>(indexed("Label6", k))->property("tag").isValid());
         QVERIFY(f.control<QLineEdit>(indexed("SylText", k)));
         QVERIFY(!f.control<QComboBox>(indexed("Length", k))->property("tag").isValid());

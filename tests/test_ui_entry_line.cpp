@@ -149,6 +149,10 @@ void TestUiEntryLine::aWrongLineStaysMarked_data() {
     QTest::addColumn<QString>("mended");  // typed over the marked part
     QTest::newRow("a letter") << "Ky vi:fx" << "x"
                               << "Letters are a to p (j or ? for a note without a pitch)" << "g";
+    QTest::newRow("a second colon")
+        << "Ky vi:f:g" << ":"
+        << "A neume has one ':' before its letters; a second neume needs a space before it"
+        << " vi:";
     QTest::newRow("a name") << "Ky vi zz:g" << "zz" << "No neume type or NABC glyph \"zz\""
                             << "cl";
 }

@@ -91,7 +91,7 @@ void TestUiNeumeDetailsDialog::controls() {
 
     const QList<QPair<QString, QString>> labels{
         {"Label1", "Notes"},     {"clab", "c"},   {"tlab", "t"},
-        {"epilab", "epi"},       {"longlab", "long"}, {"Other", "Other Length"},
+        {"epilab", "epi"},       {"longlab", "long"}, {"blanklab", "none"}, {"Other", "Other Length"},
         {"Interval", "Note/end of interval"}, {"OthInt", "Other Interval"}};
     for (const auto& [name, text] : labels) {
         QLabel* label = child<QLabel>(dialog, name);

@@ -159,6 +159,8 @@ void TestUiRecovery::editsAreOfferedBackAtTheNextStart() {
     QCOMPARE(b.form()->fullNameField()->text(), QStringLiteral("Kyrie eleison"));
     QCOMPARE(b.frame()->windowTitle(), QStringLiteral("kyrie.cht[*] - Chant data entry"));
     QVERIFY(b.frame()->isWindowModified());
+    QCOMPARE(b.frame()->statusBar()->currentMessage(),
+             QStringLiteral("Restored the unsaved changes to kyrie.cht"));
 
     // Save writes it where it belongs, without a dialog; the copy goes.
     QTest::keyClick(b.frame(), Qt::Key_S, Qt::ControlModifier);
@@ -198,6 +200,9 @@ void TestUiRecovery::answers() {
              qPrintable(b.prompter.log.first()));
     QCOMPARE(int(b.chants().chantCount()), chantsAfter);
     QCOMPARE(b.frame()->isWindowModified(), answer == Answer::Yes);
+    QCOMPARE(b.frame()->statusBar()->currentMessage(),
+             answer == Answer::Yes ? QStringLiteral("Restored the chants not yet saved to a file")
+                                   : QString());
     QCOMPARE(copiesIn(home.data()), answer == Answer::No ? QStringList() : left);
 
     // File > Exit, not saving what was restored: a normal end, and the copy goes with it.
@@ -238,7 +243,7 @@ void TestUiRecovery::namedFileTakesItsCopyIntoAccount() {
     QCOMPARE(b.form()->document().path(), file);
     QVERIFY(b.frame()->isWindowModified());
     QCOMPARE(b.frame()->statusBar()->currentMessage(),
-             QStringLiteral("Recovered changes restored; not opened: kyrie.cht"));
+             QStringLiteral("Restored the unsaved changes to kyrie.cht"));
 
     // Discarding the copy of a named file opens the file as it is.
     b.program.reset();

@@ -301,6 +301,10 @@ bool LineReader::readLetters(QStringView letters, qsizetype offset, TypedNeume& 
             marks.push_back(static_cast<qint16>(c));
         else if (c == u'?')
             marks.push_back(0);
+        else if (c == u':')
+            return fail(offset + i, 1,
+                        EntryLineTexts::tr("A neume has one ':' before its letters; a second "
+                                           "neume needs a space before it"));
         else
             return fail(
                 offset + i, 1,

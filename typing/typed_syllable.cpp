@@ -7,9 +7,15 @@
 #include "model/prompter.h"
 #include "model/vocabularies.h"
 
+#include <QCoreApplication>
+
 namespace chant {
 
 namespace {
+
+struct TypedSyllableTexts {
+    Q_DECLARE_TR_FUNCTIONS(chant::TypedSyllable)
+};
 
 // The last note of syllables 1 .. before of `chant`, or nullptr.
 const Note* lastNoteBefore(const Chant& chant, int before) {
@@ -125,6 +131,21 @@ Syllable makeTypedSyllable(const TypedSyllable& typed, const Chant& chant, int p
         syllable.neumes.push_back(std::move(neume));
     }
     return syllable;
+}
+
+QString entryLinePlace(const ChantStore& store, const ColumnState& columns) {
+    const Chant* chant = store.current();
+    if (!chant)
+        return QString();
+    const int selected = columns.selectedSyllable();
+    if (!chant->hasSyllable(selected))
+        return TypedSyllableTexts::tr("as syllable %1").arg(chant->syllableCount() + 1);
+    const Syllable& s = chant->syllable(selected);
+    if (s.text.isEmpty() && s.neumeCount() == 0)
+        return TypedSyllableTexts::tr("into syllable %1").arg(selected);
+    if (s.text.isEmpty())
+        return TypedSyllableTexts::tr("after syllable %1").arg(selected);
+    return TypedSyllableTexts::tr("after syllable %1 “%2”").arg(QString::number(selected), s.text);
 }
 
 CommandResult enterTypedSyllable(EditContext& ctx, const TypedSyllable& typed) {

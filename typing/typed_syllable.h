@@ -29,4 +29,8 @@ Syllable makeTypedSyllable(const TypedSyllable& typed, const Chant& chant, int p
 // Changes nothing with no current chant, or with a chant of 32767 syllables (a beep).
 CommandResult enterTypedSyllable(EditContext& ctx, const TypedSyllable& typed);
 
+// Where the entry line's next syllable goes, as the line tells it: "after syllable 3
+// “ta”", "into syllable 2" (a blank one), "as syllable 1"; "" with no current chant.
+QString entryLinePlace(const ChantStore& store, const ColumnState& columns);
+
 }  // namespace chant

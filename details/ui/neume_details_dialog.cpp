@@ -3,6 +3,7 @@
 #include "details/ui/object_names.h"
 
 #include "model/twips.h"
+#include "model/nabc_kept_text.h"
 #include "model/prompter.h"
 
 #include <QButtonGroup>
@@ -83,9 +84,11 @@ void NeumeDetailsDialog::buildControls() {
     connect(detlist_, &QListWidget::itemDoubleClicked, this, [this] { okPressed(); });
 
     label(this, QLatin1String(detailsNames::kNotesLabel), tr("Notes"), 60, 2040, 600);
-    const char* rowLabelTexts[] = {"c", "t", "epi", "long", " "};
+    // Every row named; the last one is no mark.
+    const QString rowLabelTexts[] = {QStringLiteral("c"), QStringLiteral("t"), QStringLiteral("epi"),
+                                     QStringLiteral("long"), tr("none")};
     for (int r = 0; r < 5; ++r)
-        label(this, QLatin1String(detailsNames::kMarkRowLabels[r]), QLatin1String(rowLabelTexts[r]),
+        label(this, QLatin1String(detailsNames::kMarkRowLabels[r]), rowLabelTexts[r],
               60, kFrameTop + kRowTop + r * kRowStep, 540);
 
     for (int i = 1; i <= kColumns; ++i) {
@@ -134,6 +137,9 @@ void NeumeDetailsDialog::buildControls() {
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         // The items are put in in their sorted order: the blank item, then the codes.
         list->addItems(intervalListItems(i));
+        // What each code does to the note, where it is chosen.
+        for (int r = 0; r < list->count(); ++r)
+            list->item(r)->setToolTip(intervalCodeMeaning(list->item(r)->text().trimmed()));
         place(list, 5400, top, 1800, 855);
         intervalLists_[static_cast<size_t>(i)] = list;
     }
@@ -154,6 +160,22 @@ void NeumeDetailsDialog::buildControls() {
     cancel->setAutoDefault(false);
     place(cancel, 7560, 600, 1215, 375);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString NeumeDetailsDialog::intervalCodeMeaning(const QString& code) {
+    if (code == QLatin1String("a") || code == QLatin1String("s"))
+        return tr("%1: the note is higher than the one before (+)").arg(code);
+    if (code == QLatin1String("e") || code == QLatin1String("eq"))
+        return tr("%1: the note is at the same pitch as the one before (=)").arg(code);
+    if (code == QLatin1String("i") || code == QLatin1String("io") || code == QLatin1String("iu"))
+        return tr("%1: the note is lower than the one before (-)").arg(code);
+    if (code == QLatin1String("iv"))
+        return tr("%1: the note is a leap lower than the one before (--)").arg(code);
+    if (code == QLatin1String("m"))
+        return tr("%1: a semitone: a note higher becomes .5+, a note lower .5-").arg(code);
+    if (code == QLatin1String("x"))
+        return tr("%1: the note is long").arg(code);
+    return tr("No interval code");
 }
 
 void NeumeDetailsDialog::showDetailSelection(int index) {
@@ -207,7 +229,14 @@ void NeumeDetailsDialog::showForm(const DetailsForm& form) {
     }
     showIntervalCodes(form);
     otherText_->setText(form.otherText);
-    otherIntervalText_->setText(form.otherIntervalText);
+    // NABC kept from an imported score is shown as a person reads it, and kept as it is.
+    const QString readable = nabcKeptReadable(kNabcKeptIntervalKind, form.otherIntervalText);
+    keptNabc_ = readable.isEmpty() ? QString() : form.otherIntervalText;
+    otherIntervalText_->setReadOnly(!keptNabc_.isEmpty());
+    otherIntervalText_->setText(keptNabc_.isEmpty()
+                                    ? form.otherIntervalText
+                                    : tr("NABC: %1, kept from the import").arg(readable));
+    otherIntervalText_->setCursorPosition(0);
     noteLimit_->setText(form.noteLimitNotice);
     noteLimit_->setVisible(!form.noteLimitNotice.isEmpty());
 }
@@ -226,7 +255,7 @@ DetailsForm NeumeDetailsDialog::readForm() const {
         form.intervalCodes[column] = selectedText(intervalLists_[column]);
     }
     form.otherText = otherText_->text();
-    form.otherIntervalText = otherIntervalText_->text();
+    form.otherIntervalText = keptNabc_.isEmpty() ? otherIntervalText_->text() : keptNabc_;
     form.noteLimitNotice = noteLimit_->text();
     return form;
 }

@@ -49,6 +49,8 @@ protected:
 private:
     void buildControls();
     void showDetailSelection(int index);
+    // What interval code `code` does to its note, for the interval lists.
+    static QString intervalCodeMeaning(const QString& code);
     void showMarks(const DetailsForm& form);
     void showIntervalCodes(const DetailsForm& form);
 
@@ -62,6 +64,7 @@ private:
     std::array<QListWidget*, 8> intervalLists_{};
     QLineEdit* otherText_ = nullptr;
     QLineEdit* otherIntervalText_ = nullptr;
+    QString keptNabc_;  // the NABC an import kept in the neume's intervals, shown readably
     QLabel* noteLimit_ = nullptr;
 };
 

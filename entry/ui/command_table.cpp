@@ -62,6 +62,8 @@ const std::vector<MenuCaption>& windowMenus() {
 const std::vector<WindowCommand>& windowCommands() {
     using W = DataEntryWindow;
     static const std::vector<WindowCommand> commands{
+        item(on::kFileMenu, on::kNewItem, QT_TRANSLATE_NOOP("CommandTable", "&New"),
+             {QKeySequence(QKeySequence::New)}, &W::onNew),
         item(on::kFileMenu, on::kOpenItem, QT_TRANSLATE_NOOP("CommandTable", "&Open..."),
              {QKeySequence(QKeySequence::Open)}, &W::onOpen),
         item(on::kFileMenu, on::kSaveItem, QT_TRANSLATE_NOOP("CommandTable", "&Save..."),
@@ -103,6 +105,10 @@ const std::vector<WindowCommand>& windowCommands() {
         edit(on::kSyllableMenu, on::kDeleteSyllableItem,
              QT_TRANSLATE_NOOP("CommandTable", "&Delete"),
              QT_TRANSLATE_NOOP("UndoStep", "Delete syllable"), &deleteSyllable),
+        // The last syllable selected: a chant opened again is continued at its end.
+        edit(on::kSyllableMenu, on::kLastSyllableItem,
+             QT_TRANSLATE_NOOP("CommandTable", "Select &Last"),
+             QT_TRANSLATE_NOOP("UndoStep", "Last syllables"), &syllablesLast, {keys("Ctrl+End")}),
 
         edit(on::kNeumeMenu, on::kAddNeumeItem, QT_TRANSLATE_NOOP("CommandTable", "&Add"),
              QT_TRANSLATE_NOOP("UndoStep", "Add neume"), &addNeume),

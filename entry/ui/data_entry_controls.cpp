@@ -8,12 +8,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <iterator>
 
 namespace chant {
 
@@ -216,7 +219,7 @@ void DataEntryWindow::buildNeumeArea() {
         detailsButton_[i] = button(frame, objectname::detailsButton(k), tr("Details"), 60, 2280,
                             kColumnWidth - 120);
 
-        auto* details = new QLabel(QStringLiteral("**"), frame);
+        auto* details = new QLabel(frame);
         details->setWordWrap(true);
         details->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         place(details, objectname::detailsText(k), 80, 2720, kColumnWidth - 160, 540, false);
@@ -263,14 +266,36 @@ void DataEntryWindow::buildTemplates() {
     paletteLabels_.assign(1, templateLabel);
 }
 
+namespace {
+
+// The length words as the length boxes show them, in the order of lengthNames(); the files
+// keep the English words.
+const char* const kShownLengthWords[] = {
+    QT_TRANSLATE_NOOP("chant::NoteLengths", "Normal"),
+    QT_TRANSLATE_NOOP("chant::NoteLengths", "Long"),
+    QT_TRANSLATE_NOOP("chant::NoteLengths", "Short"),
+};
+
+}  // namespace
+
+QString DataEntryWindow::storedItem(const QComboBox* box, int k, int row) const {
+    const QStringList& names = box == notePosition(k) ? relPosNames() : lengthNames();
+    return row >= 0 && row < names.size() ? names.at(row) : QString();
+}
+
 void DataEntryWindow::fillLists() {
     for (int k = 1; k <= ColumnState::noteSlots; ++k) {
         notePosition(k)->clear();
         notePosition(k)->addItems(relPosNames());
     }
+    QStringList lengths;
+    for (qsizetype i = 0; i < lengthNames().size(); ++i)
+        lengths << (i < qsizetype(std::size(kShownLengthWords))
+                        ? QCoreApplication::translate("chant::NoteLengths", kShownLengthWords[i])
+                        : lengthNames().at(i));
     for (int k = 1; k <= ColumnState::noteSlots; ++k) {
         noteLength(k)->clear();
-        noteLength(k)->addItems(lengthNames());
+        noteLength(k)->addItems(lengths);
     }
     QStringList names;
     for (int t = 1; t <= catalogue_.neumeTypeCount; ++t)

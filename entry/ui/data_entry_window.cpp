@@ -15,8 +15,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QFocusEvent>
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -204,18 +204,11 @@ void DataEntryWindow::setNeumesDisplayed() {
 void DataEntryWindow::storePendingEdit() {
     if (store_.currentChant <= 0)
         return;
-    // The focus is elsewhere (another window of the frame, or no window is active): the
-    // control last edited here is stored as it is, and the focus stays where it is.
-    QWidget* focus = QApplication::focusWidget();
-    if (!isActiveWindow() || !focus || !isAncestorOf(focus)) {
-        if (QWidget* field = focusWidget())
-            storeField(field);
-        return;
-    }
-    shortNameField_->setFocus(Qt::OtherFocusReason);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    fullNameField_->setFocus(Qt::OtherFocusReason);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The control that has (or last had) the keyboard here is stored as it is, and the
+    // keyboard stays where it is: Undo, Redo and the menu commands that store first
+    // leave it in the entry line, a field or a list, as the user left it.
+    if (QWidget* field = focusWidget())
+        storeField(field);
 }
 
 bool DataEntryWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -231,10 +224,13 @@ bool DataEntryWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     if (event->type() == QEvent::KeyPress &&
+        typeIntoOpenList(watched, static_cast<QKeyEvent*>(event)))
+        return true;
+    if (event->type() == QEvent::KeyPress &&
         handleKey(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event)))
         return true;
-    if (event->type() == QEvent::FocusIn) {
-        // A type list or a box entered: a new name is typed.
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::Show) {
+        // A type list, a box or a box's list entered: a new name is typed.
         typedTypeName_.clear();
         typedItem_.clear();
     }
@@ -416,14 +412,51 @@ bool DataEntryWindow::moveBetweenRows(QWidget* field, bool down) {
     return false;
 }
 
+namespace {
+
+// The items of a relative-position or length box as the user sees them (the length words
+// in the interface's language).
+QStringList shownItems(const QComboBox* box) {
+    QStringList items;
+    for (int row = 0; row < box->count(); ++row)
+        items << box->itemText(row);
+    return items;
+}
+
+}  // namespace
+
+bool DataEntryWindow::typeIntoOpenList(QObject* watched, QKeyEvent* key) {
+    // The open list of a relative-position or length box: what is typed names the item
+    // exactly, as in the closed box, and Enter chooses it.
+    for (int k = 1; k <= kColumnCount; ++k) {
+        for (QComboBox* box : {notePosition(k), noteLength(k)}) {
+            if (watched != box->view())
+                continue;
+            if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+                return false;
+            const QString text = key->text();
+            if (text.isEmpty() || !text.at(0).isPrint() || text.at(0).isSpace())
+                return false;
+            const int row = typedChoice(shownItems(box), typedItem_, text);
+            if (row < 0)
+                prompter_.beep();
+            else
+                box->view()->setCurrentIndex(box->model()->index(row, box->modelColumn()));
+            return true;
+        }
+    }
+    return false;
+}
+
 void DataEntryWindow::chooseTypedItem(QComboBox* box, int k, const QString& text) {
-    const int row = typedChoice(box == notePosition(k) ? relPosNames() : lengthNames(), typedItem_, text);
+    const int row = typedChoice(shownItems(box), typedItem_, text);
     if (row < 0) {
         prompter_.beep();
         return;
     }
     box->setCurrentIndex(row);
-    const QString item = box->itemText(row);
+    // Stored by its English name, whatever the list shows.
+    const QString item = storedItem(box, k, row);
     if (box == notePosition(k))
         document_.runCommand(QStringLiteral(QT_TRANSLATE_NOOP("UndoStep", "Relative position")),
                    [k, item](EditContext& ctx) { return storeNotePosition(ctx, k, item); });
@@ -583,13 +616,16 @@ void DataEntryWindow::connectControls() {
                 QStringLiteral(QT_TRANSLATE_NOOP("UndoStep", "Quilisma")),
                 [k, checked](EditContext& ctx) { return storeQuilisma(ctx, k, checked); });
         });
+        // The open lists: typing there chooses as in the closed box.
+        notePosition_[i]->view()->installEventFilter(this);
+        noteLength_[i]->view()->installEventFilter(this);
         connect(notePosition_[i], &QComboBox::activated, this, [this, k](int index) {
-            const QString item = notePosition(k)->itemText(index);
+            const QString item = storedItem(notePosition(k), k, index);
             document_.runCommand(QStringLiteral(QT_TRANSLATE_NOOP("UndoStep", "Relative position")),
                        [k, item](EditContext& ctx) { return storeNotePosition(ctx, k, item); });
         });
         connect(noteLength_[i], &QComboBox::activated, this, [this, k](int index) {
-            const QString item = noteLength(k)->itemText(index);
+            const QString item = storedItem(noteLength(k), k, index);
             document_.runCommand(QStringLiteral(QT_TRANSLATE_NOOP("UndoStep", "Length")),
                        [k, item](EditContext& ctx) { return storeLength(ctx, k, item); });
         });
@@ -623,6 +659,7 @@ void DataEntryWindow::backgroundClicked() {
 // ---------------------------------------------------------------------------------------
 // File menu and exit
 
+void DataEntryWindow::onNew() { document_.newChants(); }
 void DataEntryWindow::onOpen() { document_.open(); }
 void DataEntryWindow::onSave() { document_.save(); }
 void DataEntryWindow::onSaveAs() { document_.saveAs(); }

@@ -117,6 +117,7 @@ public:
     // message beside it that says what in a line could not be read.
     EntryLineField* entryLine() const { return entryLine_; }
     QLabel* entryLineMessage() const { return entryLineMessage_; }
+    QLabel* entryLinePlace() const { return entryLinePlace_; }
     // The NABC glyphs the entry line knows come from the table beside this catalogue
     // file, read when the first line is entered.
     void setEntryLineCatalogue(const QString& cataloguePath);
@@ -136,6 +137,7 @@ public:
 
 public slots:
     // File menu.
+    void onNew();
     void onOpen();
     void onSave();
     void onSaveAs();
@@ -209,6 +211,9 @@ private:
     // A key typed into relative-position or length box `box` of note column k chooses
     // the item named by what was typed into the box (entry/typed_choice.h).
     void chooseTypedItem(QComboBox* box, int k, const QString& text);
+    bool typeIntoOpenList(QObject* watched, QKeyEvent* key);
+    // The name the files store for row `row` of column k's relative-position or length box.
+    QString storedItem(const QComboBox* box, int k, int row) const;
     // Letters typed into a type list choose the first type whose name begins with them.
     void typeIntoTypeList(QListWidget* list, const QString& text);
     bool showTypeNamed(QListWidget* list, const QString& beginning);
@@ -296,9 +301,12 @@ private:
     void buildEntryLine();
     void enterLine();
     void showEntryLineMessage(const QString& message);
+    // Tells under the entry line where its next syllable goes.
+    void showEntryLinePlace();
     const NabcTable& entryLineTable();
     EntryLineField* entryLine_ = nullptr;
     QLabel* entryLineMessage_ = nullptr;
+    QLabel* entryLinePlace_ = nullptr;
     QString entryLineCatalogue_;
     std::shared_ptr<NabcTable> entryLineTable_;  // read at the first line
     QString entryLineTableProblem_;

@@ -19,6 +19,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 
 namespace chant {
 
@@ -34,22 +35,33 @@ constexpr int kFieldHeight = 330;
 constexpr int kMessageLeft = 7700;
 constexpr int kMessageWidth = 4100;
 constexpr int kMessageHeight = 570;  // two lines
+constexpr int kPlaceTop = kTop + kFieldHeight + 30;
+constexpr int kPlaceHeight = 255;
 constexpr int kBottomMargin = 300;
 
-// Lets Ctrl+E reach Edit > Entry line whichever field has the keyboard: on X11 a text field
-// takes Ctrl+E for itself (to the end of the line, as in Emacs) before any shortcut.
+// Lets Ctrl+E reach Edit > Entry line, and Ctrl+End Syllable > Select Last, whichever field
+// has the keyboard: on X11 a text field takes Ctrl+E for itself (to the end of the line, as
+// in Emacs) and Ctrl+End (to the end of the text) before any shortcut.
+// Ctrl+End only in the data-entry window: elsewhere (the help) it keeps its own meaning.
 class EntryLineShortcutFirst : public QObject {
 public:
-    using QObject::QObject;
-    bool eventFilter(QObject*, QEvent* event) override {
+    EntryLineShortcutFirst(QWidget* window, QObject* parent) : QObject(parent), window_(window) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::ShortcutOverride)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->keyCombination() != QKeyCombination(Qt::ControlModifier, Qt::Key_E))
+        const bool toEnd = key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_End);
+        if (key->keyCombination() != QKeyCombination(Qt::ControlModifier, Qt::Key_E) && !toEnd)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (toEnd && (!widget || !window_ || !window_->isAncestorOf(widget)))
             return false;
         event->ignore();  // no widget claims it: the shortcut runs
         return true;
     }
+
+private:
+    QPointer<QWidget> window_;
 };
 
 }  // namespace
@@ -139,6 +151,17 @@ void DataEntryWindow::buildEntryLine() {
     entryLineMessage_->setGeometry(twips::toPixels(*entryLineMessage_, kMessageLeft, kTop + 20,
                                                    kMessageWidth, kMessageHeight));
 
+    // Where the next syllable goes, under the field.
+    entryLinePlace_ = new QLabel(this);
+    entryLinePlace_->setObjectName(objectname::kEntryLinePlace);
+    entryLinePlace_->setGeometry(twips::toPixels(*entryLinePlace_, kFieldLeft, kPlaceTop,
+                                                 kFieldWidth, kPlaceHeight));
+    entryLinePlace_->setEnabled(false);  // drawn grey: a hint, not a control
+    connect(&document_, &ChantDocument::changed, this, &DataEntryWindow::showEntryLinePlace);
+    connect(&document_, &ChantDocument::columnsChanged, this,
+            &DataEntryWindow::showEntryLinePlace);
+    connect(&document_, &ChantDocument::commandRan, this, &DataEntryWindow::showEntryLinePlace);
+
     setFixedSize(width(), std::max(height(), twips::toPixelsY(*this, kTop + kMessageHeight +
                                                                          kBottomMargin)));
 
@@ -148,7 +171,7 @@ void DataEntryWindow::buildEntryLine() {
 
     // Edit > Entry line (Ctrl+E) is in the command table; its shortcut comes first.
     if (QAction* item = menuItem(objectname::kEntryLineItem))
-        qApp->installEventFilter(new EntryLineShortcutFirst(item));
+        qApp->installEventFilter(new EntryLineShortcutFirst(this, item));
 }
 
 void DataEntryWindow::setEntryLineCatalogue(const QString& cataloguePath) {
@@ -172,6 +195,10 @@ const NabcTable& DataEntryWindow::entryLineTable() {
 
 void DataEntryWindow::showEntryLineMessage(const QString& message) {
     entryLineMessage_->setText(message);
+}
+
+void DataEntryWindow::showEntryLinePlace() {
+    entryLinePlace_->setText(chant::entryLinePlace(store_, columns_));
 }
 
 void DataEntryWindow::onEntryLine() {

@@ -54,6 +54,7 @@ inline constexpr char kEntryLineRule[] = "Line4";
 inline constexpr char kEntryLineLabel[] = "EntryLineLabel";
 inline constexpr char kEntryLine[] = "EntryLine";
 inline constexpr char kEntryLineMessage[] = "EntryLineMessage";
+inline constexpr char kEntryLinePlace[] = "EntryLinePlace";
 
 // A control of column k (1..5), or of palette button or type j: "SylText(3)".
 inline QString indexed(const char* name, int k) {
@@ -88,6 +89,7 @@ inline constexpr char kNoteMenu[] = "mnuNoteMenu";
 inline constexpr char kWindowMenu[] = "MnuWindow";
 
 // The menu items.
+inline constexpr char kNewItem[] = "mnuNewItem";
 inline constexpr char kOpenItem[] = "mnuOpenItem";
 inline constexpr char kSaveItem[] = "mnuSaveItem";
 inline constexpr char kSaveAsItem[] = "MnuSaveAs";
@@ -104,6 +106,7 @@ inline constexpr char kDeleteChantItem[] = "mnuDeleteItem";
 inline constexpr char kAddSyllableItem[] = "mnuAddSyllableItem";
 inline constexpr char kInsertSyllableItem[] = "mnuInsertSyllableItem";
 inline constexpr char kDeleteSyllableItem[] = "mnuDeleteSyllableItem";
+inline constexpr char kLastSyllableItem[] = "mnuLastSyllableItem";
 inline constexpr char kAddNeumeItem[] = "mnuAddNeumeItem";
 inline constexpr char kInsertNeumeItem[] = "mnuInsertNeumeItem";
 inline constexpr char kDeleteNeumeItem[] = "mnuDeleteNeumeItem";

@@ -52,4 +52,10 @@ void ScriptedPrompter::messageList(const QString& heading,
     lists.append({heading, messages, total});
 }
 
+int ScriptedPrompter::chooseItem(const QString& prompt, const QStringList& items) {
+    log.append(QStringLiteral("items:") + prompt);
+    itemLists.append(items);
+    return itemChoices.isEmpty() ? -1 : itemChoices.dequeue();
+}
+
 }  // namespace chanttest

@@ -51,6 +51,10 @@ public:
     void beep() override;
     void messageList(const QString& heading, const std::vector<chant::ListedMessage>& messages,
                      qint64 total) override;
+    // Logged as "items:<prompt>"; answered from `itemChoices` (an empty queue cancels).
+    int chooseItem(const QString& prompt, const QStringList& items) override;
+    QQueue<int> itemChoices;
+    QList<QStringList> itemLists;  // the items of each list shown
 };
 
 }  // namespace chanttest
