@@ -10,10 +10,12 @@
 #include "model/app_paths.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScreen>
 
 namespace chant {
 
@@ -104,9 +106,36 @@ void AnalysisWindows::place(QWidget* window) {
     // Closable like the display windows: Ctrl+W and Ctrl+F4 reach Window > Close Window.
     QMdiSubWindow* sub = frame_->addChild(window, false, true);
     sub->resize(sub->sizeHint().expandedTo(window->size()));
-    // At the lower right, where it covers the least of the data-entry window's columns.
-    const QSize area = frame_->mdiArea()->viewport()->size();
-    sub->move(qMax(0, area.width() - sub->width()), qMax(0, area.height() - sub->height()));
+    // Beside the data-entry window's columns (over its palette), the frame made wider for
+    // it when the screen has room; under the result windows already open there, so that
+    // none covers another.
+    const QWidget* area = frame_->mdiArea()->viewport();
+    const QWidget* lastColumn = form_->noteLength(DataEntryWindow::kColumnCount);
+    const int columnsEnd = lastColumn->mapTo(area, QPoint(lastColumn->width(), 0)).x() + 12;
+    int areaWidth = area->width();  // the frame's new size may come later from the system
+    if (const int lacking = columnsEnd + sub->width() - areaWidth;
+        lacking > 0 && !frame_->isMaximized() && !frame_->isFullScreen() && frame_->screen()) {
+        const int room = frame_->screen()->availableGeometry().right() -
+                         frame_->frameGeometry().right();
+        if (room > 0) {
+            frame_->resize(frame_->width() + qMin(lacking, room), frame_->height());
+            areaWidth += qMin(lacking, room);
+        }
+    }
+    int top = 0;
+    for (QWidget* other : {static_cast<QWidget*>(letterCheck_), static_cast<QWidget*>(search_),
+                           static_cast<QWidget*>(statistics_)}) {
+        QMdiSubWindow* otherSub = subWindowOf(other);
+        if (otherSub && otherSub != sub && otherSub->isVisible())
+            top = qMax(top, otherSub->geometry().bottom() + 1);
+    }
+    const int height = area->height() - top >= sub->minimumSizeHint().height()
+                           ? qMin(sub->height(), area->height() - top)
+                           : qMin(sub->height(), area->height());
+    if (area->height() - top < sub->minimumSizeHint().height())
+        top = 0;  // no room left under them: at the top again
+    sub->resize(sub->width(), height);
+    sub->move(qMax(0, areaWidth - sub->width()), top);
 }
 
 void AnalysisWindows::bringForward(QWidget* window) {

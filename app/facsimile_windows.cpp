@@ -3,22 +3,24 @@
 #include "app/main_frame.h"
 #include "app/object_names.h"
 #include "entry/chant_document.h"
+#include "entry/commands.h"
 #include "entry/show_place.h"
 #include "entry/ui/data_entry_window.h"
 #include "entry/ui/entry_line_field.h"
 #include "facsimile/ui/facsimile_window.h"
+#include "facsimile/ui/object_names.h"
 #include "facsimile/ui/page_images.h"
 #include "facsimile/ui/tiled_image.h"
 #include "model/app_paths.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QListWidget>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
+#include <QToolBar>
 
 #include <algorithm>
 
@@ -55,22 +57,18 @@ void FacsimileWindows::show() {
     document_.storePendingEdits();
     if (!window_) {
         window_ = new FacsimileWindow(*this, *images_);
-        QMdiSubWindow* sub = frame_->addChild(window_, false, true);
-        // The page stays in sight while the data-entry window is worked in: it floats
-        // above the other child windows, at the right, beside the columns (over the
-        // palette when the frame is narrow), as high as the frame.
-        sub->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-        const QWidget* area = frame_->mdiArea()->viewport();
-        const QWidget* lastColumn = form_->syllableText(ColumnState::syllableSlots);
-        const int columnsEnd =
-            lastColumn->mapTo(area, QPoint(lastColumn->width(), 0)).x() + 12;
-        const int width = qMax(qMin(480, area->width()), area->width() - columnsEnd);
-        sub->setGeometry(area->width() - width, 0, width, area->height());
+        // Beside the data-entry window, not over it: a side window of the frame that the
+        // user moves and sizes, wide enough for every action of its tool bar.
+        int width = window_->sizeHint().width();
+        if (const auto* tools = window_->findChild<QToolBar*>())
+            width = std::max(width, tools->sizeHint().width() + 24);
+        frame_->addSideWindow(window_, QStringLiteral("FacsimileDock"), width);
     }
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(window_->parentWidget())) {
-        sub->show();
-        frame_->mdiArea()->setActiveSubWindow(sub);
-        sub->raise();
+    if (auto* dock = qobject_cast<QDockWidget*>(window_->parentWidget())) {
+        dock->show();
+        dock->raise();
+        if (auto* page = window_->findChild<QWidget*>(QLatin1String(objectname::facsimile::kPageView)))
+            page->setFocus(Qt::OtherFocusReason);
     }
     if (current_.syllable == 0)
         current_ = ZoneOwner{document_.columns().selectedSyllable(), 0};
@@ -93,6 +91,29 @@ std::optional<ZoneOwner> FacsimileWindows::ownerOfField(const QWidget* field) co
 void FacsimileWindows::focusChanged(QWidget* now) {
     if (!now || !form_->isAncestorOf(now))
         return;
+    // A click into a syllable's text while the page is open makes that syllable the zone's
+    // target, and the selected syllable too, as its column's number does.
+    for (int k = 1; k <= kColumnCount && window_ && window_->isVisible(); ++k) {
+        if (now != form_->syllableText(k) || document_.columns().syllableSlot == k)
+            continue;
+        const int syllable = document_.columns().syllableAt[k];
+        const Chant* chant = currentChant();
+        if (!chant || !chant->hasSyllable(syllable))
+            break;
+        // After the focus change has ended: the field left was stored on leaving it.
+        QMetaObject::invokeMethod(this, [this, k, syllable] {
+            if (document_.columns().syllableAt[k] != syllable)
+                return;
+            document_.runCommand(QStringLiteral(QT_TRANSLATE_NOOP("UndoStep", "Select syllable")),
+                                 [k](EditContext& ctx) {
+                                     CommandResult result = selectSyllableColumn(ctx, k);
+                                     result.focus = FocusTarget::Unchanged;
+                                     return result;
+                                 },
+                                 ChantDocument::Commit::First);  // what was typed meanwhile
+        }, Qt::QueuedConnection);
+        break;
+    }
     ZoneOwner current = current_;
     if (const std::optional<ZoneOwner> owner = ownerOfField(now))
         current = *owner;

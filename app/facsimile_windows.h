@@ -1,4 +1,4 @@
-// Chant > Facsimile: the facsimile window as a child window of the frame, following the
+// Chant > Facsimile: the facsimile window beside the data-entry window, following the
 // data-entry window (its chant, its selection) and changing the chants through it, so that
 // each change is a step of the undo history.
 #pragma once

@@ -6,13 +6,18 @@
 #include "model/twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QFileInfo>
-#include <QScreen>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
+
+#include <algorithm>
 
 namespace chant {
 
@@ -109,6 +114,83 @@ QMdiSubWindow* MainFrame::addChild(QWidget* child, bool fixedSize, bool closable
     return window;
 }
 
+QDockWidget* MainFrame::addSideWindow(QWidget* window, const QString& name, int width) {
+    auto* dock = new QDockWidget(window->windowTitle(), this);
+    dock->setObjectName(name);
+    dock->setAttribute(Qt::WA_DeleteOnClose);
+    dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                      QDockWidget::DockWidgetFloatable);
+    dock->setWidget(window);
+    Qt::DockWidgetArea area = Qt::RightDockWidgetArea;
+    bool floating = false;
+    QRect floatingGeometry;
+    if (!layoutFile_.isEmpty()) {
+        const QSettings settings(layoutFile_, QSettings::IniFormat);
+        const QString key = name + QLatin1Char('/');
+        const int kept = settings.value(key + QStringLiteral("area"), int(area)).toInt();
+        if (kept == Qt::LeftDockWidgetArea || kept == Qt::RightDockWidgetArea ||
+            kept == Qt::TopDockWidgetArea || kept == Qt::BottomDockWidgetArea)
+            area = static_cast<Qt::DockWidgetArea>(kept);
+        width = std::max(120, settings.value(key + QStringLiteral("width"), width).toInt());
+        floating = settings.value(key + QStringLiteral("floating"), false).toBool();
+        floatingGeometry = settings.value(key + QStringLiteral("geometry")).toRect();
+    }
+    addDockWidget(area, dock);
+    // Wider by the dock, as far as the screen allows, so that the children keep their room.
+    if (!isMaximized() && !isFullScreen() && screen() && !floating &&
+        (area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea)) {
+        const QRect available = screen()->availableGeometry();
+        const QRect outer = frameGeometry();
+        const int grow = std::min(width, std::max(0, available.width() - outer.width()));
+        if (grow > 0) {
+            // Moved left as far as it would stick out on the right.
+            const int overflow = outer.right() + grow - available.right();
+            if (overflow > 0)
+                move(std::max(available.left(), outer.left() - overflow), outer.top());
+            resize(this->width() + grow, height());
+        }
+    }
+    dock->show();
+    resizeDocks({dock}, {width},
+                area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea ? Qt::Horizontal
+                                                                                  : Qt::Vertical);
+    if (floating) {
+        dock->setFloating(true);
+        if (floatingGeometry.isValid())
+            dock->setGeometry(floatingGeometry);
+    }
+    connect(dock, &QDockWidget::dockLocationChanged, this, [this, dock] { rememberSideWindow(dock); });
+    connect(dock, &QDockWidget::topLevelChanged, this, [this, dock] { rememberSideWindow(dock); });
+    dock->installEventFilter(this);
+    return dock;
+}
+
+void MainFrame::rememberSideWindow(QDockWidget* dock) const {
+    if (layoutFile_.isEmpty() || !dock)
+        return;
+    QSettings settings(layoutFile_, QSettings::IniFormat);
+    const QString key = dock->objectName() + QLatin1Char('/');
+    const Qt::DockWidgetArea area = dockWidgetArea(dock);
+    if (area != Qt::NoDockWidgetArea)
+        settings.setValue(key + QStringLiteral("area"), int(area));
+    settings.setValue(key + QStringLiteral("floating"), dock->isFloating());
+    if (dock->isFloating())
+        settings.setValue(key + QStringLiteral("geometry"), dock->geometry());
+    else
+        settings.setValue(key + QStringLiteral("width"),
+                          area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea
+                              ? dock->height()
+                              : dock->width());
+}
+
+bool MainFrame::eventFilter(QObject* watched, QEvent* event) {
+    // A side window's size and place as the user left them, kept when it closes.
+    if (event->type() == QEvent::Close)
+        if (auto* dock = qobject_cast<QDockWidget*>(watched))
+            rememberSideWindow(dock);
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void MainFrame::setSharedMenus(QWidget* child) {
     sharedMenus_ = child;
     showMenusFor(mdiArea_->activeSubWindow());
@@ -160,6 +242,16 @@ void MainFrame::showToFit(QWidget* child) {
 }
 
 void MainFrame::closeActiveChild() {
+    // A side window that has the keyboard closes first.
+    if (QWidget* focus = QApplication::focusWidget()) {
+        for (QDockWidget* dock : findChildren<QDockWidget*>()) {
+            if (dock->isVisible() && dock->isAncestorOf(focus) &&
+                dock->features().testFlag(QDockWidget::DockWidgetClosable)) {
+                dock->close();
+                return;
+            }
+        }
+    }
     QMdiSubWindow* active = mdiArea_->activeSubWindow();
     if (active && (active->windowFlags() & Qt::WindowCloseButtonHint))
         active->close();
@@ -274,6 +366,8 @@ void MainFrame::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
+    for (QDockWidget* dock : findChildren<QDockWidget*>())
+        rememberSideWindow(dock);
     if (help_)
         help_->close();
     emit closed();

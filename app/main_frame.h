@@ -14,6 +14,7 @@
 
 #include <functional>
 
+class QDockWidget;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -35,6 +36,16 @@ public:
     // when closed.
     QMdiSubWindow* addChild(QWidget* child, bool fixedSize, bool closable = false,
                             QPoint at = QPoint(0, 0));
+
+    // Puts `window` beside the child windows, in a dock named `name` that the user can move
+    // to another side of the frame, size or float; where it stood and how wide it was are
+    // remembered between sessions in the settings file (setLayoutFile), else it stands at
+    // the right, `width` wide. The frame grows by its width as far as the screen allows.
+    // Its close button, and Window > Close Window while it has the keyboard, close it and
+    // delete `window`.
+    QDockWidget* addSideWindow(QWidget* window, const QString& name, int width);
+    // The file the places and sizes of the side windows are kept in ("": none kept).
+    void setLayoutFile(const QString& path) { layoutFile_ = path; }
 
     // The child whose menus stay in the menu bar while a child without menus is active.
     void setSharedMenus(QWidget* child);
@@ -70,6 +81,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showMenusFor(QMdiSubWindow* window);
@@ -85,6 +97,8 @@ private:
     std::function<bool()> closeGuard_;
     QWidget* sharedMenus_ = nullptr;
     bool unsaved_ = false;  // the chants hold changes that no file has yet
+    QString layoutFile_;
+    void rememberSideWindow(QDockWidget* dock) const;
 };
 
 }  // namespace chant

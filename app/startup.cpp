@@ -42,6 +42,9 @@ Program::~Program() {
 
 void Program::buildWindows() {
     frame_ = std::make_unique<MainFrame>();
+    // Where the side windows stood and how wide, kept in the application data folder.
+    if (!paths.dataPath.isEmpty())
+        frame_->setLayoutFile(paths.dataPath + QStringLiteral("/window-layout.ini"));
     dataEntry_ = new DataEntryWindow(document);
     dataEntry_->loadSamples();
     frame_->addChild(dataEntry_, true);

@@ -5,6 +5,8 @@
 #include "support/support.h"
 #include "entry/ui/data_entry_window.h"
 #include "entry/ui/entry_line_field.h"
+#include "app/facsimile_windows.h"
+#include "facsimile/ui/facsimile_window.h"
 #include "details/ui/object_names.h"
 #include "model/nabc_kept_text.h"
 #include "program_fixture.h"
@@ -12,6 +14,9 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
+#include <QDockWidget>
+#include <QToolBar>
+#include <QToolButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -33,6 +38,11 @@ QStringList textsOf(const Chant& chant) {
     for (const Syllable& s : chant.syllables)
         texts << s.text;
     return texts;
+}
+
+QDockWidget* facsimileDock(Started& s) {
+    FacsimileWindow* window = s.program->facsimileWindows()->window();
+    return window ? qobject_cast<QDockWidget*>(window->parentWidget()) : nullptr;
 }
 
 // A line typed into the field that has the keyboard, then Enter.
@@ -60,6 +70,9 @@ private slots:
     void findListsTheChantsThatMatch();
     void withoutAChantTheColumnsShowNothing();
     void neumeDetailsNamesEveryRowAndReadsKeptNabc();
+    void checkLettersAndSearchOpenBesideTheColumns();
+    void withTheFacsimileOpenAClickedSyllableIsSelected();
+    void theFacsimileStandsBesideTheColumns();
 };
 
 // Ctrl+E, a line, Enter, Ctrl+Z (or Edit > Undo with the mouse): the next line typed is a
@@ -142,6 +155,9 @@ void TestUiFirstSteps::theUnsavedMarkStaysWhenChildWindowsClose() {
     QWidget* opened = nullptr;
     if (window == QLatin1String("Facsimile")) {
         QVERIFY(chooseWithMouse(s.frame(), QStringLiteral("Chant"), QStringLiteral("Facsimile")));
+        QTRY_VERIFY(facsimileDock(s) && facsimileDock(s)->isVisible());
+        opened = facsimileDock(s);
+        QTRY_VERIFY(opened->isAncestorOf(focused()));
     } else if (window == QLatin1String("Display Neumes")) {
         QTest::mouseClick(s.form()->findChild<QPushButton*>(QStringLiteral("displayy")),
                           Qt::LeftButton);
@@ -159,6 +175,8 @@ void TestUiFirstSteps::theUnsavedMarkStaysWhenChildWindowsClose() {
     QPointer<QWidget> gone = opened;
     if (byKey) {
         QTRY_VERIFY(opened->isActiveWindow());
+        if (QWidget* inside = focused())
+            QVERIFY(inside == opened || opened->isAncestorOf(inside));
         press(Qt::Key_W, Qt::ControlModifier);
     } else {
         opened->close();  // what its close button does
@@ -403,6 +421,99 @@ void TestUiFirstSteps::neumeDetailsNamesEveryRowAndReadsKeptNabc() {
     const Neume& kept = s.chants().chant(1).syllable(1).neume(1);
     QCOMPARE(kept.intervals, QStringLiteral("nabc:talsi8"));
     QCOMPARE(kept.intervalKind, kNabcKeptIntervalKind);
+}
+
+// Check Letters (Ctrl+L) and Search (Ctrl+Shift+F): neither covers the other, nor, where
+// the screen has room, the data-entry window's columns.
+void TestUiFirstSteps::checkLettersAndSearchOpenBesideTheColumns() {
+    Started s({chantOf(3)});
+    QTest::mouseClick(s.form()->syllableText(1), Qt::LeftButton);
+    QMdiArea* area = s.frame()->mdiArea();
+    press(Qt::Key_L, Qt::ControlModifier);
+    QTRY_VERIFY(area->activeSubWindow() && area->activeSubWindow()->widget() != s.form());
+    QMdiSubWindow* check = area->activeSubWindow();
+    QTest::mouseClick(s.form()->syllableText(1), Qt::LeftButton);  // back to the columns
+    QTRY_COMPARE(area->activeSubWindow()->widget(), static_cast<QWidget*>(s.form()));
+    press(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_VERIFY(area->activeSubWindow() && area->activeSubWindow() != check &&
+                area->activeSubWindow()->widget() != s.form());
+    QMdiSubWindow* search = area->activeSubWindow();
+    QVERIFY2(!check->geometry().intersects(search->geometry()),
+             qPrintable(QStringLiteral("Check Letters at %1,%2 %3x%4, Search at %5,%6 %7x%8")
+                            .arg(check->x()).arg(check->y()).arg(check->width()).arg(check->height())
+                            .arg(search->x()).arg(search->y()).arg(search->width())
+                            .arg(search->height())));
+    QWidget* viewport = area->viewport();
+    QWidget* last = s.form()->noteLength(DataEntryWindow::kColumnCount);
+    const int columnsEnd = last->mapTo(viewport, QPoint(last->width(), 0)).x();
+    if (!s.frame()->isMaximized()) {
+        QVERIFY(check->x() >= columnsEnd);
+        QVERIFY(search->x() >= columnsEnd);
+    }
+}
+
+// The facsimile open: a click into a syllable's text selects that syllable (its number
+// turns magenta), and the text typed there is still stored.
+void TestUiFirstSteps::withTheFacsimileOpenAClickedSyllableIsSelected() {
+    Started s({chantOf(4)});
+    QTest::mouseClick(s.form()->syllableText(1), Qt::LeftButton);
+    QVERIFY(chooseWithMouse(s.frame(), QStringLiteral("Chant"), QStringLiteral("Facsimile")));
+    QTRY_VERIFY(facsimileDock(s) && facsimileDock(s)->isVisible());
+    QCOMPARE(s.program->document.columns().selectedSyllable(), qint16(1));
+    typeInto(s.form()->syllableText(3), QStringLiteral("tus"));
+    QTRY_COMPARE(s.program->document.columns().selectedSyllable(), qint16(3));
+    QCOMPARE(focused(), static_cast<QWidget*>(s.form()->syllableText(3)));
+    press(Qt::Key_Tab);
+    QTRY_COMPARE(s.chants().chant(1).syllable(3).text, QStringLiteral("tus"));
+}
+
+// Chant > Facsimile: the page stands beside the data-entry window, not over it, with every
+// action of its tool bar in sight; moved and sized, it opens there again, also in the
+// next session.
+void TestUiFirstSteps::theFacsimileStandsBesideTheColumns() {
+    QTemporaryDir home;
+    const QString data = home.filePath(QStringLiteral("data"));
+    int keptWidth = 0;
+    {
+        Started s(Catalogue::Small, data);
+        QTest::mouseClick(s.frame(), Qt::LeftButton);
+        press(Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_VERIFY(facsimileDock(s) && facsimileDock(s)->isVisible());
+        QDockWidget* dock = facsimileDock(s);
+        QCOMPARE(s.frame()->dockWidgetArea(dock), Qt::RightDockWidgetArea);
+        QTRY_VERIFY(dock->width() > 100);
+        // Beside the area that holds the data-entry window, in the frame.
+        const QRect area(s.frame()->mdiArea()->mapTo(s.frame(), QPoint(0, 0)),
+                         s.frame()->mdiArea()->size());
+        QVERIFY(!area.intersects(dock->geometry()));
+        QVERIFY(!dock->isFloating());
+        // Every action of the tool bar has its button in sight: none waits behind "»".
+        auto* tools = dock->findChild<QToolBar*>();
+        QVERIFY(tools);
+        for (QAction* action : tools->actions()) {
+            if (action->isSeparator() || !action->isVisible())
+                continue;
+            QWidget* button = tools->widgetForAction(action);
+            QVERIFY2(button && button->isVisible(), qPrintable(action->text()));
+            QVERIFY2(tools->rect().contains(button->geometry()), qPrintable(action->text()));
+        }
+        // Made narrower by the user and closed with Ctrl+W: opened again that wide.
+        const int before = dock->width();
+        s.frame()->resizeDocks({dock}, {before - 60}, Qt::Horizontal);
+        QTRY_VERIFY(dock->width() < before);
+        keptWidth = dock->width();
+        QPointer<QDockWidget> gone = dock;
+        press(Qt::Key_W, Qt::ControlModifier);
+        QTRY_VERIFY(!gone);
+        press(Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_VERIFY(facsimileDock(s) && facsimileDock(s)->isVisible());
+        QTRY_COMPARE(facsimileDock(s)->width(), keptWidth);
+    }
+    Started again(Catalogue::Small, data);
+    QTest::mouseClick(again.frame(), Qt::LeftButton);
+    press(Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_VERIFY(facsimileDock(again) && facsimileDock(again)->isVisible());
+    QTRY_COMPARE(facsimileDock(again)->width(), keptWidth);
 }
 
 }  // namespace test_ui_first_steps

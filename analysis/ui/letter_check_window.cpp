@@ -93,6 +93,7 @@ LetterCheckWindow::LetterCheckWindow(const ChantStore& store, QWidget* parent)
     summary_ = new QLabel(this);
     summary_->setObjectName(QLatin1String(objectname::lettercheck::kSummary));
     summary_->setTextFormat(Qt::PlainText);  // chant names are the user's, never markup
+    summary_->setWordWrap(true);             // a longer translation goes on a second line
 
     list_ = new PlaceListView(this);
     list_->setObjectName(QLatin1String(objectname::lettercheck::kDisagreements));

@@ -49,6 +49,13 @@ QString ownerName(const Chant& chant, const ZoneOwner& owner) {
                             : QCoreApplication::translate("chant::FacsimileWindow", "neume %1 of %2").arg(owner.neume).arg(syllable);
 }
 
+// A hint as a sentence: its first letter a capital ("Syllable 3 “te” is on page 2...").
+QString asSentence(QString text) {
+    if (!text.isEmpty())
+        text[0] = text.at(0).toUpper();
+    return text;
+}
+
 }  // namespace
 
 FacsimileWindow::FacsimileWindow(FacsimileHost& host, PageImages& images, QWidget* parent)
@@ -64,6 +71,9 @@ FacsimileWindow::FacsimileWindow(FacsimileHost& host, PageImages& images, QWidge
     view_->setObjectName(QLatin1String(objectname::facsimile::kPageView));
     hint_ = new QLabel(this);
     hint_->setWordWrap(true);
+    // Two lines always: a hint that wraps does not move the page above it.
+    hint_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    hint_->setFixedHeight(2 * hint_->fontMetrics().lineSpacing() + 4);
 
     auto* split = new QSplitter(this);
     split->addWidget(pages_);
@@ -217,12 +227,12 @@ void FacsimileWindow::updateHint() {
     }
     const ImageZone* zone = zoneOf(*chant, selected);
     if (zone && zone->isSet())
-        hint_->setText(tr("%1 is on page %2: drag it or its corners to change it, "
-                                      "or drag a new rectangle.")
-                           .arg(name)
-                           .arg(zone->page));
+        hint_->setText(asSentence(tr("%1 is on page %2: drag it or its corners to change it, "
+                                     "or drag a new rectangle.")
+                                      .arg(name)
+                                      .arg(zone->page)));
     else
-        hint_->setText(tr("Drag a rectangle on the page to tie %1 to it.").arg(name));
+        hint_->setText(asSentence(tr("Drag a rectangle on the page to tie %1 to it.").arg(name)));
 }
 
 void FacsimileWindow::selectionChanged() {
