@@ -1,0 +1,32 @@
+// The Chant menu's staff items: Display Staff (Ctrl+Shift+D), the current chant on a
+// four-line staff in the staff window, and Print Staff, printed as Print Neumes prints.
+// A note clicked on the staff is selected in the data-entry window.
+#pragma once
+
+#include <QObject>
+
+namespace chant {
+
+class DataEntryWindow;
+class MainFrame;
+class Program;
+class StaffDisplay;
+
+class StaffWindows : public QObject {
+    Q_OBJECT
+public:
+    StaffWindows(Program& program, MainFrame* frame, DataEntryWindow* form);
+
+    StaffDisplay* display() const { return display_; }
+
+private:
+    void addMenuItems();
+    void showNote(int chant, int syllable, int neume, int note);
+
+    Program& program_;
+    MainFrame* frame_;
+    DataEntryWindow* form_;
+    StaffDisplay* display_ = nullptr;
+};
+
+}  // namespace chant
