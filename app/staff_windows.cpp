@@ -67,14 +67,26 @@ void StaffWindows::addMenuItems() {
     });
 }
 
-void StaffWindows::showNote(int chant, int syllable, int neume, int note) {
-    // The note is selected in the data-entry window, which comes to the front with it.
-    if (auto* formWindow = qobject_cast<QMdiSubWindow*>(form_->parentWidget()))
+void StaffWindows::showNote(int chant, int syllable, int neume, int note, bool forward) {
+    auto* formWindow = qobject_cast<QMdiSubWindow*>(form_->parentWidget());
+    if (forward && formWindow)
         frame_->mdiArea()->setActiveSubWindow(formWindow);
     program_.document.runCommand(QStringLiteral(QT_TRANSLATE_NOOP("UndoStep", "Show place")),
                                  [=](EditContext& ctx) {
-                                     return chant::showPlace(ctx, chant, syllable, neume, note);
+                                     CommandResult result =
+                                         chant::showPlace(ctx, chant, syllable, neume, note);
+                                     if (!forward)
+                                         result.focus = FocusTarget::Unchanged;
+                                     return result;
                                  });
+    // A single click leaves the staff in front: the selection shows behind it.
+    if (!forward && formWindow) {
+        formWindow->raise();
+        if (auto* staff = qobject_cast<QMdiSubWindow*>(display_->window()
+                                                           ? display_->window()->parentWidget()
+                                                           : nullptr))
+            staff->raise();
+    }
 }
 
 }  // namespace chant

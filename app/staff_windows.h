@@ -1,6 +1,7 @@
 // The Chant menu's staff items: Display Staff (Ctrl+Shift+D), the current chant on a
 // four-line staff in the staff window, and Print Staff, printed as Print Neumes prints.
-// A note clicked on the staff is selected in the data-entry window.
+// A note clicked on the staff is selected in the data-entry window, the staff staying in
+// front; a double click brings the data-entry window forward with it.
 #pragma once
 
 #include <QObject>
@@ -21,7 +22,7 @@ public:
 
 private:
     void addMenuItems();
-    void showNote(int chant, int syllable, int neume, int note);
+    void showNote(int chant, int syllable, int neume, int note, bool forward);
 
     Program& program_;
     MainFrame* frame_;

@@ -145,9 +145,25 @@ private:
                 surface_.endElement();
             }
             surface_.endGroup();
-            for (const StaffNote& note : neume.notes)
+            for (size_t i = 0; i < neume.notes.size(); ++i) {
+                const StaffNote& note = neume.notes[i];
+                if (note.stacked && i > 0)
+                    paintStem(neume.notes[i - 1], note);
                 paintNote(note);
+            }
         }
+    }
+
+    // The stem on the right that joins the notes of an upright pes.
+    void paintStem(const StaffNote& lower, const StaffNote& upper) {
+        const float thickness = kThinBar * geometry_.space;
+        const float x = lower.x + geometry_.noteWidth() - thickness / 2;
+        const Ink ink = inkOf(upper.state);
+        if (ink != kBlackInk)
+            surface_.setInk(ink);
+        surface_.drawLine(x, lower.y, x, upper.y, thickness);
+        if (ink != kBlackInk)
+            surface_.setInk(kBlackInk);
     }
 
     void paintNote(const StaffNote& note) {

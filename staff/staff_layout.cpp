@@ -37,6 +37,8 @@ constexpr float kNeumeBand = 1.75f;     // from the neumes' top to the highest n
 constexpr float kTextBelow = 1.0f;      // from the bottom line to the text
 constexpr float kSystemGap = 1.2f;      // between one system's text and the next system
 constexpr float kNeumeTopBelowTop = 150;  // twips: room for the labels above a neume
+// A small note (liquescent, custos) is this part of a punctum's size.
+constexpr float kSmallNote = 0.62f;
 
 QRectF unite(const QRectF& a, const QRectF& b) {
     if (a.isNull())
@@ -321,6 +323,20 @@ StaffLayouter::Piece StaffLayouter::layOutSyllable(int s, size_t firstPitch) con
                 staffNote.shape = NoteShape::Quilisma;
             staffNote.x = noteX;
             staffNeume.notes.push_back(std::move(staffNote));
+        }
+        // A pes of two plain notes stands upright, its upper note over the lower.
+        if (staffNeume.notes.size() == 2) {
+            StaffNote& lower = staffNeume.notes[0];
+            StaffNote& upper = staffNeume.notes[1];
+            if (upper.step > lower.step && lower.shape == NoteShape::Punctum &&
+                (upper.shape == NoteShape::Punctum || upper.shape == NoteShape::Liquescent)) {
+                upper.stacked = true;
+                noteX = lower.x;
+                // A small upper note (an epiphonus) stands at the stem, on the right.
+                upper.x = upper.shape == NoteShape::Liquescent
+                              ? lower.x + noteWidth * (1 - kSmallNote)
+                              : lower.x;
+            }
         }
         const float notesWidth = neume.notes.empty() ? 0 : noteX + noteWidth - x;
         const float aboveWidth = staffNeume.above.box.isNull()

@@ -86,6 +86,8 @@ struct StaffNote {
     LetterState state = LetterState::Lettered;
     NoteShape shape = NoteShape::Punctum;
     bool episema = false;  // a long note: a short stroke over it
+    // The upper note of a pes: it stands over the note before, joined to it by a stem.
+    bool stacked = false;
     int step = 0;          // its pitch (estimated when it has no letter)
     int position = 0;      // on the staff, half spaces above the bottom line
     float x = 0;           // the left edge of its square

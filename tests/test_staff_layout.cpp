@@ -139,11 +139,12 @@ void TestStaffLayout::clefChangesWhereTheRangeMoves() {
 void TestStaffLayout::shapesOfTheNotes() {
     Chant chant = chantOf(QStringLiteral("Shapes"),
                           QStringLiteral("A: ~clivis ?h -g; B: !pes ?f +h; C: torculus +f =g -f; "
-                                         "D: punctum ?; E: punctum +; F: punctum =h"));
+                                         "D: punctum ?; E: punctum +; F: punctum =h; "
+                                         "G: pes ?f +h"));
     chant.syllable(6).neume(1).note(1).length = NoteLength::Long;
     const StaffLayout layout = layOut(chant);
     const std::vector<const StaffNote*> notes = notesOf(layout);
-    QCOMPARE(notes.size(), size_t(10));
+    QCOMPARE(notes.size(), size_t(12));
     const auto shapeOf = [&](int i) { return notes[static_cast<size_t>(i)]->shape; };
     QCOMPARE(shapeOf(0), NoteShape::Punctum);
     QCOMPARE(shapeOf(1), NoteShape::Liquescent);  // the liquescent clivis's last note
@@ -163,6 +164,12 @@ void TestStaffLayout::shapesOfTheNotes() {
     QCOMPARE(f.state, LetterState::Lettered);
     QVERIFY(f.episema);
     QVERIFY(!d.episema);
+    // A plain pes stands upright; the pes with a quilisma does not.
+    QVERIFY(notes[11]->stacked);
+    QCOMPARE(notes[11]->x, notes[10]->x);
+    QVERIFY(notes[11]->y < notes[10]->y);
+    QVERIFY(!notes[3]->stacked);
+    QVERIFY(notes[3]->x > notes[2]->x);
     // Notes of one neume stand closer together than neumes and syllables.
     QVERIFY(notes[1]->x - notes[0]->x < notes[2]->x - notes[1]->x);
     // Every note is found where it is drawn.

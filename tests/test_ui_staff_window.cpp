@@ -1,6 +1,7 @@
 // Chant > Display Staff in the started program: the staff window opened from the menu
 // bar and with its shortcut, a click on a square note selecting that note in the
-// data-entry window, and the staff following an edit of its chant.
+// data-entry window (a double click bringing that window forward), and the staff
+// following an edit of its chant.
 #include "app/staff_windows.h"
 #include "entry/ui/button_marking.h"
 #include "entry/ui/data_entry_window.h"
@@ -9,6 +10,7 @@
 #include "staff/ui/staff_window.h"
 #include "support/quiet_messages.h"
 
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -82,16 +84,26 @@ void TestUiStaffWindow::clickingANoteSelectsIt() {
     QCOMPARE(noteOf(layout, 3, 1, 1)->state, LetterState::Unlettered);
     QCOMPARE(noteOf(layout, 2, 1, 1)->position, layout.systems.front().clef.positionOf(9));
 
-    // A click on s2's second note selects it in the data-entry window, which comes forward.
+    // A click on s2's second note selects it in the data-entry window; the staff stays in
+    // front, the data-entry window behind it.
     const StaffNote* note = noteOf(layout, 2, 1, 2);
     QVERIFY(note);
     QTest::mouseClick(window->picture(), Qt::LeftButton, {}, window->pixelOfNote(*note));
     QTRY_COMPARE(shownPlace(s), QStringLiteral("2 1 2"));
-    QCOMPARE(s.frame()->mdiArea()->activeSubWindow(),
-             qobject_cast<QMdiSubWindow*>(s.form()->parentWidget()));
+    const QList<QMdiSubWindow*> stack =
+        s.frame()->mdiArea()->subWindowList(QMdiArea::StackingOrder);
+    QCOMPARE(stack.back(), qobject_cast<QMdiSubWindow*>(window->parentWidget()));
     // A click beside the notes selects nothing else.
     QTest::mouseClick(window->picture(), Qt::LeftButton, {}, QPoint(2, 2));
     QCOMPARE(shownPlace(s), QStringLiteral("2 1 2"));
+    // A double click on s1's first note brings the data-entry window forward with it.
+    const QPoint first = window->pixelOfNote(*noteOf(layout, 1, 1, 1));
+    QTest::mousePress(window->picture(), Qt::LeftButton, {}, first);
+    QTest::mouseRelease(window->picture(), Qt::LeftButton, {}, first);
+    QTest::mouseDClick(window->picture(), Qt::LeftButton, {}, first);
+    QTRY_COMPARE(shownPlace(s), QStringLiteral("1 1 1"));
+    QTRY_COMPARE(s.frame()->mdiArea()->activeSubWindow(),
+                 qobject_cast<QMdiSubWindow*>(s.form()->parentWidget()));
 }
 
 void TestUiStaffWindow::shortcutAndFollowingEdits() {

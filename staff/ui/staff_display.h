@@ -38,8 +38,9 @@ public:
     StaffWindow* window() const { return window_; }
 
 signals:
-    // A note of the staff was clicked: select it in the data-entry window.
-    void noteChosen(int chant, int syllable, int neume, int note);
+    // A note of the staff was clicked: select it in the data-entry window (`forward`: a
+    // double click, which brings that window forward).
+    void noteChosen(int chant, int syllable, int neume, int note, bool forward);
 
 private:
     void follow();

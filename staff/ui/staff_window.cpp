@@ -42,7 +42,11 @@ protected:
     }
     void mousePressEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton)
-            window_.clickAt(event->position().toPoint());
+            window_.clickAt(event->position().toPoint(), false);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton)
+            window_.clickAt(event->position().toPoint(), true);
     }
 
 private:
@@ -87,22 +91,28 @@ void StaffWindow::showChant(const Chant& chant, int chantNumber) {
     layOut();
 }
 
+int StaffWindow::pictureColumns() const {
+    // The window's width less the scroll bar, which is always there: known before the
+    // scrolling area has been laid out (a window not yet shown).
+    return std::max(1, width() - scroll_->verticalScrollBar()->sizeHint().width());
+}
+
 void StaffWindow::layOut() {
-    const int columns = std::max(1, scroll_->viewport()->width());
+    const int columns = pictureColumns();
     const float width = toTwips(columns);
     surface_ = std::make_unique<PaintingSurface>(this, width, 1000);
     surface_->setUnmergedFaces({catalogue_.glyphFontName});
     layout_ = layOutStaff(chant_, chantNumber_, catalogue_, StaffGeometry::display(width),
                           *surface_);
     const int rows = twips::toPixelsY(*this, layout_.height + kBottomMargin);
-    picture_->setFixedSize(columns, std::max(rows, scroll_->viewport()->height()));
+    picture_->setFixedSize(columns, std::max(rows, height()));
     picture_->update();
 }
 
 void StaffWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     scroll_->setGeometry(rect());
-    if (picture_->width() != scroll_->viewport()->width())
+    if (picture_->width() != pictureColumns())
         layOut();
 }
 
@@ -130,11 +140,11 @@ QPoint StaffWindow::pixelOfNote(const StaffNote& note) const {
     return QPoint(twips::toPixelsX(*this, middle.x()), twips::toPixelsY(*this, middle.y()));
 }
 
-void StaffWindow::clickAt(QPoint pixel) {
+void StaffWindow::clickAt(QPoint pixel, bool forward) {
     const float x = toTwips(pixel.x());
     const float y = toTwips(pixel.y());
     if (const StaffNote* note = layout_.noteAt(x, y))
-        emit noteChosen(chantNumber_, note->syllable, note->neume, note->number);
+        emit noteChosen(chantNumber_, note->syllable, note->neume, note->number, forward);
 }
 
 }  // namespace chant

@@ -1,7 +1,8 @@
 // The staff display (object name `Staff`): the chant it shows on a four-line staff, in a
 // scrolling area as wide as the window, laid out again when the window's width changes.
 // Only the systems in view are painted, so a long chant scrolls and redraws at once.
-// A click on a square note asks for that note to be selected (noteChosen).
+// A click on a square note asks for that note to be selected (noteChosen); a double click
+// asks for the data-entry window to come forward with it.
 #pragma once
 
 #include "staff/staff_layout.h"
@@ -36,8 +37,9 @@ public:
     QWidget* picture() const;
 
 signals:
-    // A click on note `note` of neume `neume` of syllable `syllable` of chant `chant`.
-    void noteChosen(int chant, int syllable, int neume, int note);
+    // A click on note `note` of neume `neume` of syllable `syllable` of chant `chant`;
+    // `forward`: a double click.
+    void noteChosen(int chant, int syllable, int neume, int note, bool forward);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -46,8 +48,9 @@ private:
     class Picture;
     void layOut();
     void paintPicture(QPainter& painter, const QRect& rect);
-    void clickAt(QPoint pixel);
+    void clickAt(QPoint pixel, bool forward);
     float toTwips(int pixels) const;
+    int pictureColumns() const;
 
     const NeumeCatalogue& catalogue_;
     Chant chant_;
