@@ -34,6 +34,9 @@ inline constexpr char kExportPngNotes[] = "mnuExportPngNotesItem";
 inline constexpr char kCheckLetters[] = "mnuCheckLettersItem";
 inline constexpr char kSearch[] = "mnuSearchItem";
 inline constexpr char kStatistics[] = "mnuStatisticsItem";
+// The Chant menu's staff items.
+inline constexpr char kDisplayStaff[] = "mnuDisplayStaffItem";
+inline constexpr char kPrintStaff[] = "mnuPrintStaffItem";
 // The Chant menu's facsimile item.
 inline constexpr char kFacsimile[] = "mnuFacsimileItem";
 

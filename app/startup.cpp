@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/analysis_windows.h"
+#include "app/staff_windows.h"
 #include "app/facsimile_windows.h"
 #include "app/interface_language.h"
 #include "app/main_frame.h"
@@ -57,6 +58,7 @@ void Program::buildWindows() {
     connectCommands();
     analysis_ = new AnalysisWindows(document, paths, frame_.get(), dataEntry_);
     facsimile_ = new FacsimileWindows(document, frame_.get(), dataEntry_);
+    staff_ = new StaffWindows(*this, frame_.get(), dataEntry_);
     output_->setNeumeTip([facsimile = facsimile_](const Chant& chant, int syllable, int neume) {
         return facsimile->zonePicture(chant, syllable, neume);
     });

@@ -15,6 +15,7 @@
 namespace chant {
 
 class AnalysisWindows;
+class StaffWindows;
 class FacsimileWindows;
 class MainFrame;
 class ChantOutput;
@@ -47,6 +48,7 @@ public:
     NoteEntry* noteEntry() const { return noteEntry_; }
     AnalysisWindows* analysisWindows() const { return analysis_; }
     FacsimileWindows* facsimileWindows() const { return facsimile_; }
+    StaffWindows* staffWindows() const { return staff_; }
     PrintJobs* printJobs() const { return printJobs_.get(); }
     InterchangeMenu* interchangeMenu() const { return interchange_; }
 
@@ -65,6 +67,7 @@ private:
     NoteEntry* noteEntry_ = nullptr;   // owned by the frame
     AnalysisWindows* analysis_ = nullptr;  // owned by the frame
     FacsimileWindows* facsimile_ = nullptr;  // owned by the frame
+    StaffWindows* staff_ = nullptr;  // owned by the frame
     std::unique_ptr<PrintJobs> printJobs_;
     InterchangeMenu* interchange_ = nullptr;  // owned by the data-entry window
 };

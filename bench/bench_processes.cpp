@@ -2,7 +2,8 @@
 //   - `chant-tool check` of the synthetic collection (by default 3,000 chants of 60
 //     syllables, two neumes a syllable, three notes a neume: about 39 MB), beside `wc -l`
 //     reading the same file;
-//   - `chant-tool render --chant 1 --ops` of one chant of 30,000 syllables, beside
+//   - `chant-tool render --chant 1 --ops` of one chant of 30,000 syllables, and the same
+//     with `--staff` (the melody on a staff), beside
 //     `gregorio` turning the same 30,000 syllables of GABC (each on the note f) into
 //     GregorioTeX, when gregorio is installed;
 //   - `chant-tool check` of a collection of no chants: what the program takes to start.
@@ -348,7 +349,7 @@ int main(int argc, char* argv[]) {
     // The three commands of a chant-tool, and where they stand in `commands`.
     struct ToolRows {
         std::string name;
-        size_t empty = 0, check = 0, render = 0;
+        size_t empty = 0, check = 0, render = 0, staff = 0;
     };
     std::vector<Command> commands;
     std::vector<ToolRows> tools;
@@ -369,6 +370,10 @@ int main(int argc, char* argv[]) {
         commands.push_back({name + " render --ops, 30,000 syllables",
                             argv({"render", local(longChant), "--chant", "1", "--ops"}), folder,
                             local(dir.filePath(QStringLiteral("long.ops")))});
+        rows.staff = commands.size();
+        commands.push_back({name + " render --staff --ops, 30,000 syllables",
+                            argv({"render", local(longChant), "--chant", "1", "--staff", "--ops"}),
+                            folder, local(dir.filePath(QStringLiteral("long-staff.ops")))});
         tools.push_back(rows);
     };
     addTool("chant-tool", tool);
@@ -424,6 +429,11 @@ int main(int argc, char* argv[]) {
                         "system; peak %.1f MiB against %.1f MiB (goal below)\n",
                         render.wall / g.wall, (render.user + render.system) / (g.user + g.system),
                         render.peakMiB, g.peakMiB);
+            const Cost& staff = m[t.staff];
+            std::printf("  render --staff / gregorio: %.2f x wall (goal at most 0.5), %.2f x "
+                        "user + system; peak %.1f MiB against %.1f MiB (goal below)\n",
+                        staff.wall / g.wall, (staff.user + staff.system) / (g.user + g.system),
+                        staff.peakMiB, g.peakMiB);
         }
     }
     if (gregorio.isEmpty())

@@ -10,6 +10,7 @@
 
 #include <QRectF>
 #include <QString>
+#include <QtGlobal>
 
 namespace chant {
 
@@ -27,6 +28,26 @@ enum class DrawnElement {
     EntryLabel,    // a note-entry page's verse and syllable numbers
     EntryText,     // a note-entry page's syllable text
     LetterBox,     // a note-entry page's box for a note's letter
+};
+
+// The colour of what is drawn, as 0xRRGGBB.
+using Ink = quint32;
+inline constexpr Ink kBlackInk = 0x000000;
+
+// A part of a drawing that pictures for scripts mark as one group (an SVG <g>): what it
+// is (`kind`, the group's class: "note", "note unlettered", "neume", "syl"...), which chant,
+// syllable, neume and note it stands for (0: none), the letter it shows, and, when
+// `positioned`, the point its drawing is placed from.
+struct DrawnGroup {
+    QString kind;
+    int chant = 0;
+    int syllable = 0;
+    int neume = 0;
+    int note = 0;
+    QString letter;
+    bool positioned = false;
+    float x = 0;
+    float y = 0;
 };
 
 class DrawingSurface : public TextMetrics {
@@ -50,6 +71,16 @@ public:
     virtual void drawText(float x, float y, const QString& text, const SurfaceFont& font) = 0;
     // The outline of `rect`.
     virtual void drawRect(const QRectF& rect) = 0;
+    // A straight line from (x1, y1) to (x2, y2), `thickness` wide. Surfaces that draw
+    // only texts and boxes ignore it.
+    virtual void drawLine(float x1, float y1, float x2, float y2, float thickness) {
+        (void)x1, (void)y1, (void)x2, (void)y2, (void)thickness;
+    }
+    // What is drawn from now on is drawn in `ink` (black until told otherwise).
+    virtual void setInk(Ink ink) { (void)ink; }
+    // What is drawn until the matching endGroup() is one group (groups may nest).
+    virtual void beginGroup(const DrawnGroup& group) { (void)group; }
+    virtual void endGroup() {}
 };
 
 // A window's drawing area: cleared, titled and shown before a drawing, and grown as the

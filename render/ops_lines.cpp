@@ -94,7 +94,7 @@ char* putQuoted(char* w, QStringView text) {
 
 // Most bytes the line of `op` takes, its line end included.
 qsizetype maxLineBytes(const SurfaceOp& op) {
-    return 16 + 3 * kMaxNumberBytes + maxQuotedBytes(op.face) + maxQuotedBytes(op.text);
+    return 16 + 5 * kMaxNumberBytes + maxQuotedBytes(op.face) + maxQuotedBytes(op.text);
 }
 
 char* putOpLine(char* w, const SurfaceOp& op) {
@@ -135,6 +135,23 @@ char* putOpLine(char* w, const SurfaceOp& op) {
         w = putTwips(w, op.y);
         *w++ = ' ';
         w = putQuoted(w, op.text);
+        break;
+    case SurfaceOp::Kind::Line:
+        w = putText(w, "line ");
+        w = putTwips(w, op.x);
+        *w++ = ' ';
+        w = putTwips(w, op.y);
+        *w++ = ' ';
+        w = putTwips(w, op.x2);
+        *w++ = ' ';
+        w = putTwips(w, op.y2);
+        *w++ = ' ';
+        w = putTwips(w, op.height);
+        break;
+    case SurfaceOp::Kind::Ink:
+        w = putText(w, "ink ");
+        for (int shift = 20; shift >= 0; shift -= 4)
+            *w++ = kHexDigits[(op.ink >> shift) & 0xf];
         break;
     case SurfaceOp::Kind::Show:
         return w;

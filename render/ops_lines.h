@@ -1,6 +1,6 @@
 // Drawing operations as text, one line each, the way `chant-tool render --ops` prints them:
 //   text X Y "FACE" SIZE ITALIC "STRING"   newline   height H   newpage   caption "..."
-//   cls   box X Y "CHAR"
+//   cls   box X Y "CHAR"   line X1 Y1 X2 Y2 THICKNESS   ink RRGGBB
 // Show gives no line. Numbers have at most one decimal; in strings `"` and `\`
 // are escaped by a backslash and control characters written \xHH.
 //

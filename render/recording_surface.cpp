@@ -59,7 +59,10 @@ void RecordingSurface::setHeight(float twips) {
     record(std::move(op));
 }
 
-void RecordingSurface::clear() { recordKind(SurfaceOp::Kind::Cls); }
+void RecordingSurface::clear() {
+    ink_ = kBlackInk;
+    recordKind(SurfaceOp::Kind::Cls);
+}
 
 void RecordingSurface::setCaption(const QString& caption) {
     SurfaceOp op;
@@ -108,6 +111,27 @@ void RecordingSurface::drawRect(const QRectF& rect) {
     op.x = static_cast<float>(rect.x());
     op.y = static_cast<float>(rect.y());
     op.text = elementContent_;
+    record(std::move(op));
+}
+
+void RecordingSurface::drawLine(float x1, float y1, float x2, float y2, float thickness) {
+    SurfaceOp op;
+    op.kind = SurfaceOp::Kind::Line;
+    op.x = x1;
+    op.y = y1;
+    op.x2 = x2;
+    op.y2 = y2;
+    op.height = thickness;
+    record(std::move(op));
+}
+
+void RecordingSurface::setInk(Ink ink) {
+    if (ink == ink_)
+        return;
+    ink_ = ink;
+    SurfaceOp op;
+    op.kind = SurfaceOp::Kind::Ink;
+    op.ink = ink;
     record(std::move(op));
 }
 

@@ -67,6 +67,10 @@ public:
     void endElement() override;
     void drawText(float x, float y, const QString& text, const SurfaceFont& font) override;
     void drawRect(const QRectF& rect) override;
+    // A `line` operation.
+    void drawLine(float x1, float y1, float x2, float y2, float thickness) override;
+    // An `ink` operation when the ink changes.
+    void setInk(Ink ink) override;
 
 private:
     void record(SurfaceOp&& op);
@@ -77,6 +81,7 @@ private:
     const TextMetrics* metrics_ = nullptr;
     DrawnElement element_ = DrawnElement::SyllableText;
     QString elementContent_;
+    Ink ink_ = kBlackInk;
     std::vector<SurfaceOp> ops_;
     SurfaceOpSink* sink_ = nullptr;
 };

@@ -65,6 +65,36 @@ void SvgSurface::setOutlines(const TextOutlines* outlines, const QStringList& fa
 void SvgSurface::clear() {
     RecordingSurface::clear();
     items_.clear();
+    groups_.clear();
+    ink_ = kBlackInk;
+}
+
+void SvgSurface::drawLine(float x1, float y1, float x2, float y2, float thickness) {
+    Item item;
+    item.kind = Item::Kind::Line;
+    item.ink = ink_;
+    item.x = x1;
+    item.y = y1;
+    item.x2 = x2;
+    item.y2 = y2;
+    item.thickness = thickness;
+    items_.push_back(std::move(item));
+}
+
+void SvgSurface::setInk(Ink ink) { ink_ = ink; }
+
+void SvgSurface::beginGroup(const DrawnGroup& group) {
+    Item item;
+    item.kind = Item::Kind::GroupStart;
+    item.group = static_cast<int>(groups_.size());
+    groups_.push_back(group);
+    items_.push_back(std::move(item));
+}
+
+void SvgSurface::endGroup() {
+    Item item;
+    item.kind = Item::Kind::GroupEnd;
+    items_.push_back(std::move(item));
 }
 
 void SvgSurface::setCaption(const QString& caption) {
@@ -100,6 +130,7 @@ void SvgSurface::drawText(float x, float y, const QString& text, const SurfaceFo
     item.y = y;
     item.font = font;
     item.text = text;
+    item.ink = ink_;
     item.width = textWidth(font, text);
     item.height = lineHeight(font);
     if (outlines_ && outlinedFaces_.contains(font.name))
@@ -115,6 +146,14 @@ QByteArray SvgSurface::toSvg() const {
     };
     std::vector<bool> used(outlineList_.size(), false);
     for (const Item& item : items_) {
+        if (item.kind == Item::Kind::GroupStart || item.kind == Item::Kind::GroupEnd)
+            continue;
+        if (item.kind == Item::Kind::Line) {
+            const float t = item.thickness / 2;
+            cover(QRectF(QPointF(std::min(item.x, item.x2) - t, std::min(item.y, item.y2) - t),
+                         QPointF(std::max(item.x, item.x2) + t, std::max(item.y, item.y2) + t)));
+            continue;
+        }
         if (item.outline >= 0) {
             const Outline& outline = outlineList_[static_cast<size_t>(item.outline)];
             used[static_cast<size_t>(item.outline)] = true;
@@ -153,11 +192,59 @@ QByteArray SvgSurface::toSvg() const {
     svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"white\"/>\n")
                .arg(number(area.left()), number(area.top()), number(area.width()),
                     number(area.height()));
+    // The origin of each open group: what it holds is written relative to it.
+    std::vector<QPointF> origins{QPointF(0, 0)};
+    const auto fill = [](Ink ink) {
+        return ink == kBlackInk ? QString()
+                                : QStringLiteral(" fill=\"#%1\"").arg(ink, 6, 16, QLatin1Char('0'));
+    };
     for (const Item& item : items_) {
+        const QPointF origin = origins.back();
+        const float ox = static_cast<float>(origin.x());
+        const float oy = static_cast<float>(origin.y());
+        if (item.kind == Item::Kind::GroupStart) {
+            const DrawnGroup& g = groups_[static_cast<size_t>(item.group)];
+            svg += QStringLiteral("<g class=\"%1\"").arg(xmlText(g.kind));
+            const auto attribute = [&svg](const char* name, int value) {
+                if (value > 0)
+                    svg += QStringLiteral(" data-%1=\"%2\"").arg(QLatin1String(name)).arg(value);
+            };
+            attribute("chant", g.chant);
+            attribute("syllable", g.syllable);
+            attribute("neume", g.neume);
+            attribute("note", g.note);
+            if (!g.letter.isEmpty())
+                svg += QStringLiteral(" data-letter=\"%1\"").arg(xmlText(g.letter));
+            if (g.positioned) {
+                svg += QStringLiteral(" transform=\"translate(%1 %2)\"")
+                           .arg(formatTwips(g.x - ox), formatTwips(g.y - oy));
+                origins.push_back(QPointF(g.x, g.y));
+            } else {
+                origins.push_back(origin);
+            }
+            svg += QStringLiteral(">\n");
+            continue;
+        }
+        if (item.kind == Item::Kind::GroupEnd) {
+            if (origins.size() > 1) {
+                origins.pop_back();
+                svg += QStringLiteral("</g>\n");
+            }
+            continue;
+        }
+        if (item.kind == Item::Kind::Line) {
+            svg += QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\" "
+                                  "stroke=\"#%5\" stroke-width=\"%6\"/>\n")
+                       .arg(formatTwips(item.x - ox), formatTwips(item.y - oy),
+                            formatTwips(item.x2 - ox), formatTwips(item.y2 - oy))
+                       .arg(item.ink, 6, 16, QLatin1Char('0'))
+                       .arg(formatTwips(item.thickness));
+            continue;
+        }
         if (item.outline >= 0) {
-            svg += QStringLiteral("<use xlink:href=\"#n%1\" x=\"%2\" y=\"%3\"/>\n")
+            svg += QStringLiteral("<use xlink:href=\"#n%1\" x=\"%2\" y=\"%3\"%4/>\n")
                        .arg(item.outline + 1)
-                       .arg(formatTwips(item.x), formatTwips(item.y));
+                       .arg(formatTwips(item.x - ox), formatTwips(item.y - oy), fill(item.ink));
             continue;
         }
         // A point is 20 twips. The text's top is at item.y; its baseline lies about 0.8 em
@@ -165,12 +252,14 @@ QByteArray SvgSurface::toSvg() const {
         const float fontTwips = item.font.size * 20;
         svg += QStringLiteral("<text x=\"%1\" y=\"%2\" font-family=\"%3\" font-size=\"%4\"%5 "
                               "textLength=\"%6\" lengthAdjust=\"spacingAndGlyphs\" "
-                              "xml:space=\"preserve\">%7</text>\n")
-                   .arg(formatTwips(item.x), formatTwips(item.y + 0.8f * fontTwips),
+                              "xml:space=\"preserve\"%8>%7</text>\n")
+                   .arg(formatTwips(item.x - ox), formatTwips(item.y - oy + 0.8f * fontTwips),
                         fontFamilies(item.font.name), formatTwips(fontTwips),
                         item.font.italic ? QStringLiteral(" font-style=\"italic\"") : QString(),
-                        formatTwips(item.width), xmlText(item.text));
+                        formatTwips(item.width), xmlText(item.text), fill(item.ink));
     }
+    for (size_t open = origins.size(); open > 1; --open)
+        svg += QStringLiteral("</g>\n");
     svg += QStringLiteral("</svg>\n");
     return svg.toUtf8();
 }

@@ -10,7 +10,13 @@
 //
 // The picture is cropped to what is drawn, with a small margin; 15 twips make a pixel.
 // Text is measured like the recording surface's (fixed widths by default, the installed
-// fonts through a FontMeasure). Rectangles are not drawn.
+// fonts through a FontMeasure). Rectangles are not drawn; lines are.
+//
+// Groups (beginGroup) become <g> elements with the group's kind as their class and its
+// chant, syllable, neume, note and letter as data-* attributes; a positioned group is
+// placed with transform="translate(x y)" and what it holds is written relative to that
+// point. Ink other than black is given to texts as their fill and to lines as their
+// stroke.
 #pragma once
 
 #include "render/recording_surface.h"
@@ -41,9 +47,20 @@ public:
     void clear() override;
     void setCaption(const QString& caption) override;
     void drawText(float x, float y, const QString& text, const SurfaceFont& font) override;
+    void drawLine(float x1, float y1, float x2, float y2, float thickness) override;
+    void setInk(Ink ink) override;
+    void beginGroup(const DrawnGroup& group) override;
+    void endGroup() override;
 
 private:
     struct Item {
+        enum class Kind { Text, Line, GroupStart, GroupEnd };
+        Kind kind = Kind::Text;
+        Ink ink = kBlackInk;
+        int group = -1;     // GroupStart: index into groups_
+        float x2 = 0;       // Line: its end and thickness
+        float y2 = 0;
+        float thickness = 0;
         float x = 0;
         float y = 0;
         SurfaceFont font;  // with its size in points
@@ -63,6 +80,8 @@ private:
     QStringList outlinedFaces_;
     QString caption_;
     std::vector<Item> items_;
+    std::vector<DrawnGroup> groups_;
+    Ink ink_ = kBlackInk;
     std::vector<Outline> outlineList_;
     QHash<QString, int> outlineIndex_;
 };

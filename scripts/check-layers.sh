@@ -2,7 +2,8 @@
 # Checks that every folder of the sources uses only folders below it: prints each
 # #include "..." that reaches a folder on its own level or above, and fails if there is one.
 #
-#   model -> syntax -> catalogue -> files -> render, facsimile -> entry, details, noteentry
+#   model -> syntax -> catalogue -> files -> render, facsimile -> entry, details, noteentry,
+#         staff
 #         -> interchange, analysis, recovery -> typing -> the windows (*/ui) -> app, tools
 #
 # A folder may include its own headers; render/qt belongs to render. The windows of one
@@ -20,7 +21,7 @@ level_of() {
     catalogue) level=2 ;;
     files) level=3 ;;
     render | facsimile) level=4 ;;
-    entry | details | noteentry) level=5 ;;
+    entry | details | noteentry | staff) level=5 ;;
     interchange | analysis | recovery) level=6 ;;
     typing) level=7 ;;
     app | tools) level=9 ;;

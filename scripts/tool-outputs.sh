@@ -54,6 +54,8 @@ for c in "${charts[@]}"; do
   run "$c-render-narrow" render "$f" --chant 1 --width 4000 --ops
   run "$c-render-svg" render "$f" --chant 1 --svg out.svg
   run "$c-render-png" render "$f" --chant 1 --png out.png
+  run "$c-render-staff-ops" render "$f" --chant 1 --staff --ops
+  run "$c-render-staff-svg" render "$f" --chant 1 --staff --svg out.svg
   run "$c-pages" pages "$f" --chant 1 --steps enter,forward,forward,back,last,first
   run "$c-pages-ops" pages "$f" --chant 1 --steps enter,forward,last --ops
   run "$c-search-text" search "$f" --text a

@@ -39,6 +39,7 @@ private slots:
     void pdf();
     void svg();
     void svgNeumesLookAsInThePngWithoutTheFont();
+    void staffPictures();
     void errors_data();
     void errors();
     void picturesWithoutTheGuiBuild();
@@ -303,6 +304,40 @@ void TestToolRender::svgNeumesLookAsInThePngWithoutTheFont() {
     QVERIFY(inkedAreas >= placed.size() - 1);
 }
 
+// The melody on a staff as PNG, PDF and SVG.
+void TestToolRender::staffPictures() {
+    const QString png = dir_.filePath("staff.png");
+    QCOMPARE(runRender({file_, "--chant", "1", "--staff", "--png", png}).exitCode, 0);
+    const QImage image(png);
+    QCOMPARE(image.width(), 662);
+    // The staff's lines, clef and texts in black, the notes without letters in grey.
+    int dark = 0;
+    int grey = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int g = qGray(image.pixel(x, y));
+            dark += g < 100;
+            grey += g >= 120 && g <= 160;
+        }
+    }
+    QVERIFY2(dark > 200 && grey > 50, qPrintable(QStringLiteral("%1 %2").arg(dark).arg(grey)));
+
+    const QString pdf = dir_.filePath("staff.pdf");
+    QCOMPARE(runRender({file_, "--chant", "1", "--staff", "--pdf", pdf}).exitCode, 0);
+    QFile pdfFile(pdf);
+    QVERIFY(pdfFile.open(QIODevice::ReadOnly));
+    QVERIFY(pdfFile.read(5) == "%PDF-");
+
+    const QString svgPath = dir_.filePath("staff.svg");
+    QCOMPARE(runRender({file_, "--chant", "1", "--staff", "--svg", svgPath}).exitCode, 0);
+    QFile svgFile(svgPath);
+    QVERIFY(svgFile.open(QIODevice::ReadOnly));
+    const QString svg = QString::fromUtf8(svgFile.readAll());
+    QVERIFY(svg.contains("<g class=\"note"));
+    QVERIFY(svg.contains("<g class=\"syl\" data-chant=\"1\" data-syllable=\"1\">"));
+    QVERIFY(svg.contains("<line "));
+}
+
 void TestToolRender::errors_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("exitCode");
@@ -323,6 +358,9 @@ void TestToolRender::errors_data() {
     QTest::newRow("no such chant") << QStringList{"FILE", "--chant", "3", "--ops"} << 2
                                    << "there is no chant 3 (the file holds 2)";
     QTest::newRow("file missing") << QStringList{"MISSING", "--chant", "1", "--ops"} << 1 << "";
+    QTest::newRow("notes and staff")
+        << QStringList{"FILE", "--chant", "1", "--notes", "--staff", "--ops"} << 2
+        << "render takes one of --notes, --staff";
     QTest::newRow("PDF not writable")
         << QStringList{"FILE", "--chant", "1", "--pdf", "NOWHERE"} << 1
         << "x.pdf: cannot be written: No such file or directory";

@@ -1,8 +1,9 @@
-// chant-tool render FILE.cht --chant N [--notes] [--width TWIPS]
+// chant-tool render FILE.cht --chant N [--notes | --staff] [--width TWIPS]
 //                  (--ops | --pdf OUT.pdf | --png OUT.png | --svg OUT.svg)
 // lays a chant out with the program's own layout: on a window-like surface of the given
 // width (the display window's 9930 twips by default) for --ops, --png and --svg, or on a
-// printer surface (an A4 PDF) for --pdf.
+// printer surface (an A4 PDF) for --pdf. --staff draws the melody on a staff, as Display
+// Staff and Print Staff do.
 #include "tools/render_options.h"
 #include "tools/tool_command.h"
 
@@ -10,6 +11,7 @@
 #include "files/chant_file.h"
 #include "render/paint_chant.h"
 #include "render/recording_surface.h"
+#include "staff/paint_staff.h"
 #include "tools/ops_output.h"
 
 #include <cerrno>
@@ -47,6 +49,8 @@ bool parseOptions(const ToolInvocation& call, RenderOptions& options) {
                 return false;
         } else if (arg == QLatin1String("--notes")) {
             options.notes = true;
+        } else if (arg == QLatin1String("--staff")) {
+            options.staff = true;
         } else if (arg == QLatin1String("--chant") || arg == QLatin1String("--width") ||
                    arg == QLatin1String("--pdf") || arg == QLatin1String("--png") ||
                    arg == QLatin1String("--svg")) {
@@ -91,6 +95,10 @@ bool parseOptions(const ToolInvocation& call, RenderOptions& options) {
             return false;
         }
     }
+    if (options.notes && options.staff) {
+        call.usageError(QStringLiteral("render takes one of --notes, --staff"));
+        return false;
+    }
     if (options.file.isEmpty() || options.chant == 0 || options.output == Output::None) {
         call.usageError(QStringLiteral(
             "render needs FILE.cht, --chant N and one of --ops, --pdf, --png, --svg"));
@@ -105,7 +113,10 @@ int renderOps(ToolInvocation& call, const RenderOptions& o, const NeumeCatalogue
     RecordingSurface surface(o.width, o.windowHeight());
     OpsOutput output(stdout);
     surface.setSink(&output);
-    displayChant(surface, catalogue, chant, o.notes);
+    if (o.staff)
+        displayStaff(surface, catalogue, chant, o.chant);
+    else
+        displayChant(surface, catalogue, chant, o.notes);
     if (!output.finish()) {
         outputFailureTold();
         call.err(QStringLiteral("chant-tool: cannot write the drawing operations: %1")
@@ -153,10 +164,10 @@ ToolApplication renderApplication(const QStringList& args) {
 
 const ToolRegistrar renderCommand{
     {"render",
-     "render FILE.cht --chant N [--notes] [--width TWIPS] (--ops | --pdf OUT.pdf | "
+     "render FILE.cht --chant N [--notes | --staff] [--width TWIPS] (--ops | --pdf OUT.pdf | "
      "--png OUT.png | --svg OUT.svg)",
-     "lays a chant out as Display Neumes (--notes: Display Notes) or Print does, and prints "
-     "the drawing operations or writes a PDF, PNG or SVG file",
+     "lays a chant out as Display Neumes (--notes: Display Notes, --staff: Display Staff) or "
+     "Print does, and prints the drawing operations or writes a PDF, PNG or SVG file",
      runRender, ToolApplication::Gui, renderApplication}};
 
 }  // namespace

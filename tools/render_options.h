@@ -25,6 +25,7 @@ struct RenderOptions {
     QString file;
     int chant = 0;
     bool notes = false;
+    bool staff = false;  // the melody on a staff (Display Staff, Print Staff)
     float width = kWindowWidth;
     RenderOutput output = RenderOutput::None;
     QString outPath;

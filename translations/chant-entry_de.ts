@@ -2546,6 +2546,46 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
     </message>
 </context>
 <context>
+    <name>chant::StaffDisplay</name>
+    <message>
+        <source>No chant to display</source>
+        <translation>Kein Gesang zum Anzeigen</translation>
+    </message>
+    <message>
+        <source>The printer could not be started; nothing was printed.</source>
+        <translation>Der Drucker konnte nicht gestartet werden; es wurde nichts gedruckt.</translation>
+    </message>
+</context>
+<context>
+    <name>chant::StaffPictures</name>
+    <message>
+        <source>The chant is too long for one picture (%1 pixels high; at most %2).</source>
+        <translation>Der Gesang ist zu lang für ein Bild (%1 Pixel hoch; höchstens %2).</translation>
+    </message>
+    <message>
+        <source>The picture could not be encoded as PNG.</source>
+        <translation>Das Bild konnte nicht als PNG kodiert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>chant::StaffWindow</name>
+    <message>
+        <source>(staff)</source>
+        <translation>(Notenlinien)</translation>
+    </message>
+</context>
+<context>
+    <name>chant::StaffWindows</name>
+    <message>
+        <source>Displa&amp;y Staff</source>
+        <translation>Auf &amp;Notenlinien anzeigen</translation>
+    </message>
+    <message>
+        <source>Pri&amp;nt Staff...</source>
+        <translation>Notenlinien d&amp;rucken...</translation>
+    </message>
+</context>
+<context>
     <name>chant::StatisticsWindow</name>
     <message>
         <source>Statistics</source>

@@ -2,6 +2,9 @@
 
 #include <QGlyphRun>
 #include <QPaintDevice>
+#include <QPen>
+
+#include <algorithm>
 
 namespace chant {
 
@@ -136,13 +139,19 @@ void PainterSurface<Surface>::drawText(float x, float y, const QString& text,
         run.setGlyphIndexes(entry.indexes);
         run.setPositions(entry.positions);
         const QPointF baseline(left, top + entry.raw.ascent());
-        paintRows(first, last, [&](QPainter& painter) { painter.drawGlyphRun(baseline, run); });
+        paintRows(first, last, [&](QPainter& painter) {
+            if (painter.pen().color() != ink_)
+                painter.setPen(ink_);
+            painter.drawGlyphRun(baseline, run);
+        });
         return;
     }
     const QPointF baseline(left, top + entry.metrics->ascent());
     paintRows(first, last, [&](QPainter& painter) {
         if (painter.font() != entry.font)
             painter.setFont(entry.font);
+        if (painter.pen().color() != ink_)
+            painter.setPen(ink_);
         painter.drawText(baseline, text);
     });
 }
@@ -159,6 +168,23 @@ void PainterSurface<Surface>::drawRect(const QRectF& rect) {
         painter.save();
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(pixels);
+        painter.restore();
+    });
+}
+
+template <class Surface>
+void PainterSurface<Surface>::drawLine(float x1, float y1, float x2, float y2, float thickness) {
+    const QPointF from(toPixelsX(x1), toPixelsY(y1));
+    const QPointF to(toPixelsX(x2), toPixelsY(y2));
+    const qreal width = std::max<qreal>(toPixelsY(thickness), 0.5);
+    const qreal top = std::min(from.y(), to.y()) - width;
+    if (top > visibleBottomPixels())
+        return;
+    paintRows(top - 1, std::max(from.y(), to.y()) + width + 1, [&](QPainter& painter) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(ink_, width, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(from, to);
         painter.restore();
     });
 }

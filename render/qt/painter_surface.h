@@ -19,6 +19,7 @@
 #include "model/twips.h"
 #include "render/drawing_surface.h"
 
+#include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
@@ -49,6 +50,8 @@ public:
     float lineHeight(const SurfaceFont& font) const override;
     void drawText(float x, float y, const QString& text, const SurfaceFont& font) override;
     void drawRect(const QRectF& rect) override;
+    void drawLine(float x1, float y1, float x2, float y2, float thickness) override;
+    void setInk(Ink ink) override { ink_ = QColor::fromRgb(ink); }
 
     // Twips to device pixels and back, with the device's logical resolution.
     qreal toPixelsX(float x) const { return twips::toPixels(x, dpiX_); }
@@ -100,6 +103,7 @@ private:
     // The advance in pixels of `text` drawn as a glyph run; false when it cannot be.
     static bool runAdvance(FontEntry& entry, const QString& text, qreal& advance);
 
+    QColor ink_ = Qt::black;
     QStringList unmergedFaces_;
     const QPaintDevice* device_ = nullptr;
     qreal dpiX_ = 96;

@@ -594,6 +594,111 @@ def draw_episema_mark(d):
     d.stroke(Path(-760, 270).line(-330, 285), 90)
 
 
+
+# ---------------------------------------------------------------------------------------
+# The square notes of the staff display, at code points of the Private Use Area, apart
+# from the neume codes of the catalogue. They are drawn for a staff whose lines lie
+# STAFF_SPACE units apart, each with its pitch at y = 0 (a note's middle, a clef's line)
+# and its left edge at x = 0; the program draws them at the size that makes STAFF_SPACE
+# its staff space (render: staff/staff_layout.h).
+
+STAFF_SPACE = 250
+NOTE_WIDTH = 270   # a punctum quadratum
+NOTE_HALF = 118    # half the height of its middle
+
+
+def polygon(d, points):
+    c = fontforge.contour()
+    c.moveTo(*points[0])
+    for p in points[1:]:
+        c.lineTo(*p)
+    c.closed = True
+    piece = fontforge.layer()
+    piece += c
+    piece.correctDirection()
+    d.layer += piece
+
+
+def square_note(d, x=0, scale=1.0, hollow=False):
+    """The punctum quadratum: a square with a slightly hollowed top and bottom, its right
+    side a little taller than its left, as a broad pen draws it."""
+    w = NOTE_WIDTH * scale
+    h = NOTE_HALF * scale
+    dip = 14 * scale
+    c = fontforge.contour()
+    c.moveTo(x, -h)
+    c.lineTo(x, h - 4 * scale)
+    c.cubicTo((x + w * 0.3, h - dip), (x + w * 0.7, h - dip), (x + w, h + 8 * scale))
+    c.lineTo(x + w, -h + 4 * scale)
+    c.cubicTo((x + w * 0.7, -h + dip), (x + w * 0.3, -h + dip), (x, -h - 8 * scale))
+    c.closed = True
+    piece = fontforge.layer()
+    piece += c
+    if hollow:
+        inner = fontforge.contour()
+        m = 46 * scale
+        inner.moveTo(x + m, -h + m)
+        inner.lineTo(x + w - m, -h + m)
+        inner.lineTo(x + w - m, h - m)
+        inner.lineTo(x + m, h - m)
+        inner.closed = True
+        piece += inner
+    piece.correctDirection()
+    d.layer += piece
+
+
+def draw_quilisma_note(d):
+    """The quilisma: a note of three teeth rising to the right."""
+    top = [(0, 30), (50, 112), (95, 62), (140, 134), (185, 84), (230, 156), (NOTE_WIDTH, 110)]
+    bottom = [(NOTE_WIDTH, -70), (230, -24), (185, -96), (140, -46), (95, -118), (50, -68),
+              (0, -130)]
+    polygon(d, top + bottom)
+
+
+def clef_heads(d, x):
+    """The two heads of a C clef, in the spaces above and below its line, joined on the
+    left by a stem."""
+    polygon(d, [(x, -250), (x + 200, -232), (x + 200, -40), (x + 50, -52), (x + 50, 52),
+                (x + 200, 40), (x + 200, 232), (x, 250)])
+
+
+def draw_c_clef(d):
+    clef_heads(d, 0)
+
+
+def draw_f_clef(d):
+    """The F clef: a note on the line with a stem falling on its right, then the heads
+    of the C clef."""
+    polygon(d, [(0, -112), (150, -100), (150, -400), (192, -430), (192, 112), (0, 100)])
+    clef_heads(d, 250)
+
+
+def draw_custos(d, up):
+    """The custos at the end of a line: a small note with a thin stem, rising when the
+    next note is low on the staff, falling when it is high."""
+    square_note(d, 0, 0.62)
+    stem = 360 if up else -360
+    x0 = NOTE_WIDTH * 0.62 - 26
+    polygon(d, [(x0, 0), (x0 + 26, 0), (x0 + 26, stem), (x0, stem)])
+
+
+def draw_staff_episema(d):
+    """The horizontal episema over (or under) a note: a short stroke as wide as the note."""
+    polygon(d, [(10, -20), (NOTE_WIDTH - 10, -20), (NOTE_WIDTH - 10, 20), (10, 20)])
+
+
+STAFF_GLYPHS = [
+    (0xE000, "staff.punctum", lambda d: square_note(d), NOTE_WIDTH),
+    (0xE001, "staff.liquescent", lambda d: square_note(d, 0, 0.62), int(NOTE_WIDTH * 0.62)),
+    (0xE002, "staff.quilisma", draw_quilisma_note, NOTE_WIDTH),
+    (0xE003, "staff.hollow", lambda d: square_note(d, 0, 1.0, hollow=True), NOTE_WIDTH),
+    (0xE004, "staff.cClef", draw_c_clef, 200),
+    (0xE005, "staff.fClef", draw_f_clef, 450),
+    (0xE006, "staff.custosUp", lambda d: draw_custos(d, True), int(NOTE_WIDTH * 0.62)),
+    (0xE007, "staff.custosDown", lambda d: draw_custos(d, False), int(NOTE_WIDTH * 0.62)),
+    (0xE008, "staff.episema", draw_staff_episema, NOTE_WIDTH),
+]
+
 # ---------------------------------------------------------------------------------------
 # The catalogue table. For each type: name, relPos pattern (one character a note: "?"
 # unknown, "+" higher, ")" probably higher, "=" same, "-" lower), drawing function, the
@@ -799,6 +904,11 @@ def build_font(drawings):
     for code in sorted(drawings):
         t, key = drawings[code]
         put_glyph(font, code, "%s.%s" % (t.name, key), draw_variant(t, key))
+
+    for code, name, draw, advance in STAFF_GLYPHS:
+        d = Drawing()
+        draw(d)
+        put_glyph(font, code, name, d, advance=advance)
     return font
 
 
@@ -827,7 +937,7 @@ class QuietStderr:
 def check_font(font, drawings):
     """Every glyph the catalogue names has a clean, non-empty outline."""
     problems = []
-    for code in sorted(drawings) + [EPISEMA_MARK]:
+    for code in sorted(drawings) + [EPISEMA_MARK] + [c for c, *_ in STAFF_GLYPHS]:
         g = font[font.findEncodingSlot(code)]
         if g.foreground.isEmpty():
             problems.append("%s (%d) is empty" % (g.glyphname, code))

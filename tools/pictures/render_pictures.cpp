@@ -10,6 +10,8 @@
 #include "render/qt/chant_pictures.h"
 #include "render/qt/pdf_document.h"
 #include "render/qt/printer_surface.h"
+#include "staff/paint_staff.h"
+#include "staff/qt/staff_pictures.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -39,7 +41,8 @@ int renderSvg(ToolInvocation& call, const RenderOptions& o, const NeumeCatalogue
     // With a GUI the texts are measured as the program measures them.
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         registerNeumeFonts(call.programFolder);
-    const QByteArray svg = chantSvg(chant, catalogue, o.notes, windowSize(o));
+    const QByteArray svg = o.staff ? staffSvg(chant, o.chant, catalogue, o.width)
+                                   : chantSvg(chant, catalogue, o.notes, windowSize(o));
     return call.saveBytes(o.outPath, svg);
 }
 
@@ -47,9 +50,12 @@ int renderPng(ToolInvocation& call, const RenderOptions& o, const NeumeCatalogue
               const Chant& chant) {
     if (!prepareFonts(call))
         return kExitReadFailure;
-    const QByteArray png = chantPng(chant, catalogue, o.notes, windowSize(o));
+    QString why;
+    const QByteArray png = o.staff ? staffPng(chant, o.chant, catalogue, o.width, &why)
+                                   : chantPng(chant, catalogue, o.notes, windowSize(o));
     if (png.isEmpty()) {
-        call.err(QStringLiteral("%1: cannot write the PNG picture").arg(o.outPath));
+        call.err(why.isEmpty() ? QStringLiteral("%1: cannot write the PNG picture").arg(o.outPath)
+                               : QStringLiteral("%1: %2").arg(o.outPath, why));
         return kExitReadFailure;
     }
     return call.saveBytes(o.outPath, png);
@@ -70,7 +76,10 @@ int renderPdf(ToolInvocation& call, const RenderOptions& o, const NeumeCatalogue
             call.err(QStringLiteral("%1: cannot write the PDF document").arg(o.outPath));
             return kExitReadFailure;
         }
-        printChant(surface, catalogue, chant, o.notes);
+        if (o.staff)
+            printStaff(surface, catalogue, chant, o.chant);
+        else
+            printChant(surface, catalogue, chant, o.notes);
     }
     // Made in memory, written all or nothing.
     return call.saveBytes(o.outPath, pdf);

@@ -1,0 +1,56 @@
+// Display Staff and Print Staff: the current chant on a four-line staff in the staff
+// window (made when first needed, made afresh after the user closed it), or printed on
+// the pages Print Neumes prints on. The window follows the chants as the other displays
+// do: redrawn when its chant changed, closed when its chant is gone.
+#pragma once
+
+#include "entry/chant_document.h"
+#include "model/records.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class QMdiSubWindow;
+class QPagedPaintDevice;
+
+namespace chant {
+
+class StaffWindow;
+
+class StaffDisplay : public QObject {
+    Q_OBJECT
+public:
+    // Puts a newly made staff window into the frame and returns its child window.
+    using PlaceWindow = std::function<QMdiSubWindow*(StaffWindow* window)>;
+    using OpenPrinter = std::function<std::unique_ptr<QPagedPaintDevice>()>;
+
+    StaffDisplay(ChantDocument& document, PlaceWindow placeWindow, QObject* parent = nullptr);
+    ~StaffDisplay() override;
+
+    // Display Staff: shows the current chant. "No chant to display" without one.
+    bool display();
+    // Print Staff: prints the current chant on the printer `open` gives for the job.
+    bool print(const OpenPrinter& open);
+
+    StaffWindow* window() const { return window_; }
+
+signals:
+    // A note of the staff was clicked: select it in the data-entry window (`forward`: a
+    // double click, which brings that window forward).
+    void noteChosen(int chant, int syllable, int neume, int note, bool forward);
+
+private:
+    void follow();
+    StaffWindow* ensureWindow();
+
+    ChantDocument& document_;
+    PlaceWindow placeWindow_;
+    QPointer<StaffWindow> window_;
+    QPointer<QMdiSubWindow> child_;
+    Chant shown_;
+};
+
+}  // namespace chant

@@ -1,0 +1,64 @@
+// The staff display (object name `Staff`): the chant it shows on a four-line staff, in a
+// scrolling area as wide as the window, laid out again when the window's width changes.
+// Only the systems in view are painted, so a long chant scrolls and redraws at once.
+// A click on a square note asks for that note to be selected (noteChosen); a double click
+// asks for the data-entry window to come forward with it.
+#pragma once
+
+#include "staff/staff_layout.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QScrollArea;
+
+namespace chant {
+
+struct NeumeCatalogue;
+class PaintingSurface;
+
+class StaffWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit StaffWindow(const NeumeCatalogue& catalogue, QWidget* parent = nullptr);
+    ~StaffWindow() override;
+
+    // The initial size in twips.
+    static QSizeF initialTwips();
+    // The title of the window showing the chant named `fullName`.
+    static QString titleFor(const QString& fullName);
+
+    // Shows `chant`, number `chantNumber` of the collection, laid out afresh.
+    void showChant(const Chant& chant, int chantNumber);
+    const StaffLayout& layout() const { return layout_; }
+    // The picture's point (pixels) where a note is drawn: its middle.
+    QPoint pixelOfNote(const StaffNote& note) const;
+    QWidget* picture() const;
+
+signals:
+    // A click on note `note` of neume `neume` of syllable `syllable` of chant `chant`;
+    // `forward`: a double click.
+    void noteChosen(int chant, int syllable, int neume, int note, bool forward);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    class Picture;
+    void layOut();
+    void paintPicture(QPainter& painter, const QRect& rect);
+    void clickAt(QPoint pixel, bool forward);
+    float toTwips(int pixels) const;
+    int pictureColumns() const;
+
+    const NeumeCatalogue& catalogue_;
+    Chant chant_;
+    int chantNumber_ = 0;
+    StaffLayout layout_;
+    QScrollArea* scroll_ = nullptr;
+    Picture* picture_ = nullptr;
+    std::unique_ptr<PaintingSurface> surface_;
+};
+
+}  // namespace chant
