@@ -38,7 +38,7 @@ public:
     // The most bytes the disk cache keeps.
     static constexpr qint64 kMaxCacheBytes = qint64(512) << 20;
     // The most bytes the pages kept decoded take together (the page shown always stays).
-    static constexpr qint64 kKeptBytes = qint64(640) << 20;
+    static constexpr qint64 kKeptBytes = qint64(384) << 20;
 
     struct Image {
         std::shared_ptr<const TiledImage> image;  // nullptr while loading or on failure
