@@ -43,15 +43,19 @@ std::optional<std::vector<Token>> tokensOf(const QString& line, QString& problem
             ++i;
             bool closed = false;
             while (i < n) {
-                const QChar c = line[i++];
-                if (c == QLatin1Char('"')) {
+                // The run up to the next quote or backslash, at once.
+                qsizetype end = i;
+                while (end < n && line[end] != QLatin1Char('"') && line[end] != QLatin1Char('\\'))
+                    ++end;
+                token.text.append(QStringView(line).mid(i, end - i));
+                i = end;
+                if (i >= n)
+                    break;
+                if (line[i++] == QLatin1Char('"')) {
                     closed = true;
                     break;
                 }
-                if (c == QLatin1Char('\\') && i < n)
-                    token.text.append(line[i++]);
-                else
-                    token.text.append(c);
+                token.text.append(i < n ? line[i++] : QLatin1Char('\\'));
             }
             if (!closed) {
                 problem = FacsimileTexts::tr("a text in quotes does not end");

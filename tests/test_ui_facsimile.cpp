@@ -12,6 +12,7 @@
 #include "render/ui/chant_output.h"
 #include "facsimile/facsimile_file.h"
 #include "facsimile/ui/facsimile_window.h"
+#include "facsimile/ui/page_decoding.h"
 #include "facsimile/ui/page_images.h"
 #include "facsimile/ui/page_view.h"
 #include "facsimile/ui/tiled_image.h"
@@ -38,6 +39,7 @@
 
 #include <QElapsedTimer>
 #include <QNetworkDiskCache>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 
 #include <png.h>
@@ -535,8 +537,18 @@ void TestUiFacsimile::pagesFromElsewhereWithinBounds() {
     } else if (kind == QLatin1String("huge png")) {
         QVERIFY(writeRuledPng(path, 60000, 60000, 2));
     } else if (kind == QLatin1String("cut png") || kind == QLatin1String("cut jpeg")) {
-        const QByteArray whole =
-            encoded(manuscriptPage(1200, 1600), kind == QLatin1String("cut png") ? "PNG" : "JPEG");
+        // A photographed page has grain: its file is large, as a scan's is.
+        QImage page = manuscriptPage(1200, 1600);
+        QRandomGenerator grain(359);
+        for (int y = 0; y < page.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(page.scanLine(y));
+            for (int x = 0; x < page.width(); ++x) {
+                const int d = grain.bounded(-12, 13);
+                row[x] = qRgb(qBound(0, qRed(row[x]) + d, 255), qBound(0, qGreen(row[x]) + d, 255),
+                              qBound(0, qBlue(row[x]) + d, 255));
+            }
+        }
+        const QByteArray whole = encoded(page, kind == QLatin1String("cut png") ? "PNG" : "JPEG");
         QVERIFY(chanttest::writeFile(path, whole.left(whole.size() * 6 / 10)));
 #ifdef Q_OS_UNIX
     } else if (kind == QLatin1String("pipe")) {
@@ -613,9 +625,13 @@ void TestUiFacsimile::dragInTheMarginChangesNothing() {
     FacsimileWindow* window = openFacsimile(s);
     QVERIFY(window);
     addImage(s, window, image);
-    window->pageView()->fitPage();
-    clickSyllable(s, 1);
+    // Zoomed out with the minus key: the page lies in a grey margin on every side.
     PageView* view = window->pageView();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->viewport()->rect().center());
+    QTRY_COMPARE(QApplication::focusWidget(), view);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(view, Qt::Key_Minus);
+    clickSyllable(s, 1);
     auto drag = [&](QPointF fromPage, QPointF toPage) {
         const QPoint from = view->pageToView(fromPage).toPoint();
         const QPoint to = view->pageToView(toPage).toPoint();
@@ -683,7 +699,7 @@ void TestUiFacsimile::slowManifestShowsProgressAndIsCancelled() {
     QTRY_COMPARE_WITH_TIMEOUT(s.prompter.messages.size(), 1, 10000);
     QVERIFY2(s.prompter.messages.front().contains(QStringLiteral("cancelled")),
              qPrintable(s.prompter.messages.front()));
-    QVERIFY(!cancel->isVisible());
+    QTRY_VERIFY(!cancel->isVisible());
     QCOMPARE(window->pageList()->count(), 0);
 }
 

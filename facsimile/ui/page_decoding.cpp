@@ -171,6 +171,22 @@ bool isPng(QIODevice& device) {
 DecodedPage decodePng(QIODevice& device, const std::atomic_bool* stop, qint64 maxPixels,
                       bool& readByQt) {
     DecodedPage page;
+    // The size in the header, refused before anything is read (the rest may never come).
+    const QByteArray head = device.peek(24);
+    if (head.size() == 24 && head.mid(12, 4) == "IHDR") {
+        auto number = [&head](int at) {
+            return (quint32(quint8(head[at])) << 24) | (quint32(quint8(head[at + 1])) << 16) |
+                   (quint32(quint8(head[at + 2])) << 8) | quint32(quint8(head[at + 3]));
+        };
+        const quint32 width = number(16);
+        const quint32 height = number(20);
+        if (width <= 0x7fffffff && height <= 0x7fffffff &&
+            qint64(width) * qint64(height) > kMaxPagePixels) {
+            page.fullSize = QSize(static_cast<int>(width), static_cast<int>(height));
+            page.problem = tooLarge(page.fullSize);
+            return page;
+        }
+    }
     PngReading r;
     r.device = &device;
     r.stop = stop;
