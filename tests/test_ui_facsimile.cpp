@@ -171,6 +171,7 @@ private slots:
     void refusedManifestIsNotCached_data();
     void refusedManifestIsNotCached();
     void workersStopWhenAsked();
+    void unreadableFacsimileIsKeptAsideBySave();
 
 private:
     FacsimileWindow* openFacsimile(Started& s);
@@ -763,6 +764,35 @@ void TestUiFacsimile::workersStopWhenAsked() {
     timer.start();
     images.reset();
     QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+}
+
+// Someone else's facsimile file (of a later version) beside the chants: the chants open
+// without it, and a save keeps it aside under another name, says where, and removes
+// nothing.
+void TestUiFacsimile::unreadableFacsimileIsKeptAsideBySave() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("ad-te.cht"));
+    QString error;
+    QVERIFY2(writeChantFile(file, {chanttest::chantWithTypes(QStringLiteral("Ad te"), {{1}, {2}})},
+                            chanttest::smallCatalogue(), &error),
+             qPrintable(error));
+    const QByteArray theirs = "chant-entry facsimile 2\nchant 1\nregion 1 0 0 10 10 syllable 1\n";
+    QVERIFY(chanttest::writeFile(facsimilePathFor(file), theirs));
+    Started s(chanttest::Catalogue::Small, folder.filePath(QStringLiteral("data")), {file});
+    QCOMPARE(s.prompter.messages.size(), 1);
+    QVERIFY2(s.prompter.messages.front().startsWith(QStringLiteral("The facsimile could not be read.")),
+             qPrintable(s.prompter.messages.front()));
+    s.prompter.savePaths.enqueue(file);
+    QVERIFY(chanttest::chooseWithMouse(s.frame(), QStringLiteral("File"), QStringLiteral("Save As")));
+    const QString aside = facsimilePathFor(file) + QStringLiteral(".unreadable");
+    QTRY_VERIFY(QFileInfo::exists(aside));
+    QCOMPARE(chanttest::fileBytes(aside), theirs);
+    QVERIFY2(s.prompter.messages.join(QLatin1Char('|')).contains(aside),
+             qPrintable(s.prompter.messages.join(QLatin1Char('|'))));
+    // The chants have no facsimile of their own: none is written, and theirs is not lost.
+    QVERIFY(!QFileInfo::exists(facsimilePathFor(file)));
+    QVERIFY(QFileInfo(file).isFile());
 }
 
 }  // namespace test_ui_facsimile

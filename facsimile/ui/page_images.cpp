@@ -22,6 +22,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -209,17 +212,26 @@ void PageImages::makeRoom(const QString& keep) {
             bytes += image.image->byteCount();
     }
     // The oldest pages go first, never the one asked for last nor one still loading.
+    bool freed = false;
     for (qsizetype i = 0; i < recent_.size() && (bytes > kKeptBytes || images_.size() > 8);) {
         const auto old = images_.find(recent_[i]);
         if (recent_[i] != keep && old != images_.end() && !old->loading) {
-            if (old->image)
+            if (old->image) {
                 bytes -= old->image->byteCount();
+                freed = true;
+            }
             images_.erase(old);
             recent_.removeAt(i);
         } else {
             ++i;
         }
     }
+#ifdef __GLIBC__
+    // The tiles were made on the workers' threads, in their heaps: what a page leaves goes
+    // back to the system, not only to those heaps.
+    if (freed)
+        malloc_trim(0);
+#endif
 }
 
 void PageImages::loadFile(const QString& location) {
