@@ -238,10 +238,16 @@ private:
             page.label = t[4].text;
             page.width = static_cast<qint32>(*width);
             page.height = static_cast<qint32>(*height);
-            if (!isImageUrl(page.image) && !QFileInfo(page.image).isFile())
-                warn(line, FacsimileTexts::tr("the image \"%1\" is missing; its page and zones are "
-                                              "kept")
-                               .arg(shownText(t[1].text)));
+            if (!isImageUrl(page.image) && !QFileInfo(page.image).isFile()) {
+                if (QFileInfo::exists(page.image))
+                    warn(line, FacsimileTexts::tr("the image \"%1\" is not a file (a folder, a "
+                                                  "device or a pipe); its page and zones are kept")
+                                   .arg(shownText(t[1].text)));
+                else
+                    warn(line, FacsimileTexts::tr("the image \"%1\" is missing; its page and zones "
+                                                  "are kept")
+                                   .arg(shownText(t[1].text)));
+            }
             part.facsimile.pages.push_back(std::move(page));
             return true;
         }

@@ -216,6 +216,13 @@ void TestFacsimileFile::whatCannotBeKeptIsTold_data() {
     QTest::newRow("missing image keeps its page and zones")
         << QByteArray(head + "page \"lost/p1.png\" 10 10 \"\"\nzone 1 1 1 2 2 syllable 1\n")
         << "the image \"lost/p1.png\" is missing; its page and zones are kept" << 1 << true;
+#ifdef Q_OS_UNIX
+    QTest::newRow("a device named as an image")
+        << QByteArray(head + "page \"/dev/zero\" 10 10 \"\"\nzone 1 1 1 2 2 syllable 1\n")
+        << "the image \"/dev/zero\" is not a file (a folder, a device or a pipe); its page and "
+           "zones are kept"
+        << 1 << true;
+#endif
     QTest::newRow("syllable the chant lacks")
         << QByteArray(head + "page \"csg-0359_025.png\" 10 10 \"\"\nzone 1 1 1 2 2 syllable 9\n")
         << "chant 1 has no syllable 9: the zone is left out" << 1 << false;

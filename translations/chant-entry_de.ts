@@ -820,6 +820,10 @@
         <source>the facsimile file would be larger than %1 MB (chant %2)</source>
         <translation>die Faksimiledatei wäre größer als %1 MB (Gesang %2)</translation>
     </message>
+    <message>
+        <source>the image &quot;%1&quot; is not a file (a folder, a device or a pipe); its page and zones are kept</source>
+        <translation>das Bild „%1“ ist keine Datei (ein Ordner, ein Gerät oder eine Pipe); seine Seite und Zonen bleiben erhalten</translation>
+    </message>
 </context>
 <context>
     <name>chant::FacsimileWindow</name>
