@@ -30,6 +30,7 @@ FacsimileWindows::FacsimileWindows(ChantDocument& document, MainFrame* frame,
                                    DataEntryWindow* form)
     : QObject(frame), document_(document), frame_(frame), form_(form),
       images_(new PageImages(this)) {
+    images_->setChantFolder([this] { return documentFolder(); });
     addMenuItem();
     connect(&document_, &ChantDocument::changed, this, [this] {
         if (window_)

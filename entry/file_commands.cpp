@@ -93,7 +93,8 @@ ReadOutcome readChantsFrom(FileCommandContext& ctx, const QString& path, bool re
     ReadError facsimileError;
     if (!readFacsimileBeside(path, read, facsimileMessages.sink(), &facsimileError))
         prompter.message(FileTexts::tr("The facsimile could not be read.\n%1\nThe chants are "
-                                       "opened without it; saving them replaces it.")
+                                       "opened without it; saving them keeps it beside them "
+                                       "under another name.")
                              .arg(facsimileError.toString()),
                          Buttons::Ok);
     else if (!facsimileMessages.isEmpty())
@@ -139,7 +140,15 @@ SaveOutcome writeChants(FileCommandContext& ctx, bool saveAs) {
     }
     FileSaver saver(dialog.fileName);
     QString error;
-    if (!writeChantsAndFacsimile(saver, ctx.store.chants, ctx.catalogue, &error)) {
+    QString keptAside;
+    const bool saved =
+        writeChantsAndFacsimile(saver, ctx.store.chants, ctx.catalogue, &error, &keptAside);
+    if (!keptAside.isEmpty())
+        prompter.message(FileTexts::tr("The facsimile file beside the chants could not be "
+                                       "read, so it was not replaced: it is kept as\n%1")
+                             .arg(keptAside),
+                         Buttons::Ok);
+    if (!saved) {
         // Only a failed sync of the folder comes after the new file took the old one's place.
         const QString text = saver.replaced()
                                  ? FileTexts::tr(

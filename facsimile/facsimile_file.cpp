@@ -43,15 +43,19 @@ std::optional<std::vector<Token>> tokensOf(const QString& line, QString& problem
             ++i;
             bool closed = false;
             while (i < n) {
-                const QChar c = line[i++];
-                if (c == QLatin1Char('"')) {
+                // The run up to the next quote or backslash, at once.
+                qsizetype end = i;
+                while (end < n && line[end] != QLatin1Char('"') && line[end] != QLatin1Char('\\'))
+                    ++end;
+                token.text.append(QStringView(line).mid(i, end - i));
+                i = end;
+                if (i >= n)
+                    break;
+                if (line[i++] == QLatin1Char('"')) {
                     closed = true;
                     break;
                 }
-                if (c == QLatin1Char('\\') && i < n)
-                    token.text.append(line[i++]);
-                else
-                    token.text.append(c);
+                token.text.append(i < n ? line[i++] : QLatin1Char('\\'));
             }
             if (!closed) {
                 problem = FacsimileTexts::tr("a text in quotes does not end");
@@ -125,9 +129,9 @@ public:
             ++lineNumber;
             if (line.endsWith(QLatin1Char('\r')))
                 line.chop(1);
-            if (line.size() > kMaxFacsimileLineBytes)
+            if (line.size() > kMaxFacsimileLineChars)
                 return fail(lineNumber, FacsimileTexts::tr("the line is longer than %1 characters")
-                                            .arg(kMaxFacsimileLineBytes));
+                                            .arg(kMaxFacsimileLineChars));
             if (first) {
                 first = false;
                 if (line.trimmed().toUtf8() != kFirstLine)
@@ -181,6 +185,11 @@ private:
         if (!tokens)
             return fail(line, problem);
         const std::vector<Token>& t = *tokens;
+        for (const Token& token : t) {
+            if (token.text.size() > kMaxFacsimileTextChars)
+                return fail(line, FacsimileTexts::tr("a text is longer than %1 characters")
+                                      .arg(kMaxFacsimileTextChars));
+        }
         const QString keyword = t.front().quoted ? QString() : t.front().text;
         if (keyword == QLatin1String("chant")) {
             if (t.size() != 2)
@@ -216,9 +225,9 @@ private:
             if (t.size() != 5 || !t[1].quoted || !t[4].quoted || t[1].text.isEmpty())
                 return fail(line, QStringLiteral(
                                       "expected page \"IMAGE\" WIDTH HEIGHT \"LABEL\""));
-            if (part.facsimile.pages.size() >= static_cast<size_t>(kMaxCount))
-                return fail(line,
-                            FacsimileTexts::tr("a chant has more than %1 pages").arg(kMaxCount));
+            if (part.facsimile.pages.size() >= static_cast<size_t>(kMaxFacsimilePages))
+                return fail(line, FacsimileTexts::tr("a chant has more than %1 pages")
+                                      .arg(kMaxFacsimilePages));
             const auto width = number(line, t[2], 0, kMaxImagePixels, "a page's width");
             const auto height = width ? number(line, t[3], 0, kMaxImagePixels, "a page's height")
                                       : std::nullopt;
@@ -229,10 +238,16 @@ private:
             page.label = t[4].text;
             page.width = static_cast<qint32>(*width);
             page.height = static_cast<qint32>(*height);
-            if (!isImageUrl(page.image) && !QFileInfo(page.image).isFile())
-                warn(line, FacsimileTexts::tr("the image \"%1\" is missing; its page and zones are "
-                                              "kept")
-                               .arg(shownText(t[1].text)));
+            if (!isImageUrl(page.image) && !QFileInfo(page.image).isFile()) {
+                if (QFileInfo::exists(page.image))
+                    warn(line, FacsimileTexts::tr("the image \"%1\" is not a file (a folder, a "
+                                                  "device or a pipe); its page and zones are kept")
+                                   .arg(shownText(t[1].text)));
+                else
+                    warn(line, FacsimileTexts::tr("the image \"%1\" is missing; its page and zones "
+                                                  "are kept")
+                                   .arg(shownText(t[1].text)));
+            }
             part.facsimile.pages.push_back(std::move(page));
             return true;
         }
@@ -245,7 +260,7 @@ private:
                                                "S\" or \"... neume S N\""));
             ChantPart::Link link;
             link.line = line;
-            const auto page = number(line, t[1], 1, kMaxCount, "a zone's page");
+            const auto page = number(line, t[1], 1, kMaxFacsimilePages, "a zone's page");
             const auto x = page ? number(line, t[2], 0, kMaxImagePixels, "a zone's x") : std::nullopt;
             const auto y = x ? number(line, t[3], 0, kMaxImagePixels, "a zone's y") : std::nullopt;
             const auto w = y ? number(line, t[4], 1, kMaxImagePixels, "a zone's width")
@@ -330,35 +345,148 @@ QString resolvedImageLocation(const QString& stored, const QString& chantFolder)
     return QDir::cleanPath(QDir(chantFolder).absoluteFilePath(stored));
 }
 
+namespace {
+
+QByteArray pageLine(const FacsimilePage& page, const QString& chantFolder) {
+    return "page " + quoted(storedImageLocation(page.image, chantFolder)) + ' ' +
+           QByteArray::number(page.width) + ' ' + QByteArray::number(page.height) + ' ' +
+           quoted(page.label) + '\n';
+}
+
+// Calls `line` with each line of chant c's part (0-based) until it returns false; false
+// then.
+template <typename Line>
+bool forEachLineOf(const Chant& chant, size_t c, const QString& chantFolder, Line line) {
+    if (!line("chant " + QByteArray::number(static_cast<qulonglong>(c + 1)) + '\n'))
+        return false;
+    if (!chant.facsimile.manifest.isEmpty() &&
+        !line("manifest " + quoted(chant.facsimile.manifest) + '\n'))
+        return false;
+    for (const FacsimilePage& page : chant.facsimile.pages) {
+        if (!line(pageLine(page, chantFolder)))
+            return false;
+    }
+    for (int s = 1; s <= chant.syllableCount(); ++s) {
+        const Syllable& syllable = chant.syllable(s);
+        if (syllable.zone.isSet()) {
+            QByteArray out;
+            writeZone(out, syllable.zone);
+            out += " syllable " + QByteArray::number(s) + '\n';
+            if (!line(out))
+                return false;
+        }
+        for (int n = 1; n <= syllable.neumeCount(); ++n) {
+            if (!syllable.neume(n).zone.isSet())
+                continue;
+            QByteArray out;
+            writeZone(out, syllable.neume(n).zone);
+            out += " neume " + QByteArray::number(s) + ' ' + QByteArray::number(n) + '\n';
+            if (!line(out))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool withinPixels(qint64 value, qint64 low) { return value >= low && value <= kMaxImagePixels; }
+
+}  // namespace
+
 QByteArray serializeFacsimile(const std::vector<Chant>& chants, const QString& chantFolder) {
     QByteArray out = kFirstLine + '\n';
+    for (size_t c = 0; c < chants.size(); ++c) {
+        if (!hasFacsimile(chants[c]))
+            continue;
+        forEachLineOf(chants[c], c, chantFolder, [&out](const QByteArray& line) {
+            out += line;
+            return true;
+        });
+    }
+    return out;
+}
+
+QString facsimileBeyondLimits(const std::vector<Chant>& chants, const QString& chantFolder) {
+    qint64 bytes = kFirstLine.size() + 1;
     for (size_t c = 0; c < chants.size(); ++c) {
         const Chant& chant = chants[c];
         if (!hasFacsimile(chant))
             continue;
-        out += "chant " + QByteArray::number(static_cast<qulonglong>(c + 1)) + '\n';
-        if (!chant.facsimile.manifest.isEmpty())
-            out += "manifest " + quoted(chant.facsimile.manifest) + '\n';
-        for (const FacsimilePage& page : chant.facsimile.pages) {
-            out += "page " + quoted(storedImageLocation(page.image, chantFolder)) + ' ' +
-                   QByteArray::number(page.width) + ' ' + QByteArray::number(page.height) + ' ' +
-                   quoted(page.label) + '\n';
+        const int number = static_cast<int>(c + 1);
+        if (c + 1 > static_cast<size_t>(kMaxCount))
+            return FacsimileTexts::tr("chant %1: a facsimile file holds the pages of the first "
+                                      "%2 chants only")
+                .arg(number)
+                .arg(kMaxCount);
+        const Facsimile& facsimile = chant.facsimile;
+        if (facsimile.pages.size() > static_cast<size_t>(kMaxFacsimilePages))
+            return FacsimileTexts::tr("chant %1: more than %2 pages")
+                .arg(number)
+                .arg(kMaxFacsimilePages);
+        if (facsimile.manifest.size() > kMaxFacsimileTextChars)
+            return FacsimileTexts::tr("chant %1: the manifest's address is longer than %2 "
+                                      "characters")
+                .arg(number)
+                .arg(kMaxFacsimileTextChars);
+        for (size_t p = 0; p < facsimile.pages.size(); ++p) {
+            const FacsimilePage& page = facsimile.pages[p];
+            const QString where = FacsimileTexts::tr("chant %1, page %2").arg(number).arg(p + 1);
+            if (page.image.isEmpty())
+                return FacsimileTexts::tr("%1: the page has no image").arg(where);
+            if (storedImageLocation(page.image, chantFolder).size() > kMaxFacsimileTextChars)
+                return FacsimileTexts::tr("%1: the image's location is longer than %2 characters")
+                    .arg(where)
+                    .arg(kMaxFacsimileTextChars);
+            if (page.label.size() > kMaxFacsimileTextChars)
+                return FacsimileTexts::tr("%1: the label is longer than %2 characters")
+                    .arg(where)
+                    .arg(kMaxFacsimileTextChars);
+            if (!withinPixels(page.width, 0) || !withinPixels(page.height, 0))
+                return FacsimileTexts::tr("%1: the size %2 × %3 is beyond %4 pixels")
+                    .arg(where)
+                    .arg(page.width)
+                    .arg(page.height)
+                    .arg(kMaxImagePixels);
         }
-        for (int s = 1; s <= chant.syllableCount(); ++s) {
+        QString zoneProblem;
+        auto checkZone = [&](const ImageZone& zone, int s, int n) {
+            if (!zone.isSet() || !zoneProblem.isEmpty())
+                return;
+            const QString owner = n == 0 ? FacsimileTexts::tr("chant %1, syllable %2")
+                                               .arg(number)
+                                               .arg(s)
+                                         : FacsimileTexts::tr("chant %1, neume %3 of syllable %2")
+                                               .arg(number)
+                                               .arg(s)
+                                               .arg(n);
+            if (zone.page < 1 || static_cast<size_t>(zone.page) > facsimile.pages.size())
+                zoneProblem = FacsimileTexts::tr("%1: the zone is on page %2, which the chant "
+                                                 "does not have")
+                                  .arg(owner)
+                                  .arg(zone.page);
+            else if (!withinPixels(zone.x, 0) || !withinPixels(zone.y, 0) ||
+                     !withinPixels(zone.width, 1) || !withinPixels(zone.height, 1))
+                zoneProblem = FacsimileTexts::tr("%1: the zone lies beyond %2 pixels")
+                                  .arg(owner)
+                                  .arg(kMaxImagePixels);
+        };
+        for (int s = 1; s <= chant.syllableCount() && zoneProblem.isEmpty(); ++s) {
             const Syllable& syllable = chant.syllable(s);
-            if (syllable.zone.isSet()) {
-                writeZone(out, syllable.zone);
-                out += " syllable " + QByteArray::number(s) + '\n';
-            }
-            for (int n = 1; n <= syllable.neumeCount(); ++n) {
-                if (!syllable.neume(n).zone.isSet())
-                    continue;
-                writeZone(out, syllable.neume(n).zone);
-                out += " neume " + QByteArray::number(s) + ' ' + QByteArray::number(n) + '\n';
-            }
+            checkZone(syllable.zone, s, 0);
+            for (int n = 1; n <= syllable.neumeCount(); ++n)
+                checkZone(syllable.neume(n).zone, s, n);
         }
+        if (!zoneProblem.isEmpty())
+            return zoneProblem;
+        const bool fits = forEachLineOf(chant, c, chantFolder, [&bytes](const QByteArray& line) {
+            bytes += line.size();
+            return bytes <= kMaxFacsimileFileBytes;
+        });
+        if (!fits)
+            return FacsimileTexts::tr("the facsimile file would be larger than %1 MB (chant %2)")
+                .arg(kMaxFacsimileFileBytes >> 20)
+                .arg(number);
     }
-    return out;
+    return QString();
 }
 
 bool parseFacsimile(const QByteArray& data, const QString& fileName, const QString& chantFolder,
@@ -407,6 +535,17 @@ bool parseFacsimile(const QByteArray& data, const QString& fileName, const QStri
         }
     }
     return true;
+}
+
+bool isReadableFacsimileFile(const QString& path, ReadError* error) {
+    QByteArray data;
+    if (!readFileBytes(path, data, error, kMaxFacsimileFileBytes))
+        return false;
+    std::vector<Chant> none;
+    std::vector<ChantPart> parts;
+    const ReaderMessageSink noMessages;
+    FacsimileParser parser(path, QFileInfo(path).absolutePath(), none, noMessages);
+    return parser.parse(data, parts, error);
 }
 
 bool readFacsimileFile(const QString& path, std::vector<Chant>& chants,

@@ -18,6 +18,7 @@
 // quotes, with \" and \\ inside; a line starting with # is a comment.
 #pragma once
 
+#include "facsimile/facsimile_limits.h"
 #include "files/reader_messages.h"
 #include "model/records.h"
 #include "syntax/read_error.h"
@@ -28,13 +29,6 @@
 #include <vector>
 
 namespace chant {
-
-// The largest facsimile file read: 16 MiB (a zone takes some 40 bytes).
-inline constexpr qint64 kMaxFacsimileFileBytes = qint64(16) << 20;
-// The longest line of a facsimile file, in bytes.
-inline constexpr int kMaxFacsimileLineBytes = 16384;
-// The largest coordinate and size of a zone and of a page, in pixels.
-inline constexpr qint32 kMaxImagePixels = 1000000;
 
 // "kyrie.facsimile" for "kyrie.cht" (the extension replaced, or added when there is none).
 QString facsimilePathFor(const QString& chantPath);
@@ -52,8 +46,18 @@ QString resolvedImageLocation(const QString& stored, const QString& chantFolder)
 // True for an http or https URL.
 bool isImageUrl(const QString& location);
 
-// The facsimile file of `chants`, whose chant file lies in `chantFolder`.
+// The facsimile file of `chants`, whose chant file lies in `chantFolder`. Chants beyond
+// the bounds of facsimile_limits.h are written as they are: see facsimileBeyondLimits.
 QByteArray serializeFacsimile(const std::vector<Chant>& chants, const QString& chantFolder);
+
+// What of `chants` lies beyond the bounds of facsimile_limits.h ("chant 2, page 14: the
+// image's location is longer than 65536 characters"), or an empty text when their
+// facsimile file (written for `chantFolder`) is one the reader takes whole.
+QString facsimileBeyondLimits(const std::vector<Chant>& chants, const QString& chantFolder);
+
+// Whether the facsimile file at `path` is one the reader takes (a facsimile file of any
+// chants); `error` says why not.
+bool isReadableFacsimileFile(const QString& path, ReadError* error);
 
 // Reads a facsimile file held in `data` into `chants`, the chants of the chant file beside
 // it, in its order: their pages and zones are replaced by the file's. On failure `chants`

@@ -18,10 +18,16 @@ struct NeumeCatalogue;
 // Writes `chants` through `chantSaver` and, when they have a facsimile, the facsimile file
 // beside it, all or nothing: both files are written and synced before either replaces
 // its old file, so a failure leaves both as they were. When the chants have no facsimile,
-// a facsimile file left by an earlier save goes once the chant file is written. On failure
-// `error` says why (chantSaver.replaced() tells whether the chant file was replaced).
+// a facsimile file left by an earlier save goes once the chant file is written. A
+// facsimile beyond the bounds of facsimile/facsimile_limits.h is not written (nor the
+// chant file): the save fails and `error` says what is too large. An old facsimile file
+// that the reader cannot take (someone else's, or one of a later version) is neither
+// replaced nor removed: it is renamed beside it ("kyrie.facsimile.unreadable") and
+// `keptAside` names where it went. On failure `error` says why (chantSaver.replaced()
+// tells whether the chant file was replaced).
 bool writeChantsAndFacsimile(FileSaver& chantSaver, const std::vector<Chant>& chants,
-                             const NeumeCatalogue& catalogue, QString* error);
+                             const NeumeCatalogue& catalogue, QString* error,
+                             QString* keptAside = nullptr);
 
 // Reads the facsimile file beside the chant file `chantPath` into `chants` (the chants of
 // that file, in its order), when there is one. True when there is none or it was read; on

@@ -1,5 +1,6 @@
 #include "facsimile/iiif_manifest.h"
 
+#include "facsimile/facsimile_limits.h"
 #include "syntax/message_text.h"
 
 #include <QCoreApplication>
@@ -61,7 +62,8 @@ QString textOf(const QJsonValue& value, int depth = 0) {
 
 qint32 sizeOf(const QJsonValue& value) {
     const double size = value.toDouble(0);
-    return size >= 1 && size <= 1000000 ? static_cast<qint32>(size) : 0;
+    // A size beyond the bounds is not known: the image tells it when it comes.
+    return size >= 1 && size <= kMaxImagePixels ? static_cast<qint32>(size) : 0;
 }
 
 // The first image service's address, of either version of the Image API.
@@ -186,11 +188,16 @@ bool parseIiifManifest(const QByteArray& json, const QString& source, IiifManife
             canvases = sequences.first().toObject().value(QLatin1String("canvases")).toArray();
     }
     for (const QJsonValue& canvas : canvases) {
-        if (read.pages.size() >= static_cast<size_t>(kMaxCount))
-            return failed(ManifestTexts::tr("more than %1 pages").arg(kMaxCount));
+        if (read.pages.size() >= static_cast<size_t>(kMaxFacsimilePages))
+            return failed(ManifestTexts::tr("more than %1 pages").arg(kMaxFacsimilePages));
         FacsimilePage page = version3 ? pageOfV3(canvas.toObject()) : pageOfV2(canvas.toObject());
         if (page.image.isEmpty() || !isAddress(page.image))
             continue;
+        if (page.image.size() > kMaxFacsimileTextChars)
+            return failed(ManifestTexts::tr("the image address of canvas %1 is longer than %2 "
+                                            "characters")
+                              .arg(read.pages.size() + 1)
+                              .arg(kMaxFacsimileTextChars));
         read.pages.push_back(std::move(page));
     }
     if (read.pages.empty())

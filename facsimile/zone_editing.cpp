@@ -1,5 +1,7 @@
 #include "facsimile/zone_editing.h"
 
+#include "facsimile/facsimile_limits.h"
+
 #include <algorithm>
 
 namespace chant {
@@ -50,19 +52,20 @@ QRect rectOf(const ImageZone& zone) {
     return QRect(zone.x, zone.y, zone.width, zone.height);
 }
 
-ImageZone zoneOfRect(const QRect& rect, int page, const FacsimilePage& onPage) {
+std::optional<ImageZone> zoneOfRect(const QRect& rect, int page, const FacsimilePage& onPage) {
     QRect r = rect.normalized();
-    // A click without a drag still makes a zone of one pixel where it was.
-    r.setWidth(std::max(1, r.width()));
-    r.setHeight(std::max(1, r.height()));
     if (onPage.width > 0 && onPage.height > 0)
         r = r.intersected(QRect(0, 0, onPage.width, onPage.height));
+    else
+        r = r.intersected(QRect(0, 0, kMaxImagePixels, kMaxImagePixels));
+    if (r.width() < kMinZoneSide || r.height() < kMinZoneSide)
+        return std::nullopt;
     ImageZone zone;
     zone.page = static_cast<qint16>(page);
-    zone.x = std::max(0, r.x());
-    zone.y = std::max(0, r.y());
-    zone.width = std::max(1, r.width());
-    zone.height = std::max(1, r.height());
+    zone.x = r.x();
+    zone.y = r.y();
+    zone.width = r.width();
+    zone.height = r.height();
     return zone;
 }
 

@@ -38,10 +38,14 @@ std::vector<PlacedZone> zonesOnPage(const Chant& chant, int page);
 // syllable's (it lies inside it), the smallest when several hold the point.
 std::optional<PlacedZone> zoneAt(const Chant& chant, int page, QPoint point);
 
+// The smallest zone made by drawing or resizing, in image pixels each way.
+inline constexpr int kMinZoneSide = 4;
+
 // The rectangle of a zone, and a zone of a rectangle on page `page`, cut to the page's
-// size when that is known (a zone is at least 1 × 1 pixels).
+// size when that is known. None when the rectangle misses the page or what is left of it
+// is smaller than kMinZoneSide either way (a stray drag in the margin changes nothing).
 QRect rectOf(const ImageZone& zone);
-ImageZone zoneOfRect(const QRect& rect, int page, const FacsimilePage& onPage);
+std::optional<ImageZone> zoneOfRect(const QRect& rect, int page, const FacsimilePage& onPage);
 
 // Ties `owner` to `zone`; false when there is no such syllable or neume, or no such page.
 bool setZone(Chant& chant, const ZoneOwner& owner, const ImageZone& zone);

@@ -370,7 +370,8 @@ private:
         const ItemReader::Item name =
             in_.next(QT_TRANSLATE_NOOP("chant::ItemNames", "neume type name"));
         neume.typeIndex = names_.type(name.text);
-        if (neume.typeIndex == 0)
+        // "" is a neume whose type is not chosen yet, as the writer writes it.
+        if (neume.typeIndex == 0 && !name.text.empty())
             message(QT_TRANSLATE_NOOP("chant::ChantFile", "Bad neume name"), name.line);
         neume.liquescent = in_.readFlag(QT_TRANSLATE_NOOP("chant::ItemNames", "liquescent flag"));
         neume.quilisma = in_.readFlag(QT_TRANSLATE_NOOP("chant::ItemNames", "quilisma flag"));

@@ -117,8 +117,10 @@ bool RecoveryKeeper::writeCopy() {
     FileSaver chants(folder_.chantsPath(id_), calls_());
     if (!writeChantFile(chants, store_.chants, catalogue_))
         return fail(chants.errorString());
-    // The facsimile of the chants, its image paths kept relative to the recovery folder.
-    if (hasFacsimile(store_.chants)) {
+    // The facsimile of the chants, its image paths kept relative to the recovery folder;
+    // one too large for its file is left out, so that the copy of the chants still reads.
+    if (hasFacsimile(store_.chants) &&
+        facsimileBeyondLimits(store_.chants, folder_.path()).isEmpty()) {
         FileSaver facsimile(folder_.facsimilePath(id_), calls_());
         if (!facsimile.open() ||
             !facsimile.write(serializeFacsimile(store_.chants, folder_.path())) ||

@@ -101,6 +101,7 @@ private slots:
     void taggedDetails();
     void quotesRoundTrip();
     void emptySyllablesAndNeumesRoundTrip();
+    void neumeWithoutTypeReadsBackSilently();
     void fourMessagesInOrder();
     void malformed_data();
     void malformed();
@@ -336,6 +337,21 @@ void TestChantFile::emptySyllablesAndNeumesRoundTrip() {
     QCOMPARE(back.chants[0], chant);
     QCOMPARE(back.chants[1], blankChant());
     QCOMPARE(back.chants[0].syllable(2).neumes.capacity(), size_t(0));
+}
+
+// A neume added and saved before its type is chosen is written as "" and read back as
+// a neume without a type, without a message.
+void TestChantFile::neumeWithoutTypeReadsBackSilently() {
+    Chant chant = smallestChant();
+    Neume untyped;
+    untyped.typeIndex = 0;
+    chant.syllable(1).neumes.push_back(untyped);
+    const QByteArray bytes = serializeChants({chant}, mini_);
+    const ReadResult back = readBytes(bytes, mini_);
+    QVERIFY2(back.ok, qPrintable(back.error.toString()));
+    QCOMPARE(back.messages, QStringList());
+    QCOMPARE(back.chants[0], chant);
+    QCOMPARE(back.chants[0].syllable(1).neume(2).typeIndex, qint16(0));
 }
 
 void TestChantFile::fourMessagesInOrder() {

@@ -12,6 +12,7 @@
 #include "facsimile/zone_editing.h"
 #include "files/chant_file.h"
 #include "files/file_saver.h"
+#include "support/metatypes.h"
 #include "support/time_bounds.h"
 
 #include <QDir>
@@ -58,6 +59,22 @@ std::vector<Chant> twoChants(const QString& imageFolder) {
     return {introit, gradual};
 }
 
+// One chant of one syllable on one page of the given size and image, `pages` times.
+std::vector<Chant> onePageChant(const QString& image, qint32 width, qint32 height,
+                                const QString& label = QStringLiteral("p. 25"), int pages = 1) {
+    Chant chant;
+    chant.fullName = QStringLiteral("Ad te levavi");
+    Syllable syllable;
+    syllable.text = QStringLiteral("Ad");
+    Neume neume;
+    neume.typeIndex = 1;
+    neume.notes.push_back(Note{});
+    syllable.neumes.push_back(neume);
+    chant.syllables.push_back(syllable);
+    chant.facsimile.pages.assign(static_cast<size_t>(pages), FacsimilePage{image, label, width, height});
+    return {chant};
+}
+
 std::vector<Chant> withoutFacsimile(std::vector<Chant> chants) {
     for (Chant& chant : chants)
         clearFacsimile(chant);
@@ -79,6 +96,10 @@ private slots:
     void whatCannotBeKeptIsTold();
     void hostileFilesStayBounded_data();
     void hostileFilesStayBounded();
+    void whatIsWrittenReadsBackWhole_data();
+    void whatIsWrittenReadsBackWhole();
+    void unreadableFileIsKeptAsideBySave_data();
+    void unreadableFileIsKeptAsideBySave();
     void savedTogetherWithTheChantFile();
     void failedFacsimileLeavesBothFilesAsTheyWere();
     void zonesFollowTheirSyllablesThroughUndo();
@@ -195,6 +216,13 @@ void TestFacsimileFile::whatCannotBeKeptIsTold_data() {
     QTest::newRow("missing image keeps its page and zones")
         << QByteArray(head + "page \"lost/p1.png\" 10 10 \"\"\nzone 1 1 1 2 2 syllable 1\n")
         << "the image \"lost/p1.png\" is missing; its page and zones are kept" << 1 << true;
+#ifdef Q_OS_UNIX
+    QTest::newRow("a device named as an image")
+        << QByteArray(head + "page \"/dev/zero\" 10 10 \"\"\nzone 1 1 1 2 2 syllable 1\n")
+        << "the image \"/dev/zero\" is not a file (a folder, a device or a pipe); its page and "
+           "zones are kept"
+        << 1 << true;
+#endif
     QTest::newRow("syllable the chant lacks")
         << QByteArray(head + "page \"csg-0359_025.png\" 10 10 \"\"\nzone 1 1 1 2 2 syllable 9\n")
         << "chant 1 has no syllable 9: the zone is left out" << 1 << false;
@@ -229,8 +257,8 @@ void TestFacsimileFile::hostileFilesStayBounded_data() {
     QTest::addColumn<QString>("what");
     const QByteArray head = "chant-entry facsimile 1\nchant 1\n";
     QTest::newRow("one endless line")
-        << QByteArray(head + "manifest \"" + QByteArray(200000, 'a') + "\"\n") << false
-        << "the line is longer than 16384 characters";
+        << QByteArray(head + "manifest \"" + QByteArray(300000, 'a') + "\"\n") << false
+        << QStringLiteral("the line is longer than %1 characters").arg(kMaxFacsimileLineChars);
     QByteArray manyWarnings = head + "page \"csg-0359_025.png\" 10 10 \"\"\n";
     for (int i = 0; i < 300000; ++i)
         manyWarnings += "zone 1 1 1 1 1 syllable 999\n";
@@ -262,6 +290,176 @@ void TestFacsimileFile::hostileFilesStayBounded() {
     QVERIFY(messages.kept().size() <= static_cast<size_t>(kKeptReaderMessages));
     if (!read)
         QVERIFY2(error.what.startsWith(what), qPrintable(error.what));
+}
+
+// One table of the bounds the writer and the reader share: what lies within them is written
+// and read back whole, what lies beyond them is not written (the save fails and says what
+// is too large) and is refused by the reader.
+void TestFacsimileFile::whatIsWrittenReadsBackWhole_data() {
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<qint32>("width");
+    QTest::addColumn<qint32>("height");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<ImageZone>("zone");
+    QTest::addColumn<QString>("refused");  // what the writer says; empty: written
+    QTest::addColumn<QByteArray>("beyond");  // a line the reader refuses, with its message
+    QTest::addColumn<QString>("readerSays");
+    const QString iiif = QStringLiteral("https://example.org/iiif/csg-0359_025/full/full/0/");
+    const auto address = [&](int length) {
+        return iiif + QString(length - iiif.size() - 4, QLatin1Char('a')) + QStringLiteral(".jpg");
+    };
+    const ImageZone zone{812, 1405, 240, 180, 1};
+    const QString limitText = QString::number(kMaxFacsimileTextChars);
+    QTest::newRow("signed address of 20,000 characters")
+        << address(20000) << 6000 << 8000 << "p. 25" << 1 << zone << QString() << QByteArray()
+        << QString();
+    QTest::newRow("address at the limit")
+        << address(kMaxFacsimileTextChars) << 6000 << 8000 << "p. 25" << 1 << zone << QString()
+        << QByteArray() << QString();
+    QTest::newRow("address beyond the limit")
+        << address(kMaxFacsimileTextChars + 1) << 6000 << 8000 << "p. 25" << 1 << zone
+        << "the image's location is longer than " + limitText
+        << QByteArray("page \"" + address(kMaxFacsimileTextChars + 1).toUtf8() + "\" 1 1 \"\"\n")
+        << "a text is longer than " + limitText;
+    QTest::newRow("label of quotes and backslashes at the limit")
+        << address(kMaxFacsimileTextChars) << 6000 << 8000
+        << QString(kMaxFacsimileTextChars / 2, QLatin1Char('"')) +
+               QString(kMaxFacsimileTextChars / 2, QLatin1Char('\\'))
+        << 1 << zone << QString() << QByteArray() << QString();
+    QTest::newRow("label of letters beyond the Latin alphabet at the limit")
+        << address(100) << 6000 << 8000 << QString(kMaxFacsimileTextChars, QChar(0x2c80)) << 1
+        << zone << QString() << QByteArray() << QString();
+    QTest::newRow("a page of 2,000,000 × 1 pixels")
+        << address(100) << 2000000 << 1 << "strip" << 1 << ImageZone{1999000, 0, 1000, 1, 1}
+        << QString() << QByteArray() << QString();
+    QTest::newRow("size and zone at the limit")
+        << address(100) << kMaxImagePixels << kMaxImagePixels << "p. 25" << 1
+        << ImageZone{kMaxImagePixels - 1, kMaxImagePixels - 1, 1, 1, 1} << QString()
+        << QByteArray() << QString();
+    QTest::newRow("size beyond the limit")
+        << address(100) << kMaxImagePixels + 1 << 1 << "p. 25" << 1 << zone
+        << "is beyond " + QString::number(kMaxImagePixels) + " pixels"
+        << QByteArray("page \"p.png\" " + QByteArray::number(kMaxImagePixels + 1) + " 1 \"\"\n")
+        << "a page's width must be a whole number from 0 to " + QString::number(kMaxImagePixels);
+    QTest::newRow("zone beyond the limit")
+        << address(100) << 6000 << 8000 << "p. 25" << 1 << ImageZone{-5, 0, 10, 10, 1}
+        << "the zone lies beyond" << QByteArray() << QString();
+    QTest::newRow("zone on a page the chant lacks")
+        << address(100) << 6000 << 8000 << "p. 25" << 1 << ImageZone{5, 5, 10, 10, 2}
+        << "the zone is on page 2, which the chant does not have" << QByteArray() << QString();
+    QTest::newRow("32,000 pages of 600-character addresses (19 MB)")
+        << address(600) << 6000 << 8000 << "p. 25" << 32000 << zone << QString() << QByteArray()
+        << QString();
+    QTest::newRow("32,767 pages of 2,100-character addresses (69 MB)")
+        << address(2100) << 6000 << 8000 << "p. 25" << kMaxFacsimilePages << zone
+        << QStringLiteral("the facsimile file would be larger than %1 MB")
+               .arg(kMaxFacsimileFileBytes >> 20)
+        << QByteArray() << QString();
+    QTest::newRow("more pages than a chant may have")
+        << address(100) << 6000 << 8000 << "p. 25" << kMaxFacsimilePages + 1 << zone
+        << QStringLiteral("more than %1 pages").arg(kMaxFacsimilePages) << QByteArray()
+        << QString();
+}
+
+void TestFacsimileFile::whatIsWrittenReadsBackWhole() {
+    QFETCH(QString, image);
+    QFETCH(qint32, width);
+    QFETCH(qint32, height);
+    QFETCH(QString, label);
+    QFETCH(int, pages);
+    QFETCH(ImageZone, zone);
+    QFETCH(QString, refused);
+    QFETCH(QByteArray, beyond);
+    QFETCH(QString, readerSays);
+    std::vector<Chant> chants = onePageChant(image, width, height, label, pages);
+    chants[0].syllable(1).zone = zone;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString chantPath = dir.filePath(QStringLiteral("csg-0359.cht"));
+    FileSaver saver(chantPath);
+    QString error;
+    const bool written = writeChantsAndFacsimile(saver, chants, catalogue_, &error);
+    if (!refused.isEmpty()) {
+        QVERIFY(!written);
+        QVERIFY2(error.contains(refused), qPrintable(error.left(400)));
+        // Nothing was written: neither file.
+        QVERIFY(!QFileInfo::exists(chantPath));
+        QVERIFY(!QFileInfo::exists(facsimilePathFor(chantPath)));
+    } else {
+        QVERIFY2(written, qPrintable(error.left(400)));
+        ChantStore store;
+        ReaderMessages messages;
+        ReadError readError;
+        QVERIFY2(readChantFile(chantPath, catalogue_, store, messages.sink(), &readError),
+                 qPrintable(readError.toString()));
+        QVERIFY2(readFacsimileBeside(chantPath, store.chants, messages.sink(), &readError),
+                 qPrintable(readError.toString().left(400)));
+        QCOMPARE(messages.count(), 0);
+        QVERIFY(store.chant(1).facsimile == chants[0].facsimile);
+        QCOMPARE(store.chant(1).syllable(1).zone, zone);
+    }
+    if (!beyond.isEmpty()) {
+        std::vector<Chant> read = withoutFacsimile(chants);
+        ReaderMessages messages;
+        ReadError readError;
+        QVERIFY(!parseFacsimile("chant-entry facsimile 1\nchant 1\n" + beyond,
+                                QStringLiteral("csg-0359.facsimile"), dir.path(), read,
+                                messages.sink(), &readError));
+        QCOMPARE(readError.line, 3);
+        QVERIFY2(readError.what.startsWith(readerSays), qPrintable(readError.what.left(400)));
+    }
+}
+
+// A facsimile file the reader cannot take (someone else's, a later version's) is neither
+// replaced nor removed by a save: it is renamed beside it and the save says where.
+void TestFacsimileFile::unreadableFileIsKeptAsideBySave_data() {
+    QTest::addColumn<QByteArray>("old");
+    QTest::addColumn<bool>("withFacsimile");
+    QTest::addColumn<QString>("keptAs");
+    const QByteArray readable = "chant-entry facsimile 1\nchant 1\npage \"p.png\" 10 10 \"\"\n";
+    QTest::newRow("readable, replaced") << readable << true << QString();
+    QTest::newRow("readable, removed with the facsimile") << readable << false << QString();
+    QTest::newRow("line too long, kept aside")
+        << QByteArray("chant-entry facsimile 1\nchant 1\nmanifest \"" +
+                      QByteArray(kMaxFacsimileLineChars + 10, 'a') + "\"\n")
+        << true << "csg-0359.facsimile.unreadable";
+    QTest::newRow("a later version, kept aside when the chants have no facsimile")
+        << QByteArray("chant-entry facsimile 2\nchant 1\n") << false
+        << "csg-0359.facsimile.unreadable";
+    QTest::newRow("kept aside under a free name")
+        << QByteArray("not a facsimile") << true << "csg-0359.facsimile.unreadable-2";
+}
+
+void TestFacsimileFile::unreadableFileIsKeptAsideBySave() {
+    QFETCH(QByteArray, old);
+    QFETCH(bool, withFacsimile);
+    QFETCH(QString, keptAs);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString chantPath = dir.filePath(QStringLiteral("csg-0359.cht"));
+    const QString facsimilePath = facsimilePathFor(chantPath);
+    QVERIFY(writeFile(facsimilePath, old));
+    if (keptAs.endsWith(QLatin1String("-2")))
+        QVERIFY(writeFile(facsimilePath + QStringLiteral(".unreadable"), "an earlier one"));
+    std::vector<Chant> chants =
+        onePageChant(QStringLiteral("https://example.org/p25.jpg"), 6000, 8000);
+    if (!withFacsimile)
+        chants = withoutFacsimile(chants);
+    FileSaver saver(chantPath);
+    QString error;
+    QString keptAside;
+    QVERIFY2(writeChantsAndFacsimile(saver, chants, catalogue_, &error, &keptAside),
+             qPrintable(error));
+    if (keptAs.isEmpty()) {
+        QVERIFY(keptAside.isEmpty());
+    } else {
+        QCOMPARE(keptAside, dir.filePath(keptAs));
+        QCOMPARE(chanttest::fileBytes(keptAside), old);
+    }
+    QCOMPARE(QFileInfo::exists(facsimilePath), withFacsimile);
+    if (withFacsimile)
+        QVERIFY(isReadableFacsimileFile(facsimilePath, nullptr));
 }
 
 void TestFacsimileFile::savedTogetherWithTheChantFile() {

@@ -4,6 +4,7 @@
 #include "support/quiet_messages.h"
 #include "app/qt_prompter.h"
 #include "entry/ui/data_entry_window.h"
+#include "entry/ui/object_names.h"
 #include "files/chant_file.h"
 #include "program_fixture.h"
 #include "support/file_size_limit.h"
@@ -47,6 +48,7 @@ private slots:
     void openListsTheReadersMessagesOnce();
     void theListScrollsAndNamesEachPlace();
     void saveOnAFullDiskKeepsTheChantsLoaded();
+    void neumeAddedWithoutATypeReadsBackSilently();
 };
 
 void TestUiFileMessages::openListsTheReadersMessagesOnce() {
@@ -142,6 +144,29 @@ void TestUiFileMessages::saveOnAFullDiskKeepsTheChantsLoaded() {
 #else
     QSKIP("needs a file-size limit");
 #endif
+}
+
+// A neume added with the Neumes row's Add button and saved before a type is chosen reads
+// back, in a new start, as a neume without a type and without a message.
+void TestUiFileMessages::neumeAddedWithoutATypeReadsBackSilently() {
+    Started s({chanttest::chantWithTypes(QStringLiteral("Ad te"), {{1}, {2}})});
+    QLineEdit* syllable = s.form()->syllableText(1);
+    QTest::mouseClick(syllable, Qt::LeftButton, {}, QPoint(4, syllable->height() / 2));
+    auto* add = s.form()->findChild<QPushButton*>(objectname::neumeButton(2));
+    QVERIFY(add);
+    QTRY_VERIFY(add->isEnabled());
+    QTest::mouseClick(add, Qt::LeftButton);
+    QTRY_COMPARE(s.chants().chant(1).syllable(1).neumeCount(), 2);
+    QCOMPARE(s.chants().chant(1).syllable(1).neume(2).typeIndex, qint16(0));
+    const QString saved = s.path(QStringLiteral("chants/ad-te.cht"));
+    s.prompter.savePaths.enqueue(saved);
+    QVERIFY(chanttest::chooseWithMouse(s.frame(), QStringLiteral("File"), QStringLiteral("Save As")));
+    QTRY_VERIFY(QFileInfo::exists(saved));
+    Started again(chanttest::Catalogue::Small, s.paths.dataPath + QStringLiteral("-again"), {saved});
+    QVERIFY2(again.prompter.messages.isEmpty(), qPrintable(again.prompter.messages.join(" | ")));
+    QVERIFY(again.prompter.lists.isEmpty());
+    QCOMPARE(again.chants().chant(1).syllable(1).neumeCount(), 2);
+    QCOMPARE(again.chants().chant(1).syllable(1).neume(2).typeIndex, qint16(0));
 }
 
 }  // namespace test_ui_file_messages

@@ -71,16 +71,24 @@ void TestZoneEditing::rectangleCutToThePage_data() {
     QTest::newRow("over the bottom edge") << QRect(10, 790, 20, 50) << QRect(10, 790, 20, 10);
     QTest::newRow("over the right edge") << QRect(990, 10, 50, 10) << QRect(990, 10, 10, 10);
     QTest::newRow("left of the page") << QRect(-20, 10, 30, 10) << QRect(0, 10, 10, 10);
-    QTest::newRow("a click, no drag") << QRect(5, 5, 0, 0) << QRect(5, 5, 1, 1);
+    QTest::newRow("a click, no drag") << QRect(5, 5, 0, 0) << QRect();
+    QTest::newRow("smaller than a few pixels") << QRect(5, 5, 3, 40) << QRect();
+    QTest::newRow("wholly in the margin above") << QRect(10, -60, 40, 50) << QRect();
+    QTest::newRow("wholly in the margin left") << QRect(-80, 10, 70, 30) << QRect();
+    QTest::newRow("wholly right of the page") << QRect(1010, 10, 40, 30) << QRect();
+    QTest::newRow("grazing the corner") << QRect(-50, -50, 52, 52) << QRect();
 }
 
 void TestZoneEditing::rectangleCutToThePage() {
     QFETCH(QRect, rect);
     QFETCH(QRect, zone);
     const Chant chant = twoPageChant();
-    const ImageZone made = zoneOfRect(rect, 1, chant.facsimile.pages.front());
-    QCOMPARE(made.page, qint16(1));
-    QCOMPARE(rectOf(made), zone);
+    const std::optional<ImageZone> made = zoneOfRect(rect, 1, chant.facsimile.pages.front());
+    QCOMPARE(made.has_value(), !zone.isNull());
+    if (made) {
+        QCOMPARE(made->page, qint16(1));
+        QCOMPARE(rectOf(*made), zone);
+    }
 }
 
 void TestZoneEditing::removingAPage() {

@@ -1,9 +1,13 @@
 // chant-tool convert IN.cht OUT.cht: reads a chant file and writes it back with the
-// program's writer (UTF-8, one item a line). OUT is untouched when anything fails.
+// program's writer (UTF-8, one item a line), with the facsimile beside IN beside OUT. OUT
+// is untouched when anything fails.
 #include "tools/tool_command.h"
 
 #include "catalogue/neume_catalogue.h"
+#include "facsimile/facsimile_file.h"
+#include "facsimile/facsimile_saving.h"
 #include "files/chant_file.h"
+#include "files/file_saver.h"
 
 namespace chant::tool {
 namespace {
@@ -20,8 +24,16 @@ int runConvert(ToolInvocation& call) {
     ReaderMessages messages;
     if (!call.readChants(in, catalogue, store, messages))
         return kExitReadFailure;
+    // The pages and zones read beside IN go beside OUT.
+    FileSaver saver(out);
     QString writeError;
-    if (!writeChantFile(out, store.chants, catalogue, &writeError)) {
+    QString keptAside;
+    const bool written =
+        writeChantsAndFacsimile(saver, store.chants, catalogue, &writeError, &keptAside);
+    if (!keptAside.isEmpty())
+        call.err(QStringLiteral("%1: could not be read; kept as %2")
+                     .arg(facsimilePathFor(out), keptAside));
+    if (!written) {
         call.err(writeError);
         return kExitReadFailure;
     }

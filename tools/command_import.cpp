@@ -4,6 +4,7 @@
 // types come through the NABC table (GABC) or the MEI table beside the catalogue. Warnings
 // go to standard error as "SCORE: warning: line N: ..."; OUT is untouched when anything
 // fails.
+#include "facsimile/facsimile_file.h"
 #include "facsimile/facsimile_saving.h"
 #include "files/file_saver.h"
 #include "tools/tool_command.h"
@@ -50,7 +51,13 @@ int importMeiFile(ToolInvocation& call, const QString& score, const QString& out
     // The pages and zones of the score's facsimile go beside the chant file.
     FileSaver saver(out);
     QString writeError;
-    if (!writeChantsAndFacsimile(saver, imported.chants, catalogue, &writeError)) {
+    QString keptAside;
+    const bool written =
+        writeChantsAndFacsimile(saver, imported.chants, catalogue, &writeError, &keptAside);
+    if (!keptAside.isEmpty())
+        call.err(QStringLiteral("%1: could not be read; kept as %2")
+                     .arg(facsimilePathFor(out), keptAside));
+    if (!written) {
         call.err(writeError);
         return kExitReadFailure;
     }

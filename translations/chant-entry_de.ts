@@ -764,6 +764,66 @@
         <source>syllable %1 of chant %2 has no neume %3: the zone is left out</source>
         <translation>Silbe %1 von Gesang %2 hat keine Neume %3: die Zone wird ausgelassen</translation>
     </message>
+    <message>
+        <source>a text is longer than %1 characters</source>
+        <translation>ein Text ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>chant %1: a facsimile file holds the pages of the first %2 chants only</source>
+        <translation>Gesang %1: eine Faksimiledatei enthält nur die Seiten der ersten %2 Gesänge</translation>
+    </message>
+    <message>
+        <source>chant %1: more than %2 pages</source>
+        <translation>Gesang %1: mehr als %2 Seiten</translation>
+    </message>
+    <message>
+        <source>chant %1: the manifest&apos;s address is longer than %2 characters</source>
+        <translation>Gesang %1: die Adresse des Manifests ist länger als %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>chant %1, page %2</source>
+        <translation>Gesang %1, Seite %2</translation>
+    </message>
+    <message>
+        <source>%1: the page has no image</source>
+        <translation>%1: die Seite hat kein Bild</translation>
+    </message>
+    <message>
+        <source>%1: the image&apos;s location is longer than %2 characters</source>
+        <translation>%1: der Ort des Bildes ist länger als %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1: the label is longer than %2 characters</source>
+        <translation>%1: die Bezeichnung ist länger als %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1: the size %2 × %3 is beyond %4 pixels</source>
+        <translation>%1: die Größe %2 × %3 geht über %4 Pixel hinaus</translation>
+    </message>
+    <message>
+        <source>chant %1, syllable %2</source>
+        <translation>Gesang %1, Silbe %2</translation>
+    </message>
+    <message>
+        <source>chant %1, neume %3 of syllable %2</source>
+        <translation>Gesang %1, Neume %3 von Silbe %2</translation>
+    </message>
+    <message>
+        <source>%1: the zone is on page %2, which the chant does not have</source>
+        <translation>%1: die Zone liegt auf Seite %2, die der Gesang nicht hat</translation>
+    </message>
+    <message>
+        <source>%1: the zone lies beyond %2 pixels</source>
+        <translation>%1: die Zone liegt jenseits von %2 Pixeln</translation>
+    </message>
+    <message>
+        <source>the facsimile file would be larger than %1 MB (chant %2)</source>
+        <translation>die Faksimiledatei wäre größer als %1 MB (Gesang %2)</translation>
+    </message>
+    <message>
+        <source>the image &quot;%1&quot; is not a file (a folder, a device or a pipe); its page and zones are kept</source>
+        <translation>das Bild „%1“ ist keine Datei (ein Ordner, ein Gerät oder eine Pipe); seine Seite und Zonen bleiben erhalten</translation>
+    </message>
 </context>
 <context>
     <name>chant::FacsimileWindow</name>
@@ -876,10 +936,6 @@
         <translation>Das IIIF-Manifest der Handschrift (eine URL oder der Pfad einer Datei):</translation>
     </message>
     <message>
-        <source>Fetching %1...</source>
-        <translation>%1 wird abgerufen...</translation>
-    </message>
-    <message>
         <source>The manifest could not be read.
 %1</source>
         <translation>Das Manifest konnte nicht gelesen werden.
@@ -902,8 +958,38 @@
         <translation>%1 steht auf Seite %2: Ziehen Sie die Zone oder ihre Ecken, um sie zu ändern, oder ziehen Sie ein neues Rechteck.</translation>
     </message>
     <message>
-        <source>%1 is no image this program can show: %2</source>
-        <translation>%1 ist kein Bild, das dieses Programm zeigen kann: %2</translation>
+        <source>Cancel Fetch</source>
+        <translation>Abruf abbrechen</translation>
+    </message>
+    <message>
+        <source>Stops fetching the manifest (Esc)</source>
+        <translation>Bricht den Abruf des Manifests ab (Esc)</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>%1 wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Fetching %1... (Esc cancels)</source>
+        <translation>%1 wird abgerufen... (Esc bricht ab)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 kB</source>
+        <translation>%1 von %2 kB</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>Fetching %1... %2 (Esc cancels)</source>
+        <translation>%1 wird abgerufen... %2 (Esc bricht ab)</translation>
+    </message>
+    <message>
+        <source>The pages of the manifest are not added: the facsimile could not be saved.
+%1</source>
+        <translation>Die Seiten des Manifests werden nicht hinzugefügt: das Faksimile könnte nicht gespeichert werden.
+%1</translation>
     </message>
 </context>
 <context>
@@ -1033,14 +1119,6 @@ Open it?</source>
 %1</translation>
     </message>
     <message>
-        <source>The facsimile could not be read.
-%1
-The chants are opened without it; saving them replaces it.</source>
-        <translation>Das Faksimile konnte nicht gelesen werden.
-%1
-Die Gesänge werden ohne es geöffnet; beim Speichern wird es ersetzt.</translation>
-    </message>
-    <message>
         <source>The chants were written, but not yet safely.
 %1
 Save again to be sure.</source>
@@ -1071,6 +1149,20 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
     <message>
         <source>Do you want to save the chants?</source>
         <translation>Möchten Sie die Gesänge speichern?</translation>
+    </message>
+    <message>
+        <source>The facsimile could not be read.
+%1
+The chants are opened without it; saving them keeps it beside them under another name.</source>
+        <translation>Das Faksimile konnte nicht gelesen werden.
+%1
+Die Gesänge werden ohne es geöffnet; beim Speichern bleibt es unter anderem Namen neben ihnen erhalten.</translation>
+    </message>
+    <message>
+        <source>The facsimile file beside the chants could not be read, so it was not replaced: it is kept as
+%1</source>
+        <translation>Die Faksimiledatei neben den Gesängen konnte nicht gelesen werden und wurde darum nicht ersetzt: sie bleibt erhalten als
+%1</translation>
     </message>
 </context>
 <context>
@@ -1439,6 +1531,10 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
     <message>
         <source>no canvas has an image</source>
         <translation>keine Leinwand (canvas) hat ein Bild</translation>
+    </message>
+    <message>
+        <source>the image address of canvas %1 is longer than %2 characters</source>
+        <translation>die Bildadresse von Canvas %1 ist länger als %2 Zeichen</translation>
     </message>
 </context>
 <context>
@@ -2234,16 +2330,72 @@ Die Datei behält ihren bisherigen Inhalt.</translation>
         <translation>Das Bild %1 fehlt.</translation>
     </message>
     <message>
-        <source>The image %1 cannot be read: %2</source>
-        <translation>Das Bild %1 kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
         <source>The image %1 could not be fetched: %2</source>
         <translation>Das Bild %1 konnte nicht abgerufen werden: %2</translation>
     </message>
     <message>
         <source>%1 could not be fetched: %2</source>
         <translation>%1 konnte nicht abgerufen werden: %2</translation>
+    </message>
+    <message>
+        <source>The image has %1 × %2 pixels, more than the %3 million pixels a page may have.</source>
+        <translation>Das Bild hat %1 × %2 Pixel, mehr als die %3 Millionen Pixel, die eine Seite haben darf.</translation>
+    </message>
+    <message>
+        <source>The image is incomplete: its file ends after %1 of its %2 rows.</source>
+        <translation>Das Bild ist unvollständig: seine Datei endet nach %1 seiner %2 Zeilen.</translation>
+    </message>
+    <message>
+        <source>There is no memory to read the image.</source>
+        <translation>Es ist kein Speicher frei, um das Bild zu lesen.</translation>
+    </message>
+    <message>
+        <source>The image is incomplete: its file ends before any of its rows.</source>
+        <translation>Das Bild ist unvollständig: seine Datei endet vor seiner ersten Zeile.</translation>
+    </message>
+    <message>
+        <source>The image cannot be read: %1.</source>
+        <translation>Das Bild kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>The image is damaged after %1 of its %2 rows: %3.</source>
+        <translation>Das Bild ist nach %1 seiner %2 Zeilen beschädigt: %3.</translation>
+    </message>
+    <message>
+        <source>The image is incomplete: its file ends before the picture does.</source>
+        <translation>Das Bild ist unvollständig: seine Datei endet vor dem Ende des Bildes.</translation>
+    </message>
+    <message>
+        <source>The image %1 cannot be opened: it is not a regular file.</source>
+        <translation>Das Bild %1 kann nicht geöffnet werden: es ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The image %1 cannot be opened: %2</source>
+        <translation>Das Bild %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>The image %1 cannot be shown.</source>
+        <translation>Das Bild %1 kann nicht gezeigt werden.</translation>
+    </message>
+    <message>
+        <source>%1 is no image this program can show: %2</source>
+        <translation>%1 ist kein Bild, das dieses Programm zeigen kann: %2</translation>
+    </message>
+    <message>
+        <source>it took longer than %1 seconds</source>
+        <translation>es dauerte länger als %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>es ist größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>The image %1 is not opened: it lies outside the folder of the chant file, %2, and was not chosen here. Choose it with Add Images to show it.</source>
+        <translation>Das Bild %1 wird nicht geöffnet: es liegt außerhalb des Ordners der Gesangsdatei, %2, und wurde hier nicht gewählt. Wählen Sie es mit „Bilder hinzufügen“, um es zu zeigen.</translation>
     </message>
 </context>
 <context>

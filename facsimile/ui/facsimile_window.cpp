@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QSplitter>
@@ -96,6 +95,7 @@ FacsimileWindow::FacsimileWindow(FacsimileHost& host, PageImages& images, QWidge
     connect(view_, &PageView::zoneClicked, this, [this](const ZoneOwner& owner) { host_.select(owner); });
     connect(view_, &PageView::removeZoneRequested, this, &FacsimileWindow::removeZone);
     connect(&images_, &PageImages::imageReady, this, &FacsimileWindow::imageReady);
+    connect(&images_, &PageImages::fetchProgress, this, &FacsimileWindow::fetchProgress);
     chantChanged();
 }
 
@@ -118,6 +118,9 @@ void FacsimileWindow::buildActions() {
     add(tr("Add IIIF Manifest..."),
         tr("Adds the pages of a IIIF manifest, from a file or a URL"), QKeySequence(),
         &FacsimileWindow::addManifest);
+    cancelFetch_ = add(tr("Cancel Fetch"), tr("Stops fetching the manifest (Esc)"),
+                       QKeySequence(Qt::Key_Escape), [this] { images_.cancelFetch(manifestFetch_); });
+    cancelFetch_->setVisible(false);
     removePage_ = add(tr("Remove Page"),
                       tr("Removes the page shown with its zones"), QKeySequence(),
                       &FacsimileWindow::removePage);
@@ -182,8 +185,10 @@ void FacsimileWindow::showPage(int page) {
                        : image.image                         ? image.image->size()
                                                              : QSize();
     const QString note = image.loading ? tr("Loading %1...").arg(record.image)
-                                       : image.problem + QLatin1Char('\n') + tr("The page and its zones are kept.");
-    view_->setPage(image.image, size, image.image ? QString() : note);
+                         : image.image ? image.warning
+                                       : image.problem + QLatin1Char('\n') +
+                                             tr("The page and its zones are kept.");
+    view_->setPage(image.image, size, note);
     showZones();
 }
 
@@ -257,20 +262,26 @@ void FacsimileWindow::zoneDrawn(const QRect& rect) {
     const ZoneOwner owner = host_.selection();
     if (!chant || page_ == 0 || !chant->hasSyllable(owner.syllable))
         return;
-    const ImageZone zone =
+    const std::optional<ImageZone> zone =
         zoneOfRect(rect, page_, chant->facsimile.pages[static_cast<size_t>(page_ - 1)]);
+    if (!zone)
+        return;
     host_.edit(QStringLiteral(QT_TRANSLATE_NOOP("UndoStep", "Link zone")),
-               [owner, zone](Chant& c) { return setZone(c, owner, zone); });
+               [owner, zone = *zone](Chant& c) { return setZone(c, owner, zone); });
 }
 
 void FacsimileWindow::zoneChanged(const ZoneOwner& owner, const QRect& rect) {
     const Chant* chant = host_.currentChant();
     if (!chant || page_ == 0)
         return;
-    const ImageZone zone =
+    const std::optional<ImageZone> zone =
         zoneOfRect(rect, page_, chant->facsimile.pages[static_cast<size_t>(page_ - 1)]);
+    if (!zone) {
+        showZones();  // the zone goes back where it was
+        return;
+    }
     host_.edit(QStringLiteral(QT_TRANSLATE_NOOP("UndoStep", "Move zone")),
-               [owner, zone](Chant& c) { return setZone(c, owner, zone); });
+               [owner, zone = *zone](Chant& c) { return setZone(c, owner, zone); });
 }
 
 void FacsimileWindow::removeZone() {
@@ -298,22 +309,41 @@ void FacsimileWindow::addImages() {
     if (!chosen)
         return;
     const QString path = QFileInfo(*chosen).absoluteFilePath();
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (!reader.canRead()) {
-        prompter.message(tr("%1 is no image this program can show: %2")
-                             .arg(path, reader.errorString()),
-                         Buttons::Ok);
-        return;
+    // The user chose it: its folder's images open wherever the chants lie.
+    images_.chooseFolder(QFileInfo(path).absolutePath());
+    // A page of this image already there (refused before it was chosen) is shown now.
+    const Chant* chant = host_.currentChant();
+    for (size_t p = 0; p < chant->facsimile.pages.size(); ++p) {
+        if (QFileInfo(chant->facsimile.pages[p].image) == QFileInfo(path)) {
+            showPage(static_cast<int>(p + 1));
+            return;
+        }
     }
-    FacsimilePage page;
-    page.image = path;
-    page.label = QFileInfo(path).completeBaseName();
-    page.width = size.isValid() ? size.width() : 0;
-    page.height = size.isValid() ? size.height() : 0;
-    const int before = static_cast<int>(host_.currentChant()->facsimile.pages.size());
-    host_.edit(QStringLiteral(QT_TRANSLATE_NOOP("UndoStep", "Add page")), [page](Chant& c) { return addPages(c, {page}) > 0; });
-    showPage(before + 1);
+    // The file is looked at away from this thread: it may be a pipe that never answers.
+    hint_->setText(tr("Reading %1...").arg(path));
+    QPointer<FacsimileWindow> self(this);
+    images_.probe(path, [self, path](QSize size, const QString& problem) {
+        if (!self)
+            return;
+        self->updateHint();
+        if (!problem.isEmpty()) {
+            self->host_.prompter().message(problem, Buttons::Ok);
+            return;
+        }
+        if (!self->host_.currentChant())
+            return;
+        FacsimilePage page;
+        page.image = path;
+        page.label = QFileInfo(path).completeBaseName();
+        const bool known = size.isValid() && size.width() <= kMaxImagePixels &&
+                           size.height() <= kMaxImagePixels;
+        page.width = known ? size.width() : 0;
+        page.height = known ? size.height() : 0;
+        const int before = static_cast<int>(self->host_.currentChant()->facsimile.pages.size());
+        self->host_.edit(QStringLiteral(QT_TRANSLATE_NOOP("UndoStep", "Add page")),
+                         [page](Chant& c) { return addPages(c, {page}) > 0; });
+        self->showPage(before + 1);
+    });
 }
 
 void FacsimileWindow::addManifest() {
@@ -330,32 +360,60 @@ void FacsimileWindow::addManifest() {
     if (!isImageUrl(location) && QFileInfo(location).isRelative() &&
         !host_.documentFolder().isEmpty())
         location = QDir(host_.documentFolder()).absoluteFilePath(location);
-    hint_->setText(tr("Fetching %1...").arg(location));
+    hint_->setText(tr("Fetching %1... (Esc cancels)").arg(location));
+    manifestFetch_ = location;
+    cancelFetch_->setVisible(true);
     QPointer<FacsimileWindow> self(this);
-    images_.fetch(location, [self, location](const QByteArray& bytes, const QString& problem) {
-        if (!self)
-            return;
-        if (!problem.isEmpty()) {
-            self->updateHint();
-            self->host_.prompter().message(
-                tr("The manifest could not be read.\n%1").arg(problem), Buttons::Ok);
-            return;
-        }
-        self->addManifestFrom(location, bytes);
-    });
+    images_.fetch(location, kMaxManifestBytes,
+                  [self, location](const QByteArray& bytes, const QString& problem) {
+                      if (!self)
+                          return PageImages::Taken::Refused;
+                      self->manifestFetch_.clear();
+                      self->cancelFetch_->setVisible(false);
+                      if (!problem.isEmpty()) {
+                          self->updateHint();
+                          self->host_.prompter().message(
+                              tr("The manifest could not be read.\n%1").arg(problem),
+                              Buttons::Ok);
+                          return PageImages::Taken::Refused;
+                      }
+                      return self->addManifestFrom(location, bytes) ? PageImages::Taken::Yes
+                                                                    : PageImages::Taken::Refused;
+                  });
 }
 
-void FacsimileWindow::addManifestFrom(const QString& location, const QByteArray& bytes) {
+void FacsimileWindow::fetchProgress(const QString& location, qint64 received, qint64 total) {
+    if (location != manifestFetch_)
+        return;
+    const QString amount = total > 0 ? tr("%1 of %2 kB").arg(received / 1024).arg(total / 1024)
+                                     : tr("%1 kB").arg(received / 1024);
+    hint_->setText(tr("Fetching %1... %2 (Esc cancels)").arg(location, amount));
+}
+
+bool FacsimileWindow::addManifestFrom(const QString& location, const QByteArray& bytes) {
     updateHint();
     IiifManifest manifest;
     QString error;
     if (!parseIiifManifest(bytes, location, manifest, &error)) {
         host_.prompter().message(tr("The manifest could not be read.\n%1").arg(error),
                                  Buttons::Ok);
-        return;
+        return false;
     }
     if (!host_.currentChant())
-        return;
+        return true;
+    // What cannot be saved is not taken in: the pages must fit a facsimile file.
+    Chant after = *host_.currentChant();
+    if (after.facsimile.manifest.isEmpty())
+        after.facsimile.manifest = location;
+    addPages(after, manifest.pages);
+    const QString beyond = facsimileBeyondLimits({after}, host_.documentFolder());
+    if (!beyond.isEmpty()) {
+        host_.prompter().message(
+            tr("The pages of the manifest are not added: the facsimile could not be saved.\n%1")
+                .arg(beyond),
+            Buttons::Ok);
+        return true;
+    }
     const int before = static_cast<int>(host_.currentChant()->facsimile.pages.size());
     const std::vector<FacsimilePage> pages = manifest.pages;
     host_.edit(QStringLiteral(QT_TRANSLATE_NOOP("UndoStep", "Add pages")), [pages, location](Chant& c) {
@@ -364,6 +422,7 @@ void FacsimileWindow::addManifestFrom(const QString& location, const QByteArray&
         return addPages(c, pages) > 0;
     });
     showPage(before + 1);
+    return true;
 }
 
 }  // namespace chant

@@ -56,7 +56,9 @@ private:
     void imageReady(const QString& location);
     void zoneDrawn(const QRect& rect);
     void zoneChanged(const ZoneOwner& owner, const QRect& rect);
-    void addManifestFrom(const QString& location, const QByteArray& bytes);
+    // Adds the pages of a manifest fetched; false when it is no manifest.
+    bool addManifestFrom(const QString& location, const QByteArray& bytes);
+    void fetchProgress(const QString& location, qint64 received, qint64 total);
 
     FacsimileHost& host_;
     PageImages& images_;
@@ -65,9 +67,11 @@ private:
     PageView* view_ = nullptr;
     QLabel* hint_ = nullptr;
     QAction* removePage_ = nullptr;
+    QAction* cancelFetch_ = nullptr;
     QAction* removeZone_ = nullptr;
     int page_ = 0;
     QString shownImage_;
+    QString manifestFetch_;  // the manifest being fetched
 };
 
 }  // namespace chant

@@ -225,12 +225,11 @@ void PageView::paintEvent(QPaintEvent* event) {
     const QRectF exposed = event->rect();
     painter.fillRect(exposed, palette().color(QPalette::Dark));
     const QSize page = pageSize();
-    if (page.isEmpty() || !image_) {
+    if (page.isEmpty()) {
         painter.setPen(palette().color(QPalette::BrightText));
         painter.drawText(viewport()->rect().adjusted(20, 20, -20, -20),
                          Qt::AlignCenter | Qt::TextWordWrap, note_);
-        if (page.isEmpty())
-            return;
+        return;
     }
     const QRectF pageRect(origin(), QSizeF(page) * zoom_);
     if (image_) {
@@ -273,6 +272,24 @@ void PageView::paintEvent(QPaintEvent* event) {
             painter.drawRect(QRectF(c.x() - kHandle, c.y() - kHandle, 2 * kHandle, 2 * kHandle));
         }
     }
+    paintNote(painter);
+}
+
+void PageView::paintNote(QPainter& painter) {
+    if (note_.isEmpty())
+        return;
+    // Over the page where it would be (the image refused or loading), or as a band at the
+    // top over an image that is there but not whole.
+    const QRect area = viewport()->rect().adjusted(12, 12, -12, -12);
+    QRect box = painter.fontMetrics().boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, note_);
+    if (image_)
+        box.moveTop(area.top());
+    box.adjust(-8, -6, 8, 6);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette().color(QPalette::ToolTipBase));
+    painter.drawRect(box);
+    painter.setPen(palette().color(QPalette::ToolTipText));
+    painter.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, note_);
 }
 
 void PageView::wheelEvent(QWheelEvent* event) {

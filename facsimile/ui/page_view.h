@@ -13,6 +13,7 @@
 
 #include <QAbstractScrollArea>
 
+class QPainter;
 class QTimer;
 
 #include <memory>
@@ -30,9 +31,12 @@ public:
     ~PageView() override;
 
     // The page to show: its image (nullptr while it loads or when it cannot be had, then
-    // `note` says why), and its size in the page's pixels, the ones zones are given in (an
+    // `note` says why; with an image, `note` says what is wrong with it), and its size in the page's pixels, the ones zones are given in (an
     // empty size: the image's own).
     void setPage(std::shared_ptr<const TiledImage> image, QSize pageSize, const QString& note);
+    // What the page says of its image (why there is none, or what is wrong with it).
+    const QString& note() const { return note_; }
+    bool hasImage() const { return image_ != nullptr; }
     // The zones on the page; `highlighted` is the one of the selection, if it has one.
     void setZones(std::vector<PlacedZone> zones, std::optional<ZoneOwner> highlighted);
     // Whether a rectangle dragged where no zone is may become a zone (something is selected
@@ -81,6 +85,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    void paintNote(QPainter& painter);
     enum class Drag { None, Pan, Draw, Move, Resize };
 
     void updateScrollBars();

@@ -7,12 +7,13 @@
 
 namespace chant {
 
-TiledImage::TiledImage(const QImage& image) {
+TiledImage::TiledImage(const QImage& image, QSize fullSize, const std::atomic_bool* stop) {
     if (image.isNull())
         return;
-    size_ = image.size();
+    size_ = fullSize.isValid() && !fullSize.isEmpty() ? fullSize : image.size();
     QImage current = image.convertToFormat(QImage::Format_RGB32);
-    qreal scale = 1;
+    qreal scale = static_cast<qreal>(image.width()) / size_.width();
+    auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
     while (true) {
         Level level;
         level.scale = scale;
@@ -21,11 +22,18 @@ TiledImage::TiledImage(const QImage& image) {
         level.rows = (current.height() + kTileSize - 1) / kTileSize;
         level.tiles.reserve(static_cast<size_t>(level.columns) * static_cast<size_t>(level.rows));
         for (int r = 0; r < level.rows; ++r) {
-            for (int c = 0; c < level.columns; ++c)
+            if (stopped()) {
+                levels_.clear();
+                bytes_ = 0;
+                return;
+            }
+            for (int c = 0; c < level.columns; ++c) {
                 level.tiles.push_back(
                     current.copy(c * kTileSize, r * kTileSize,
                                  std::min(kTileSize, current.width() - c * kTileSize),
                                  std::min(kTileSize, current.height() - r * kTileSize)));
+                bytes_ += level.tiles.back().sizeInBytes();
+            }
         }
         levels_.push_back(std::move(level));
         if (current.width() <= kTileSize && current.height() <= kTileSize)

@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QSize>
 
+#include <atomic>
 #include <vector>
 
 class QPainter;
@@ -20,10 +21,16 @@ public:
     TiledImage() = default;
     // Cuts `image` into tiles and makes the smaller sizes (each half the one before, down to
     // one tile). Takes a while for a large page: made away from the window's thread.
-    explicit TiledImage(const QImage& image);
+    // `fullSize` is the page's own size when `image` is a smaller picture of it (a large
+    // page read scaled down); `stop`, when it is set, leaves the image null early.
+    explicit TiledImage(const QImage& image, QSize fullSize = QSize(),
+                        const std::atomic_bool* stop = nullptr);
 
     bool isNull() const { return levels_.empty(); }
+    // The page's size, in the pixels zones are given in.
     QSize size() const { return size_; }
+    // The bytes its tiles take.
+    qint64 byteCount() const { return bytes_; }
 
     // Draws the image scaled by `scale` (screen pixels a pixel of the image) with its top
     // left corner at `origin`, only where it meets `exposed` (screen pixels).
@@ -43,6 +50,7 @@ private:
     };
 
     QSize size_;
+    qint64 bytes_ = 0;
     std::vector<Level> levels_;  // levels_[0] the full size
 };
 

@@ -12,4 +12,5 @@
 
 Q_DECLARE_METATYPE(chant::Answer)
 Q_DECLARE_METATYPE(chant::Chant)
+Q_DECLARE_METATYPE(chant::ImageZone)
 Q_DECLARE_METATYPE(std::vector<int>)
