@@ -34,6 +34,8 @@ inline constexpr char kExportPngNotes[] = "mnuExportPngNotesItem";
 inline constexpr char kCheckLetters[] = "mnuCheckLettersItem";
 inline constexpr char kSearch[] = "mnuSearchItem";
 inline constexpr char kStatistics[] = "mnuStatisticsItem";
+// The Chant menu's Propose Letters.
+inline constexpr char kProposeLetters[] = "mnuProposeLettersItem";
 // The Chant menu's facsimile item.
 inline constexpr char kFacsimile[] = "mnuFacsimileItem";
 
