@@ -58,7 +58,12 @@ void appendLetter(char16_t c, QString& out) {
 }  // namespace
 
 QString normaliseLatin(QStringView text) {
-    const QString decomposed = text.toString().normalized(QString::NormalizationForm_KD);
+    // Most syllables are plain ASCII, which no decomposition changes.
+    bool ascii = true;
+    for (const QChar c : text)
+        ascii = ascii && c.unicode() < 0x80;
+    const QString decomposed =
+        ascii ? text.toString() : text.toString().normalized(QString::NormalizationForm_KD);
     QString letters;
     letters.reserve(decomposed.size());
     bool abbreviated = false;

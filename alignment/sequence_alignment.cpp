@@ -128,8 +128,9 @@ private:
                 return 0;
             return textDistance(lastA, lastB);
         }
-        joinedA_.clear();
-        joinedB_.clear();
+        // Emptied, not freed: the buffers serve every group.
+        joinedA_.resize(0);
+        joinedB_.resize(0);
         for (int k = ia - da; k < ia; ++k)
             joinedA_ += a_[static_cast<size_t>(k)].text;
         for (int k = jb - db; k < jb; ++k)
@@ -235,7 +236,10 @@ SequenceAlignment alignSequences(const std::vector<SequenceSyllable>& a,
                 if (pi < 0 || pj < 0 || !band.has(pi, pj))
                     return;
                 const double before = cost[band.at(pi, pj)];
-                if (before == kUnreached || before >= best)
+                // What a group costs at least: its splits.
+                const double least =
+                    da == 0 || db == 0 ? costs.syllableGap : costs.splitCost * (da + db - 2);
+                if (before == kUnreached || before + least >= best)
                     return;
                 const double group = (da == 0 || db == 0) ? costs.syllableGap
                                                            : groupCost(i, da, j, db);

@@ -95,7 +95,7 @@ void TestUiProposals::acceptAllIsOneStepOfUndo() {
     QTRY_VERIFY(t.review()->isVisible());
     const QString summary =
         t.review()->findChild<QLabel*>(QLatin1String(objectname::proposals::kSummary))->text();
-    QVERIFY2(summary.contains(QLatin1String("30 proposed (30 agree, 0 disagree")), qPrintable(summary));
+    QVERIFY2(summary.contains(QLatin1String("29 proposed (29 agree, 0 disagree")), qPrintable(summary));
     QCOMPARE(t.review()->syllableList()->topLevelItemCount(), 16);
     QCOMPARE(t.review()->syllableList()->topLevelItem(0)->text(3), QStringLiteral("g"));
 

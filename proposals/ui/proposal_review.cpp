@@ -63,6 +63,7 @@ void ProposalReview::proposeLetters() {
         }
         read = readHeightedSource(bytes, tr("the pasted Volpiano"), document_.catalogue(),
                                   cataloguePath_, source, &error);
+        source.name.clear();  // pasted, from no file
     } else {
         return;
     }
@@ -146,9 +147,11 @@ void ProposalReview::show() {
 }
 
 QString ProposalReview::sourceDescription() const {
-    const QString name = QFileInfo(source_.name).fileName();
     // What the reader left out (neume types it guessed, accidentals ...) is told on the
     // review's summary, one line a warning in its tip, not in a box of its own.
+    const QString name = QFileInfo(source_.name).fileName();
+    if (source_.name.isEmpty())
+        return tr("the pasted Volpiano");
     if (source_.chants.size() > 1)
         return tr("%1 (%2, chant %3 of %4)")
             .arg(name, sourceFormatName(source_.format))
