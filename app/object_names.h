@@ -37,6 +37,8 @@ inline constexpr char kStatistics[] = "mnuStatisticsItem";
 // The Chant menu's staff items.
 inline constexpr char kDisplayStaff[] = "mnuDisplayStaffItem";
 inline constexpr char kPrintStaff[] = "mnuPrintStaffItem";
+// The Chant menu's Propose Letters.
+inline constexpr char kProposeLetters[] = "mnuProposeLettersItem";
 // The Chant menu's facsimile item.
 inline constexpr char kFacsimile[] = "mnuFacsimileItem";
 

@@ -5,6 +5,11 @@
 #include "app/facsimile_windows.h"
 #include "app/interface_language.h"
 #include "app/main_frame.h"
+#include "app/object_names.h"
+#include "entry/show_place.h"
+#include "entry/ui/object_names.h"
+#include "proposals/ui/proposal_review.h"
+#include "proposals/ui/proposal_review_window.h"
 #include "details/ui/neume_details_dialog.h"
 #include "noteentry/ui/note_entry.h"
 #include "noteentry/ui/note_entry_window.h"
@@ -18,7 +23,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QAction>
+#include <QKeySequence>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 
 namespace chant {
 
@@ -59,9 +68,60 @@ void Program::buildWindows() {
     analysis_ = new AnalysisWindows(document, paths, frame_.get(), dataEntry_);
     facsimile_ = new FacsimileWindows(document, frame_.get(), dataEntry_);
     staff_ = new StaffWindows(*this, frame_.get(), dataEntry_);
+    addProposals();
     output_->setNeumeTip([facsimile = facsimile_](const Chant& chant, int syllable, int neume) {
         return facsimile->zonePicture(chant, syllable, neume);
     });
+}
+
+void Program::addProposals() {
+    MainFrame* frame = frame_.get();
+    auto place = [frame](ProposalReviewWindow* window) {
+        QMdiSubWindow* sub = frame->addChild(window, false, true);
+        sub->resize(sub->sizeHint().expandedTo(window->size()));
+        // At the lower right, where it covers the least of the data-entry window.
+        const QSize area = frame->mdiArea()->viewport()->size();
+        sub->move(qMax(0, area.width() - sub->width()), qMax(0, area.height() - sub->height()));
+    };
+    auto raise = [frame](ProposalReviewWindow* window) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+            sub->show();
+            frame->mdiArea()->setActiveSubWindow(sub);
+            sub->raise();
+        }
+    };
+    proposals_ = new ProposalReview(document, cataloguePath, paths.documentsPath, place, raise, frame);
+    if (QAction* chantMenu = dataEntry_->menuItem(objectname::kChantMenu); chantMenu && chantMenu->menu()) {
+        QMenu* menu = chantMenu->menu();
+        QAction* propose = new QAction(
+            QCoreApplication::translate("chant::Program", "&Propose Letters..."), menu);
+        propose->setObjectName(QLatin1String(objectname::frame::kProposeLetters));
+        propose->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+L")));
+        // Beside Check Letters, which lists what still disagrees afterwards.
+        QAction* check = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->objectName() == QLatin1String(objectname::frame::kCheckLetters))
+                check = a;
+        const QList<QAction*> actions = menu->actions();
+        const qsizetype at = check ? actions.indexOf(check) + 1 : actions.size();
+        menu->insertAction(at < actions.size() ? actions.at(at) : nullptr, propose);
+        QObject::connect(propose, &QAction::triggered, proposals_, &ProposalReview::proposeLetters);
+    }
+    QObject::connect(proposals_, &ProposalReview::placeChosen, frame,
+                     [this](int chant, int syllable) {
+                         document.runCommand(
+                             QStringLiteral(QT_TRANSLATE_NOOP("UndoStep", "Show place")),
+                             [=](EditContext& ctx) {
+                                 CommandResult result = chant::showPlace(ctx, chant, syllable, 0, 0);
+                                 result.focus = FocusTarget::Unchanged;
+                                 return result;
+                             });
+                     });
+    noteEntry_->setProposedLetters([review = proposals_](const ChantKey& chant, NotePlace place) {
+        return review->proposedLetter(chant, place);
+    });
+    QObject::connect(proposals_, &ProposalReview::proposalsChanged, noteEntry_,
+                     &NoteEntry::showProposedLetters);
 }
 
 QString noCatalogueMessage(const QString& failure) {

@@ -24,6 +24,7 @@ class DataEntryWindow;
 class NeumeDetailsDialog;
 class NoteEntry;
 class PrintJobs;
+class ProposalReview;
 class Prompter;
 
 class Program {
@@ -49,6 +50,7 @@ public:
     AnalysisWindows* analysisWindows() const { return analysis_; }
     FacsimileWindows* facsimileWindows() const { return facsimile_; }
     StaffWindows* staffWindows() const { return staff_; }
+    ProposalReview* proposalReview() const { return proposals_; }
     PrintJobs* printJobs() const { return printJobs_.get(); }
     InterchangeMenu* interchangeMenu() const { return interchange_; }
 
@@ -58,6 +60,9 @@ private:
     // Connects the data-entry window's Details, Display, Print, Copy neumes and Enter
     // Notes commands to the windows that carry them out, and adds Import and Export.
     void connectCommands();
+    // Chant > Propose Letters... and its review, whose proposed letters the note-entry
+    // pages show.
+    void addProposals();
 
     // Declared last: the windows go before the state they show.
     std::unique_ptr<MainFrame> frame_;
@@ -68,6 +73,7 @@ private:
     AnalysisWindows* analysis_ = nullptr;  // owned by the frame
     FacsimileWindows* facsimile_ = nullptr;  // owned by the frame
     StaffWindows* staff_ = nullptr;  // owned by the frame
+    ProposalReview* proposals_ = nullptr;  // owned by the frame
     std::unique_ptr<PrintJobs> printJobs_;
     InterchangeMenu* interchange_ = nullptr;  // owned by the data-entry window
 };

@@ -3,8 +3,8 @@
 # #include "..." that reaches a folder on its own level or above, and fails if there is one.
 #
 #   model -> syntax -> catalogue -> files -> render, facsimile -> entry, details, noteentry,
-#         staff
-#         -> interchange, analysis, recovery -> typing -> the windows (*/ui) -> app, tools
+#         staff -> interchange, analysis, recovery, alignment -> typing, proposals
+#         -> the windows (*/ui) -> app, tools
 #
 # A folder may include its own headers; render/qt belongs to render. The windows of one
 # folder (entry/ui ...) use the core below them, not each other. tests/, bench/ and fuzz/
@@ -22,8 +22,8 @@ level_of() {
     files) level=3 ;;
     render | facsimile) level=4 ;;
     entry | details | noteentry | staff) level=5 ;;
-    interchange | analysis | recovery) level=6 ;;
-    typing) level=7 ;;
+    interchange | analysis | recovery | alignment) level=6 ;;
+    typing | proposals) level=7 ;;
     app | tools) level=9 ;;
     *) level="" ;;
   esac

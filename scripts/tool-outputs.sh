@@ -21,6 +21,7 @@ rm -rf "$out"
 mkdir -p "$out/in" "$out/runs"
 cp "$source_dir"/tests/data/*.cht "$source_dir"/tests/data/*.gabc "$source_dir"/tests/data/mini.dat \
    "$source_dir"/tests/data/gabc/*.gabc "$source_dir"/tests/data/mei/*.mei "$out/in/"
+cp "$source_dir"/tests/data/proposals/* "$out/in/"
 cd "$out"
 
 count=0
@@ -71,6 +72,12 @@ for c in st_gall_examples verovio_output; do
   run "$c-import-mei" import "../../in/$c.mei" out.cht
   run "$c-import-mei-dump" dump "../../runs/$(printf '%03d' "$count")-$c-import-mei/out.cht"
 done
+for s in factus_est_square.gabc factus_est_edition.gabc factus_est.volpiano st_gall_examples.mei; do
+  run "propose-$s" propose ../../in/factus_est_unlettered.cht --chant 1 --from "../../in/$s"
+done
+run propose-write propose ../../in/factus_est_unlettered.cht --chant 1 \
+  --from ../../in/factus_est.volpiano --write out.cht
+run propose-bad-source propose ../../in/communion_factus_est.cht --chant 1 --from ../../in/mini.dat
 run catalogue-mini catalogue ../../in/mini.dat
 run catalogue-mini-with --catalogue ../../in/mini.dat check ../../in/small.cht
 run missing-file check ../../in/nothing.cht

@@ -348,8 +348,8 @@ QStringList TestInstallation::completions(const QString& line) {
 void TestInstallation::completion_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QStringList>("offered");
-    const QStringList commands{"catalogue", "check", "convert", "dump",   "export",
-                               "import",    "pages", "render",  "search", "stats"};
+    const QStringList commands{"catalogue", "check",   "convert", "dump",   "export", "import",
+                               "pages",     "propose", "render",  "search", "stats"};
     QTest::newRow("a command") << "chant-tool " << commands;
     QTest::newRow("a command begun") << "chant-tool re" << QStringList{"render"};
     QTest::newRow("after the catalogue")
@@ -369,6 +369,9 @@ void TestInstallation::completion_data() {
     QTest::newRow("import: then the chant file")
         << "chant-tool import score.gabc " << QStringList{"a.cht", "sub"};
     QTest::newRow("export's MEI") << "chant-tool export a.cht --mei " << QStringList{"old.mei", "sub"};
+    QTest::newRow("propose's source")
+        << "chant-tool propose a.cht --chant 1 --from "
+        << QStringList{"notes.txt", "old.mei", "score.gabc", "sub"};
     QTest::newRow("a chant number takes no file") << "chant-tool stats a.cht --chant " << QStringList{};
     QTest::newRow("the steps, one after another")
         << "chant-tool pages a.cht --chant 1 --steps enter,f"

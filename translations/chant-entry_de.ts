@@ -310,6 +310,21 @@
         <source>Add pages</source>
         <translation>Seiten hinzufügen</translation>
     </message>
+    <message>
+        <source>Accept proposed letters</source>
+        <translation>Vorgeschlagene Tonbuchstaben übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>chant::AcceptProposals</name>
+    <message>
+        <source>The chant of the proposals is gone</source>
+        <translation>Der Gesang der Vorschläge ist nicht mehr da</translation>
+    </message>
+    <message>
+        <source>No proposed letters to accept</source>
+        <translation>Keine vorgeschlagenen Tonbuchstaben zu übernehmen</translation>
+    </message>
 </context>
 <context>
     <name>chant::AnalysisWindows</name>
@@ -1492,6 +1507,13 @@ Die Gesänge werden ohne es geöffnet; beim Speichern bleibt es unter anderem Na
     </message>
 </context>
 <context>
+    <name>chant::HeightedSource</name>
+    <message>
+        <source>the %1 holds no note with a pitch to take letters from</source>
+        <translation>die %1-Quelle enthält keine Note mit Tonhöhe, aus der Tonbuchstaben kommen könnten</translation>
+    </message>
+</context>
+<context>
     <name>chant::HelpWindow</name>
     <message>
         <source>Chant data entry Help</source>
@@ -1897,6 +1919,21 @@ Die Gesänge werden ohne es geöffnet; beim Speichern bleibt es unter anderem Na
     <message>
         <source>%1 disagreements</source>
         <translation>%1 Abweichungen</translation>
+    </message>
+</context>
+<context>
+    <name>chant::LetterProposals</name>
+    <message>
+        <source>the source note has no pitch</source>
+        <translation>die Note der Quelle hat keine Tonhöhe</translation>
+    </message>
+    <message>
+        <source>no source note</source>
+        <translation>keine Note in der Quelle</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; but %2 then %3</source>
+        <translation>„%1“, aber %2, dann %3</translation>
     </message>
 </context>
 <context>
@@ -2322,6 +2359,10 @@ Die Gesänge werden ohne es geöffnet; beim Speichern bleibt es unter anderem Na
         <source>%1 (note entry)</source>
         <translation>%1 (Noteneingabe)</translation>
     </message>
+    <message>
+        <source>%1 proposed from the source, not accepted yet</source>
+        <translation>%1 aus der Quelle vorgeschlagen, noch nicht übernommen</translation>
+    </message>
 </context>
 <context>
     <name>chant::PageImages</name>
@@ -2473,6 +2514,152 @@ Die Gesänge werden ohne es geöffnet; beim Speichern bleibt es unter anderem Na
     <message>
         <source>The program cannot work without a neume catalogue and ends now.</source>
         <translation>Ohne Neumenkatalog kann das Programm nicht arbeiten und wird jetzt beendet.</translation>
+    </message>
+    <message>
+        <source>&amp;Propose Letters...</source>
+        <translation>Tonbuchstaben &amp;vorschlagen...</translation>
+    </message>
+</context>
+<context>
+    <name>chant::ProposalReview</name>
+    <message>
+        <source>No chant to propose letters for</source>
+        <translation>Kein Gesang, für den Tonbuchstaben vorgeschlagen werden könnten</translation>
+    </message>
+    <message>
+        <source>Propose letters from a heighted source of this chant: a GABC score, an MEI file with pitches, or a line of Volpiano.</source>
+        <translation>Tonbuchstaben aus einer diastematischen Quelle dieses Gesangs vorschlagen: einer GABC-Partitur, einer MEI-Datei mit Tonhöhen oder einer Zeile Volpiano.</translation>
+    </message>
+    <message>
+        <source>From a &amp;File...</source>
+        <translation>Aus einer &amp;Datei...</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Volpiano...</source>
+        <translation>Volpiano &amp;einfügen...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Propose Letters From</source>
+        <translation>Tonbuchstaben vorschlagen aus</translation>
+    </message>
+    <message>
+        <source>Heighted sources (*.gabc *.mei *.txt *.volpiano);;Any files (*)</source>
+        <translation>Diastematische Quellen (*.gabc *.mei *.txt *.volpiano);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The Volpiano of this chant, as the Cantus Database writes it (1---...):</source>
+        <translation>Das Volpiano dieses Gesangs, wie die Cantus-Datenbank es schreibt (1---...):</translation>
+    </message>
+    <message>
+        <source>This is no Volpiano: a line begins with the clef 1 and holds notes and dashes (1---f--g-h---4).</source>
+        <translation>Das ist kein Volpiano: Eine Zeile beginnt mit dem Schlüssel 1 und enthält Noten und Striche (1---f--g-h---4).</translation>
+    </message>
+    <message>
+        <source>the pasted Volpiano</source>
+        <translation>das eingefügte Volpiano</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2, chant %3 of %4)</source>
+        <translation>%1 (%2, Gesang %3 von %4)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>1 accepted letter disagrees with its neume: Check Letters (Ctrl+L) lists what still disagrees.</source>
+        <translation>1 übernommener Tonbuchstabe widerspricht seiner Neume: Tonbuchstaben prüfen (Strg+L) listet auf, was noch widerspricht.</translation>
+    </message>
+    <message>
+        <source>%1 accepted letters disagree with their neumes: Check Letters (Ctrl+L) lists what still disagrees.</source>
+        <translation>%1 übernommene Tonbuchstaben widersprechen ihren Neumen: Tonbuchstaben prüfen (Strg+L) listet auf, was noch widerspricht.</translation>
+    </message>
+</context>
+<context>
+    <name>chant::ProposalReviewWindow</name>
+    <message>
+        <source>Proposed Letters</source>
+        <translation>Vorgeschlagene Tonbuchstaben</translation>
+    </message>
+    <message>
+        <source>Syllable</source>
+        <translation>Silbe</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Tonbuchstaben</translation>
+    </message>
+    <message>
+        <source>Agree</source>
+        <translation>Stimmen</translation>
+    </message>
+    <message>
+        <source>Disagree</source>
+        <translation>Widersprechen</translation>
+    </message>
+    <message>
+        <source>No source note</source>
+        <translation>Ohne Quellnote</translation>
+    </message>
+    <message>
+        <source>&amp;Disagreements:</source>
+        <translation>&amp;Widersprüche:</translation>
+    </message>
+    <message>
+        <source>Accept &amp;All</source>
+        <translation>&amp;Alle übernehmen</translation>
+    </message>
+    <message>
+        <source>Accept this &amp;Syllable</source>
+        <translation>Diese &amp;Silbe übernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Reject</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>Leaves the selected syllable&apos;s proposed letters out</source>
+        <translation>Lässt die vorgeschlagenen Tonbuchstaben der gewählten Silbe weg</translation>
+    </message>
+    <message>
+        <source>Letters for &quot;%1&quot; from %2: %3 proposed (%4 agree, %5 disagree with their neumes), %6 notes without a source note, %7 letters already typed and kept.</source>
+        <translation>Tonbuchstaben für „%1“ aus %2: %3 vorgeschlagen (%4 stimmen, %5 widersprechen ihren Neumen), %6 Noten ohne Note in der Quelle, %7 schon eingegebene Tonbuchstaben behalten.</translation>
+    </message>
+    <message>
+        <source>syllable %1 &quot;%2&quot;, neume %3, note %4: %5 proposed, %6</source>
+        <translation>Silbe %1 „%2“, Neume %3, Note %4: %5 vorgeschlagen, %6</translation>
+    </message>
+    <message>
+        <source>Reading the source gave 1 warning (rest the mouse here to read it).</source>
+        <translation>Beim Lesen der Quelle gab es 1 Warnung (die Maus hier ruhen lassen, um sie zu lesen).</translation>
+    </message>
+    <message>
+        <source>Reading the source gave %1 warnings (rest the mouse here to read them).</source>
+        <translation>Beim Lesen der Quelle gab es %1 Warnungen (die Maus hier ruhen lassen, um sie zu lesen).</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>The chant of these proposals is no longer loaded.</source>
+        <translation>Der Gesang dieser Vorschläge ist nicht mehr geladen.</translation>
     </message>
 </context>
 <context>
@@ -2883,6 +3070,57 @@ Die Gesänge werden ohne es geöffnet; beim Speichern bleibt es unter anderem Na
     <message>
         <source>%1 notes with a relative position outside the ten symbols written as n</source>
         <translation>%1 Noten mit einer relativen Lage außerhalb der zehn Zeichen als n geschrieben</translation>
+    </message>
+</context>
+<context>
+    <name>chant::VolpianoReader</name>
+    <message>
+        <source>Volpiano, line %1</source>
+        <translation>Volpiano, Zeile %1</translation>
+    </message>
+    <message>
+        <source>more than %1 syllables, or neumes in a syllable: the rest of the line is left out</source>
+        <translation>mehr als %1 Silben oder Neumen in einer Silbe: der Rest der Zeile wird weggelassen</translation>
+    </message>
+    <message>
+        <source>1 b flat (i) read as the letter i</source>
+        <translation>1 b (i) als Tonbuchstabe i gelesen</translation>
+    </message>
+    <message>
+        <source>%1 b flats (i) read as the letter i</source>
+        <translation>%1 b (i) als Tonbuchstabe i gelesen</translation>
+    </message>
+    <message>
+        <source>1 note outside a to p read without a letter</source>
+        <translation>1 Note außerhalb von a bis p ohne Tonbuchstaben gelesen</translation>
+    </message>
+    <message>
+        <source>%1 notes outside a to p read without a letter</source>
+        <translation>%1 Noten außerhalb von a bis p ohne Tonbuchstaben gelesen</translation>
+    </message>
+    <message>
+        <source>1 flat sign left out</source>
+        <translation>1 Be-Vorzeichen weggelassen</translation>
+    </message>
+    <message>
+        <source>%1 flat signs left out</source>
+        <translation>%1 Be-Vorzeichen weggelassen</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB: no Volpiano</source>
+        <translation>größer als %1 MB: kein Volpiano</translation>
+    </message>
+    <message>
+        <source>column %1: &quot;%2&quot; is no Volpiano</source>
+        <translation>Spalte %1: „%2“ ist kein Volpiano</translation>
+    </message>
+    <message>
+        <source>more than %1 lines of Volpiano</source>
+        <translation>mehr als %1 Zeilen Volpiano</translation>
+    </message>
+    <message>
+        <source>no Volpiano in it</source>
+        <translation>kein Volpiano darin</translation>
     </message>
 </context>
 <context>

@@ -18,14 +18,18 @@ qint16 shownLetter(const LetterBox& box) {
     return static_cast<qint16>(box.letter());
 }
 
-void markBox(LetterBox& box, bool disagrees, const QString& why) {
-    if (box.property("letterDisagrees").toBool() == disagrees && box.toolTip() == why)
+void markBox(LetterBox& box, bool disagrees, const QString& why, char proposed) {
+    const QString shownProposal = proposed ? QString(QLatin1Char(proposed)) : QString();
+    if (box.property("letterDisagrees").toBool() == disagrees && box.toolTip() == why &&
+        box.placeholderText() == shownProposal)
         return;
     box.setProperty("letterDisagrees", disagrees);
     QPalette palette;  // the window's own colours
     if (disagrees)
         palette.setColor(QPalette::Base, disagreeingLetterColour());
-    box.setPalette(disagrees ? palette : QPalette());
+    palette.setColor(QPalette::PlaceholderText, proposedLetterColour());
+    box.setPalette(palette);
+    box.setPlaceholderText(shownProposal);
     box.setToolTip(why);
 }
 
@@ -33,7 +37,10 @@ void markBox(LetterBox& box, bool disagrees, const QString& why) {
 
 QColor disagreeingLetterColour() { return QColor(255, 150, 150); }
 
-void showLetterAgreement(const Chant& chant, NoteEntryWindow& window) {
+QColor proposedLetterColour() { return QColor(0, 90, 220); }
+
+void showLetterAgreement(const Chant& chant, NoteEntryWindow& window,
+                         const std::function<char(NotePlace)>& proposed) {
     // The chant as the page shows it: where a box shows another letter than its note holds
     // (one being typed), the shown letter counts.
     std::optional<Chant> shown;
@@ -53,6 +60,12 @@ void showLetterAgreement(const Chant& chant, NoteEntryWindow& window) {
         const NotePlace place{p.syllable, p.neume, p.note};
         const bool disagrees = letterDisagrees(checked, place);
         QString why;
+        const char proposal =
+            proposed && box->letter() == 0 ? proposed(place) : 0;
+        if (proposal != 0)
+            why = QCoreApplication::translate("chant::NoteEntryWindow",
+                                              "%1 proposed from the source, not accepted yet")
+                      .arg(QLatin1Char(proposal));
         if (disagrees) {
             const std::optional<NotePlace> before = previousNote(checked, place);
             why = QCoreApplication::translate("chant::NoteEntryWindow", "\"%1\" but %2 then %3")
@@ -60,7 +73,7 @@ void showLetterAgreement(const Chant& chant, NoteEntryWindow& window) {
                            QString(QChar(noteAt(checked, *before).mark)),
                            QString(QChar(noteAt(checked, place).mark)));
         }
-        markBox(*box, disagrees, why);
+        markBox(*box, disagrees, why, proposal);
     }
     window.letterCountLabel()->setText(letterCountText(countLetters(checked)));
 }

@@ -172,11 +172,25 @@ void NoteEntry::boxKeyReleased(LetterBox* box, int key) {
     markLetters();
 }
 
+void NoteEntry::setProposedLetters(ProposedLetters proposed) {
+    proposed_ = std::move(proposed);
+    markLetters();
+}
+
+void NoteEntry::showProposedLetters() { markLetters(); }
+
 void NoteEntry::markLetters() {
     if (!window_)
         return;
-    if (const int c = store_.indexOf(pageChant_.key); c != 0)
-        showLetterAgreement(store_.chant(c), *window_);
+    if (const int c = store_.indexOf(pageChant_.key); c != 0) {
+        const Chant& chant = store_.chant(c);
+        if (proposed_)
+            showLetterAgreement(chant, *window_, [&](NotePlace place) {
+                return proposed_(chant.key, place);
+            });
+        else
+            showLetterAgreement(chant, *window_, {});
+    }
 }
 
 }  // namespace chant

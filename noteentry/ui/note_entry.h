@@ -13,6 +13,7 @@
 // was typed into. A box that was never typed into stores nothing.
 #pragma once
 
+#include "analysis/note_walk.h"
 #include "model/records.h"
 #include "entry/chant_document.h"
 #include "noteentry/note_page_layout.h"
@@ -53,6 +54,13 @@ public:
     // as far as the chant still has them), the window closed when its chant is gone.
     void followStore();
 
+    // Where letters proposed for notes come from (not yet accepted: shown in another colour
+    // in the empty boxes, never stored by the page). Returns 0 for a note with none.
+    using ProposedLetters = std::function<char(const ChantKey& chant, NotePlace place)>;
+    void setProposedLetters(ProposedLetters proposed);
+    // The proposed letters changed: the page shows them anew.
+    void showProposedLetters();
+
     // The window, once made (nullptr before Enter Notes and after the user closed it).
     NoteEntryWindow* window() const { return window_; }
     int currentLetter() const { return currentLetter_; }
@@ -79,6 +87,7 @@ private:
     int currentLetter_ = 0;
     Chant pageChant_;  // the chant of the page, as the page shows it
     NotePageLayout layout_;
+    ProposedLetters proposed_;
 };
 
 }  // namespace chant
