@@ -36,6 +36,10 @@ inline constexpr char kSearch[] = "mnuSearchItem";
 inline constexpr char kStatistics[] = "mnuStatisticsItem";
 // The Chant menu's facsimile item.
 inline constexpr char kFacsimile[] = "mnuFacsimileItem";
+// The Chant menu's properties item.
+inline constexpr char kChantProperties[] = "mnuChantPropertiesItem";
+// The File > Export menu's Cantus Database item.
+inline constexpr char kExportCantusCsv[] = "mnuExportCantusCsvItem";
 
 // The help window.
 inline constexpr char kHelpWindow[] = "HelpWindow";

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/analysis_windows.h"
+#include "app/chant_properties_menu.h"
 #include "app/facsimile_windows.h"
 #include "app/interface_language.h"
 #include "app/main_frame.h"
@@ -54,6 +55,7 @@ void Program::buildWindows() {
     connectCommands();
     analysis_ = new AnalysisWindows(document, paths, frame_.get(), dataEntry_);
     facsimile_ = new FacsimileWindows(document, frame_.get(), dataEntry_);
+    new ChantPropertiesMenu(document, dataEntry_);
     output_->setNeumeTip([facsimile = facsimile_](const Chant& chant, int syllable, int neume) {
         return facsimile->zonePicture(chant, syllable, neume);
     });

@@ -15,10 +15,11 @@ namespace chant {
 class FileSaver;
 struct NeumeCatalogue;
 
-// Writes `chants` through `chantSaver` and, when they have a facsimile, the facsimile file
-// beside it, all or nothing: both files are written and synced before either replaces
-// its old file, so a failure leaves both as they were. When the chants have no facsimile,
-// a facsimile file left by an earlier save goes once the chant file is written. On failure
+// Writes `chants` through `chantSaver` and, when they have a facsimile or properties, the
+// facsimile file and the properties file (properties/properties_file.h) beside it, all or
+// nothing: every file is written and synced before any replaces its old file, so a
+// failure leaves all as they were. When the chants have no facsimile (no properties), a
+// facsimile (properties) file left by an earlier save goes once the chant file is written. On failure
 // `error` says why (chantSaver.replaced() tells whether the chant file was replaced).
 bool writeChantsAndFacsimile(FileSaver& chantSaver, const std::vector<Chant>& chants,
                              const NeumeCatalogue& catalogue, QString* error);

@@ -2,7 +2,8 @@
 # Checks that every folder of the sources uses only folders below it: prints each
 # #include "..." that reaches a folder on its own level or above, and fails if there is one.
 #
-#   model -> syntax -> catalogue -> files -> render, facsimile -> entry, details, noteentry
+#   model -> syntax -> catalogue -> files -> properties -> render, facsimile
+#         -> entry, details, noteentry
 #         -> interchange, analysis, recovery -> typing -> the windows (*/ui) -> app, tools
 #
 # A folder may include its own headers; render/qt belongs to render. The windows of one
@@ -14,16 +15,17 @@ cd "$(dirname "$0")/.."
 # Sets `level` to the level of folder $1 (empty for a folder outside the layers).
 level_of() {
   case "$1" in
-    */ui) level=8 ;;
+    */ui) level=9 ;;
     model) level=0 ;;
     syntax) level=1 ;;
     catalogue) level=2 ;;
     files) level=3 ;;
-    render | facsimile) level=4 ;;
-    entry | details | noteentry) level=5 ;;
-    interchange | analysis | recovery) level=6 ;;
-    typing) level=7 ;;
-    app | tools) level=9 ;;
+    properties) level=4 ;;
+    render | facsimile) level=5 ;;
+    entry | details | noteentry) level=6 ;;
+    interchange | analysis | recovery) level=7 ;;
+    typing) level=8 ;;
+    app | tools) level=10 ;;
     *) level="" ;;
   esac
 }
