@@ -4,6 +4,7 @@
 #include "entry/chant_document.h"
 #include "entry/ui/data_entry_window.h"
 #include "entry/ui/object_names.h"
+#include "model/prompter.h"
 #include "properties/ui/chant_properties_dialog.h"
 
 #include <QAction>

@@ -372,7 +372,7 @@ bool MeiReader::header() {
             }
         } else if (name == u"persName" && inTitleStmt &&
                    attr(QLatin1String("role")) == u"transcriber") {
-            const QString work = attr(QLatin1String("corresp"));
+            const QString work = attr(QLatin1String("corresp")).split(QLatin1Char(' ')).value(0);
             const int at = line();
             const QString who = xml_.readElementText(QXmlStreamReader::IncludeChildElements);
             --depth_;

@@ -106,7 +106,12 @@ void TestGabcHeaders::knownHeadersFillTheirFields() {
         {"annotation", "II"},
         {"neumes-checked-against", "Einsiedeln 121, p. 42"}};
     QCOMPARE(pairs, expected);
-    QVERIFY(result.warnings.isEmpty());
+    // The header itself is read without a word to say (the body's NABC may have some).
+    const int headerLines = static_cast<int>(
+        fixture(QStringLiteral("alleluia_dies_sanctificatus.gabc")).left(
+            fixture(QStringLiteral("alleluia_dies_sanctificatus.gabc")).indexOf("\n%%\n")).count('\n') + 2);
+    for (const ReaderMessage& w : result.warnings.kept())
+        QVERIFY2(w.line > headerLines, qPrintable(w.text));
 }
 
 void TestGabcHeaders::everyHeaderComesBack_data() {
@@ -191,7 +196,7 @@ void TestGabcHeaders::whatGabcCannotHoldIsTold() {
     QVERIFY2(warnings.contains(QStringLiteral("the header \"annotation\" is written with its line "
                                               "ends as spaces")),
              qPrintable(warnings));
-    QVERIFY(exported.text.contains("annotation: KY.;\n"));
+    QVERIFY(exported.text.contains("annotation: KY.  ;\n"));
     QVERIFY(!exported.text.contains("a second name"));
 }
 

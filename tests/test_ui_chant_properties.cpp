@@ -60,6 +60,9 @@ void whenDialogShows(const std::function<void(ChantPropertiesDialog*)>& act, boo
                 dialog->reject();
             }
         });
+        // The off-screen display activates no window by itself, as a window manager would.
+        dialog->activateWindow();
+        QTest::qWaitForWindowActive(dialog);
         act(dialog);
         done = true;
     });
@@ -122,7 +125,7 @@ void TestUiChantProperties::typedFieldsAreOneStepOfUndo() {
                 folio = dialog->findChild<QComboBox*>(QStringLiteral("Property_folio"));
             for (int i = 0; i < folio->count(); ++i)
                 offeredFolios << folio->itemText(i);
-            press(Qt::Key_Down);
+            press(Qt::Key_Down);  // "p. 33"
             press(Qt::Key_Down);  // "p. 34"
             press(Qt::Key_Tab);
             type(QStringLiteral("1"));  // position
@@ -175,13 +178,16 @@ void TestUiChantProperties::pairsAndCancel() {
     whenDialogShows(
         [&](ChantPropertiesDialog* dialog) {
             auto* notes = dialog->findChild<QPlainTextEdit*>(QStringLiteral("Property_notes"));
-            notes->setFocus();
+            QTest::mouseClick(notes->viewport(), Qt::LeftButton);
+            if (!notes->hasFocus())
+                notes->setFocus(Qt::MouseFocusReason);
             type(QStringLiteral("Over an erasure."));
             press(Qt::Key_Return);
             type(QStringLiteral("See p. 35."));
             QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("AddPair")),
                               Qt::LeftButton);
             // The key's cell is being edited.
+            QTRY_VERIFY(chanttest::focused() != nullptr);
             type(QStringLiteral("nabc-source"));
             press(Qt::Key_Tab);
             type(QStringLiteral("CH-SGs 359, p. 34"));
@@ -263,14 +269,16 @@ void TestUiChantProperties::statisticsAndSearchKeepToAGenre() {
     StatisticsWindow* window = s.program->analysisWindows()->statisticsWindow();
     QVERIFY(window);
     auto* scope = window->findChild<QComboBox*>(QStringLiteral("Scope"));
-    scope->setFocus();
+    QTest::keyClick(window->table(), Qt::Key_O, Qt::AltModifier);  // "Count:"
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(scope));
     QTest::keyClick(scope, Qt::Key_Down);  // All chants
     QCOMPARE(window->summary(), QStringLiteral("All chants: 5 syllables, 5 neumes, 7 notes"));
     auto* genre = window->findChild<QComboBox*>(QStringLiteral("StatisticsGenre"));
     QVERIFY(genre);
     QVERIFY(genre->isEnabled());
     QCOMPARE(genre->count(), 3);  // Any genre, Alleluia, Communio
-    genre->setFocus();
+    QTest::keyClick(scope, Qt::Key_G, Qt::AltModifier);  // "Genre:"
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(genre));
     QTest::keyClick(genre, Qt::Key_Down);
     QTest::keyClick(genre, Qt::Key_Down);  // Communio
     QCOMPARE(window->summary(), QStringLiteral("1 of 2 chants: 2 syllables, 2 neumes, 2 notes"));
@@ -284,7 +292,8 @@ void TestUiChantProperties::statisticsAndSearchKeepToAGenre() {
     QTRY_COMPARE(search->message(), QStringLiteral("5 matches."));
     auto* searchGenre = search->findChild<QComboBox*>(QStringLiteral("SearchGenre"));
     QVERIFY(searchGenre);
-    searchGenre->setFocus();
+    QTest::keyClick(chanttest::focused(), Qt::Key_G, Qt::AltModifier);  // "Genre:"
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(searchGenre));
     QTest::keyClick(searchGenre, Qt::Key_Down);  // Alleluia
     QCOMPARE(search->message(), QStringLiteral("3 matches."));
 }

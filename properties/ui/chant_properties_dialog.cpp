@@ -57,6 +57,8 @@ ChantPropertiesDialog::ChantPropertiesDialog(QWidget* parent) : QDialog(parent) 
     pairs_->setObjectName(QLatin1String(names::kPairs));
     pairs_->setHorizontalHeaderLabels({tr("Key"), tr("Value")});
     pairs_->horizontalHeader()->setStretchLastSection(true);
+    pairs_->setColumnWidth(0, pairs_->fontMetrics().horizontalAdvance(
+                                  QStringLiteral("manuscript-storage-place")) + 16);
     pairs_->verticalHeader()->setVisible(false);
     pairs_->setTabKeyNavigation(false);
     pairs_->setMinimumHeight(pairs_->fontMetrics().lineSpacing() * 6);
@@ -99,7 +101,10 @@ void ChantPropertiesDialog::showProperties(const QString& chantName,
             labels.append(label.trimmed());
     }
     folio_->addItems(labels);
-    folio_->setEditText(properties.value(PropertyField::Folio));
+    // The page whose label the folio is stands chosen; the arrow keys go through the pages.
+    const QString folio = properties.value(PropertyField::Folio);
+    folio_->setCurrentIndex(folio_->findText(folio));
+    folio_->setEditText(folio);
     notes_->setPlainText(properties.value(PropertyField::Notes));
     const std::vector<PropertyEntry> pairs = properties.pairs();
     pairs_->setRowCount(0);
