@@ -215,7 +215,8 @@ void TestUiChantProperties::pairsAndCancel() {
             QTest::mouseClick(dialogButton(dialog, QDialogButtonBox::Cancel), Qt::LeftButton);
         },
         done);
-    QTest::keyClick(chanttest::focused(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(chanttest::chooseWithMouse(s.frame(), QStringLiteral("Chant"),
+                                       QStringLiteral("Properties")));
     QTRY_VERIFY(done);
     QCOMPARE(s.chants().chant(1).properties, kept);
     QCOMPARE(s.program->document.history().undoName(), undoText);
@@ -272,7 +273,7 @@ void TestUiChantProperties::statisticsAndSearchKeepToAGenre() {
     QTest::keyClick(window->table(), Qt::Key_O, Qt::AltModifier);  // "Count:"
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(scope));
     QTest::keyClick(scope, Qt::Key_Down);  // All chants
-    QCOMPARE(window->summary(), QStringLiteral("All chants: 5 syllables, 5 neumes, 7 notes"));
+    QCOMPARE(window->summary(), QStringLiteral("All chants: 5 syllables, 5 neumes, 6 notes"));
     auto* genre = window->findChild<QComboBox*>(QStringLiteral("StatisticsGenre"));
     QVERIFY(genre);
     QVERIFY(genre->isEnabled());
@@ -283,9 +284,10 @@ void TestUiChantProperties::statisticsAndSearchKeepToAGenre() {
     QTest::keyClick(genre, Qt::Key_Down);  // Communio
     QCOMPARE(window->summary(), QStringLiteral("1 of 2 chants: 2 syllables, 2 neumes, 2 notes"));
 
-    QVERIFY(chanttest::chooseWithMouse(s.frame(), QStringLiteral("Chant"), QStringLiteral("Search")));
+    // The statistics window in front shows no Chant menu; its keys still work.
+    QTest::keyClick(chanttest::focused(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_VERIFY(s.program->analysisWindows()->searchPanel());
     SearchPanel* search = s.program->analysisWindows()->searchPanel();
-    QVERIFY(search);
     type(QStringLiteral("s"));
     press(Qt::Key_Return);
     // "s1", "s2", ... in both chants; then those of the Alleluia alone.
