@@ -62,7 +62,8 @@ void whenDialogShows(const std::function<void(ChantPropertiesDialog*)>& act, boo
         });
         // The off-screen display activates no window by itself, as a window manager would.
         dialog->activateWindow();
-        QTest::qWaitForWindowActive(dialog);
+        if (!QTest::qWaitForWindowActive(dialog))
+            qWarning("the properties dialog did not become active");
         act(dialog);
         done = true;
     });
