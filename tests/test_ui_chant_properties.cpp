@@ -62,8 +62,14 @@ void whenDialogShows(const std::function<void(ChantPropertiesDialog*)>& act, boo
         });
         // The off-screen display activates no window by itself, as a window manager would.
         dialog->activateWindow();
-        if (!QTest::qWaitForWindowActive(dialog))
-            qWarning("the properties dialog did not become active");
+        // Keys go where the focus is: into the dialog, once it holds the focus.
+        if (!QTest::qWaitFor(
+                [dialog] {
+                    return dialog->isActiveWindow() && QApplication::focusWidget() &&
+                           dialog->isAncestorOf(QApplication::focusWidget());
+                },
+                5000))
+            qWarning("the properties dialog did not take the focus");
         act(dialog);
         done = true;
     });
