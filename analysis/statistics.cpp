@@ -121,11 +121,14 @@ ChantStatistics chantStatistics(const Chant& chant, const NeumeCatalogue& catalo
     return s;
 }
 
-ChantStatistics collectionStatistics(const ChantStore& store, const NeumeCatalogue& catalogue) {
+ChantStatistics collectionStatistics(const ChantStore& store, const NeumeCatalogue& catalogue,
+                                     const PropertyFilter& filter) {
     ChantStatistics s;
     sizeFor(s, catalogue);
-    for (const Chant& chant : store.chants)
-        addChant(chant, catalogue, s);
+    for (const Chant& chant : store.chants) {
+        if (filter.keeps(chant))
+            addChant(chant, catalogue, s);
+    }
     return s;
 }
 

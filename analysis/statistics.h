@@ -2,6 +2,7 @@
 // quilisma forms, details, relative positions and letters.
 #pragma once
 
+#include "properties/property_filter.h"
 #include "model/records.h"
 
 #include <QString>
@@ -48,8 +49,9 @@ struct ChantStatistics {
 
 // The counts of one chant (chants = 1).
 ChantStatistics chantStatistics(const Chant& chant, const NeumeCatalogue& catalogue);
-// The counts of every chant of the store.
-ChantStatistics collectionStatistics(const ChantStore& store, const NeumeCatalogue& catalogue);
+// The counts of every chant of the store, or of those `filter` keeps.
+ChantStatistics collectionStatistics(const ChantStore& store, const NeumeCatalogue& catalogue,
+                                     const PropertyFilter& filter = {});
 
 // The names of the plain details and of the per-note marks, index 1..4 as above.
 const std::array<const char*, 5>& plainDetailNames();

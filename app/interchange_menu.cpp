@@ -82,6 +82,8 @@ InterchangeMenu::InterchangeMenu(Program& program, DataEntryWindow* form,
     addExport(objectname::frame::kExportContour,
               tr("C&ontour of All Chants..."),
               ExportFormat::VolpianoContour);
+    addExport(objectname::frame::kExportCantusCsv, tr("Cantus CSV of &All Chants..."),
+              ExportFormat::CantusCsv);
     export_->addSeparator();
     addExport(objectname::frame::kExportPdfNeumes, tr("&PDF of Neumes..."),
               ExportFormat::PdfNeumes);

@@ -41,6 +41,10 @@ inline constexpr char kPrintStaff[] = "mnuPrintStaffItem";
 inline constexpr char kProposeLetters[] = "mnuProposeLettersItem";
 // The Chant menu's facsimile item.
 inline constexpr char kFacsimile[] = "mnuFacsimileItem";
+// The Chant menu's properties item.
+inline constexpr char kChantProperties[] = "mnuChantPropertiesItem";
+// The File > Export menu's Cantus Database item.
+inline constexpr char kExportCantusCsv[] = "mnuExportCantusCsvItem";
 
 // The help window.
 inline constexpr char kHelpWindow[] = "HelpWindow";

@@ -2,6 +2,7 @@
 
 #include "app/analysis_windows.h"
 #include "app/staff_windows.h"
+#include "app/chant_properties_menu.h"
 #include "app/facsimile_windows.h"
 #include "app/interface_language.h"
 #include "app/main_frame.h"
@@ -69,6 +70,7 @@ void Program::buildWindows() {
     facsimile_ = new FacsimileWindows(document, frame_.get(), dataEntry_);
     staff_ = new StaffWindows(*this, frame_.get(), dataEntry_);
     addProposals();
+    new ChantPropertiesMenu(document, dataEntry_);
     output_->setNeumeTip([facsimile = facsimile_](const Chant& chant, int syllable, int neume) {
         return facsimile->zonePicture(chant, syllable, neume);
     });

@@ -27,7 +27,7 @@ size_t syllablesBytes(const std::vector<Syllable>& syllables) {
 
 EditHistory::ChantFields EditHistory::fieldsOf(const Chant& chant) {
     return ChantFields{chant.fullName, chant.shortName, chant.verseSyllableStarts,
-                       chant.notesPrepared, chant.facsimile};
+                       chant.notesPrepared, chant.facsimile, chant.properties};
 }
 
 void EditHistory::setFields(Chant& chant, const ChantFields& fields) {
@@ -36,6 +36,7 @@ void EditHistory::setFields(Chant& chant, const ChantFields& fields) {
     chant.verseSyllableStarts = fields.verseSyllableStarts;
     chant.notesPrepared = fields.notesPrepared;
     chant.facsimile = fields.facsimile;
+    chant.properties = fields.properties;
 }
 
 void EditHistory::begin(const ChantStore& store, const ColumnState& columns, int chant) {

@@ -73,6 +73,7 @@ private:
         std::vector<qint16> verseSyllableStarts;
         bool notesPrepared = false;
         Facsimile facsimile;
+        ChantProperties properties;
         bool operator==(const ChantFields&) const = default;
     };
 

@@ -2,6 +2,7 @@
 
 #include "facsimile/facsimile_file.h"
 #include "facsimile/facsimile_saving.h"
+#include "properties/properties_file.h"
 #include "files/chant_file.h"
 #include "files/file_saver.h"
 #include "model/app_paths.h"
@@ -99,6 +100,17 @@ ReadOutcome readChantsFrom(FileCommandContext& ctx, const QString& path, bool re
                          Buttons::Ok);
     else if (!facsimileMessages.isEmpty())
         showReaderMessages(prompter, facsimilePathFor(path), facsimileMessages);
+    // The properties beside it, the same way.
+    ReaderMessages propertiesMessages;
+    ReadError propertiesError;
+    if (!readPropertiesBeside(path, read, propertiesMessages.sink(), &propertiesError))
+        prompter.message(FileTexts::tr("The chants' properties could not be read.\n%1\nThe "
+                                       "chants are opened without them; saving them replaces "
+                                       "the file.")
+                             .arg(propertiesError.toString()),
+                         Buttons::Ok);
+    else if (!propertiesMessages.isEmpty())
+        showReaderMessages(prompter, propertiesPathFor(path), propertiesMessages);
 
     if (!retain)
         ctx.store = ChantStore{};

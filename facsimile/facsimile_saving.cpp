@@ -3,9 +3,13 @@
 #include "facsimile/facsimile_file.h"
 #include "files/chant_file.h"
 #include "files/file_saver.h"
+#include "properties/properties_file.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <iterator>
+#include <memory>
 
 namespace chant {
 
@@ -34,17 +38,18 @@ bool writeChantsAndFacsimile(FileSaver& chantSaver, const std::vector<Chant>& ch
             *error = why;
         return false;
     };
+    const QString chantFolder = QFileInfo(chantSaver.path()).absolutePath();
     if (keptAside)
         keptAside->clear();
     const QString facsimilePath = facsimilePathFor(chantSaver.path());
-    const QString chantFolder = QFileInfo(chantSaver.path()).absolutePath();
     const QString beyond = facsimileBeyondLimits(chants, chantFolder);
     if (!beyond.isEmpty())
         return failed(QStringLiteral("%1: %2").arg(facsimilePath, beyond));
     // A facsimile file the reader cannot take still holds someone's zones: it goes aside,
     // never away.
-    const QFileInfo old(facsimilePath);
-    if (old.exists() && !old.isSymLink() && old.isFile() && !isReadableFacsimileFile(facsimilePath, nullptr)) {
+    const QFileInfo present(facsimilePath);
+    if (present.exists() && !present.isSymLink() && present.isFile() &&
+        !isReadableFacsimileFile(facsimilePath, nullptr)) {
         const QString aside = keepAside(facsimilePath);
         if (aside.isEmpty())
             return failed(QStringLiteral("%1: cannot be read, and cannot be renamed to keep it")
@@ -52,34 +57,68 @@ bool writeChantsAndFacsimile(FileSaver& chantSaver, const std::vector<Chant>& ch
         if (keptAside)
             *keptAside = aside;
     }
-    if (!hasFacsimile(chants)) {
+    // The files beside the chant file: written with it when the chants have what they
+    // hold, removed once it is written when they have not (an old one would give the
+    // chants what they no longer have when they are read again).
+    struct Companion {
+        QString path;
+        bool wanted;
+        std::unique_ptr<FileSaver> saver;
+    };
+    Companion companions[] = {
+        {facsimilePath, hasFacsimile(chants), nullptr},
+        {propertiesPathFor(chantSaver.path()), hasProperties(chants), nullptr},
+    };
+    const auto removeUnwanted = [&] {
+        for (const Companion& c : companions) {
+            const QFileInfo old(c.path);
+            if (!c.wanted && old.isFile() && !old.isSymLink() && !QFile::remove(c.path))
+                return failed(QStringLiteral("%1: cannot be removed").arg(c.path));
+        }
+        return true;
+    };
+    if (!companions[0].wanted && !companions[1].wanted) {
         if (!writeChantFile(chantSaver, chants, catalogue))
             return failed(chantSaver.errorString());
-        // The chants have no facsimile any more: the file of an earlier one would tie zones
-        // to them when they are read again.
-        const QFileInfo left(facsimilePath);
-        if (left.isFile() && !left.isSymLink() && !QFile::remove(facsimilePath))
-            return failed(QStringLiteral("%1: cannot be removed").arg(facsimilePath));
-        return true;
+        return removeUnwanted();
     }
-    FileSaver facsimileSaver(facsimilePath);
-    const QByteArray facsimile = serializeFacsimile(chants, chantFolder);
-    if (!facsimileSaver.open() || !facsimileSaver.write(facsimile) || !facsimileSaver.prepare())
-        return failed(facsimileSaver.errorString());
+    const auto discardCompanions = [&] {
+        for (Companion& c : companions) {
+            if (c.saver)
+                c.saver->discard();
+        }
+    };
+    for (size_t i = 0; i < std::size(companions); ++i) {
+        Companion& c = companions[i];
+        if (!c.wanted)
+            continue;
+        c.saver = std::make_unique<FileSaver>(c.path);
+        const QByteArray bytes =
+            i == 0 ? serializeFacsimile(chants, chantFolder) : serializeProperties(chants);
+        if (!c.saver->open() || !c.saver->write(bytes) || !c.saver->prepare()) {
+            const QString why = c.saver->errorString();
+            discardCompanions();
+            return failed(why);
+        }
+    }
     if (!chantSaver.open() || !chantSaver.write(serializeChants(chants, catalogue)) ||
         !chantSaver.prepare()) {
-        facsimileSaver.discard();
+        discardCompanions();
         return failed(chantSaver.errorString());
     }
-    // Both are on the disk; only their renames are left, each of which replaces a file
-    // whole.
-    if (!facsimileSaver.commit()) {
-        chantSaver.discard();
-        return failed(facsimileSaver.errorString());
+    // Every file is on the disk; only their renames are left, each of which replaces a
+    // file whole.
+    for (Companion& c : companions) {
+        if (c.saver && !c.saver->commit()) {
+            const QString why = c.saver->errorString();
+            chantSaver.discard();
+            discardCompanions();
+            return failed(why);
+        }
     }
     if (!chantSaver.commit())
         return failed(chantSaver.errorString());
-    return true;
+    return removeUnwanted();
 }
 
 bool readFacsimileBeside(const QString& chantPath, std::vector<Chant>& chants,

@@ -15,11 +15,12 @@ namespace chant {
 class FileSaver;
 struct NeumeCatalogue;
 
-// Writes `chants` through `chantSaver` and, when they have a facsimile, the facsimile file
-// beside it, all or nothing: both files are written and synced before either replaces
-// its old file, so a failure leaves both as they were. When the chants have no facsimile,
-// a facsimile file left by an earlier save goes once the chant file is written. A
-// facsimile beyond the bounds of facsimile/facsimile_limits.h is not written (nor the
+// Writes `chants` through `chantSaver` and, when they have a facsimile or properties, the
+// facsimile file and the properties file (properties/properties_file.h) beside it, all or
+// nothing: every file is written and synced before any replaces its old file, so a
+// failure leaves all as they were. When the chants have no facsimile (no properties), a
+// facsimile (properties) file left by an earlier save goes once the chant file is written.
+// A facsimile beyond the bounds of facsimile/facsimile_limits.h is not written (nor the
 // chant file): the save fails and `error` says what is too large. An old facsimile file
 // that the reader cannot take (someone else's, or one of a later version) is neither
 // replaced nor removed: it is renamed beside it ("kyrie.facsimile.unreadable") and

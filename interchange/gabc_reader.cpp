@@ -3,6 +3,7 @@
 #include "catalogue/neume_catalogue.h"
 #include "syntax/file_bytes.h"
 #include "syntax/text_encoding.h"
+#include "interchange/gabc_headers.h"
 #include "interchange/gabc_import_rules.h"
 #include "interchange/gabc_kept_data.h"
 #include "interchange/gabc_staff.h"
@@ -211,6 +212,7 @@ private:
     QString name_;
     QString shortName_;
     bool hasShortName_ = false;
+    ChantProperties properties_;
     int nabcLines_ = 0;
     int staffLines_ = kGabcStaffLines;
 
@@ -376,6 +378,20 @@ bool GabcReader::readHeader(const QStringList& lines, int& bodyLine) {
                     GabcTexts::tr("staff-lines takes 2 to 5, got \"%1\"").arg(shownText(value)));
                 staffLines_ = kGabcStaffLines;
             }
+        } else if (properties_.entries().size() >= static_cast<size_t>(kMaxPropertyEntries)) {
+            warnOncePerName(QStringLiteral("headers"), line,
+                            GabcTexts::tr("the header has more than %1 other fields: the rest "
+                                          "are left out")
+                                .arg(kMaxPropertyEntries));
+        } else if (value.size() > kMaxPropertyValueChars) {
+            warn(line, GabcTexts::tr("the value of header field \"%1\" is longer than %2 "
+                                     "characters: it is left out")
+                           .arg(shownText(name))
+                           .arg(kMaxPropertyValueChars));
+        } else if (!value.isEmpty()) {
+            // Every other header is what scholars record about the chant: kept in its
+            // field or as a pair, and written back by the export.
+            keepGabcHeader(properties_, name, value);
         }
     }
     return fail(static_cast<int>(lines.size()),
@@ -823,6 +839,7 @@ bool GabcReader::buildChant(Chant& chant) {
     }
     chant.fullName = name_;
     chant.shortName = shortName_;
+    chant.properties = properties_;
     chant.syllables.reserve(syllables_.size());
     std::optional<int> previousStep;
     int outside = 0;

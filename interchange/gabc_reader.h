@@ -1,5 +1,6 @@
 // Reading a GABC score, with or without NABC, into a new chant: the header's name is its
-// full name (its short-name, where the score has one, the short name), every syllable a
+// full name (its short-name, where the score has one, the short name), its other headers
+// its properties (gabc_headers.h), every syllable a
 // syllable, the NABC glyphs neumes through the NABC table, the pitches notes whose letters
 // come from the clef (hollow notes have no letter) and whose relative positions come from
 // the pitch before (gabc_import_rules.h). A "%@" comment at the end of a line gives back

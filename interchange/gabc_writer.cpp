@@ -1,6 +1,7 @@
 #include "interchange/gabc_writer.h"
 
 #include "catalogue/neume_catalogue.h"
+#include "interchange/gabc_headers.h"
 #include "interchange/gabc_import_rules.h"
 #include "interchange/gabc_kept_data.h"
 #include "interchange/gabc_staff.h"
@@ -121,6 +122,7 @@ GabcExport exportGabc(const Chant& chant, const NeumeCatalogue& catalogue,
     }
     appendHeaderField(out, "name", chant.fullName, result.warnings);
     appendHeaderField(out, "short-name", chant.shortName, result.warnings);
+    out += gabcHeaderLines(chant.properties, result.warnings);
     out += QStringLiteral("nabc-lines: %1;\n").arg(1 + moreLines);
     out += QLatin1String(kHeaderComment);
     out += QStringLiteral("%%\n(") + plan.clef.text() + QStringLiteral(")\n");

@@ -1,7 +1,8 @@
 // Writing a chant as a GABC score with NABC: Gregorio typesets it as square notes with
 // the St. Gall neumes above them.
 //
-// The score has a header (name, short-name, nabc-lines, and a comment on the hollow notes
+// The score has a header (name, short-name, the chant's properties (gabc_headers.h),
+// nabc-lines, and a comment on the hollow notes
 // and the "%@" comments), the clef that fits the chant (gabc_staff.h), then one syllable a
 // line: its text and, in parentheses, for each neume its notes, "|" and its NABC glyph
 // (nabc_table.h): "Ky(fh|pe|/hr!g|cl)". Notes without a letter are written hollow (punctum

@@ -6,6 +6,7 @@
 #include "interchange/mei_reader.h"
 #include "interchange/mei_table.h"
 #include "interchange/volpiano_writer.h"
+#include "interchange/cantus_csv_writer.h"
 #include "interchange/mei_writer.h"
 #include "interchange/nabc_table.h"
 #include "files/file_names.h"
@@ -43,6 +44,7 @@ QString extensionOf(ExportFormat format) {
     case ExportFormat::PngNotes: return QStringLiteral("png");
     case ExportFormat::Volpiano:
     case ExportFormat::VolpianoContour: return QStringLiteral("txt");
+    case ExportFormat::CantusCsv: return QStringLiteral("csv");
     }
     return QString();
 }
@@ -133,6 +135,7 @@ QString exportFilter(ExportFormat format) {
     case ExportFormat::Volpiano:
     case ExportFormat::VolpianoContour:
         return InterchangeTexts::tr("Text files (*.txt);;Any files (*)");
+    case ExportFormat::CantusCsv: return InterchangeTexts::tr("CSV files (*.csv);;Any files (*)");
     }
     return QString();
 }
@@ -142,13 +145,15 @@ QString exportTitle(ExportFormat format) {
         return InterchangeTexts::tr("Export Volpiano");
     if (format == ExportFormat::VolpianoContour)
         return InterchangeTexts::tr("Export Contour");
+    if (format == ExportFormat::CantusCsv)
+        return InterchangeTexts::tr("Export Cantus CSV");
     return InterchangeTexts::tr("Export %1").arg(extensionOf(format).toUpper());
 }
 
 bool exportChants(ExportFormat format, const ChantStore& store, const NeumeCatalogue& catalogue,
                   Prompter& prompter, const AppPaths& paths, InterchangeSettings& settings) {
     const bool all = format == ExportFormat::MeiAll || format == ExportFormat::Volpiano ||
-                     format == ExportFormat::VolpianoContour;
+                     format == ExportFormat::VolpianoContour || format == ExportFormat::CantusCsv;
     const Chant* chant = store.current();
     if (all ? store.chantCount() == 0 : chant == nullptr) {
         prompter.message(InterchangeTexts::tr("No chant to export"), Buttons::Ok);
@@ -211,6 +216,15 @@ bool exportChants(ExportFormat format, const ChantStore& store, const NeumeCatal
                                                                 : exportContour(chants);
         warnings = std::move(lines.warnings);
         bytes = std::move(lines.text);
+        break;
+    }
+    case ExportFormat::CantusCsv: {
+        std::vector<const Chant*> chants;
+        for (const Chant& c : store.chants)
+            chants.push_back(&c);
+        CantusCsvExport rows = exportCantusCsv(chants);
+        warnings = std::move(rows.warnings);
+        bytes = std::move(rows.text);
         break;
     }
     case ExportFormat::PdfNeumes:

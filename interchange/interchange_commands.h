@@ -31,6 +31,7 @@ enum class ExportFormat {
     PngNotes,
     Volpiano,         // every loaded chant as a line of Volpiano
     VolpianoContour,  // ... as the directions of its notes, a word a syllable
+    CantusCsv,        // every loaded chant as a row of the Cantus Database's columns
 };
 
 // What the commands keep between uses and need to know of the program.

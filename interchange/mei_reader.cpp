@@ -173,6 +173,24 @@ private:
 
     QString fileTitle_;
     QHash<QString, QString> works_;  // xml:id -> title
+    // The properties the header gives a work (by its xml:id), gathered wherever they stand
+    // and put together in one order when the work's chant is read.
+    struct WorkProperties {
+        std::array<QString, kPropertyFieldCount> fields;
+        std::vector<PropertyEntry> pairs;
+        ChantProperties assembled() const {
+            ChantProperties p;
+            for (const PropertyFieldInfo& info : propertyFields())
+                p.set(info.field, fields[static_cast<size_t>(info.field)]);
+            for (const PropertyEntry& e : pairs)
+                p.addPair(e.key, e.value);
+            return p;
+        }
+    };
+    QHash<QString, WorkProperties> workProperties_;
+    // Keeps `value` as field `field` (or, with `pairKey`, a further pair) of work `work`.
+    bool keepProperty(const QString& work, std::optional<PropertyField> field,
+                      const QString& pairKey, const QString& value, int at);
     QHash<QString, std::vector<Annotation>> annotations_;  // neume xml:id -> annotations
     std::optional<Chant> chant_;
     bool chantNamed_ = false;
@@ -281,10 +299,46 @@ bool MeiReader::children(QStringView parent) {
     return !failed_ && !xml_.hasError();
 }
 
+bool MeiReader::keepProperty(const QString& work, std::optional<PropertyField> field,
+                             const QString& pairKey, const QString& value, int at) {
+    const QString id = work.startsWith(QLatin1Char('#')) ? work.mid(1) : work;
+    if (id.isEmpty() || value.isEmpty())
+        return true;
+    if (!countInHeader(at))
+        return false;
+    if (value.size() > kMaxPropertyValueChars || pairKey.size() > kMaxPropertyKeyChars) {
+        warnLazily(at, [] {
+            return MeiTexts::tr("a property longer than %1 characters: left out")
+                .arg(kMaxPropertyValueChars);
+        });
+        return true;
+    }
+    WorkProperties& p = workProperties_[id];
+    if (field) {
+        QString& kept = p.fields[static_cast<size_t>(*field)];
+        if (kept.isEmpty())
+            kept = value;
+        else
+            warnLazily(at, [key = QLatin1String(propertyFieldInfo(*field).key)] {
+                return MeiTexts::tr("the %1 of a work is given twice: the second is left out")
+                    .arg(key);
+            });
+    } else if (p.pairs.size() < static_cast<size_t>(kMaxPropertyEntries)) {
+        p.pairs.push_back(PropertyEntry{pairKey, value, true});
+    } else {
+        warnLazily(at, [] {
+            return MeiTexts::tr("a work has more than %1 properties: the rest are left out")
+                .arg(kMaxPropertyEntries);
+        });
+    }
+    return true;
+}
+
 bool MeiReader::header() {
     const int level = depth_;
     bool inTitleStmt = false;
     QString workId;
+    QString sourceOf;  // the work the <source> being read describes
     while (next()) {
         if (xml_.isEndElement()) {
             if (depth_ < level)
@@ -293,6 +347,8 @@ bool MeiReader::header() {
                 inTitleStmt = false;
             else if (xml_.name() == u"work")
                 workId.clear();
+            else if (xml_.name() == u"source")
+                sourceOf.clear();
             continue;
         }
         if (!xml_.isStartElement())
@@ -313,6 +369,54 @@ bool MeiReader::header() {
                 if (!countInHeader(line()))
                     return false;
                 works_.insert(workId, text);
+            }
+        } else if (name == u"persName" && inTitleStmt &&
+                   attr(QLatin1String("role")) == u"transcriber") {
+            const QString work = attr(QLatin1String("corresp")).split(QLatin1Char(' ')).value(0);
+            const int at = line();
+            const QString who = xml_.readElementText(QXmlStreamReader::IncludeChildElements);
+            --depth_;
+            if (!keepProperty(work, PropertyField::Transcriber, QString(), who, at))
+                return false;
+        } else if (name == u"source") {
+            sourceOf = attr(QLatin1String("corresp")).split(QLatin1Char(' ')).value(0);
+        } else if ((name == u"identifier" || name == u"biblScope" || name == u"term") &&
+                   (!sourceOf.isEmpty() || !workId.isEmpty())) {
+            const QString type = attr(QLatin1String(name == u"biblScope" ? "unit" : "type"));
+            const int at = line();
+            std::optional<PropertyField> field;
+            if (!sourceOf.isEmpty() && name == u"identifier" && type == u"siglum")
+                field = PropertyField::Siglum;
+            else if (!sourceOf.isEmpty() && name == u"biblScope" && type == u"folio")
+                field = PropertyField::Folio;
+            else if (sourceOf.isEmpty() && name == u"identifier" && type == u"cantus")
+                field = PropertyField::CantusId;
+            else if (sourceOf.isEmpty() && name == u"term" && type == u"genre")
+                field = PropertyField::Genre;
+            else if (sourceOf.isEmpty() && name == u"term" && type == u"mode")
+                field = PropertyField::Mode;
+            if (field) {
+                const QString value = xml_.readElementText(QXmlStreamReader::IncludeChildElements);
+                --depth_;
+                if (!keepProperty(sourceOf.isEmpty() ? workId : sourceOf, field, QString(),
+                                  value, at))
+                    return false;
+            }
+        } else if (name == u"annot" && !workId.isEmpty()) {
+            // A property of the work: a field by its key, or a further pair.
+            const int at = line();
+            const QString type = attr(QLatin1String("type"));
+            const QString key = attr(QLatin1String("label"));
+            const QString value = xml_.readElementText(QXmlStreamReader::IncludeChildElements);
+            --depth_;
+            const PropertyFieldInfo* info =
+                type == u"property" ? propertyFieldOfKey(key) : nullptr;
+            if (info) {
+                if (!keepProperty(workId, info->field, QString(), value, at))
+                    return false;
+            } else if (!key.isEmpty()) {
+                if (!keepProperty(workId, std::nullopt, key, value, at))
+                    return false;
             }
         } else if (name == u"application") {
             const QString id = xml_.attributes().value(QStringLiteral("http://www.w3.org/XML/1998/namespace"), QStringLiteral("id")).toString();
@@ -388,6 +492,8 @@ bool MeiReader::mdiv() {
         if (work != works_.constEnd()) {
             chant.fullName = *work;
             chantNamed_ = true;
+            if (const auto p = workProperties_.constFind(work.key()); p != workProperties_.constEnd())
+                chant.properties = p->assembled();
             break;
         }
     }

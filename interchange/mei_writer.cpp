@@ -112,6 +112,20 @@ private:
     char* end_ = nullptr;
 };
 
+// The properties that have an element of their own in the header; the others are
+// annotations of their <work>.
+bool meiHeaderElementOf(PropertyField field) {
+    switch (field) {
+    case PropertyField::Siglum:
+    case PropertyField::Folio:
+    case PropertyField::CantusId:
+    case PropertyField::Genre:
+    case PropertyField::Mode:
+    case PropertyField::Transcriber: return true;
+    default: return false;
+    }
+}
+
 template <typename Out>
 void appendNumber(Out& out, long long n) {
     char digits[24];
@@ -142,6 +156,9 @@ private:
     // The header: the works (full names) and the annotations, found in a pass of their own
     // so that the file is written front to back in one buffer.
     void header(const std::vector<MeiChant>& chants, const QString& title);
+    // A chant's properties in its <work>: the Cantus ID before the title (`beforeTitle`),
+    // the rest after it.
+    void workProperties(std::string& out, const ChantProperties& p, bool beforeTitle);
     void facsimile(const MeiChant& c);
     void zone(const ImageZone& zone, const Chant& chant, int chantNumber, size_t syllable,
               int neume);
@@ -259,15 +276,93 @@ NeumeAnnotations annotationsOf(const Neume& n, const NeumeCatalogue& catalogue) 
     return a;
 }
 
+void MeiWriter::workProperties(std::string& out, const ChantProperties& p, bool beforeTitle) {
+    if (beforeTitle) {
+        if (const QString id = p.value(PropertyField::CantusId); !id.isEmpty()) {
+            out += "        <identifier type=\"cantus\">";
+            text(out, id);
+            out += "</identifier>\n";
+        }
+        return;
+    }
+    // Every entry that has no element of its own, as an annotation named by its key.
+    std::string notes;
+    for (const PropertyEntry& e : p.entries()) {
+        const PropertyFieldInfo* info = e.pair ? nullptr : propertyFieldOfKey(e.key);
+        if (info && meiHeaderElementOf(info->field))
+            continue;
+        notes += e.pair ? "          <annot type=\"pair\" label=\"" : "          <annot type=\"property\" label=\"";
+        text(notes, e.key, true);
+        notes += "\">";
+        text(notes, e.value);
+        notes += "</annot>\n";
+    }
+    if (!notes.empty()) {
+        out += "        <notesStmt>\n";
+        out += notes;
+        out += "        </notesStmt>\n";
+    }
+    const QString genre = p.value(PropertyField::Genre);
+    const QString mode = p.value(PropertyField::Mode);
+    if (genre.isEmpty() && mode.isEmpty())
+        return;
+    out += "        <classification>\n          <termList>\n";
+    if (!genre.isEmpty()) {
+        out += "            <term type=\"genre\">";
+        text(out, genre);
+        out += "</term>\n";
+    }
+    if (!mode.isEmpty()) {
+        out += "            <term type=\"mode\">";
+        text(out, mode);
+        out += "</term>\n";
+    }
+    out += "          </termList>\n        </classification>\n";
+}
+
 void MeiWriter::header(const std::vector<MeiChant>& chants, const QString& title) {
     std::string works;
     std::string annots;
+    std::string transcribers;
+    std::string sources;
     for (const MeiChant& c : chants) {
+        const ChantProperties& p = c.chant->properties;
         works += "      <work xml:id=\"chant";
         appendNumber(works, c.number);
-        works += "\">\n        <title>";
+        works += "\">\n";
+        workProperties(works, p, true);
+        works += "        <title>";
         text(works, c.chant->fullName);
-        works += "</title>\n      </work>\n";
+        works += "</title>\n";
+        workProperties(works, p, false);
+        works += "      </work>\n";
+        if (const QString who = p.value(PropertyField::Transcriber); !who.isEmpty()) {
+            transcribers += "          <persName role=\"transcriber\" corresp=\"#chant";
+            appendNumber(transcribers, c.number);
+            transcribers += "\">";
+            text(transcribers, who);
+            transcribers += "</persName>\n";
+        }
+        const QString siglum = p.value(PropertyField::Siglum);
+        const QString folio = p.value(PropertyField::Folio);
+        if (!siglum.isEmpty() || !folio.isEmpty()) {
+            sources += "        <source xml:id=\"chant";
+            appendNumber(sources, c.number);
+            sources += "source\" corresp=\"#chant";
+            appendNumber(sources, c.number);
+            sources += "\">\n          <bibl>\n";
+            if (!siglum.isEmpty()) {
+                sources += "            <identifier type=\"siglum\">";
+                text(sources, siglum);
+                sources += "</identifier>\n";
+            }
+            if (!folio.isEmpty()) {
+                sources += "            <biblScope unit=\"folio\">";
+                text(sources, folio);
+                sources += "</biblScope>\n";
+            }
+            sources += "          </bibl>\n        </source>\n";
+        }
         for (size_t s = 0; s < c.chant->syllables.size(); ++s) {
             const Syllable& syllable = c.chant->syllables[s];
             for (size_t n = 0; n < syllable.neumes.size(); ++n) {
@@ -299,13 +394,23 @@ void MeiWriter::header(const std::vector<MeiChant>& chants, const QString& title
              "      <titleStmt>\n"
              "        <title>";
     text(body_, title);
-    body_ += "</title>\n"
-             "      </titleStmt>\n"
+    body_ += "</title>\n";
+    if (!transcribers.empty()) {
+        body_ += "        <respStmt>\n";
+        body_ += transcribers;
+        body_ += "        </respStmt>\n";
+    }
+    body_ += "      </titleStmt>\n"
              "      <pubStmt/>\n";
     if (!annots.empty()) {
         body_ += "      <notesStmt>\n";
         body_ += annots;
         body_ += "      </notesStmt>\n";
+    }
+    if (!sources.empty()) {
+        body_ += "      <sourceDesc>\n";
+        body_ += sources;
+        body_ += "      </sourceDesc>\n";
     }
     body_ += "    </fileDesc>\n"
              "    <encodingDesc>\n"

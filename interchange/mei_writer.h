@@ -27,6 +27,14 @@
 //              "intervalText" free interval text, "forms" the liquescent and quilisma forms
 //              of a neume without notes (and "detailCode", "detailText",
 //              "detailKind", "intervalKind" for values the details list does not make)
+//   header     a chant's properties (model/chant_properties.h): the transcriber a
+//              <persName role="transcriber" corresp="#chantN"> in the <titleStmt>'s
+//              <respStmt>; its siglum and folio a <source corresp="#chantN"> in the
+//              <sourceDesc> (<bibl> with <identifier type="siglum"> and <biblScope
+//              unit="folio">); in its <work>, the Cantus ID an <identifier type="cantus">,
+//              genre and mode <term type="genre"> and <term type="mode"> of its
+//              <classification>, every other field an <annot type="property" label="KEY">
+//              and every further pair an <annot type="pair" label="KEY"> of its <notesStmt>
 //
 // The staff has four lines and the clef the GABC export chooses (gabc_staff.h). Every
 // element that stands for a note or a neume is written in one place (MeiWriter::neume).

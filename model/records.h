@@ -9,6 +9,7 @@
 // program should index them.
 #pragma once
 
+#include "model/chant_properties.h"
 #include "model/inline_vector.h"
 
 #include <QString>
@@ -241,6 +242,7 @@ struct Chant {
     std::vector<qint16> verseSyllableStarts;
     bool notesPrepared = false;
     Facsimile facsimile;
+    ChantProperties properties;  // kept beside the chant file (properties/properties_file.h)
     ChantKey key;
 
     qint16 syllableCount() const { return static_cast<qint16>(syllables.size()); }

@@ -1,6 +1,7 @@
 #include "recovery/recovery_folder.h"
 
 #include "facsimile/facsimile_saving.h"
+#include "properties/properties_file.h"
 #include "files/chant_file.h"
 #include "files/save_calls.h"
 #include "syntax/file_bytes.h"
@@ -22,6 +23,7 @@ const QString kChants = QStringLiteral(".cht");
 const QString kNote = QStringLiteral(".note");
 const QString kLock = QStringLiteral(".lock");
 const QString kFacsimile = QStringLiteral(".facsimile");
+const QString kProperties = QStringLiteral(".properties");
 const QString kUnreadable = QStringLiteral("unreadable");
 // A note is a line or two; anything larger is no note.
 constexpr qint64 kMaxNoteBytes = 64 * 1024;
@@ -56,6 +58,9 @@ QString RecoveryFolder::notePath(const QString& id) const {
 QString RecoveryFolder::facsimilePath(const QString& id) const {
     return path_ + QLatin1Char('/') + id + kFacsimile;
 }
+QString RecoveryFolder::propertiesPath(const QString& id) const {
+    return path_ + QLatin1Char('/') + id + kProperties;
+}
 QString RecoveryFolder::lockPath(const QString& id) const {
     return path_ + QLatin1Char('/') + id + kLock;
 }
@@ -74,7 +79,7 @@ std::vector<RecoveredCopy> RecoveryFolder::claimLeftCopies(
     }
     // A copy killed while it was written may have left only its saver's temporary file.
     static const QRegularExpression temporary(
-        QStringLiteral("^\\.(.+)\\.(cht|note|facsimile)\\.[A-Za-z0-9]{6}\\.saving$"));
+        QStringLiteral("^\\.(.+)\\.(cht|note|facsimile|properties)\\.[A-Za-z0-9]{6}\\.saving$"));
     for (const QString& name : folder.entryList({QStringLiteral(".*.saving")},
                                                 QDir::Files | QDir::Hidden | QDir::System)) {
         const QRegularExpressionMatch match = temporary.match(name);
@@ -88,7 +93,7 @@ std::vector<RecoveredCopy> RecoveryFolder::claimLeftCopies(
         lock->setStaleLockTime(0);  // a lock is left only by a program that is gone
         if (!lock->tryLock(0))
             continue;  // a running program's copy
-        for (const QString& suffix : {kChants, kNote, kFacsimile})
+        for (const QString& suffix : {kChants, kNote, kFacsimile, kProperties})
             removeAbandonedTemporaries(path_, QLatin1Char('.') + id + suffix + QLatin1Char('.'),
                                        QStringLiteral(".saving"));
         const bool hasChants = QFileInfo::exists(chantsPath(id));
@@ -98,6 +103,7 @@ std::vector<RecoveredCopy> RecoveryFolder::claimLeftCopies(
             if (hasNote)
                 QFile::remove(notePath(id));
             QFile::remove(facsimilePath(id));
+            QFile::remove(propertiesPath(id));
             lock->unlock();  // and the lock goes with it
             continue;
         }
@@ -120,7 +126,8 @@ std::vector<RecoveredCopy> RecoveryFolder::claimLeftCopies(
             ReadError error;
             if (!readChantFile(chantsPath(id), catalogue, 0, copy.chants, copy.messages.sink(),
                                &error) ||
-                !readFacsimileBeside(chantsPath(id), copy.chants, copy.messages.sink(), &error))
+                !readFacsimileBeside(chantsPath(id), copy.chants, copy.messages.sink(), &error) ||
+                !readPropertiesBeside(chantsPath(id), copy.chants, copy.messages.sink(), &error))
                 problem = error.toString();
         }
         if (!problem.isEmpty()) {
@@ -143,7 +150,7 @@ QString RecoveryFolder::setAside(const QString& id) const {
     folder.mkpath(kUnreadable);
     QDir aside(folder.filePath(kUnreadable));
     QString keptAs;
-    for (const QString& suffix : {kNote, kFacsimile, kChants}) {
+    for (const QString& suffix : {kNote, kFacsimile, kProperties, kChants}) {
         const QString from = path_ + QLatin1Char('/') + id + suffix;
         if (!QFileInfo::exists(from))
             continue;
@@ -156,7 +163,8 @@ QString RecoveryFolder::setAside(const QString& id) const {
 
 bool RecoveryFolder::discard(RecoveredCopy& copy, QString* error) const {
     bool removed = true;
-    for (const QString& path : {chantsPath(copy.id), facsimilePath(copy.id), notePath(copy.id)}) {
+    for (const QString& path : {chantsPath(copy.id), facsimilePath(copy.id), propertiesPath(copy.id),
+                                notePath(copy.id)}) {
         QFile file(path);
         if (file.exists() && !file.remove()) {
             if (error && removed)

@@ -55,6 +55,7 @@ public:
     QString chantsPath(const QString& id) const;
     QString notePath(const QString& id) const;
     QString facsimilePath(const QString& id) const;
+    QString propertiesPath(const QString& id) const;
     QString lockPath(const QString& id) const;
 
     // Claims every copy that no running program holds and reads it; the newest first.

@@ -1,6 +1,7 @@
 #include "recovery/recovery_keeper.h"
 
 #include "facsimile/facsimile_file.h"
+#include "properties/properties_file.h"
 #include "files/chant_file.h"
 #include "files/file_saver.h"
 #include "model/app_paths.h"
@@ -129,6 +130,14 @@ bool RecoveryKeeper::writeCopy() {
     } else {
         QFile::remove(folder_.facsimilePath(id_));
     }
+    if (hasProperties(store_.chants)) {
+        FileSaver properties(folder_.propertiesPath(id_), calls_());
+        if (!properties.open() || !properties.write(serializeProperties(store_.chants)) ||
+            !properties.commit())
+            return fail(properties.errorString());
+    } else {
+        QFile::remove(folder_.propertiesPath(id_));
+    }
     RecoveryNote note;
     note.documentPath = paths_.chantFilePath;
     note.made = QDateTime::currentDateTimeUtc();
@@ -160,6 +169,7 @@ void RecoveryKeeper::removeCopy() {
         // The chants go first: a note left alone is tidied away at the next start.
         QFile::remove(folder_.chantsPath(id_));
         QFile::remove(folder_.facsimilePath(id_));
+        QFile::remove(folder_.propertiesPath(id_));
         QFile::remove(folder_.notePath(id_));
     }
     written_ = false;

@@ -2,8 +2,9 @@
 # Checks that every folder of the sources uses only folders below it: prints each
 # #include "..." that reaches a folder on its own level or above, and fails if there is one.
 #
-#   model -> syntax -> catalogue -> files -> render, facsimile -> entry, details, noteentry,
-#         staff -> interchange, analysis, recovery, alignment -> typing, proposals
+#   model -> syntax -> catalogue -> files -> properties -> render, facsimile
+#         -> entry, details, noteentry, staff
+#         -> interchange, analysis, recovery, alignment -> typing, proposals
 #         -> the windows (*/ui) -> app, tools
 #
 # A folder may include its own headers; render/qt belongs to render. The windows of one
@@ -15,16 +16,17 @@ cd "$(dirname "$0")/.."
 # Sets `level` to the level of folder $1 (empty for a folder outside the layers).
 level_of() {
   case "$1" in
-    */ui) level=8 ;;
+    */ui) level=9 ;;
     model) level=0 ;;
     syntax) level=1 ;;
     catalogue) level=2 ;;
     files) level=3 ;;
-    render | facsimile) level=4 ;;
-    entry | details | noteentry | staff) level=5 ;;
-    interchange | analysis | recovery | alignment) level=6 ;;
-    typing | proposals) level=7 ;;
-    app | tools) level=9 ;;
+    properties) level=4 ;;
+    render | facsimile) level=5 ;;
+    entry | details | noteentry | staff) level=6 ;;
+    interchange | analysis | recovery | alignment) level=7 ;;
+    typing | proposals) level=8 ;;
+    app | tools) level=10 ;;
     *) level="" ;;
   esac
 }

@@ -86,4 +86,12 @@ run unknown-command frobnicate
 run bad-option check ../../in/small.cht --frob
 run chant-out-of-range export ../../in/small.cht --gabc out.gabc --chant 99
 run version --version
+# Added later: new runs go here, so that the runs before keep their numbers.
+for c in "${charts[@]}"; do
+  run "$c-cantus-csv" export "../../in/$c.cht" --cantus-csv out.csv
+done
+for c in alleluia_dies_sanctificatus offertorium_tui_sunt_caeli; do
+  run "$c-import-gabc" import "../../in/$c.gabc" out.cht
+  run "$c-cantus-csv" export "../../runs/$(printf '%03d' "$count")-$c-import-gabc/out.cht" --cantus-csv out.csv
+done
 echo "$count runs in $out/runs"

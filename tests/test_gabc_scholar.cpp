@@ -158,7 +158,10 @@ QString chantFileProblems(const Chant& chant) {
     if (!parseChants(bytes, QStringLiteral("x.cht"), shippedInterchange().catalogue, back,
                      [&](const ReaderMessage& m) { messages.append(m.text); }, &error))
         return error.toString();
-    if (back.size() != 1 || !(back.front() == chant))
+    // The chant file holds all but the properties (the score's headers), which lie beside it.
+    Chant inFile = chant;
+    inFile.properties = ChantProperties();
+    if (back.size() != 1 || !(back.front() == inFile))
         return QStringLiteral("the chant read back differs");
     return messages.join(QLatin1Char('\n'));
 }

@@ -405,7 +405,7 @@ void TestInstallation::completionAndManPageKnowEveryCommand() {
     const QString page = QString::fromUtf8(fileBytes(installed(CHANT_INSTALL_MANDIR "/man1/chant-tool.1")));
     const QRegularExpression commandLine(QStringLiteral("^  (\\w+) (.*)$"),
                                          QRegularExpression::MultilineOption);
-    const QRegularExpression option(QStringLiteral("--[a-z]+"));
+    const QRegularExpression option(QStringLiteral("--[a-z]+(-[a-z]+)*"));
     QStringList commands;
     for (auto it = commandLine.globalMatch(commandsPart); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();

@@ -85,6 +85,7 @@ private slots:
     void unreadableCopiesAreKeptAside_data();
     void unreadableCopiesAreKeptAside();
     void discardAndRelease();
+    void propertiesTravelWithTheCopy();
 };
 
 void TestRecovery::noteRoundTrip() {
@@ -365,6 +366,28 @@ void TestRecovery::discardAndRelease() {
     copies = s.folder.claimLeftCopies(s.catalogue, unreadable);
     QCOMPARE(copies.size(), size_t(1));
     QCOMPARE(copies[0].id, kept);
+}
+
+void TestRecovery::propertiesTravelWithTheCopy() {
+    Session s;
+    s.store.chant(1).properties.set(PropertyField::Siglum, QStringLiteral("CH-SGs 359"));
+    s.store.chant(1).properties.addPair(QStringLiteral("annotation"), QStringLiteral("ALL."));
+    QString copy;
+    {
+        RecoveryKeeper keeper(s.folder, s.store, s.catalogue, s.paths);
+        QVERIFY(keeper.writeCopy());
+        copy = keeper.copyPath();
+        QVERIFY(QFileInfo::exists(QString(copy).replace(QStringLiteral(".cht"),
+                                                        QStringLiteral(".properties"))));
+    }  // gone without removing its copy, as after a crash
+    std::vector<UnreadableCopy> unreadable;
+    std::vector<RecoveredCopy> copies = s.folder.claimLeftCopies(s.catalogue, unreadable);
+    QVERIFY(unreadable.empty());
+    QCOMPARE(copies.size(), size_t(1));
+    QCOMPARE(copies[0].chants.front().properties, s.store.chant(1).properties);
+    QString error;
+    QVERIFY2(s.folder.discard(copies[0], &error), qPrintable(error));
+    QCOMPARE(namesIn(s.folder.path()).filter(QStringLiteral(".properties")), QStringList());
 }
 
 }  // namespace test_recovery

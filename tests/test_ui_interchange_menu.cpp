@@ -108,7 +108,8 @@ void TestUiInterchangeMenu::menuItems() {
         if (!a->isSeparator())
             exports.append(a->text());
     }
-    QCOMPARE(exports.size(), 11);
+    QCOMPARE(exports.size(), 12);
+    QVERIFY(exports.contains(QStringLiteral("Cantus CSV of &All Chants...")));
 }
 
 void TestUiInterchangeMenu::exportGabc() {

@@ -1,13 +1,17 @@
 // chant-tool export FILE.cht --gabc OUT.gabc --chant N
 // chant-tool export FILE.cht --mei OUT.mei [--chant N]
 // chant-tool export FILE.cht --volpiano OUT [--chant N] [--contour]
+// chant-tool export FILE.cht --cantus-csv OUT.csv [--chant N]
 // writes one chant as a GABC score with NABC (for Gregorio), or the whole collection (or
-// one chant) as MEI 5, or as Volpiano lines (with --contour: the notes' directions). Warnings go to standard error as "OUT: warning: ..."; OUT is written
+// one chant) as MEI 5, or as Volpiano lines (with --contour: the notes' directions), or as
+// rows of the Cantus Database's columns (interchange/cantus_csv_writer.h). Warnings go to
+// standard error as "OUT: warning: ..."; OUT is written
 // all or nothing, untouched when anything fails.
 #include "tools/read_collection.h"
 #include "tools/tool_command.h"
 
 #include "catalogue/neume_catalogue.h"
+#include "interchange/cantus_csv_writer.h"
 #include "interchange/gabc_writer.h"
 #include "interchange/mei_table.h"
 #include "interchange/mei_writer.h"
@@ -24,6 +28,7 @@ struct ExportOptions {
     QString gabc;
     QString mei;
     QString volpiano;
+    QString cantusCsv;
     bool contour = false;
     int chant = 0;
 };
@@ -38,15 +43,18 @@ bool parseOptions(const ToolInvocation& call, ExportOptions& o) {
         } else if (arg == QLatin1String("--contour")) {
             o.contour = true;
         } else if (arg == QLatin1String("--gabc") || arg == QLatin1String("--mei") ||
-                   arg == QLatin1String("--volpiano")) {
-            if (!o.gabc.isEmpty() || !o.mei.isEmpty() || !o.volpiano.isEmpty()) {
-                call.usageError(QStringLiteral("export takes one of --gabc, --mei and --volpiano"));
+                   arg == QLatin1String("--volpiano") || arg == QLatin1String("--cantus-csv")) {
+            if (!o.gabc.isEmpty() || !o.mei.isEmpty() || !o.volpiano.isEmpty() ||
+                !o.cantusCsv.isEmpty()) {
+                call.usageError(QStringLiteral(
+                    "export takes one of --gabc, --mei, --volpiano and --cantus-csv"));
                 return false;
             }
             if (!takeOptionValue(call, i,
-                                 arg == QLatin1String("--gabc")  ? o.gabc
-                                 : arg == QLatin1String("--mei") ? o.mei
-                                                                 : o.volpiano))
+                                 arg == QLatin1String("--gabc")       ? o.gabc
+                                 : arg == QLatin1String("--mei")      ? o.mei
+                                 : arg == QLatin1String("--volpiano") ? o.volpiano
+                                                                      : o.cantusCsv))
                 return false;
         } else if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
             call.usageError(QStringLiteral("unknown option \"%1\"").arg(arg));
@@ -58,9 +66,10 @@ bool parseOptions(const ToolInvocation& call, ExportOptions& o) {
             return false;
         }
     }
-    if (o.file.isEmpty() || (o.gabc.isEmpty() && o.mei.isEmpty() && o.volpiano.isEmpty())) {
-        call.usageError(QStringLiteral("export needs FILE.cht and --gabc OUT.gabc, --mei OUT.mei "
-                                       "or --volpiano OUT"));
+    if (o.file.isEmpty() || (o.gabc.isEmpty() && o.mei.isEmpty() && o.volpiano.isEmpty() &&
+                             o.cantusCsv.isEmpty())) {
+        call.usageError(QStringLiteral("export needs FILE.cht and --gabc OUT.gabc, --mei OUT.mei, "
+                                       "--volpiano OUT or --cantus-csv OUT.csv"));
         return false;
     }
     if (o.contour && o.volpiano.isEmpty()) {
@@ -109,13 +118,18 @@ int runExport(ToolInvocation& call) {
         return call.saveBytes(o.gabc, gabc.text);
     }
 
-    if (!o.volpiano.isEmpty()) {
+    if (!o.volpiano.isEmpty() || !o.cantusCsv.isEmpty()) {
         std::vector<const Chant*> list;
         if (o.chant > 0)
             list.push_back(&store.chant(o.chant));
         else
             for (const Chant& c : store.chants)
                 list.push_back(&c);
+        if (!o.cantusCsv.isEmpty()) {
+            const CantusCsvExport rows = exportCantusCsv(list);
+            printWarnings(call, o.cantusCsv, rows.warnings);
+            return call.saveBytes(o.cantusCsv, rows.text);
+        }
         const VolpianoExport lines = o.contour ? exportContour(list) : exportVolpiano(list);
         printWarnings(call, o.volpiano, lines.warnings);
         return call.saveBytes(o.volpiano, lines.text);
@@ -145,9 +159,11 @@ int runExport(ToolInvocation& call) {
 
 const ToolRegistrar exportCommand{
     {"export", "export FILE.cht (--gabc OUT.gabc --chant N | --mei OUT.mei [--chant N] |\n"
-               "                 --volpiano OUT [--chant N] [--contour])",
-     "writes a chant as a GABC score with NABC neumes, the chants as MEI 5 (neumes), or\n"
-     "as Volpiano, one line a chant (--contour: each syllable's note directions n, u, d, s)",
+               "                 --volpiano OUT [--chant N] [--contour] |\n"
+               "                 --cantus-csv OUT.csv [--chant N])",
+     "writes a chant as a GABC score with NABC neumes, the chants as MEI 5 (neumes),\n"
+     "as Volpiano, one line a chant (--contour: each syllable's note directions n, u, d, s),\n"
+     "or as a CSV file of the Cantus Database's columns, one row a chant",
      runExport, ToolApplication::Core}};
 
 }  // namespace

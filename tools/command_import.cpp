@@ -99,8 +99,10 @@ int runImport(ToolInvocation& call) {
                      .arg(score)
                      .arg(more)
                      .arg(more == 1 ? QString() : QStringLiteral("s")));
+    // The score's header fields are the chant's properties: they go beside the chant file.
+    FileSaver saver(out);
     QString writeError;
-    if (!writeChantFile(out, {imported.chant}, catalogue, &writeError)) {
+    if (!writeChantsAndFacsimile(saver, {imported.chant}, catalogue, &writeError)) {
         call.err(writeError);
         return kExitReadFailure;
     }

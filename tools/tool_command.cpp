@@ -2,6 +2,7 @@
 
 #include "facsimile/facsimile_file.h"
 #include "facsimile/facsimile_saving.h"
+#include "properties/properties_file.h"
 
 #include "tools/large_page_heap.h"
 
@@ -200,6 +201,15 @@ bool ToolInvocation::readChants(const QString& file, const NeumeCatalogue& catal
         err(QStringLiteral("%1:%2: %3").arg(facsimilePath).arg(message.line).arg(message.text));
     if (facsimileMessages.notKept() > 0)
         err(QStringLiteral("%1: and %2 more").arg(facsimilePath).arg(facsimileMessages.notKept()));
+    // The properties beside it (properties/properties_file.h), the same way.
+    ReaderMessages propertiesMessages;
+    if (!readPropertiesBeside(file, store.chants, propertiesMessages.sink(), &error))
+        err(QStringLiteral("%1; the chants are read without them").arg(error.toString()));
+    const QString propertiesPath = propertiesPathFor(file);
+    for (const ReaderMessage& message : propertiesMessages.kept())
+        err(QStringLiteral("%1:%2: %3").arg(propertiesPath).arg(message.line).arg(message.text));
+    if (propertiesMessages.notKept() > 0)
+        err(QStringLiteral("%1: and %2 more").arg(propertiesPath).arg(propertiesMessages.notKept()));
     return true;
 }
 

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ChantProperties</name>
+    <message>
+        <source>Manuscript (siglum)</source>
+        <translation>Handschrift (Sigel)</translation>
+    </message>
+    <message>
+        <source>Folio or page</source>
+        <translation>Folio oder Seite</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Cantus ID</source>
+        <translation>Cantus-ID</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Gattung</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Offizium</translation>
+    </message>
+    <message>
+        <source>Feast</source>
+        <translation>Fest</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Differentia</source>
+        <translation>Differentia</translation>
+    </message>
+    <message>
+        <source>Finalis</source>
+        <translation>Finalis</translation>
+    </message>
+    <message>
+        <source>Transcriber</source>
+        <translation>Übertragen von</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Anmerkungen</translation>
+    </message>
+</context>
+<context>
     <name>CommandTable</name>
     <message>
         <source>&amp;File</source>
@@ -324,6 +383,8 @@
     <message>
         <source>No proposed letters to accept</source>
         <translation>Keine vorgeschlagenen Tonbuchstaben zu übernehmen</translation>
+        <source>Chant properties</source>
+        <translation>Eigenschaften des Gesangs</translation>
     </message>
 </context>
 <context>
@@ -350,6 +411,17 @@
     <message>
         <source>%1: the folder cannot be made</source>
         <translation>%1: Der Ordner kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>chant::CantusCsv</name>
+    <message>
+        <source>1 cell that a spreadsheet would take for a formula is written with an apostrophe before it</source>
+        <translation>1 Zelle, die eine Tabellenkalkulation für eine Formel hielte, wird mit einem Apostroph davor geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 cells that a spreadsheet would take for a formula are written with an apostrophe before them</source>
+        <translation>%1 Zellen, die eine Tabellenkalkulation für Formeln hielte, werden mit einem Apostroph davor geschrieben</translation>
     </message>
 </context>
 <context>
@@ -464,6 +536,52 @@
     <message>
         <source>The printer could not be started; nothing was printed.</source>
         <translation>Der Drucker konnte nicht gestartet werden; es wurde nichts gedruckt.</translation>
+    </message>
+</context>
+<context>
+    <name>chant::ChantPropertiesDialog</name>
+    <message>
+        <source>Chant Properties</source>
+        <translation>Eigenschaften des Gesangs</translation>
+    </message>
+    <message>
+        <source>Type the folio or page, or choose the label of a page of the facsimile</source>
+        <translation>Folio oder Seite eingeben oder die Bezeichnung einer Seite des Faksimiles wählen</translation>
+    </message>
+    <message>
+        <source>Further &amp;pairs (from imported files, or your own):</source>
+        <translation>Weitere &amp;Paare (aus importierten Dateien oder eigene):</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>&amp;Add Pair</source>
+        <translation>Paar &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Pair</source>
+        <translation>Paar &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Chant Properties: %1</source>
+        <translation>Eigenschaften des Gesangs: %1</translation>
+    </message>
+</context>
+<context>
+    <name>chant::ChantPropertiesMenu</name>
+    <message>
+        <source>&amp;Properties...</source>
+        <translation>&amp;Eigenschaften...</translation>
+    </message>
+    <message>
+        <source>There is no chant to describe: add one or open a chant file first.</source>
+        <translation>Es gibt keinen Gesang zu beschreiben: Fügen Sie zuerst einen hinzu oder öffnen Sie eine Gesangsdatei.</translation>
     </message>
 </context>
 <context>
@@ -1178,6 +1296,23 @@ Die Gesänge werden ohne es geöffnet; beim Speichern bleibt es unter anderem Na
 %1</source>
         <translation>Die Faksimiledatei neben den Gesängen konnte nicht gelesen werden und wurde darum nicht ersetzt: sie bleibt erhalten als
 %1</translation>
+        <source>The chants&apos; properties could not be read.
+%1
+The chants are opened without them; saving them replaces the file.</source>
+        <translation>Die Eigenschaften der Gesänge konnten nicht gelesen werden.
+%1
+Die Gesänge werden ohne sie geöffnet; beim Speichern wird die Datei ersetzt.</translation>
+    </message>
+</context>
+<context>
+    <name>chant::GabcHeaders</name>
+    <message>
+        <source>the header &quot;%1&quot; is written with its line ends as spaces and without spaces at its ends</source>
+        <translation>das Kopffeld „%1“ wird mit Leerzeichen statt Zeilenenden und ohne Leerzeichen an seinen Enden geschrieben</translation>
+    </message>
+    <message>
+        <source>the pair &quot;%1&quot; is left out: GABC has no header of that name for it</source>
+        <translation>das Paar „%1“ wird ausgelassen: GABC hat kein Kopffeld dieses Namens dafür</translation>
     </message>
 </context>
 <context>
@@ -1466,6 +1601,14 @@ Die Gesänge werden ohne es geöffnet; beim Speichern bleibt es unter anderem Na
         <source>notes without NABC: their neume types come from the notes&apos; shapes and contour</source>
         <translation>Noten ohne NABC: ihre Neumentypen ergeben sich aus Form und Verlauf der Noten</translation>
     </message>
+    <message>
+        <source>the header has more than %1 other fields: the rest are left out</source>
+        <translation>der Kopf hat mehr als %1 weitere Felder: die übrigen werden ausgelassen</translation>
+    </message>
+    <message>
+        <source>the value of header field &quot;%1&quot; is longer than %2 characters: it is left out</source>
+        <translation>der Wert des Kopffelds „%1“ ist länger als %2 Zeichen: er wird ausgelassen</translation>
+    </message>
 </context>
 <context>
     <name>chant::GabcWriter</name>
@@ -1637,6 +1780,14 @@ Die Gesänge werden ohne es geöffnet; beim Speichern bleibt es unter anderem Na
         <source>Import GABC</source>
         <translation>GABC importieren</translation>
     </message>
+    <message>
+        <source>CSV files (*.csv);;Any files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Export Cantus CSV</source>
+        <translation>Cantus-CSV exportieren</translation>
+    </message>
 </context>
 <context>
     <name>chant::InterchangeMenu</name>
@@ -1695,6 +1846,10 @@ Die Gesänge werden ohne es geöffnet; beim Speichern bleibt es unter anderem Na
     <message>
         <source>PNG of Not&amp;es...</source>
         <translation>PNG der Not&amp;en...</translation>
+    </message>
+    <message>
+        <source>Cantus CSV of &amp;All Chants...</source>
+        <translation>Cantus-CSV &amp;aller Gesänge...</translation>
     </message>
 </context>
 <context>
@@ -2079,6 +2234,18 @@ Die Gesänge werden ohne es geöffnet; beim Speichern bleibt es unter anderem Na
     <message>
         <source>holds no chant: no &lt;mdiv&gt; with music</source>
         <translation>enthält keinen Gesang: kein &lt;mdiv&gt; mit Musik</translation>
+    </message>
+    <message>
+        <source>a property longer than %1 characters: left out</source>
+        <translation>eine Eigenschaft länger als %1 Zeichen: ausgelassen</translation>
+    </message>
+    <message>
+        <source>the %1 of a work is given twice: the second is left out</source>
+        <translation>%1 eines Werks ist zweimal angegeben: die zweite Angabe wird ausgelassen</translation>
+    </message>
+    <message>
+        <source>a work has more than %1 properties: the rest are left out</source>
+        <translation>ein Werk hat mehr als %1 Eigenschaften: die übrigen werden ausgelassen</translation>
     </message>
 </context>
 <context>
@@ -2663,6 +2830,116 @@ Die Gesänge werden ohne es geöffnet; beim Speichern bleibt es unter anderem Na
     </message>
 </context>
 <context>
+    <name>chant::PropertiesFile</name>
+    <message>
+        <source>expected KEY &quot;VALUE&quot;, found more after the value</source>
+        <translation>erwartet SCHLÜSSEL „WERT“, nach dem Wert folgt noch mehr</translation>
+    </message>
+    <message>
+        <source>&quot;\%1&quot; is no escape (expected \&quot; \\ \n \r or \t)</source>
+        <translation>„\%1“ ist keine Escape-Folge (erwartet \&quot; \\ \n \r oder \t)</translation>
+    </message>
+    <message>
+        <source>a text in quotes does not end</source>
+        <translation>ein Text in Anführungszeichen endet nicht</translation>
+    </message>
+    <message>
+        <source>is not UTF-8 text</source>
+        <translation>ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 characters</source>
+        <translation>die Zeile ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>expected &quot;%1&quot;, found &quot;%2&quot;</source>
+        <translation>erwartet „%1“, gefunden „%2“</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>ist leer</translation>
+    </message>
+    <message>
+        <source>expected &quot;chant NUMBER&quot; with a number from 1 to %1</source>
+        <translation>erwartet „chant NUMMER“ mit einer Nummer von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>chant %1 was given before</source>
+        <translation>Gesang %1 wurde schon zuvor angegeben</translation>
+    </message>
+    <message>
+        <source>the chant file has no chant %1: its properties are left out</source>
+        <translation>die Gesangsdatei hat keinen Gesang %1: seine Eigenschaften werden ausgelassen</translation>
+    </message>
+    <message>
+        <source>expected &quot;chant NUMBER&quot; before &quot;%1&quot;</source>
+        <translation>erwartet „chant NUMMER“ vor „%1“</translation>
+    </message>
+    <message>
+        <source>expected a field (siglum, folio, ..., notes) or &quot;pair&quot;, found &quot;%1&quot;</source>
+        <translation>erwartet ein Feld (siglum, folio, ..., notes) oder „pair“, gefunden „%1“</translation>
+    </message>
+    <message>
+        <source>expected pair &quot;KEY&quot; &quot;VALUE&quot;</source>
+        <translation>erwartet pair „SCHLÜSSEL“ „WERT“</translation>
+    </message>
+    <message>
+        <source>expected %1 &quot;VALUE&quot;</source>
+        <translation>erwartet %1 „WERT“</translation>
+    </message>
+    <message>
+        <source>the key of a pair is empty</source>
+        <translation>der Schlüssel eines Paars ist leer</translation>
+    </message>
+    <message>
+        <source>the key is longer than %1 characters</source>
+        <translation>der Schlüssel ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>the value is empty</source>
+        <translation>der Wert ist leer</translation>
+    </message>
+    <message>
+        <source>the value is longer than %1 characters</source>
+        <translation>der Wert ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>a chant has more than %1 entries</source>
+        <translation>ein Gesang hat mehr als %1 Einträge</translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; was given before</source>
+        <translation>das Feld „%1“ wurde schon zuvor angegeben</translation>
+    </message>
+</context>
+<context>
+    <name>chant::PropertyFilterBar</name>
+    <message>
+        <source>&amp;Genre:</source>
+        <translation>&amp;Gattung:</translation>
+    </message>
+    <message>
+        <source>Any genre</source>
+        <translation>Jede Gattung</translation>
+    </message>
+    <message>
+        <source>Mo&amp;de:</source>
+        <translation>Mo&amp;dus:</translation>
+    </message>
+    <message>
+        <source>Any mode</source>
+        <translation>Jeder Modus</translation>
+    </message>
+    <message>
+        <source>F&amp;east:</source>
+        <translation>F&amp;est:</translation>
+    </message>
+    <message>
+        <source>Any feast</source>
+        <translation>Jedes Fest</translation>
+    </message>
+</context>
+<context>
     <name>chant::QtPrompter</name>
     <message>
         <source>Save As</source>
@@ -2868,6 +3145,10 @@ Die Gesänge werden ohne es geöffnet; beim Speichern bleibt es unter anderem Na
         <source>Letters</source>
         <translation>Tonbuchstaben</translation>
     </message>
+    <message>
+        <source>Search only the chants of this genre, mode and feast</source>
+        <translation>Nur in den Gesängen dieser Gattung, dieses Modus und dieses Festes suchen</translation>
+    </message>
 </context>
 <context>
     <name>chant::SearchResultModel</name>
@@ -3043,6 +3324,14 @@ Die Gesänge werden ohne es geöffnet; beim Speichern bleibt es unter anderem Na
     <message>
         <source>(other)</source>
         <translation>(andere)</translation>
+    </message>
+    <message>
+        <source>Count only the chants of this genre, mode and feast</source>
+        <translation>Nur die Gesänge dieser Gattung, dieses Modus und dieses Festes zählen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 chants</source>
+        <translation>%1 von %2 Gesängen</translation>
     </message>
 </context>
 <context>

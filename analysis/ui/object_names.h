@@ -21,6 +21,8 @@ inline constexpr char kTransposed[] = "Transposed";
 inline constexpr char kSearchButton[] = "SearchButton";
 inline constexpr char kMessage[] = "SearchMessage";
 inline constexpr char kResults[] = "SearchResults";
+// The lists of genre, mode and feast: "SearchGenre", "SearchMode", "SearchFeast".
+inline constexpr char kFilterPrefix[] = "Search";
 }  // namespace search
 
 namespace statistics {
@@ -31,6 +33,8 @@ inline constexpr char kSummary[] = "Summary";
 inline constexpr char kTable[] = "StatisticsTable";
 inline constexpr char kChartArea[] = "NeumeTypeChartArea";
 inline constexpr char kChart[] = "NeumeTypeChart";
+// The lists of genre, mode and feast: "StatisticsGenre", "StatisticsMode", "StatisticsFeast".
+inline constexpr char kFilterPrefix[] = "Statistics";
 }  // namespace statistics
 
 }  // namespace chant::objectname

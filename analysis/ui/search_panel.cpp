@@ -1,3 +1,4 @@
+#include "analysis/ui/property_filter_bar.h"
 #include "analysis/ui/search_panel.h"
 
 #include "analysis/ui/object_names.h"
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <vector>
 
 namespace chant {
 
@@ -158,6 +161,9 @@ SearchPanel::SearchPanel(const ChantStore& store, const NeumeCatalogue& catalogu
     transpose_->setToolTip(tr("The same intervals at any pitch: fgf also finds cdc"));
     searchButton_ = new QPushButton(tr("Sea&rch"), this);
     searchButton_->setObjectName(QLatin1String(objectname::search::kSearchButton));
+    filter_ = new PropertyFilterBar(QLatin1String(objectname::search::kFilterPrefix), this);
+    filter_->setToolTip(tr("Search only the chants of this genre, mode and feast"));
+    filter_->offerValuesOf(store_.chants);
     message_ = new QLabel(this);
     message_->setObjectName(QLatin1String(objectname::search::kMessage));
     message_->setTextFormat(Qt::PlainText);  // it quotes what was typed
@@ -184,6 +190,7 @@ SearchPanel::SearchPanel(const ChantStore& store, const NeumeCatalogue& catalogu
     grid->setColumnStretch(1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
+    layout->addWidget(filter_);
     layout->addWidget(message_);
     layout->addWidget(results_);
 
@@ -199,6 +206,10 @@ SearchPanel::SearchPanel(const ChantStore& store, const NeumeCatalogue& catalogu
     });
     connect(kind_, &QComboBox::currentIndexChanged, this, [this] { kindChanged(); });
     connect(query_, &QLineEdit::returnPressed, this, &SearchPanel::search);
+    connect(filter_, &PropertyFilterBar::filterChanged, this, [this] {
+        if (shownQuery_)
+            run(*shownQuery_);
+    });
     connect(searchButton_, &QPushButton::clicked, this, &SearchPanel::search);
     connect(results_, &PlaceListView::rowShown, this, [this](int row) { report(row, false); });
     connect(results_, &PlaceListView::rowChosen, this, [this](int row) { report(row, true); });
@@ -251,6 +262,10 @@ void SearchPanel::run(const SearchQuery& query) {
         ++indexBuilds_;
     }
     std::vector<SearchHit> hits = index_.search(query);
+    if (const PropertyFilter filter = filter_->filter(); !filter.isEmpty())
+        std::erase_if(hits, [&](const SearchHit& hit) {
+            return !store_.hasChant(hit.chant) || !filter.keeps(store_.chant(hit.chant));
+        });
     const size_t count = hits.size();
     model_.setHits(query, std::move(hits));
     if (count == 0)
@@ -263,6 +278,7 @@ void SearchPanel::run(const SearchQuery& query) {
 
 void SearchPanel::chantsChanged() {
     indexCurrent_ = false;
+    filter_->offerValuesOf(store_.chants);
     if (shownQuery_)
         rerun_->start();
 }

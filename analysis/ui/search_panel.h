@@ -25,6 +25,8 @@ class QTimer;
 
 namespace chant {
 
+class PropertyFilterBar;
+
 struct ChantStore;
 struct NeumeCatalogue;
 class PlaceListView;
@@ -105,6 +107,7 @@ private:
     QCheckBox* transpose_ = nullptr;
     QPushButton* searchButton_ = nullptr;
     QLabel* message_ = nullptr;
+    PropertyFilterBar* filter_ = nullptr;
     PlaceListView* results_ = nullptr;
     QTimer* rerun_ = nullptr;
 };

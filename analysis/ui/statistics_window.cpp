@@ -3,6 +3,7 @@
 #include "analysis/statistics_export.h"
 #include "analysis/ui/neume_type_chart.h"
 #include "analysis/ui/object_names.h"
+#include "analysis/ui/property_filter_bar.h"
 #include "catalogue/neume_catalogue.h"
 #include "model/prompter.h"
 #include "model/records.h"
@@ -72,6 +73,8 @@ StatisticsWindow::StatisticsWindow(const ChantStore& store, const NeumeCatalogue
     scopeLabel->setBuddy(scope_);
     export_ = new QPushButton(tr("Ex&port CSV..."), this);
     export_->setObjectName(QLatin1String(objectname::statistics::kExportCsv));
+    filter_ = new PropertyFilterBar(QLatin1String(objectname::statistics::kFilterPrefix), this);
+    filter_->setToolTip(tr("Count only the chants of this genre, mode and feast"));
     summary_ = new QLabel(this);
     summary_->setObjectName(QLatin1String(objectname::statistics::kSummary));
     summary_->setTextFormat(Qt::PlainText);  // chant names are the user's, never markup
@@ -103,7 +106,8 @@ StatisticsWindow::StatisticsWindow(const ChantStore& store, const NeumeCatalogue
     auto* top = new QHBoxLayout;
     top->addWidget(scopeLabel);
     top->addWidget(scope_);
-    top->addStretch();
+    top->addSpacing(fontMetrics().horizontalAdvance(QLatin1Char('0')) * 2);
+    top->addWidget(filter_, 1);
     top->addWidget(export_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -115,6 +119,7 @@ StatisticsWindow::StatisticsWindow(const ChantStore& store, const NeumeCatalogue
     recount_->setInterval(0);
     connect(recount_, &QTimer::timeout, this, &StatisticsWindow::refresh);
     connect(scope_, &QComboBox::activated, this, [this] { refresh(); });
+    connect(filter_, &PropertyFilterBar::filterChanged, this, [this] { refresh(); });
     connect(export_, &QPushButton::clicked, this, [this] { exportCsv(); });
 
     const int digit = fontMetrics().horizontalAdvance(QLatin1Char('0'));
@@ -133,9 +138,13 @@ void StatisticsWindow::refresh() {
     recount_->stop();
     ChantStatistics counts;
     QString where;
+    filter_->offerValuesOf(store_.chants);
+    filter_->setEnabled(scope() == Scope::AllChants);
     if (scope() == Scope::AllChants) {
-        counts = collectionStatistics(store_, catalogue_);
-        where = tr("All chants");
+        const PropertyFilter filter = filter_->filter();
+        counts = collectionStatistics(store_, catalogue_, filter);
+        where = filter.isEmpty() ? tr("All chants")
+                                 : tr("%1 of %2 chants").arg(counts.chants).arg(store_.chantCount());
     } else if (const Chant* chant = store_.current()) {
         counts = chantStatistics(*chant, catalogue_);
         where = tr("Chant %1 \"%2\"")

@@ -21,6 +21,7 @@ namespace chant {
 struct ChantStore;
 struct NeumeCatalogue;
 class NeumeTypeChart;
+class PropertyFilterBar;
 class Prompter;
 
 class StatisticsWindow : public QWidget {
@@ -56,6 +57,7 @@ private:
     std::vector<StatisticsRow> rows_;
 
     QComboBox* scope_ = nullptr;
+    PropertyFilterBar* filter_ = nullptr;
     QPushButton* export_ = nullptr;
     QLabel* summary_ = nullptr;
     QTableWidget* table_ = nullptr;
