@@ -125,6 +125,9 @@ public:
             ++lineNumber;
             if (line.endsWith(QLatin1Char('\r')))
                 line.chop(1);
+            // A carriage return inside the line is read as the space the writer makes of it,
+            // so that what is read is written back the same.
+            line.replace(QLatin1Char('\r'), QLatin1Char(' '));
             if (line.size() > kMaxFacsimileLineBytes)
                 return fail(lineNumber, FacsimileTexts::tr("the line is longer than %1 characters")
                                             .arg(kMaxFacsimileLineBytes));
