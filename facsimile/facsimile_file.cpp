@@ -328,8 +328,12 @@ QString storedImageLocation(const QString& image, const QString& chantFolder) {
 }
 
 QString resolvedImageLocation(const QString& stored, const QString& chantFolder) {
-    if (isImageUrl(stored) || !QFileInfo(stored).isRelative())
+    if (isImageUrl(stored))
         return stored;
+    // An absolute path is cleaned as a relative one is ("//", "/./"), so that it reads the
+    // same once it is written relative to the folder.
+    if (!QFileInfo(stored).isRelative())
+        return QDir::cleanPath(stored);
     return QDir::cleanPath(QDir(chantFolder).absoluteFilePath(stored));
 }
 

@@ -147,6 +147,10 @@ void TestFacsimileFile::whatIsReadIsWrittenBack_data() {
     QTest::newRow("carriage return inside a text")
         << QByteArray(head + "page \"https:/\r/example.org/p25.jpg\" 0 0 \"p.\r25\"\n")
         << "p. 25";
+    // Also found by fuzz_facsimile_file: written relative to the folder, "//" became "/".
+    QTest::newRow("absolute path with doubled slashes")
+        << QByteArray(head + "page \"/home/scholar//scans/./csg-0359_025.jpg\" 0 0 \"p. 25\"\n")
+        << "p. 25";
 }
 
 // A file written by another hand reads back, once written, as it was read, and is written
