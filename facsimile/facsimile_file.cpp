@@ -321,8 +321,16 @@ bool isImageUrl(const QString& location) {
            location.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
 }
 
+// True for a local path from the root. A path beginning with ":" names no resource of
+// ours: it is a relative path like any other.
+namespace {
+bool isAbsoluteLocalPath(const QString& path) {
+    return !path.startsWith(QLatin1Char(':')) && QDir::isAbsolutePath(path);
+}
+}  // namespace
+
 QString storedImageLocation(const QString& image, const QString& chantFolder) {
-    if (isImageUrl(image) || chantFolder.isEmpty() || QFileInfo(image).isRelative())
+    if (isImageUrl(image) || chantFolder.isEmpty() || !isAbsoluteLocalPath(image))
         return image;
     return QDir(chantFolder).relativeFilePath(image);
 }
@@ -332,7 +340,7 @@ QString resolvedImageLocation(const QString& stored, const QString& chantFolder)
         return stored;
     // An absolute path is cleaned as a relative one is ("//", "/./"), so that it reads the
     // same once it is written relative to the folder.
-    if (!QFileInfo(stored).isRelative())
+    if (isAbsoluteLocalPath(stored))
         return QDir::cleanPath(stored);
     return QDir::cleanPath(QDir(chantFolder).absoluteFilePath(stored));
 }

@@ -151,6 +151,9 @@ void TestFacsimileFile::whatIsReadIsWrittenBack_data() {
     QTest::newRow("absolute path with doubled slashes")
         << QByteArray(head + "page \"/home/scholar//scans/./csg-0359_025.jpg\" 0 0 \"p. 25\"\n")
         << "p. 25";
+    // And: a path beginning with ":" was taken for one from the root.
+    QTest::newRow("relative path beginning with a colon")
+        << QByteArray(head + "page \"::scans/csg-0359_025.jpg\" 0 0 \"p. 25\"\n") << "p. 25";
 }
 
 // A file written by another hand reads back, once written, as it was read, and is written
