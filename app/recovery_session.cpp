@@ -88,9 +88,17 @@ QStringList RecoverySession::start(const QStringList& files) {
     }
 
     ChantDocument* document = &program_.document;
-    auto follow = [this, document] { keeper_->changed(document->isUnsaved()); };
+    // A text typed and not yet stored counts as a change, and is in the copy.
+    keeper_->setShownChants(
+        [document](const std::function<void(const ChantStore&)>& use) {
+            document->withPendingEdits(use);
+        });
+    auto follow = [this, document] {
+        keeper_->changed(document->isUnsaved() || document->hasPendingEdits());
+    };
     connect(document, &ChantDocument::changed, keeper_, follow);
     connect(document, &ChantDocument::savedStateChanged, keeper_, follow);
+    connect(document, &ChantDocument::pendingEditChanged, keeper_, follow);
     // A normal end: the changes were saved, or the user chose not to save them.
     connect(program_.frame(), &MainFrame::closed, keeper_, &RecoveryKeeper::removeCopy);
     connect(keeper_, &RecoveryKeeper::writeFailed, this, &RecoverySession::showProblem);

@@ -3,6 +3,9 @@
 #include "entry/file_commands.h"
 #include "model/app_paths.h"
 #include "model/prompter.h"
+#include "model/silent_prompter.h"
+
+#include <utility>
 
 namespace chant {
 
@@ -23,6 +26,47 @@ void ChantDocument::addPendingEditStore(std::function<void()> store) {
 void ChantDocument::storePendingEdits() {
     for (const auto& store : pendingEditStores_)
         store();
+}
+
+void ChantDocument::addPendingEditView(PendingEditView view) {
+    pendingEditViews_.insert(pendingEditViews_.begin(), std::move(view));
+}
+
+bool ChantDocument::hasPendingEdits() const {
+    if (!store_.current())
+        return false;
+    for (const PendingEditView& view : pendingEditViews_) {
+        if (view())
+            return true;
+    }
+    return false;
+}
+
+void ChantDocument::withPendingEdits(const std::function<void(const ChantStore&)>& use) {
+    std::vector<Command> edits;
+    if (store_.current()) {
+        for (const PendingEditView& view : pendingEditViews_) {
+            if (std::optional<Command> edit = view())
+                edits.push_back(std::move(*edit));
+        }
+    }
+    if (edits.empty()) {
+        use(store_);
+        return;
+    }
+    // The edits go into the current chant for the time of `use`, on columns of their own
+    // and without a question to the user; then the chant is put back as it was.
+    const int current = store_.currentChant;
+    Chant kept = store_.chant(current);
+    ColumnState columns = columns_;
+    SilentPrompter silent;
+    EditContext ctx{store_, columns, catalogue_, silent};
+    ctx.deferRefresh = true;
+    for (const Command& edit : edits)
+        edit(ctx);
+    store_.currentChant = static_cast<qint16>(current);
+    use(store_);
+    store_.chant(current) = std::move(kept);
 }
 
 CommandResult ChantDocument::runCommand(const QString& stepName, const Command& command,

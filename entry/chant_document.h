@@ -20,6 +20,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace chant {
@@ -62,6 +63,18 @@ public:
     void addPendingEditStore(std::function<void()> store);
     // Runs every pending-edit store.
     void storePendingEdits();
+    // What a window shows and has not stored, as the command that would store it into the
+    // current chant; nothing when what it shows is what the chant holds.
+    using PendingEditView = std::function<std::optional<Command>()>;
+    void addPendingEditView(PendingEditView view);
+    // Whether a window shows an edit of the current chant that is not stored yet.
+    bool hasPendingEdits() const;
+    // Runs `use` on the chants as the windows show them: the current chant with the
+    // pending edits in it. Nothing is stored, recorded or told: the chants are given back
+    // as they were, and the focus stays where it is.
+    void withPendingEdits(const std::function<void(const ChantStore&)>& use);
+    // A window's pending edit changed (a key typed into a field): pendingEditChanged().
+    void tellPendingEdit() { emit pendingEditChanged(); }
 
     // ---- The one way into the chants ----
     // Runs one user-visible step named `stepName` ("Delete syllable", "Typing"; "": no
@@ -108,6 +121,8 @@ signals:
     void savedStateChanged();
     // The steps that Undo and Redo would take back or do again changed.
     void historyChanged();
+    // What a window shows and has not stored changed.
+    void pendingEditChanged();
 
 private:
     // Unsaved false also marks the history's saved state.
@@ -127,6 +142,7 @@ private:
     bool changePending_ = false;    // a change made inside a command, told at its end
     ColumnState columnsAtStart_;    // the columns when the outermost command began
     std::vector<std::function<void()>> pendingEditStores_;
+    std::vector<PendingEditView> pendingEditViews_;
 };
 
 }  // namespace chant

@@ -129,6 +129,9 @@ public:
             ++lineNumber;
             if (line.endsWith(QLatin1Char('\r')))
                 line.chop(1);
+            // A carriage return inside the line is read as the space the writer makes of it,
+            // so that what is read is written back the same.
+            line.replace(QLatin1Char('\r'), QLatin1Char(' '));
             if (line.size() > kMaxFacsimileLineChars)
                 return fail(lineNumber, FacsimileTexts::tr("the line is longer than %1 characters")
                                             .arg(kMaxFacsimileLineChars));
@@ -333,15 +336,27 @@ bool isImageUrl(const QString& location) {
            location.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
 }
 
+// True for a local path from the root. A path beginning with ":" names no resource of
+// ours: it is a relative path like any other.
+namespace {
+bool isAbsoluteLocalPath(const QString& path) {
+    return !path.startsWith(QLatin1Char(':')) && QDir::isAbsolutePath(path);
+}
+}  // namespace
+
 QString storedImageLocation(const QString& image, const QString& chantFolder) {
-    if (isImageUrl(image) || chantFolder.isEmpty() || QFileInfo(image).isRelative())
+    if (isImageUrl(image) || chantFolder.isEmpty() || !isAbsoluteLocalPath(image))
         return image;
     return QDir(chantFolder).relativeFilePath(image);
 }
 
 QString resolvedImageLocation(const QString& stored, const QString& chantFolder) {
-    if (isImageUrl(stored) || !QFileInfo(stored).isRelative())
+    if (isImageUrl(stored))
         return stored;
+    // An absolute path is cleaned as a relative one is ("//", "/./"), so that it reads the
+    // same once it is written relative to the folder.
+    if (isAbsoluteLocalPath(stored))
+        return QDir::cleanPath(stored);
     return QDir::cleanPath(QDir(chantFolder).absoluteFilePath(stored));
 }
 

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <climits>
 #include <set>
 
 namespace chant {
@@ -64,10 +65,15 @@ struct Segment {
 struct SyllableText {
     QString text;
     std::vector<bool> escaped;
+    int openParentheses = 0;  // "$(" not yet followed by a ")"
 
     void add(QChar c, bool isEscaped) {
         text += c;
         escaped.push_back(isEscaped);
+        if (isEscaped && c == QLatin1Char('('))
+            ++openParentheses;
+        else if (c == QLatin1Char(')') && openParentheses > 0)
+            --openParentheses;
     }
     void add(const QString& s) {
         for (const QChar c : s)
@@ -77,6 +83,7 @@ struct SyllableText {
     void clear() {
         text.clear();
         escaped.clear();
+        openParentheses = 0;
     }
     QString trimmed() const {
         qsizetype begin = 0;
@@ -93,6 +100,8 @@ struct SyllableText {
 // holding many unclosed ones is then still read in time proportional to its length.
 constexpr qsizetype kMaxTagLength = 64;
 constexpr qsizetype kMaxEnclosedLength = 4096;
+// Most syllables named in the warning about notes without a letter.
+constexpr qsizetype kNamedOutside = 8;
 // Deepest nesting of square brackets inside notes.
 constexpr int kMaxBracketDepth = 32;
 
@@ -138,6 +147,70 @@ private:
     qsizetype clearTo_ = 0;
     bool found_ = false;
 };
+
+// A character escaped by "$" in notes and attributes: "$)", "$]", "$|" (not a line end).
+bool escapesNext(QStringView text, qsizetype at) {
+    return text[at] == QLatin1Char('$') && at + 1 < text.size() &&
+           text[at + 1] != QLatin1Char('\n');
+}
+
+// The "]" that ends an attribute of the notes ("[alt:...]", "[cs:...]"): the first that
+// no "$" escapes. Searches only move forward through one text, as ForwardSearch's do.
+class AttributeEndSearch {
+public:
+    // The end from `from` within `limit` characters, or -1.
+    qsizetype find(QStringView text, qsizetype from, qsizetype limit) {
+        const qsizetype last = std::min(from + limit, text.size() - 1);
+        if (from < clearFrom_ || from > clearTo_) {
+            clearFrom_ = clearTo_ = from;
+            found_ = false;
+        }
+        if (found_)
+            return clearTo_ <= last ? clearTo_ : -1;
+        qsizetype at = clearTo_;
+        for (; at <= last; ++at) {
+            if (escapesNext(text, at)) {
+                ++at;
+            } else if (text[at] == QLatin1Char(']')) {
+                clearTo_ = at;
+                found_ = true;
+                return at;
+            }
+        }
+        clearTo_ = at;
+        return -1;
+    }
+
+private:
+    qsizetype clearFrom_ = 0;
+    qsizetype clearTo_ = 0;
+    bool found_ = false;
+};
+
+// True when `at` begins an attribute of the notes: "[", a name and ":".
+bool beginsAttribute(QStringView text, qsizetype at) {
+    qsizetype i = at + 1;
+    while (i < text.size() && i - at <= 8 && text[i] >= QLatin1Char('a') &&
+           text[i] <= QLatin1Char('z'))
+        ++i;
+    return i > at + 1 && i < text.size() && text[i] == QLatin1Char(':');
+}
+
+// The parts of a group's notes between the "|" that no "$" escapes (GABC, then NABC).
+QStringList splitAtBars(const QString& content) {
+    QStringList parts;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < content.size(); ++i) {
+        if (escapesNext(content, i))
+            ++i;
+        else if (content[i] == QLatin1Char('|')) {
+            parts << content.mid(from, i - from);
+            from = i + 1;
+        }
+    }
+    parts << content.mid(from);
+    return parts;
+}
 
 class GabcReader {
 public:
@@ -219,6 +292,7 @@ private:
     std::vector<Segment> segments_;
     std::vector<RawSyllable> syllables_;
     GabcBar pendingBar_ = GabcBar::None;
+    int bodyLine_ = 1;          // the first line after "%%"
     int lastSyllableLine_ = 0;  // line where the last syllable's notes ended; 0 after others
     bool groupMadeSyllable_ = false;
     qint64 notesRead_ = 0;
@@ -227,6 +301,7 @@ private:
     ForwardSearch verbatimEnd_{u"</v>"};
     ForwardSearch specialEnd_{u"</sp>"};
     ForwardSearch aboveEnd_{u"</alt>"};
+    AttributeEndSearch attributeEnd_;
 };
 
 int lineOfFirstBadByte(QByteArrayView bytes) {
@@ -268,6 +343,7 @@ bool GabcReader::read(const QByteArray& data, GabcImport& result, ReadError* err
         Segment first;
         first.clef = GabcClef{'c', 3, false};
         segments_.push_back(first);
+        bodyLine_ = bodyLine;
         ok = readBody(lines.mid(bodyLine - 1).join(QLatin1Char('\n')), bodyLine);
     }
     Chant chant;
@@ -480,6 +556,29 @@ bool GabcReader::readBody(const QString& body, int firstLine) {
             int depth = 0;  // square brackets inside the notes may hold anything
             for (; end < body.size(); ++end) {
                 const QChar d = body[end];
+                if (escapesNext(body, end)) {
+                    ++end;  // "$)", "$|", "$]": a character of the notes' texts
+                    continue;
+                }
+                if (d == QLatin1Char('%') && depth == 0) {
+                    // A comment in the notes runs to the line's end, and may hold "(";
+                    // a ")" in it still closes the notes, as Gregorio reads them.
+                    qsizetype lineEnd = body.indexOf(QLatin1Char('\n'), end);
+                    if (lineEnd < 0)
+                        lineEnd = body.size();
+                    const qsizetype close = QStringView(body).first(lineEnd).indexOf(
+                        QLatin1Char(')'), end);
+                    end = (close >= 0 ? close : lineEnd) - 1;
+                    continue;
+                }
+                if (d == QLatin1Char('[') && beginsAttribute(body, end)) {
+                    // "[alt:...]" may hold "(", "[" and escaped "]".
+                    const qsizetype close = attributeEnd_.find(body, end, kMaxEnclosedLength);
+                    if (close >= 0) {
+                        end = close;
+                        continue;
+                    }
+                }
                 if (d == QLatin1Char('['))
                     ++depth;
                 else if (d == QLatin1Char(']') && depth > 0)
@@ -514,6 +613,8 @@ bool GabcReader::readBody(const QString& body, int firstLine) {
             text.clear();
             spaceBefore = false;
             at = end;
+        } else if (c == QLatin1Char(')') && text.openParentheses > 0) {
+            text.add(c, false);  // "$(Alleluia)": the text's own parentheses
         } else if (c == QLatin1Char(')')) {
             problem(line, columnOf(at), GabcTexts::tr("expected text or \"(\", got \")\""));
         } else {
@@ -587,7 +688,7 @@ bool GabcReader::readTag(const QString& body, qsizetype& at, int& line, int colu
 bool GabcReader::readGroup(const QString& content, int line, int column, SyllableText& text,
                            bool spaceBefore) {
     const QString syllableText = text.trimmed();
-    const QStringList snippets = content.split(QLatin1Char('|'));
+    const QStringList snippets = splitAtBars(content);
     const int nabcLines = snippets.size() > 1 ? std::max(nabcLines_, 1) : nabcLines_;
     if (snippets.size() > 1 && nabcLines_ == 0)
         warnOnce(QStringLiteral("nabc-lines"), line,
@@ -647,8 +748,13 @@ bool GabcReader::readGroup(const QString& content, int line, int column, Syllabl
     return true;
 }
 
-bool GabcReader::readGabcSnippet(const QString& s, int line, int column, RawPart& part,
+bool GabcReader::readGabcSnippet(const QString& snippet, int line, int column, RawPart& part,
                                  std::optional<GabcBar>& bar, bool& onlyClefs, bool& onlyBars) {
+    // "<nlba>" and "</nlba>" (no line break between the notes) say nothing of the notes,
+    // and may follow a note as its modifiers do.
+    const QString s = snippet.contains(u"nlba>")
+                          ? QString(snippet).remove(QStringLiteral("<nlba>")).remove(QStringLiteral("</nlba>"))
+                          : snippet;
     static const QStringView modifiers = u"oOwWvVsqrR~<>=.x#y_'0123456789?+";
     bool clefs = false;
     bool bars = false;
@@ -656,11 +762,16 @@ bool GabcReader::readGabcSnippet(const QString& s, int line, int column, RawPart
     bool newNeume = true;
     int fusion = 0;
     QString unknown;
+    AttributeEndSearch attributeEnd;
     for (qsizetype i = 0; i < s.size();) {
         const QChar c = s[i];
         const QChar next = i + 1 < s.size() ? s[i + 1] : QChar();
         const QChar afterNext = i + 2 < s.size() ? s[i + 2] : QChar();
-        if (c.isSpace()) {
+        if (c == QLatin1Char('%')) {
+            // A comment to the end of the line, inside the notes too.
+            const qsizetype end = s.indexOf(QLatin1Char('\n'), i);
+            i = end < 0 ? s.size() : end;
+        } else if (c.isSpace()) {
             newNeume = true;
             ++i;
         } else if (c == QLatin1Char('/')) {
@@ -690,8 +801,9 @@ bool GabcReader::readGabcSnippet(const QString& s, int line, int column, RawPart
             --fusion;
             ++i;
         } else if (c == QLatin1Char('[')) {
-            // An attribute of the note before: [cs:...], [alt:...], [ob:0;6mm], [nv:...].
-            const qsizetype end = findWithin(s, u"]", i, kMaxEnclosedLength);
+            // An attribute of the note before: [cs:...], [alt:...], [ob:0;6mm], [nv:...],
+            // which ends at the first "]" no "$" escapes.
+            const qsizetype end = attributeEnd.find(s, i, kMaxEnclosedLength);
             if (end < 0) {
                 problem(line, column + static_cast<int>(i),
                         GabcTexts::tr("\"[\" in the notes is not closed (expected \"]\")"));
@@ -822,8 +934,14 @@ bool GabcReader::readGabcSnippet(const QString& s, int line, int column, RawPart
 }
 
 bool GabcReader::buildChant(Chant& chant) {
-    if (syllables_.empty())
-        return fail(0, GabcTexts::tr("the score holds no syllable"));
+    if (syllables_.empty()) {
+        // Only a clef and bars, say, as a score begun: an empty chant, as Chant > Add makes.
+        warn(bodyLine_, GabcTexts::tr("the score holds no syllable: the chant is empty"));
+        chant = blankChant();
+        chant.fullName = name_;
+        chant.shortName = shortName_;
+        return true;
+    }
     {
         std::vector<GabcClef> clefs;
         std::vector<std::vector<int>> positions;
@@ -844,6 +962,10 @@ bool GabcReader::buildChant(Chant& chant) {
     std::optional<int> previousStep;
     int outside = 0;
     int outsideLine = 0;
+    QStringList outsideSyllables;  // the first few syllables holding such notes
+    int lowestStep = INT_MAX;      // the span of the score's solid notes
+    int highestStep = INT_MIN;
+    QString firstOutside;          // "m" under c1
     for (size_t s = 0; s < syllables_.size(); ++s) {
         const RawSyllable& raw = syllables_[s];
         Syllable syllable = blankSyllable();
@@ -853,9 +975,22 @@ bool GabcReader::buildChant(Chant& chant) {
         for (const RawPart& part : raw.parts) {
             for (const RawNote& n : part.notes) {
                 const int step = n.position + segments_[static_cast<size_t>(n.segment)].offset;
-                if (!n.hollow && (step < 0 || step > 14)) {
-                    if (outside++ == 0)
+                if (n.hollow)
+                    continue;
+                lowestStep = std::min(lowestStep, step);
+                highestStep = std::max(highestStep, step);
+                if (step < 0 || step > 14) {
+                    if (outside++ == 0) {
                         outsideLine = part.line;
+                        firstOutside =
+                            GabcTexts::tr("\"%1\" under clef %2")
+                                .arg(gabcLetter(n.position))
+                                .arg(segments_[static_cast<size_t>(n.segment)].clef.text());
+                    }
+                    const QString number = QString::number(s + 1);
+                    if (outsideSyllables.size() < kNamedOutside &&
+                        (outsideSyllables.isEmpty() || outsideSyllables.back() != number))
+                        outsideSyllables << number;
                 }
             }
             if (!buildNeumes(part, syllable, previousStep, untyped))
@@ -912,11 +1047,25 @@ bool GabcReader::buildChant(Chant& chant) {
         }
         chant.syllables.push_back(std::move(syllable));
     }
-    if (outside > 0)
+    if (outside > 0) {
+        // The octave was chosen for the whole score to letter as many notes as it can:
+        // say which stay without a letter, and why.
+        const QString why =
+            highestStep - lowestStep > 14
+                ? GabcTexts::tr("the score's notes reach over more than the fifteen letters")
+                : GabcTexts::tr("no octave of the score's clefs puts every note within them");
+        QString where = outsideSyllables.join(QStringLiteral(", "));
+        if (outsideSyllables.size() == kNamedOutside)
+            where += QStringLiteral(", ...");
         warn(outsideLine,
-             outside == 1
-                 ? GabcTexts::tr("1 note outside the letters a..p got no letter")
-                 : GabcTexts::tr("%1 notes outside the letters a..p got no letter").arg(outside));
+             (outside == 1 ? GabcTexts::tr("1 note outside the letters a..p got no letter")
+                           : GabcTexts::tr("%1 notes outside the letters a..p got no letter")
+                                 .arg(outside)) +
+                 (outsideSyllables.size() == 1
+                      ? GabcTexts::tr(" (in syllable %1; the first %2): %3")
+                      : GabcTexts::tr(" (in syllables %1; the first %2): %3"))
+                     .arg(where, firstOutside, why));
+    }
     return true;
 }
 

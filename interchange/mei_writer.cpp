@@ -485,9 +485,9 @@ void MeiWriter::facsimile(const MeiChant& c) {
         body_ += number;
         body_ += 'p';
         appendNumber(body_, static_cast<long long>(p + 1));
-        body_ += "\" n=\"";
-        appendNumber(body_, static_cast<long long>(p + 1));
         body_ += '"';
+        // No @n: the import takes a surface's @n for its label when it has no @label, as
+        // other editors write the page or folio there.
         if (!page.label.isEmpty())
             attribute(body_, "label", page.label);
         if (page.width > 0 && page.height > 0) {

@@ -115,26 +115,49 @@ bool RecoveryKeeper::writeCopy() {
     if (!claimName(&problem))
         return fail(problem);
     const StoreShape shape = StoreShape::of(store_);
+    bool written = false;
+    if (shown_)
+        shown_([&](const ChantStore& store) { written = writeFiles(store, &problem); });
+    else
+        written = writeFiles(store_, &problem);
+    if (!written)
+        return fail(problem);
+    written_ = true;
+    writtenShape_ = shape;
+    if (failing_) {
+        failing_ = false;
+        emit writeRecovered();
+    }
+    return true;
+}
+
+bool RecoveryKeeper::writeFiles(const ChantStore& store, QString* problem) {
     FileSaver chants(folder_.chantsPath(id_), calls_());
-    if (!writeChantFile(chants, store_.chants, catalogue_))
-        return fail(chants.errorString());
+    if (!writeChantFile(chants, store.chants, catalogue_)) {
+        *problem = chants.errorString();
+        return false;
+    }
     // The facsimile of the chants, its image paths kept relative to the recovery folder;
     // one too large for its file is left out, so that the copy of the chants still reads.
-    if (hasFacsimile(store_.chants) &&
-        facsimileBeyondLimits(store_.chants, folder_.path()).isEmpty()) {
+    if (hasFacsimile(store.chants) &&
+        facsimileBeyondLimits(store.chants, folder_.path()).isEmpty()) {
         FileSaver facsimile(folder_.facsimilePath(id_), calls_());
         if (!facsimile.open() ||
-            !facsimile.write(serializeFacsimile(store_.chants, folder_.path())) ||
-            !facsimile.commit())
-            return fail(facsimile.errorString());
+            !facsimile.write(serializeFacsimile(store.chants, folder_.path())) ||
+            !facsimile.commit()) {
+            *problem = facsimile.errorString();
+            return false;
+        }
     } else {
         QFile::remove(folder_.facsimilePath(id_));
     }
-    if (hasProperties(store_.chants)) {
+    if (hasProperties(store.chants)) {
         FileSaver properties(folder_.propertiesPath(id_), calls_());
-        if (!properties.open() || !properties.write(serializeProperties(store_.chants)) ||
-            !properties.commit())
-            return fail(properties.errorString());
+        if (!properties.open() || !properties.write(serializeProperties(store.chants)) ||
+            !properties.commit()) {
+            *problem = properties.errorString();
+            return false;
+        }
     } else {
         QFile::remove(folder_.propertiesPath(id_));
     }
@@ -142,13 +165,9 @@ bool RecoveryKeeper::writeCopy() {
     note.documentPath = paths_.chantFilePath;
     note.made = QDateTime::currentDateTimeUtc();
     FileSaver companion(folder_.notePath(id_), calls_());
-    if (!companion.open() || !companion.write(note.toBytes()) || !companion.commit())
-        return fail(companion.errorString());
-    written_ = true;
-    writtenShape_ = shape;
-    if (failing_) {
-        failing_ = false;
-        emit writeRecovered();
+    if (!companion.open() || !companion.write(note.toBytes()) || !companion.commit()) {
+        *problem = companion.errorString();
+        return false;
     }
     return true;
 }

@@ -1,5 +1,6 @@
 // The running program's recovery copy. While the chants hold unsaved changes, a copy of
-// them is written to the recovery folder through the all-or-nothing saver: within ten
+// them, as the windows show them (a text being typed included), is written to the
+// recovery folder through the all-or-nothing saver: within ten
 // seconds of a change, and at once after the first change and after a change of
 // structure (a chant, syllable, neume or note more or fewer, as when a chant is deleted). When the changes are saved or
 // discarded, and when the program ends normally, the copy is removed. The chant file
@@ -47,6 +48,8 @@ public:
     static constexpr int kDelayMs = 10000;
 
     using SaveCallsMaker = std::function<std::unique_ptr<SaveCalls>()>;
+    // Runs its argument on the chants as the user sees them (by default the store itself).
+    using ShownChants = std::function<void(const std::function<void(const ChantStore&)>&)>;
 
     // Keeps the copy of `store` (whose file is paths.chantFilePath) in `folder`. The
     // copy is written through `calls` (by default the system's).
@@ -68,6 +71,10 @@ public:
     // Writes the copy now; false when it could not be written.
     bool writeCopy();
 
+    // The copy is made of the chants as `shown` gives them: the store with the edits the
+    // windows hold and have not stored.
+    void setShownChants(ShownChants shown) { shown_ = std::move(shown); }
+
     // The path of the copy's chants, "" while there is none.
     QString copyPath() const;
     bool writePending() const { return timer_.isActive() || soon_.isActive(); }
@@ -81,6 +88,7 @@ signals:
 
 private:
     bool claimName(QString* problem);
+    bool writeFiles(const ChantStore& store, QString* problem);
     bool fail(const QString& problem);
 
     const RecoveryFolder& folder_;
@@ -88,6 +96,7 @@ private:
     const NeumeCatalogue& catalogue_;
     const AppPaths& paths_;
     SaveCallsMaker calls_;
+    ShownChants shown_;
     QTimer timer_;  // kDelayMs after the first change since the last copy
     QTimer soon_;   // when the event at hand is over
     QString id_;  // the copy's name, once it has one

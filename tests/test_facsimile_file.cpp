@@ -90,6 +90,8 @@ private slots:
     void pathBesideTheChantFile_data();
     void pathBesideTheChantFile();
     void roundTripKeepsPagesAndZones();
+    void whatIsReadIsWrittenBack_data();
+    void whatIsReadIsWrittenBack();
     void badFileIsRefusedWithItsLine_data();
     void badFileIsRefusedWithItsLine();
     void whatCannotBeKeptIsTold_data();
@@ -152,6 +154,50 @@ void TestFacsimileFile::roundTripKeepsPagesAndZones() {
              qPrintable(error.toString()));
     QCOMPARE(messages.count(), 0);
     QVERIFY(read == chants);
+}
+
+void TestFacsimileFile::whatIsReadIsWrittenBack_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("label");  // the first page's label as read
+    const QByteArray head = "chant-entry facsimile 1\r\nchant 1\r\n";
+    QTest::newRow("line ends of Windows")
+        << QByteArray(head + "page \"https://example.org/p25.jpg\" 0 0 \"p. 25\"\r\n"
+                             "zone 1 812 1405 240 180 syllable 1\r\n")
+        << "p. 25";
+    // Found by fuzz_facsimile_file: written back, the carriage return was a space.
+    QTest::newRow("carriage return inside a text")
+        << QByteArray(head + "page \"https:/\r/example.org/p25.jpg\" 0 0 \"p.\r25\"\n")
+        << "p. 25";
+    // Also found by fuzz_facsimile_file: written relative to the folder, "//" became "/".
+    QTest::newRow("absolute path with doubled slashes")
+        << QByteArray(head + "page \"/home/scholar//scans/./csg-0359_025.jpg\" 0 0 \"p. 25\"\n")
+        << "p. 25";
+    // And: a path beginning with ":" was taken for one from the root.
+    QTest::newRow("relative path beginning with a colon")
+        << QByteArray(head + "page \"::scans/csg-0359_025.jpg\" 0 0 \"p. 25\"\n") << "p. 25";
+}
+
+// A file written by another hand reads back, once written, as it was read, and is written
+// the same again.
+void TestFacsimileFile::whatIsReadIsWrittenBack() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, label);
+    const std::vector<Chant> blank = withoutFacsimile(twoChants(images_.path()));
+    std::vector<Chant> read = blank;
+    ReaderMessages messages;
+    ReadError error;
+    QVERIFY2(parseFacsimile(file, QStringLiteral("other.facsimile"), images_.path(), read,
+                            messages.sink(), &error),
+             qPrintable(error.toString()));
+    QCOMPARE(read[0].facsimile.pages.size(), size_t(1));
+    QCOMPARE(read[0].facsimile.pages[0].label, label);
+    const QByteArray written = serializeFacsimile(read, images_.path());
+    std::vector<Chant> again = blank;
+    QVERIFY2(parseFacsimile(written, QStringLiteral("again.facsimile"), images_.path(), again,
+                            messages.sink(), &error),
+             qPrintable(error.toString()));
+    QVERIFY(again == read);
+    QCOMPARE(serializeFacsimile(again, images_.path()), written);
 }
 
 void TestFacsimileFile::badFileIsRefusedWithItsLine_data() {

@@ -137,6 +137,19 @@ void TestGabcReader::texts_data() {
     QTest::newRow("syllable without text") << score("(c4) Ky(f) (g)") << QStringList{"Ky", ""};
     QTest::newRow("comments") << score("% a comment\n(c4) Ky(f) % here too\nri(g)")
                               << QStringList{"Ky", "ri"};
+    QTest::newRow("a comment inside the notes")
+        << score("(c4) gh(gh) % a comment\nfg(f% a comment inside the notes (of f and g\ng) "
+                 "e(f)")
+        << QStringList{"gh", "fg", "e"};
+    QTest::newRow("parentheses of the text")
+        << score("(c4) gh$(with parentheses)(gh) $(Alleluia$)(g) ps$(alm)(h)")
+        << QStringList{"gh(with parentheses)", "(Alleluia)", "ps(alm)"};
+    QTest::newRow("escapes inside [alt:...]")
+        << score("(c4) a(gh[alt:note (alt$)]Z) b(gh[alt:note [brackets$]]Z) "
+                 "c(gh[alt:note pipe$|pipe])")
+        << QStringList{"a", "b", "c"};
+    QTest::newRow("only a clef and bars: an empty chant") << score("(c4) (:) (::)")
+                                                          << QStringList{""};
 }
 
 void TestGabcReader::texts() {
@@ -219,7 +232,15 @@ void TestGabcReader::warnings_data() {
         << score("(c4) a(f|pecl)") << "the notes do not fill";
     QTest::newRow("notes outside the letters")
         << score("(f3) a(a|pu) b(p|pu)", "name: T;\nnabc-lines: 1;\nstaff-lines: 5;\n")
-        << "outside the letters";
+        << "line 5: 1 note outside the letters a..p got no letter (in syllable 1; the first "
+           "\"a\" under clef f3): no octave of the score's clefs puts every note within them";
+    QTest::newRow("notes outside the letters after a clef change")
+        << score("(c4) a(a) b(c) (c1) c(m)\nd(l) e(m)")
+        << "line 4: 2 notes outside the letters a..p got no letter (in syllables 1, 2; the "
+           "first \"a\" under clef c4): the score's notes reach over more than the fifteen "
+           "letters";
+    QTest::newRow("only a clef and bars")
+        << score("(c4) (::)") << "line 4: the score holds no syllable: the chant is empty";
     QTest::newRow("text after the last notes") << score("(c4) a(f) tail") << "\"tail\"";
     QTest::newRow("no type fits")
         << score("(c4) a(fghijk)", "name: T;\n")
@@ -246,7 +267,6 @@ void TestGabcReader::notGabc_data() {
     // The score's body begins on line 4.
     QTest::newRow("notes not closed") << score("(c4) a(f\nb(g)") << 4 << "not closed";
     QTest::newRow("closing without opening") << score("(c4) a(f) b)") << 4 << "got \")\"";
-    QTest::newRow("no syllable") << score("(c4)") << 0 << "no syllable";
     QTest::newRow("not UTF-8") << QByteArray("name: a;\n%%\n(c4) \xff(f)\n") << 3 << "UTF-8";
     QTest::newRow("pitch above the staff") << score("(c4) a(n)") << 4 << "above a staff";
     QTest::newRow("clef on a line the staff lacks")

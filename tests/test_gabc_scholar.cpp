@@ -7,6 +7,7 @@
 // hostile scores.
 #include "files/chant_file.h"
 #include "interchange/gabc_reader.h"
+#include "interchange/gabc_staff.h"
 #include "interchange/gabc_writer.h"
 #include "interchange_fixtures.h"
 #include "model/nabc_kept_text.h"
@@ -97,8 +98,10 @@ Dump gregorioDump(const QByteArray& gabc) {
             if (m.hasMatch())
                 clef = m.captured(1) + m.captured(2);
         } else if (words[0] == QLatin1String("pitch") && words.size() == 2) {
-            dump.notes.push_back({words[1].at(0).toLower().unicode() - 'a', clef, false});
-        } else if (words[0] == QLatin1String("is_cavum") && !dump.notes.empty()) {
+            dump.notes.push_back({gabcPosition(words[1].at(0)), clef, false});
+        } else if (words[0] == QLatin1String("is_cavum") && !dump.notes.empty() &&
+                   raw.startsWith("         ")) {
+            // A note's own (a glyph's stands before its notes, less indented).
             dump.notes.back().hollow = words.value(1) == QLatin1String("true");
         } else if (words[0] == QLatin1String("nabc_line") && words.size() >= 3) {
             QString text = line.mid(line.indexOf(QLatin1Char('"')));
@@ -175,7 +178,9 @@ std::map<int, QString> nabcOf(const QByteArray& gabc) {
     std::map<int, QString> out;
     static const QRegularExpression group(QStringLiteral("\\(([^()]*)\\)"));
     for (const QRegularExpressionMatch& m : group.globalMatch(text.mid(body))) {
-        const QStringList parts = m.captured(1).split(QLatin1Char('|'));
+        // "$|" is a character of an attribute's text, no NABC cut.
+        const QStringList parts =
+            QString(m.captured(1)).remove(QStringLiteral("$|")).split(QLatin1Char('|'));
         for (qsizetype i = 1; i < parts.size(); ++i) {
             const int place = static_cast<int>(i % (lines + 1));
             if (place != 0 && parts[i] != QLatin1String("/"))
@@ -259,6 +264,7 @@ void TestGabcScholar::scholarScores_data() {
     QTest::newRow("communion, St. Gall") << "communio.gabc";
     QTest::newRow("no clef at first, clef changes, brackets") << "alleluia.gabc";
     QTest::newRow("two NABC lines, Laon") << "two_lines.gabc";
+    QTest::newRow("comments and <nlba> in the notes, escapes") << "antiphon_notes_and_escapes.gabc";
 }
 
 void TestGabcScholar::scholarScores() {
@@ -312,6 +318,22 @@ void TestGabcScholar::pitchesAsGregorioReadsThem_data() {
     QTest::newRow("a < that opens no tag is text") << score("(c4) a < b(f) c(g)") << "fg";
     QTest::newRow("hollow notes have no letter") << score("(c4) a(fr!g)") << "_g";
     QTest::newRow("attributes in brackets") << score("(c4) a(f[cs:x]g) b(f[ob:0;6mm]g)") << "fgfg";
+    QTest::newRow("a comment inside the notes")
+        << score("(c4) gh(gh) % a comment at the end of a line\n% a line comment\n"
+                 "fg(f% a comment inside some notes\ng)")
+        << "ghfg";
+    QTest::newRow("<nlba> inside the notes")
+        << score("(c4) nlba<nlba>(cdef) until(gh) here</nlba>(ijkl) (:)\n"
+                 "note nlba(<nlba>cdef gh</nlba> ijkl) (::)")
+        << "cdefghiklmcdefghiklm";
+    QTest::newRow("escapes in the text and in [alt:...]")
+        << score("(c4) gh$(with parentheses)(gh[alt:note (alt$)]Z)\n"
+                 "gh$(with brackets)(gh[alt:note [brackets$]]Z)\n"
+                 "gh$(pipe)(gh[alt:note pipe$|pipe])")
+        << "ghghgh";
+    QTest::newRow("five lines, a clef change: one octave, as many letters as fit")
+        << QByteArray("name: T;\nstaff-lines: 5;\n%%\n(c4) a(dfhk) (c2) b(hkmp)\n")
+        << "dfhlmp__";
 }
 
 void TestGabcScholar::pitchesAsGregorioReadsThem() {

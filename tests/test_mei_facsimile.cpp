@@ -59,6 +59,7 @@ private slots:
     void zonesComeBack();
     void anotherEditorsZones();
     void zonesOffTheirPageAreTold();
+    void unlabelledPageStaysUnlabelled();
 };
 
 void TestMeiFacsimile::exportIsValidMei() {
@@ -69,7 +70,7 @@ void TestMeiFacsimile::exportIsValidMei() {
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     QVERIFY(mei.contains("<facsimile xml:id=\"f2\">"));
     QVERIFY(!mei.contains("<facsimile xml:id=\"f1\">"));
-    QVERIFY(mei.contains("<surface xml:id=\"c2p1\" n=\"1\" label=\"p. 25\" ulx=\"0\" uly=\"0\" "
+    QVERIFY(mei.contains("<surface xml:id=\"c2p1\" label=\"p. 25\" ulx=\"0\" uly=\"0\" "
                          "lrx=\"3200\" lry=\"4800\">"));
     // The image is named from the MEI file's folder.
     QVERIFY(mei.contains("<graphic target=\"scans/csg-0359_025.jpg\" width=\"3200px\" "
@@ -119,6 +120,34 @@ void TestMeiFacsimile::zonesComeBack() {
         for (int n = 1; n <= chants[1].syllable(s).neumeCount(); ++n)
             QCOMPARE(back.chants[1].syllable(s).neume(n).zone, chants[1].syllable(s).neume(n).zone);
     }
+}
+
+// A scan drawn on without naming its page: the page has no label, and an export and
+// import again give it none either (no "1" made up from the page's number).
+void TestMeiFacsimile::unlabelledPageStaysUnlabelled() {
+    const QString path = chanttest::dataPath("mei/unlabelled_surface.mei");
+    MeiImport read;
+    ReadError error;
+    QVERIFY2(readMeiFile(path, shippedInterchange().catalogue, shippedInterchange().mei, read,
+                         &error),
+             qPrintable(error.toString()));
+    QCOMPARE(read.chants.size(), size_t(1));
+    const Chant& chant = read.chants.front();
+    QCOMPARE(chant.facsimile.pages.size(), size_t(1));
+    QCOMPARE(chant.facsimile.pages.front().label, QString());
+    QCOMPARE(chant.facsimile.pages.front().width, 2480);
+    QCOMPARE(chant.syllable(3).neume(1).zone, (ImageZone{796, 1300, 62, 104, 1}));
+
+    const QString folder = QFileInfo(path).absolutePath();
+    QStringList warnings;
+    const QByteArray mei = exportChants(read.chants, folder, &warnings);
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    QVERIFY(!mei.contains("<surface xml:id=\"c1p1\" n="));
+    MeiImport again;
+    QVERIFY2(importMei(mei, folder + QStringLiteral("/again.mei"), shippedInterchange().catalogue,
+                       shippedInterchange().mei, again, &error),
+             qPrintable(error.toString()));
+    QVERIFY(again.chants == read.chants);
 }
 
 void TestMeiFacsimile::anotherEditorsZones() {

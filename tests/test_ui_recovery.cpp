@@ -103,6 +103,8 @@ class TestUiRecovery : public QObject {
 private slots:
     void initTestCase();
     void editsAreOfferedBackAtTheNextStart();
+    void typedTextIsInTheCopy_data();
+    void typedTextIsInTheCopy();
     void answers_data();
     void answers();
     void namedFileTakesItsCopyIntoAccount();
@@ -168,6 +170,80 @@ void TestUiRecovery::editsAreOfferedBackAtTheNextStart() {
     QVERIFY(fileBytes(file).contains("\"Kyrie eleison\""));
     QVERIFY(!b.frame()->isWindowModified());
     QCOMPARE(copiesIn(home.data()), QStringList());
+}
+
+void TestUiRecovery::typedTextIsInTheCopy_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("more");  // typed after the first copy; "": nothing more
+    QTest::newRow("full name") << "full name" << "Kyrie fons bonitatis" << " (Vatican IV)";
+    QTest::newRow("short name") << "short name" << "K4" << "";
+    QTest::newRow("syllable text") << "syllable 2" << "ri-" << "";
+    QTest::newRow("add column") << "syllable 4" << "e" << "";
+}
+
+// A text typed and not yet stored, 30 seconds before a crash, is not lost: the copy holds
+// it, while the field keeps the focus and the undo history holds no step of it.
+void TestUiRecovery::typedTextIsInTheCopy() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, more);
+    Home home;
+    const Chant saved = chantOf(3, "Ky");
+    const QString file = home.chantFile(QStringLiteral("kyrie.cht"), {saved});
+    const QByteArray savedBytes = fileBytes(file);
+    Started a(Catalogue::Small, home.data(), {file});
+    QVERIFY(a.program);
+    DataEntryWindow* form = a.form();
+    QLineEdit* edit = field == "full name"    ? form->fullNameField()
+                      : field == "short name" ? form->shortNameField()
+                                              : form->syllableText(field.right(1).toInt());
+    QVERIFY(edit->isEnabled());
+
+    // What the copy says of the field, read as the next start reads it.
+    auto inCopy = [&]() -> QString {
+        const QStringList copies = copiesIn(home.data());
+        if (copies.size() != 1)
+            return QStringLiteral("(%1 copies)").arg(copies.size());
+        std::vector<Chant> chants;
+        ReadError error;
+        if (!readChantFile(copies.first(), a.catalogue, 0, chants, {}, &error) ||
+            chants.size() != 1)
+            return QStringLiteral("(unreadable)");
+        const Chant& c = chants.front();
+        if (field == "full name")
+            return c.fullName;
+        if (field == "short name")
+            return c.shortName;
+        const int s = field.right(1).toInt();
+        return c.hasSyllable(s) ? c.syllable(s).text : QStringLiteral("(no syllable %1)").arg(s);
+    };
+
+    chanttest::typeInto(edit, typed);
+    QTRY_COMPARE_WITH_TIMEOUT(inCopy(), typed, 2000);
+    // Nothing was stored, the keyboard is where it was.
+    QCOMPARE(chanttest::focused(), edit);
+    QCOMPARE(edit->text(), typed);
+    QCOMPARE(serializeChants(a.chants().chants, a.catalogue), savedBytes);
+    QVERIFY(!a.program->document.history().canUndo());
+    QVERIFY(!a.frame()->isWindowModified());
+    QCOMPARE(fileBytes(file), savedBytes);
+
+    if (!more.isEmpty()) {
+        // Later keys reach the copy within ten seconds.
+        chanttest::type(more);
+        QTRY_COMPARE_WITH_TIMEOUT(inCopy(), typed + more, 11000);
+        QCOMPARE(chanttest::focused(), edit);
+        QVERIFY(!a.program->document.history().canUndo());
+    }
+    // Typed back to what the file holds, there is nothing to recover.
+    chanttest::press(Qt::Key_A, Qt::ControlModifier);
+    chanttest::press(Qt::Key_Backspace);
+    chanttest::type(field == "full name"    ? saved.fullName
+                    : field == "short name" ? saved.shortName
+                    : field == "syllable 2" ? saved.syllable(2).text
+                                            : QString());
+    QTRY_COMPARE_WITH_TIMEOUT(copiesIn(home.data()), QStringList(), 2000);
 }
 
 void TestUiRecovery::answers_data() {

@@ -1554,10 +1554,6 @@ Die Gesänge werden ohne sie geöffnet; beim Speichern wird die Datei ersetzt.</
         <translation>„%1“ in den Noten wird nicht verstanden und ausgelassen</translation>
     </message>
     <message>
-        <source>the score holds no syllable</source>
-        <translation>die Partitur enthält keine Silbe</translation>
-    </message>
-    <message>
         <source>more than %1 neumes in one syllable</source>
         <translation>mehr als %1 Neumen in einer Silbe</translation>
     </message>
@@ -1608,6 +1604,28 @@ Die Gesänge werden ohne sie geöffnet; beim Speichern wird die Datei ersetzt.</
     <message>
         <source>the value of header field &quot;%1&quot; is longer than %2 characters: it is left out</source>
         <translation>der Wert des Kopffelds „%1“ ist länger als %2 Zeichen: er wird ausgelassen</translation>
+        <source>the score holds no syllable: the chant is empty</source>
+        <translation>die Partitur enthält keine Silbe: der Gesang ist leer</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; under clef %2</source>
+        <translation>„%1“ unter Schlüssel %2</translation>
+    </message>
+    <message>
+        <source>the score&apos;s notes reach over more than the fifteen letters</source>
+        <translation>die Noten der Partitur reichen über mehr als die fünfzehn Buchstaben</translation>
+    </message>
+    <message>
+        <source>no octave of the score&apos;s clefs puts every note within them</source>
+        <translation>keine Oktave der Schlüssel der Partitur bringt alle Noten darin unter</translation>
+    </message>
+    <message>
+        <source> (in syllable %1; the first %2): %3</source>
+        <translation> (in Silbe %1; die erste %2): %3</translation>
+    </message>
+    <message>
+        <source> (in syllables %1; the first %2): %3</source>
+        <translation> (in den Silben %1; die erste %2): %3</translation>
     </message>
 </context>
 <context>

@@ -103,6 +103,10 @@ DataEntryWindow::DataEntryWindow(ChantDocument& document, QWidget* parent)
         if (window)
             window->storePendingEdit();
     });
+    document_.addPendingEditView(
+        [window = QPointer<DataEntryWindow>(this)]() -> std::optional<ChantDocument::Command> {
+            return window ? window->pendingEdit() : std::nullopt;
+        });
     connect(&document_, &ChantDocument::commandRan, this, &DataEntryWindow::applyResult);
     connect(&document_, &ChantDocument::historyChanged, this,
             &DataEntryWindow::updateUndoActions);
@@ -209,6 +213,39 @@ void DataEntryWindow::storePendingEdit() {
     // leave it in the entry line, a field or a list, as the user left it.
     if (QWidget* field = focusWidget())
         storeField(field);
+}
+
+std::optional<ChantDocument::Command> DataEntryWindow::pendingEdit() const {
+    const Chant* chant = store_.current();
+    QWidget* field = focusWidget();
+    if (!chant || !field || refreshing_ > 0)
+        return std::nullopt;
+    if (field == fullNameField_) {
+        const QString text = fullNameField_->text();
+        if (text == chant->fullName)
+            return std::nullopt;
+        return [text](EditContext& ctx) { return storeFullName(ctx, text); };
+    }
+    if (field == shortNameField_) {
+        const QString text = shortNameField_->text();
+        if (text == chant->shortName)
+            return std::nullopt;
+        return [text](EditContext& ctx) { return storeShortName(ctx, text); };
+    }
+    for (int k = 1; k <= kColumnCount; ++k) {
+        if (field != syllableText(k))
+            continue;
+        const QString text = syllableText(k)->text();
+        const int s = columns_.syllableAt[k];
+        // The Add column holds a syllable to be once its text is stored.
+        const bool differs = chant->hasSyllable(s) ? text != chant->syllable(s).text
+                                                   : s == chant->syllableCount() + 1 &&
+                                                         !text.isEmpty();
+        if (!differs)
+            return std::nullopt;
+        return [k, text](EditContext& ctx) { return storeSyllableText(ctx, k, text); };
+    }
+    return std::nullopt;
 }
 
 bool DataEntryWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -564,6 +601,9 @@ void DataEntryWindow::moveFocus(FocusTarget target, int column) {
 void DataEntryWindow::connectControls() {
     for (QWidget* field : {static_cast<QWidget*>(fullNameField_), static_cast<QWidget*>(shortNameField_)})
         field->installEventFilter(this);
+    // What is typed and not yet stored goes into the recovery copy.
+    for (QLineEdit* field : {fullNameField_, shortNameField_})
+        connect(field, &QLineEdit::textEdited, &document_, &ChantDocument::tellPendingEdit);
 
     for (int k = 1; k <= kColumnCount; ++k) {
         const size_t i = columnIndex(k);
@@ -582,6 +622,8 @@ void DataEntryWindow::connectControls() {
         connect(detailsButton_[i], &QPushButton::clicked, this, [this, k] { onDetails(k); });
 
         syllableText_[i]->installEventFilter(this);
+        connect(syllableText_[i], &QLineEdit::textEdited, &document_,
+                &ChantDocument::tellPendingEdit);
         notePosition_[i]->installEventFilter(this);
         noteLength_[i]->installEventFilter(this);
         neumeTypeList_[i]->installEventFilter(this);

@@ -28,6 +28,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -81,6 +82,9 @@ public:
     // window, stores the control last edited here without moving the focus. Stores
     // nothing while no chant is current.
     void storePendingEdit();
+    // The store of the text field last edited here when its text is not what the current
+    // chant holds: what the recovery copy takes in without storing it. Nothing otherwise.
+    std::optional<ChantDocument::Command> pendingEdit() const;
 
     // ---- State ----
     ChantDocument& document() { return document_; }
