@@ -66,7 +66,7 @@ public:
         surface_.endGroup();
 
         group(system.clef.kind == ClefKind::C ? QStringLiteral("clef c") : QStringLiteral("clef f"),
-              0, 0, 0, 0, QString(), true, system.clefX, system.clefY);
+              0, 0, 0, QString(), true, system.clefX, system.clefY);
         glyph(system.clefX, system.clefY,
               system.clef.kind == ClefKind::C ? staffglyph::kCClef : staffglyph::kFClef);
         surface_.endGroup();
@@ -76,7 +76,7 @@ public:
 
         if (system.custos) {
             const Custos& custos = *system.custos;
-            group(QStringLiteral("custos"), 0, 0, 0, 0, QString(), true, custos.x, custos.y);
+            group(QStringLiteral("custos"), 0, 0, 0, QString(), true, custos.x, custos.y);
             ledgers(custos.ledgerLines, custos.x,
                     space * staffglyph::kCustosWidthUnits / staffglyph::kSpaceUnits);
             glyph(custos.x, custos.y,
@@ -87,9 +87,8 @@ public:
 
 private:
     void group(const QString& kind, int syllable = 0, int neume = 0, int note = 0,
-               int number = 0, const QString& letter = QString(), bool positioned = false,
-               float x = 0, float y = 0) {
-        (void)number;
+               const QString& letter = QString(), bool positioned = false, float x = 0,
+               float y = 0) {
         DrawnGroup g;
         g.kind = kind;
         g.chant = chant_;
@@ -131,7 +130,7 @@ private:
 
         for (const StaffNeume& neume : syllable.neumes) {
             const LaidNeume& above = neume.above;
-            group(QStringLiteral("neume"), neume.syllable, neume.number, 0, 0, QString(), true,
+            group(QStringLiteral("neume"), neume.syllable, neume.number, 0, QString(), true,
                   above.x, above.y);
             if (above.glyph) {
                 surface_.beginElement(DrawnElement::Glyph);
@@ -169,10 +168,11 @@ private:
     void paintNote(const StaffNote& note) {
         const float space = geometry_.space;
         const bool lettered = note.state == LetterState::Lettered;
+        // A mark is below the surrogates: one character.
         const QString letter =
-            note.letter > 0 && note.letter < 0xd800 ? QString(QChar(char16_t(note.letter))) : QString();
+            note.letter > 0 ? QString(QChar(char16_t(note.letter))) : QString();
         group(lettered ? QStringLiteral("note") : QStringLiteral("note unlettered"),
-              note.syllable, note.neume, note.number, 0, letter, true, note.x, note.y);
+              note.syllable, note.neume, note.number, letter, true, note.x, note.y);
         const Ink ink = inkOf(note.state);
         if (ink != kBlackInk)
             surface_.setInk(ink);

@@ -358,8 +358,8 @@ void TestInstallation::completion_data() {
         << "chant-tool --" << QStringList{"--catalogue", "--help", "--version"};
     QTest::newRow("render's options")
         << "chant-tool render a.cht --"
-        << QStringList{"--catalogue", "--chant", "--notes", "--ops",
-                       "--pdf",       "--png",   "--svg",   "--width"};
+        << QStringList{"--catalogue", "--chant", "--notes", "--ops",  "--pdf",
+                       "--png",       "--staff", "--svg",   "--width"};
     QTest::newRow("check --letters is no value")
         << "chant-tool check a.cht --letters --s" << QStringList{"--strict"};
     QTest::newRow("chant files") << "chant-tool dump " << QStringList{"a.cht", "sub"};
