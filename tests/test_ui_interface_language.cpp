@@ -319,7 +319,7 @@ void TestUiInterfaceLanguage::questionsInGerman_data() {
     QTest::addColumn<int>("chants");
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("asked");
-    QTest::newRow("Find") << 1 << "Finden" << "input:Kurzname des Gesangs eingeben";
+    QTest::newRow("Find") << 1 << "Finden" << "input:Kurzname des Gesangs, oder ein Teil seines Kurz- oder vollen Namens";
     QTest::newRow("Delete") << 1 << "Löschen" << "message:Sind Sie sicher?";
     QTest::newRow("Delete without a chant") << 0 << "Löschen" << "message:Kein Gesang zum Löschen";
 }

@@ -100,7 +100,7 @@
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>&amp;New</source>
+        <source>Ne&amp;w</source>
         <translation>Neue Samm&amp;lung</translation>
     </message>
     <message>
