@@ -60,8 +60,8 @@ void FacsimileWindows::show() {
         window_ = new FacsimileWindow(*this, *images_);
         // Beside the data-entry window, not over it: a side window of the frame that the
         // user moves and sizes, wide enough for every action of its tool bar.
-        int width = window_->sizeHint().width();
-        if (const auto* tools = window_->findChild<QToolBar*>())
+        int width = 480;
+        for (const QToolBar* tools : window_->findChildren<QToolBar*>())
             width = std::max(width, tools->sizeHint().width() + 24);
         frame_->addSideWindow(window_, QStringLiteral("FacsimileDock"), width);
     }

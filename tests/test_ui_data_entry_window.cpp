@@ -375,7 +375,7 @@ void TestUiDataEntryWindow::storingPendingEditsStoresTheField() {
                            : field == "Text2" ? chant.shortName
                                               : chant.syllable(2).text;
     QCOMPARE(stored, QStringLiteral("gloria"));
-    QVERIFY(f.form->fullNameField()->hasFocus());
+    QVERIFY(edit->hasFocus());  // the keyboard stays where it was
 }
 
 void TestUiDataEntryWindow::storingPendingEditsWithoutAChantMovesNoFocus() {

@@ -91,7 +91,7 @@ void TestUiFirstSteps::undoAfterTheEntryLineKeepsTheKeyboardThere() {
     QTest::mouseClick(form->syllableText(1), Qt::LeftButton);
     press(Qt::Key_E, Qt::ControlModifier);
     QTRY_COMPARE(focused(), static_cast<QWidget*>(form->entryLine()));
-    enterLine(QStringLiteral("tus ta:k"));
+    enterLine(QStringLiteral("tus vi:k"));
     QCOMPARE(textsOf(s.chants().chant(1)), (QStringList{"s1", "tus"}));
 
     if (withMouse)
@@ -184,7 +184,9 @@ void TestUiFirstSteps::theUnsavedMarkStaysWhenChildWindowsClose() {
     QTRY_VERIFY(!gone || !gone->isVisible());
     QVERIFY(s.frame()->isWindowModified());
     QVERIFY(s.frame()->windowTitle().contains(QStringLiteral("[*]")));
-    // Saved, the mark goes; an edit brings it back.
+    // Saved, the mark goes. (The help is a window of its own: the frame comes back.)
+    s.frame()->activateWindow();
+    QTRY_VERIFY(s.frame()->isActiveWindow());
     s.prompter.savePaths.enqueue(s.path(QStringLiteral("chants/saved.cht")));
     press(Qt::Key_S, Qt::ControlModifier);
     QTRY_VERIFY(!s.frame()->isWindowModified());
@@ -214,11 +216,8 @@ void TestUiFirstSteps::typingIntoAnOpenListChoosesExactly() {
     note.length = NoteLength::Short;
     Started s({chant});
     DataEntryWindow* form = s.form();
-    QTest::mouseClick(form->syllableText(1), Qt::LeftButton);
-    press(Qt::Key_Down, Qt::ControlModifier);  // the neumes
-    press(Qt::Key_Down, Qt::ControlModifier);  // the notes
-    QTRY_COMPARE(focused(), static_cast<QWidget*>(form->notePosition(1)));
     QComboBox* box = length ? form->noteLength(1) : form->notePosition(1);
+    QTRY_VERIFY(box->isEnabled());
     QTest::mouseClick(box, Qt::LeftButton);
     QAbstractItemView* list = box->view();
     QTRY_VERIFY(list->isVisible());
@@ -488,15 +487,20 @@ void TestUiFirstSteps::theFacsimileStandsBesideTheColumns() {
         QVERIFY(!area.intersects(dock->geometry()));
         QVERIFY(!dock->isFloating());
         // Every action of the tool bar has its button in sight: none waits behind "»".
-        auto* tools = dock->findChild<QToolBar*>();
-        QVERIFY(tools);
-        for (QAction* action : tools->actions()) {
-            if (action->isSeparator() || !action->isVisible())
-                continue;
-            QWidget* button = tools->widgetForAction(action);
-            QVERIFY2(button && button->isVisible(), qPrintable(action->text()));
-            QVERIFY2(tools->rect().contains(button->geometry()), qPrintable(action->text()));
+        const QList<QToolBar*> bars = dock->findChildren<QToolBar*>();
+        QVERIFY(!bars.isEmpty());
+        int actions = 0;
+        for (QToolBar* tools : bars) {
+            for (QAction* action : tools->actions()) {
+                if (action->isSeparator() || !action->isVisible())
+                    continue;
+                ++actions;
+                QWidget* button = tools->widgetForAction(action);
+                QVERIFY2(button && button->isVisible(), qPrintable(action->text()));
+                QVERIFY2(tools->rect().contains(button->geometry()), qPrintable(action->text()));
+            }
         }
+        QCOMPARE(actions, 9);
         // Made narrower by the user and closed with Ctrl+W: opened again that wide.
         const int before = dock->width();
         s.frame()->resizeDocks({dock}, {before - 60}, Qt::Horizontal);

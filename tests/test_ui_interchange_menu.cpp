@@ -100,7 +100,7 @@ void TestUiInterchangeMenu::menuItems() {
     QStringList captions;
     for (QAction* a : file->actions())
         captions.append(a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(captions, (QStringList{"&Open...", "&Save...", "Save &As...", "-", "&Import GABC...",
+    QCOMPARE(captions, (QStringList{"Ne&w", "&Open...", "&Save...", "Save &As...", "-", "&Import GABC...",
                                     "Import &MEI...", "&Export", "-", "&PrintNeumes", "Print&Notes", "P&rint Setup",
                                     "-", "E&xit"}));
     QStringList exports;

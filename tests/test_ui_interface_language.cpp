@@ -9,6 +9,7 @@
 #include "support/quiet_messages.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -100,6 +101,8 @@ private slots:
     void captionsInGerman_data();
     void captionsInGerman();
     void statisticsOpenedWithGermanKeys();
+    void lengthsShownInGermanStoredInEnglish();
+    void checkLettersSummaryFits();
     void undoStepNamedInGerman();
     void questionsInGerman_data();
     void questionsInGerman();
@@ -148,6 +151,8 @@ void TestUiInterfaceLanguage::menuItemsInGerman_data() {
                                    << "Ton&buchstaben prüfen";
     QTest::newRow("Insert syllable") << "Silbe" << "mnuInsertSyllableItem" << "&Davor einfügen";
     QTest::newRow("Close Window") << "Fenster" << "MnuCloseWindow" << "Fenster &schließen";
+    QTest::newRow("New") << "Datei" << "mnuNewItem" << "Neue Samm&lung";
+    QTest::newRow("Select Last") << "Silbe" << "mnuLastSyllableItem" << "Letzte aus&wählen";
 }
 
 // Each menu opened from the menu bar with the mouse, by its German caption.
@@ -219,6 +224,54 @@ void TestUiInterfaceLanguage::captionsInGerman() {
 }
 
 // Alt+G opens the Gesang menu, T chooses S&tatistik: the window it opens speaks German.
+// The length box shows German words; typed "k", it chooses Kurz, which the chant keeps as
+// Short (the files hold the English words).
+void TestUiInterfaceLanguage::lengthsShownInGermanStoredInEnglish() {
+    chant::Chant chant = chanttest::chantWithTypes(QStringLiteral("Puer"), {{2}});
+    Started s({chant});
+    QComboBox* length = s.form()->noteLength(1);
+    QTRY_VERIFY(length->isEnabled());
+    QTest::mouseClick(length, Qt::LeftButton);  // the list opens; Escape closes it again
+    QTRY_VERIFY(length->view()->isVisible());
+    QTest::keyClick(length->view(), Qt::Key_Escape);
+    QTRY_VERIFY(!length->view()->isVisible());
+    QTRY_COMPARE(chanttest::focused(), static_cast<QWidget*>(length));
+    QCOMPARE(length->itemText(0), QStringLiteral("Normal"));
+    QCOMPARE(length->itemText(1), QStringLiteral("Lang"));
+    QCOMPARE(length->itemText(2), QStringLiteral("Kurz"));
+    chanttest::type(QStringLiteral("k"));
+    QCOMPARE(length->currentText(), QStringLiteral("Kurz"));
+    QCOMPARE(s.chants().chant(1).syllable(1).neume(1).note(1).length, chant::NoteLength::Short);
+    // In the open list too.
+    QTest::mouseClick(length, Qt::LeftButton);
+    QTRY_VERIFY(length->view()->isVisible());
+    QTest::keyClicks(length->view(), QStringLiteral("l"));
+    QTest::keyClick(length->view(), Qt::Key_Return);
+    QTRY_COMPARE(s.chants().chant(1).syllable(1).neume(1).note(1).length, chant::NoteLength::Long);
+    QCOMPARE(length->currentText(), QStringLiteral("Lang"));
+}
+
+// The Check Letters summary, longer in German, is shown whole.
+void TestUiInterfaceLanguage::checkLettersSummaryFits() {
+    Started s({chanttest::chantOf(2, QStringLiteral("Factus est repente de caelo sonus"))});
+    QTest::mouseClick(s.form()->syllableText(1), Qt::LeftButton);
+    chanttest::press(Qt::Key_L, Qt::ControlModifier);
+    QLabel* summary = nullptr;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            summary = s.frame()->findChild<QLabel*>(QStringLiteral("Summary"));
+            return summary && summary->isVisible() && !summary->text().isEmpty();
+        },
+        3000));
+    const int needed = summary->wordWrap()
+                           ? summary->heightForWidth(summary->contentsRect().width())
+                           : summary->sizeHint().height();
+    QVERIFY2(needed <= summary->contentsRect().height(), qPrintable(summary->text()));
+    QVERIFY2(summary->wordWrap() || summary->fontMetrics().horizontalAdvance(summary->text()) <=
+                                        summary->contentsRect().width(),
+             qPrintable(summary->text()));
+}
+
 void TestUiInterfaceLanguage::statisticsOpenedWithGermanKeys() {
     Started s({chanttest::chantOf(2, QStringLiteral("Kyrie"))});
     QTest::mouseClick(s.frame(), Qt::LeftButton, {}, QPoint(5, s.frame()->height() - 5));
@@ -266,7 +319,7 @@ void TestUiInterfaceLanguage::questionsInGerman_data() {
     QTest::addColumn<int>("chants");
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("asked");
-    QTest::newRow("Find") << 1 << "Finden" << "input:Kurzname des Gesangs eingeben";
+    QTest::newRow("Find") << 1 << "Finden" << "input:Kurzname des Gesangs, oder ein Teil seines Kurz- oder vollen Namens";
     QTest::newRow("Delete") << 1 << "Löschen" << "message:Sind Sie sicher?";
     QTest::newRow("Delete without a chant") << 0 << "Löschen" << "message:Kein Gesang zum Löschen";
 }

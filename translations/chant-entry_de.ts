@@ -158,6 +158,14 @@
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
+    <message>
+        <source>Ne&amp;w</source>
+        <translation>Neue Samm&amp;lung</translation>
+    </message>
+    <message>
+        <source>Select &amp;Last</source>
+        <translation>Letzte aus&amp;wählen</translation>
+    </message>
 </context>
 <context>
     <name>UndoStep</name>
@@ -511,10 +519,6 @@
 <context>
     <name>chant::ChantList</name>
     <message>
-        <source>Enter short name of chant</source>
-        <translation>Kurzname des Gesangs eingeben</translation>
-    </message>
-    <message>
         <source>Can&apos;t find it</source>
         <translation>Nicht gefunden</translation>
     </message>
@@ -525,6 +529,14 @@
     <message>
         <source>Are you sure?</source>
         <translation>Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <source>Enter the short name of the chant, or a part of its short or full name</source>
+        <translation>Kurzname des Gesangs, oder ein Teil seines Kurz- oder vollen Namens</translation>
+    </message>
+    <message>
+        <source>%1 chants match &quot;%2&quot;:</source>
+        <translation>%1 Gesänge passen zu „%2“:</translation>
     </message>
 </context>
 <context>
@@ -821,6 +833,10 @@
     <message>
         <source>Letters are a to p (j or ? for a note without a pitch)</source>
         <translation>Buchstaben sind a bis p (j oder ? für eine Note ohne Tonhöhe)</translation>
+    </message>
+    <message>
+        <source>A neume has one &apos;:&apos; before its letters; a second neume needs a space before it</source>
+        <translation>Eine Neume hat ein ':' vor ihren Buchstaben; vor einer zweiten Neume steht ein Leerzeichen</translation>
     </message>
 </context>
 <context>
@@ -2522,6 +2538,42 @@ Die Gesänge werden ohne sie geöffnet; beim Speichern wird die Datei ersetzt.</
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>%1: the note is higher than the one before (+)</source>
+        <translation>%1: die Note liegt höher als die vorige (+)</translation>
+    </message>
+    <message>
+        <source>%1: the note is at the same pitch as the one before (=)</source>
+        <translation>%1: die Note liegt so hoch wie die vorige (=)</translation>
+    </message>
+    <message>
+        <source>%1: the note is lower than the one before (-)</source>
+        <translation>%1: die Note liegt tiefer als die vorige (-)</translation>
+    </message>
+    <message>
+        <source>%1: the note is a leap lower than the one before (--)</source>
+        <translation>%1: die Note liegt einen Sprung tiefer als die vorige (--)</translation>
+    </message>
+    <message>
+        <source>%1: a semitone: a note higher becomes .5+, a note lower .5-</source>
+        <translation>%1: ein Halbton: eine höhere Note wird .5+, eine tiefere .5-</translation>
+    </message>
+    <message>
+        <source>%1: the note is long</source>
+        <translation>%1: die Note ist lang</translation>
+    </message>
+    <message>
+        <source>No interval code</source>
+        <translation>Kein Intervallcode</translation>
+    </message>
+    <message>
+        <source>NABC: %1, kept from the import</source>
+        <translation>NABC: %1, aus dem Import bewahrt</translation>
+    </message>
 </context>
 <context>
     <name>chant::NeumeEntry</name>
@@ -2547,6 +2599,21 @@ Die Gesänge werden ohne sie geöffnet; beim Speichern wird die Datei ersetzt.</
     <message>
         <source>%1 proposed from the source, not accepted yet</source>
         <translation>%1 aus der Quelle vorgeschlagen, noch nicht übernommen</translation>
+    </message>
+</context>
+<context>
+    <name>chant::NoteLengths</name>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>Lang</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Kurz</translation>
     </message>
 </context>
 <context>
@@ -3044,10 +3111,6 @@ Die Gesänge werden ohne sie geöffnet; beim Speichern wird die Datei ersetzt.</
 %1</translation>
     </message>
     <message>
-        <source>Recovered changes restored; not opened: %1</source>
-        <translation>Gerettete Änderungen wiederhergestellt; nicht geöffnet: %1</translation>
-    </message>
-    <message>
         <source>recovery copy, line %1</source>
         <translation>Wiederherstellungskopie, Zeile %1</translation>
     </message>
@@ -3060,6 +3123,18 @@ Die Gesänge werden ohne sie geöffnet; beim Speichern wird die Datei ersetzt.</
 %2</source>
         <translation>Eine Wiederherstellungskopie ungespeicherter Änderungen konnte nicht gelesen werden. Sie wurde als %1 aufbewahrt.
 %2</translation>
+    </message>
+    <message>
+        <source>Restored the chants not yet saved to a file</source>
+        <translation>Die noch in keiner Datei gespeicherten Gesänge wurden wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Restored the unsaved changes to %1</source>
+        <translation>Die ungespeicherten Änderungen an %1 wurden wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>%1; not opened: %2</source>
+        <translation>%1; nicht geöffnet: %2</translation>
     </message>
 </context>
 <context>
@@ -3350,6 +3425,25 @@ Die Gesänge werden ohne sie geöffnet; beim Speichern wird die Datei ersetzt.</
     <message>
         <source>%1 of %2 chants</source>
         <translation>%1 von %2 Gesängen</translation>
+    </message>
+</context>
+<context>
+    <name>chant::TypedSyllable</name>
+    <message>
+        <source>as syllable %1</source>
+        <translation>als Silbe %1</translation>
+    </message>
+    <message>
+        <source>into syllable %1</source>
+        <translation>in Silbe %1</translation>
+    </message>
+    <message>
+        <source>after syllable %1</source>
+        <translation>nach Silbe %1</translation>
+    </message>
+    <message>
+        <source>after syllable %1 “%2”</source>
+        <translation>nach Silbe %1 „%2“</translation>
     </message>
 </context>
 <context>

@@ -62,7 +62,7 @@ const std::vector<MenuCaption>& windowMenus() {
 const std::vector<WindowCommand>& windowCommands() {
     using W = DataEntryWindow;
     static const std::vector<WindowCommand> commands{
-        item(on::kFileMenu, on::kNewItem, QT_TRANSLATE_NOOP("CommandTable", "&New"),
+        item(on::kFileMenu, on::kNewItem, QT_TRANSLATE_NOOP("CommandTable", "Ne&w"),
              {QKeySequence(QKeySequence::New)}, &W::onNew),
         item(on::kFileMenu, on::kOpenItem, QT_TRANSLATE_NOOP("CommandTable", "&Open..."),
              {QKeySequence(QKeySequence::Open)}, &W::onOpen),

@@ -61,8 +61,12 @@ FacsimileWindow::FacsimileWindow(FacsimileHost& host, PageImages& images, QWidge
     : QWidget(parent), host_(host), images_(images) {
     setWindowTitle(tr("Facsimile"));
     setObjectName(QLatin1String(objectname::facsimile::kWindow));
+    // Two rows of actions, the pages' and the view's, so that the window is narrow enough
+    // to stand beside the data-entry window with every action in sight, in any language.
     toolBar_ = new QToolBar(this);
     toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    viewBar_ = new QToolBar(this);
+    viewBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     pages_ = new QListWidget(this);
     pages_->setObjectName(QLatin1String(objectname::facsimile::kPageList));
     pages_->setMaximumWidth(140);
@@ -82,6 +86,7 @@ FacsimileWindow::FacsimileWindow(FacsimileHost& host, PageImages& images, QWidge
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(toolBar_);
+    layout->addWidget(viewBar_);
     layout->addWidget(split, 1);
     layout->addWidget(hint_);
     buildActions();
@@ -102,8 +107,9 @@ FacsimileWindow::FacsimileWindow(FacsimileHost& host, PageImages& images, QWidge
 QSize FacsimileWindow::sizeHint() const { return QSize(760, 640); }
 
 void FacsimileWindow::buildActions() {
-    auto add = [this](const QString& text, const QString& tip, QKeySequence key, auto slot) {
-        QAction* action = toolBar_->addAction(text);
+    QToolBar* bar = toolBar_;
+    auto add = [this, &bar](const QString& text, const QString& tip, QKeySequence key, auto slot) {
+        QAction* action = bar->addAction(text);
         action->setToolTip(tip);
         if (!key.isEmpty()) {
             action->setShortcut(key);
@@ -124,7 +130,7 @@ void FacsimileWindow::buildActions() {
     removePage_ = add(tr("Remove Page"),
                       tr("Removes the page shown with its zones"), QKeySequence(),
                       &FacsimileWindow::removePage);
-    toolBar_->addSeparator();
+    bar = viewBar_;
     add(tr("Zoom In"), tr("Zoom in (+, Ctrl+wheel)"),
         QKeySequence(QKeySequence::ZoomIn), [this] { view_->zoomIn(); });
     add(tr("Zoom Out"), tr("Zoom out (-, Ctrl+wheel)"),
@@ -138,7 +144,7 @@ void FacsimileWindow::buildActions() {
                                        "with the space bar held)"),
                         QKeySequence(), [this](bool on) { view_->setPanning(on); });
     hand->setCheckable(true);
-    toolBar_->addSeparator();
+    viewBar_->addSeparator();
     removeZone_ = add(tr("Remove Zone"),
                       tr("Removes the zone of the selected syllable or neume (Delete)"),
                       QKeySequence(), &FacsimileWindow::removeZone);

@@ -62,7 +62,8 @@ private:
 
     FacsimileHost& host_;
     PageImages& images_;
-    QToolBar* toolBar_ = nullptr;
+    QToolBar* toolBar_ = nullptr;  // the pages' actions
+    QToolBar* viewBar_ = nullptr;  // the view's and the zones' actions
     QListWidget* pages_ = nullptr;
     PageView* view_ = nullptr;
     QLabel* hint_ = nullptr;
