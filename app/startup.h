@@ -22,6 +22,7 @@ class InterchangeMenu;
 class DataEntryWindow;
 class NeumeDetailsDialog;
 class NoteEntry;
+class PlaybackCommands;
 class PrintJobs;
 class Prompter;
 
@@ -49,6 +50,9 @@ public:
     FacsimileWindows* facsimileWindows() const { return facsimile_; }
     PrintJobs* printJobs() const { return printJobs_.get(); }
     InterchangeMenu* interchangeMenu() const { return interchange_; }
+    // Chant > Play and the playback toolbar; its controller's syllableSung tells which
+    // syllable is being sung.
+    PlaybackCommands* playback() const { return playback_; }
 
 private:
     friend std::unique_ptr<Program> startProgram(const AppPaths&, Prompter&, const QStringList&);
@@ -67,6 +71,7 @@ private:
     FacsimileWindows* facsimile_ = nullptr;  // owned by the frame
     std::unique_ptr<PrintJobs> printJobs_;
     InterchangeMenu* interchange_ = nullptr;  // owned by the data-entry window
+    PlaybackCommands* playback_ = nullptr;    // owned by the frame
 };
 
 // The message shown when the program ends for want of a catalogue.

@@ -3,7 +3,7 @@
 # #include "..." that reaches a folder on its own level or above, and fails if there is one.
 #
 #   model -> syntax -> catalogue -> files -> render, facsimile -> entry, details, noteentry
-#         -> interchange, analysis, recovery -> typing -> the windows (*/ui) -> app, tools
+#         -> interchange, analysis, recovery, playback -> typing -> the windows (*/ui) -> app, tools
 #
 # A folder may include its own headers; render/qt belongs to render. The windows of one
 # folder (entry/ui ...) use the core below them, not each other. tests/, bench/ and fuzz/
@@ -21,7 +21,7 @@ level_of() {
     files) level=3 ;;
     render | facsimile) level=4 ;;
     entry | details | noteentry) level=5 ;;
-    interchange | analysis | recovery) level=6 ;;
+    interchange | analysis | recovery | playback) level=6 ;;
     typing) level=7 ;;
     app | tools) level=9 ;;
     *) level="" ;;

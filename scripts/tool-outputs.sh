@@ -77,4 +77,9 @@ run unknown-command frobnicate
 run bad-option check ../../in/small.cht --frob
 run chant-out-of-range export ../../in/small.cht --gabc out.gabc --chant 99
 run version --version
+# Added after the runs above, so that their numbers stay as they were.
+for c in "${charts[@]}"; do
+  run "$c-midi" export "../../in/$c.cht" --midi out.mid
+  run "$c-midi-chant1" export "../../in/$c.cht" --midi out.mid --chant 1
+done
 echo "$count runs in $out/runs"

@@ -1,8 +1,10 @@
 // chant-tool export FILE.cht --gabc OUT.gabc --chant N
 // chant-tool export FILE.cht --mei OUT.mei [--chant N]
 // chant-tool export FILE.cht --volpiano OUT [--chant N] [--contour]
+// chant-tool export FILE.cht --midi OUT.mid [--chant N]
 // writes one chant as a GABC score with NABC (for Gregorio), or the whole collection (or
-// one chant) as MEI 5, or as Volpiano lines (with --contour: the notes' directions). Warnings go to standard error as "OUT: warning: ..."; OUT is written
+// one chant) as MEI 5, as Volpiano lines (with --contour: the notes' directions), or as a
+// Standard MIDI File (a track a chant, at the program's default tempo). Warnings go to standard error as "OUT: warning: ..."; OUT is written
 // all or nothing, untouched when anything fails.
 #include "tools/read_collection.h"
 #include "tools/tool_command.h"
@@ -13,6 +15,7 @@
 #include "interchange/mei_writer.h"
 #include "interchange/nabc_table.h"
 #include "interchange/volpiano_writer.h"
+#include "playback/midi_file.h"
 
 #include <QFileInfo>
 
@@ -24,6 +27,7 @@ struct ExportOptions {
     QString gabc;
     QString mei;
     QString volpiano;
+    QString midi;
     bool contour = false;
     int chant = 0;
 };
@@ -38,15 +42,18 @@ bool parseOptions(const ToolInvocation& call, ExportOptions& o) {
         } else if (arg == QLatin1String("--contour")) {
             o.contour = true;
         } else if (arg == QLatin1String("--gabc") || arg == QLatin1String("--mei") ||
-                   arg == QLatin1String("--volpiano")) {
-            if (!o.gabc.isEmpty() || !o.mei.isEmpty() || !o.volpiano.isEmpty()) {
-                call.usageError(QStringLiteral("export takes one of --gabc, --mei and --volpiano"));
+                   arg == QLatin1String("--volpiano") || arg == QLatin1String("--midi")) {
+            if (!o.gabc.isEmpty() || !o.mei.isEmpty() || !o.volpiano.isEmpty() ||
+                !o.midi.isEmpty()) {
+                call.usageError(
+                    QStringLiteral("export takes one of --gabc, --mei, --volpiano and --midi"));
                 return false;
             }
             if (!takeOptionValue(call, i,
-                                 arg == QLatin1String("--gabc")  ? o.gabc
-                                 : arg == QLatin1String("--mei") ? o.mei
-                                                                 : o.volpiano))
+                                 arg == QLatin1String("--gabc")       ? o.gabc
+                                 : arg == QLatin1String("--mei")      ? o.mei
+                                 : arg == QLatin1String("--volpiano") ? o.volpiano
+                                                                      : o.midi))
                 return false;
         } else if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
             call.usageError(QStringLiteral("unknown option \"%1\"").arg(arg));
@@ -58,9 +65,10 @@ bool parseOptions(const ToolInvocation& call, ExportOptions& o) {
             return false;
         }
     }
-    if (o.file.isEmpty() || (o.gabc.isEmpty() && o.mei.isEmpty() && o.volpiano.isEmpty())) {
-        call.usageError(QStringLiteral("export needs FILE.cht and --gabc OUT.gabc, --mei OUT.mei "
-                                       "or --volpiano OUT"));
+    if (o.file.isEmpty() ||
+        (o.gabc.isEmpty() && o.mei.isEmpty() && o.volpiano.isEmpty() && o.midi.isEmpty())) {
+        call.usageError(QStringLiteral("export needs FILE.cht and --gabc OUT.gabc, --mei OUT.mei, "
+                                       "--volpiano OUT or --midi OUT.mid"));
         return false;
     }
     if (o.contour && o.volpiano.isEmpty()) {
@@ -121,6 +129,22 @@ int runExport(ToolInvocation& call) {
         return call.saveBytes(o.volpiano, lines.text);
     }
 
+    if (!o.midi.isEmpty()) {
+        std::vector<MidiChant> list;
+        QString title;
+        if (o.chant > 0) {
+            list.push_back({o.chant, &store.chant(o.chant)});
+            title = store.chant(o.chant).fullName;
+        } else {
+            for (int c = 1; c <= store.chantCount(); ++c)
+                list.push_back({c, &store.chant(c)});
+            title = QFileInfo(o.file).completeBaseName();
+        }
+        const MidiExport midi = exportMidi(list, title, PlaybackSettings());
+        printWarnings(call, o.midi, midi.warnings);
+        return call.saveBytes(o.midi, midi.bytes);
+    }
+
     std::vector<MeiChant> chants;
     QString title;
     if (o.chant > 0) {
@@ -145,9 +169,11 @@ int runExport(ToolInvocation& call) {
 
 const ToolRegistrar exportCommand{
     {"export", "export FILE.cht (--gabc OUT.gabc --chant N | --mei OUT.mei [--chant N] |\n"
-               "                 --volpiano OUT [--chant N] [--contour])",
-     "writes a chant as a GABC score with NABC neumes, the chants as MEI 5 (neumes), or\n"
-     "as Volpiano, one line a chant (--contour: each syllable's note directions n, u, d, s)",
+               "                 --volpiano OUT [--chant N] [--contour] |\n"
+               "                 --midi OUT.mid [--chant N])",
+     "writes a chant as a GABC score with NABC neumes, the chants as MEI 5 (neumes), as\n"
+     "Volpiano, one line a chant (--contour: each syllable's note directions n, u, d, s),\n"
+     "or as a Standard MIDI File, a track a chant",
      runExport, ToolApplication::Core}};
 
 }  // namespace
