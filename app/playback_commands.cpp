@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QKeySequence>
 #include <QMenu>
+#include <QStyle>
 
 namespace chant {
 
@@ -28,11 +29,13 @@ PlaybackCommands::PlaybackCommands(Program& program)
     play_ = new QAction(tr("&Play"), this);
     play_->setObjectName(QLatin1String(objectname::playback::kPlay));
     play_->setShortcut(QKeySequence(Qt::Key_F5));
+    play_->setIcon(frame->style()->standardIcon(QStyle::SP_MediaPlay));
     play_->setToolTip(tr("Play the chant from the selected syllable (F5)"));
     connect(play_, &QAction::triggered, this, &PlaybackCommands::play);
     stop_ = new QAction(tr("St&op"), this);
     stop_->setObjectName(QLatin1String(objectname::playback::kStop));
     stop_->setShortcut(QKeySequence(Qt::Key_Escape));
+    stop_->setIcon(frame->style()->standardIcon(QStyle::SP_MediaStop));
     stop_->setToolTip(tr("Stop playing (Esc)"));
     stop_->setEnabled(false);
     connect(stop_, &QAction::triggered, this, &PlaybackCommands::stop);
@@ -104,6 +107,11 @@ void PlaybackCommands::follow(int chant, int syllable) {
     if (ChantOutput* output = program_.output())
         output->showSungSyllable(chant, syllable);
     if (syllable == 0 || chant != program_.store.currentChant)
+        return;
+    // What is being typed is stored before the window shows the next syllable; an edit
+    // stops the playing.
+    program_.document.storePendingEdits();
+    if (!controller_->isPlaying())
         return;
     // The selection moves with the singing; the focus stays where it is, and the move is
     // no step of the edit history.

@@ -32,8 +32,10 @@ ToneSynthesis::ToneSynthesis(Timeline timeline, int sampleRate)
     voices_.reserve(timeline_.notes.size());
     for (const SungNote& note : timeline_.notes) {
         const qint64 start = frameAt(note.start);
-        // The release ends with the note, so that a note repeated is heard twice.
-        const qint64 end = std::max(start + 1, frameAt(note.start + note.duration) - release / 2);
+        // The release ends with the note, so that a note repeated is heard twice; a note
+        // shorter than its attack and release still sounds, a little beyond its time.
+        const qint64 end = std::max(start + qint64(rate_) * kAttackMs / 1000,
+                                    frameAt(note.start + note.duration) - release);
         voices_.push_back({start, end, note.key ? frequencyOfKey(*note.key) : 0.0});
         total_ = std::max(total_, end + release);
     }

@@ -118,7 +118,7 @@ void TestUiPlayback::spaceInTheDisplay() {
     ChantDisplayWindow* display = s.program->output()->neumeWindow();
     QVERIFY(display);
     QWidget* picture = display->findChild<QScrollArea*>()->widget();
-    QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(5, picture->height() - 5));
+    QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(5, 5));
     QTRY_VERIFY(display->isAncestorOf(QApplication::focusWidget()));
     press(Qt::Key_Space);
     QVERIFY(controller(s)->isPlaying());
