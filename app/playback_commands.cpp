@@ -17,8 +17,16 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QStyle>
+#include <QTimer>
 
 namespace chant {
+
+namespace {
+
+// When the audio device is opened after the start: after the frame was first painted.
+constexpr int kPrepareAudioMs = 500;
+
+}  // namespace
 
 PlaybackCommands::PlaybackCommands(Program& program)
     : QObject(program.frame()), program_(program) {
@@ -61,6 +69,9 @@ PlaybackCommands::PlaybackCommands(Program& program)
     connect(controller_, &PlaybackController::syllableSung, this, &PlaybackCommands::follow);
     // An edit changes what is sung: the playing stops.
     connect(&program.document, &ChantDocument::changed, this, &PlaybackCommands::stop);
+
+    // The audio device opened ahead, once the frame is up.
+    QTimer::singleShot(kPrepareAudioMs, controller_, &PlaybackController::prepare);
 
     if (ChantOutput* output = program.output()) {
         connect(output, &ChantOutput::windowOpened, this,

@@ -12,10 +12,13 @@
 #include "program_fixture.h"
 #include "render/ui/chant_output.h"
 
+#include <QCheckBox>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace test_ui_playback {

@@ -3,78 +3,79 @@
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
+#include <QByteArray>
 #include <QIODevice>
 #include <QMediaDevices>
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 namespace chant {
 
 namespace {
 
-// The audio device's buffer: short, so that a chant starts sounding at once.
-constexpr int kBufferMs = 40;
+// The audio device's buffer, and how far ahead of the sound the samples are written. A
+// chant starts sounding as soon as its first samples are written, the stream being idle
+// then; the lead keeps the sound whole when the timer is late on a busy machine.
+constexpr int kBufferMs = 150;
+constexpr int kLeadMs = 120;
+// How often the samples are written while a chant plays.
+constexpr int kFeedMs = 10;
+// The fade of a chant stopped while it sounds.
+constexpr int kFadeMs = 15;
 
 }  // namespace
 
-// Hands the synthesis's samples to the sink, in its format, as it asks for them.
-class AudioOutput::Source : public QIODevice {
-public:
-    Source(ToneSynthesis& synthesis, const QAudioFormat& format, QObject* parent)
-        : QIODevice(parent), synthesis_(synthesis), format_(format) {}
+namespace {
 
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return 1 << 16; }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override {
-        const int channels = std::max(1, format_.channelCount());
-        const int bytesPerFrame = format_.bytesPerFrame();
-        const qint64 frames = bytesPerFrame > 0 ? maxSize / bytesPerFrame : 0;
-        if (frames <= 0)
-            return 0;
-        mono_.resize(static_cast<size_t>(frames));
-        synthesis_.render(mono_.data(), frames);
-        for (qint64 f = 0; f < frames; ++f) {
-            const float v = std::clamp(mono_[static_cast<size_t>(f)], -1.0f, 1.0f);
-            for (int c = 0; c < channels; ++c) {
-                char* at = data + f * bytesPerFrame + c * format_.bytesPerSample();
-                switch (format_.sampleFormat()) {
-                case QAudioFormat::Float: std::memcpy(at, &v, sizeof v); break;
-                case QAudioFormat::Int32: {
-                    const qint32 s = static_cast<qint32>(v * 2147483520.0f);
-                    std::memcpy(at, &s, sizeof s);
-                    break;
-                }
-                case QAudioFormat::UInt8:
-                    *reinterpret_cast<quint8*>(at) = static_cast<quint8>(128 + v * 127);
-                    break;
-                default: {
-                    const qint16 s = static_cast<qint16>(v * 32767);
-                    std::memcpy(at, &s, sizeof s);
-                    break;
-                }
-                }
+// Samples -1..1 in the device's format, each on every channel.
+void convert(const std::vector<float>& mono, const QAudioFormat& format, QByteArray& out) {
+    const int channels = std::max(1, format.channelCount());
+    const int bytesPerFrame = format.bytesPerFrame();
+    out.resize(static_cast<qsizetype>(mono.size()) * bytesPerFrame);
+    char* data = out.data();
+    for (size_t f = 0; f < mono.size(); ++f) {
+        const float v = std::clamp(mono[f], -1.0f, 1.0f);
+        for (int c = 0; c < channels; ++c) {
+            char* at = data + static_cast<qsizetype>(f) * bytesPerFrame + c * format.bytesPerSample();
+            switch (format.sampleFormat()) {
+            case QAudioFormat::Float: std::memcpy(at, &v, sizeof v); break;
+            case QAudioFormat::Int32: {
+                const qint32 s = static_cast<qint32>(v * 2147483520.0f);
+                std::memcpy(at, &s, sizeof s);
+                break;
+            }
+            case QAudioFormat::UInt8:
+                *reinterpret_cast<quint8*>(at) = static_cast<quint8>(128 + v * 127);
+                break;
+            default: {
+                const qint16 s = static_cast<qint16>(v * 32767);
+                std::memcpy(at, &s, sizeof s);
+                break;
+            }
             }
         }
-        return frames * bytesPerFrame;
     }
-    qint64 writeData(const char*, qint64) override { return -1; }
+}
 
-private:
-    ToneSynthesis& synthesis_;
-    QAudioFormat format_;
-    std::vector<float> mono_;
-};
+}  // namespace
 
-AudioOutput::AudioOutput(QObject* parent) : QObject(parent) {}
+AudioOutput::AudioOutput(QObject* parent) : QObject(parent) {
+    feed_.setInterval(kFeedMs);
+    feed_.setTimerType(Qt::PreciseTimer);
+    connect(&feed_, &QTimer::timeout, this, &AudioOutput::feed);
+    idle_.setSingleShot(true);
+    idle_.setInterval(kIdleMinutes * 60 * 1000);
+    connect(&idle_, &QTimer::timeout, this, &AudioOutput::closeDevice);
+}
 
-AudioOutput::~AudioOutput() { stop(); }
+AudioOutput::~AudioOutput() {
+    stop();
+    closeDevice();
+}
 
-int AudioOutput::sampleRate() const {
-    const_cast<AudioOutput*>(this)->openDevice();
+int AudioOutput::sampleRate() {
+    openDevice();
     return rate_;
 }
 
@@ -101,42 +102,92 @@ void AudioOutput::openDevice() {
     sink_->setBufferSize(format.bytesForDuration(kBufferMs * 1000));
 }
 
+void AudioOutput::prepare() {
+    openDevice();
+    if (!sink_ || stream_)
+        return;
+    stream_ = sink_->start();
+    if (stream_ && sink_->error() == QAudio::NoError) {
+        if (!synthesis_)
+            idle_.start();
+        return;
+    }
+    // The device would not play: the time runs on without it.
+    sink_->stop();
+    delete sink_;
+    sink_ = nullptr;
+    stream_ = nullptr;
+}
+
+void AudioOutput::closeDevice() {
+    feed_.stop();
+    if (sink_ && stream_)
+        sink_->stop();
+    stream_ = nullptr;
+}
+
 void AudioOutput::start(std::unique_ptr<ToneSynthesis> synthesis) {
     stop();
-    openDevice();
+    idle_.stop();
     synthesis_ = std::move(synthesis);
-    if (sink_) {
-        source_ = new Source(*synthesis_, sink_->format(), this);
-        source_->open(QIODevice::ReadOnly);
-        sink_->start(source_);
-        if (sink_->error() == QAudio::NoError)
-            return;
-        // The device would not play: the time runs on without it.
-        sink_->stop();
-        delete source_;
-        source_ = nullptr;
-        delete sink_;
-        sink_ = nullptr;
-    }
+    written_ = 0;
+    prepare();
     clock_.start();
+    if (stream_) {
+        // The first samples go out at once; the timer keeps the device supplied.
+        feed();
+        feed_.start();
+    }
 }
 
 void AudioOutput::stop() {
-    if (sink_)
-        sink_->stop();
-    delete source_;
-    source_ = nullptr;
+    feed_.stop();
+    if (stream_ && synthesis_) {
+        // A short fade, so that the sound does not end in a click.
+        const QAudioFormat format = sink_->format();
+        const int bytesPerFrame = std::max(1, format.bytesPerFrame());
+        const qint64 frames = std::min<qint64>(format.framesForDuration(kFadeMs * 1000),
+                                               sink_->bytesFree() / bytesPerFrame);
+        if (frames > 0) {
+            samples_.assign(static_cast<size_t>(frames), 0.0f);
+            synthesis_->render(samples_.data(), frames);
+            for (qint64 i = 0; i < frames; ++i)
+                samples_[static_cast<size_t>(i)] *= static_cast<float>(frames - i) / frames;
+            convert(samples_, format, bytes_);
+            stream_->write(bytes_);
+        }
+    }
     synthesis_.reset();
+    if (stream_)
+        idle_.start();
+}
+
+void AudioOutput::feed() {
+    if (!stream_ || !synthesis_)
+        return;
+    const QAudioFormat format = sink_->format();
+    const int bytesPerFrame = std::max(1, format.bytesPerFrame());
+    const qint64 queued = (sink_->bufferSize() - sink_->bytesFree()) / bytesPerFrame;
+    const qint64 lead = format.framesForDuration(kLeadMs * 1000);
+    const qint64 frames =
+        std::min<qint64>(lead - queued, sink_->bytesFree() / bytesPerFrame);
+    if (frames <= 0)
+        return;
+    samples_.assign(static_cast<size_t>(frames), 0.0f);
+    synthesis_->render(samples_.data(), frames);
+    convert(samples_, format, bytes_);
+    written_ += stream_->write(bytes_) / bytesPerFrame;
 }
 
 double AudioOutput::playedSeconds() const {
     if (!synthesis_)
         return 0;
     if (sink_) {
-        // What was handed over, less what still waits in the device's buffer.
-        const double buffered = static_cast<double>(sink_->bufferSize() - sink_->bytesFree()) /
-                                std::max(1, sink_->format().bytesForDuration(1000000));
-        return std::max(0.0, static_cast<double>(sink_->processedUSecs()) / 1e6 - buffered);
+        // What was written, less what still waits in the device's buffer.
+        const int bytesPerFrame = std::max(1, sink_->format().bytesPerFrame());
+        const qint64 queued = (sink_->bufferSize() - sink_->bytesFree()) / bytesPerFrame;
+        return static_cast<double>(std::max<qint64>(0, written_ - queued)) /
+               synthesis_->sampleRate();
     }
     return static_cast<double>(clock_.nsecsElapsed()) / 1e9;
 }
@@ -148,8 +199,8 @@ void AudioOutput::takeDueSamples() {
                        synthesis_->position();
     if (due <= 0)
         return;
-    discarded_.resize(static_cast<size_t>(due));
-    synthesis_->render(discarded_.data(), due);
+    samples_.resize(static_cast<size_t>(due));
+    synthesis_->render(samples_.data(), due);
 }
 
 }  // namespace chant

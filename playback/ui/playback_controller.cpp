@@ -23,6 +23,8 @@ PlaybackController::PlaybackController(QObject* parent)
 
 PlaybackController::~PlaybackController() = default;
 
+void PlaybackController::prepare() { output_->prepare(); }
+
 bool PlaybackController::isSilent() const { return output_->isNull(); }
 
 bool PlaybackController::play(const Chant& chant, int chantNumber, int fromSyllable,

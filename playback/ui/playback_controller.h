@@ -26,6 +26,8 @@ public:
     bool play(const Chant& chant, int chantNumber, int fromSyllable,
               const PlaybackSettings& settings);
     void stop();
+    // Opens the audio device ahead, so that the first chant played sounds at once.
+    void prepare();
     bool isPlaying() const { return playing_; }
     // The syllable being sung (0 before the first note, and while nothing plays).
     int sungSyllable() const { return syllable_; }
