@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QDir>
 #include <QKeySequence>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QStyle>
 #include <QTimer>
@@ -107,10 +108,15 @@ void PlaybackCommands::playOrStop() {
 }
 
 void PlaybackCommands::addPlayKeyTo(QWidget* window) {
-    auto* key = new QAction(window);
+    // The key belongs to the window's frame in the frame's area, which has the keyboard
+    // when the window was brought up by a click.
+    QWidget* holder = qobject_cast<QMdiSubWindow*>(window->parentWidget())
+                          ? window->parentWidget()
+                          : window;
+    auto* key = new QAction(holder);
     key->setShortcut(QKeySequence(Qt::Key_Space));
     key->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    window->addAction(key);
+    holder->addAction(key);
     connect(key, &QAction::triggered, this, &PlaybackCommands::playOrStop);
 }
 
