@@ -28,7 +28,7 @@ using namespace chanttest;
 
 namespace {
 
-// Five syllables, seven beats: at the fastest tempo (300) 1.4 seconds.
+// Five syllables, seven beats and two breaths.
 Chant kyrie() {
     return chantWritten(QStringLiteral("Ky(f g) ri(a) |e(g f) e(e) ||lei(d)"), QStringLiteral("Ky"));
 }
@@ -67,7 +67,7 @@ private slots:
 
 void TestUiPlayback::playFollowsTheSyllables() {
     Started s({kyrie()});
-    setTempoAndSelect(s, 300, 1);
+    setTempoAndSelect(s, 150, 1);
     // What the data-entry window selects each time a syllable begins to be sung.
     QList<int> sung;
     QList<int> selected;
@@ -82,9 +82,9 @@ void TestUiPlayback::playFollowsTheSyllables() {
     press(Qt::Key_F5);
     QVERIFY(controller(s)->isPlaying());
     QTRY_VERIFY_WITH_TIMEOUT(!controller(s)->isPlaying(), 10000);
-    // Seven beats at 300 a minute and the breaths (a phrase's half beat and a verse end's
-    // beat) take 1.7 seconds, and the last release.
-    QVERIFY2(clock.elapsed() >= 1650, qPrintable(QString::number(clock.elapsed())));
+    // Seven beats at 150 a minute and the breaths (a phrase's half beat and a verse end's
+    // beat) take 3.4 seconds.
+    QVERIFY2(clock.elapsed() >= 3350, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(sung, (QList<int>{1, 2, 3, 4, 5, 0}));
     // The data-entry window followed (the signal came before its own move for the last
     // stop only).
