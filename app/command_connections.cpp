@@ -4,6 +4,7 @@
 // of the edit history; the windows that show the chants follow the document themselves.
 #include "app/interchange_menu.h"
 #include "app/main_frame.h"
+#include "app/playback_commands.h"
 #include "app/print_jobs.h"
 #include "app/startup.h"
 #include "details/ui/neume_details_dialog.h"
@@ -95,6 +96,9 @@ void Program::connectCommands() {
     noteEntry_ = new NoteEntry(document, placeNoteEntry, frame);
     QObject::connect(form, &DataEntryWindow::enterNotesRequested, form,
                      [this] { noteEntry_->enterNotes(); });
+
+    // Chant > Play, its toolbar, and Space in the display windows.
+    playback_ = new PlaybackCommands(*this);
 
     // File > Import GABC and File > Export.
     interchange_ = new InterchangeMenu(*this, form, cataloguePath);

@@ -3,9 +3,11 @@
 #include "app/object_names.h"
 #include "entry/ui/object_names.h"
 
+#include "app/playback_commands.h"
 #include "app/print_jobs.h"
 #include "app/startup.h"
 #include "entry/ui/data_entry_window.h"
+#include "playback/midi_export.h"
 #include "render/qt/pdf_document.h"
 #include "render/ui/chant_display_window.h"
 #include "render/ui/chant_output.h"
@@ -84,6 +86,20 @@ InterchangeMenu::InterchangeMenu(Program& program, DataEntryWindow* form,
               ExportFormat::VolpianoContour);
     addExport(objectname::frame::kExportCantusCsv, tr("Cantus CSV of &All Chants..."),
               ExportFormat::CantusCsv);
+    // MIDI, played as Chant > Play plays: at the toolbar's tempo and transposition.
+    for (const bool all : {true, false}) {
+        QAction* action = export_->addAction(all ? tr("MI&DI of All Chants...")
+                                                 : tr("M&IDI of the Current Chant..."));
+        action->setObjectName(QLatin1String(all ? objectname::frame::kExportMidiAll
+                                                : objectname::frame::kExportMidi));
+        connect(action, &QAction::triggered, this, [this, all] {
+            program_.document.storePendingEdits();
+            const PlaybackSettings played =
+                program_.playback() ? program_.playback()->settings() : PlaybackSettings();
+            exportMidiFile(all, program_.store, played, program_.prompter, program_.paths,
+                           settings_.lastFolder);
+        });
+    }
     export_->addSeparator();
     addExport(objectname::frame::kExportPdfNeumes, tr("&PDF of Neumes..."),
               ExportFormat::PdfNeumes);

@@ -1,6 +1,7 @@
-// File > Import GABC and File > Export (GABC, MEI, PDF, SVG, PNG) in the data-entry
-// window's File menu, carried out by the interchange commands. Exports store the pending
-// edit first and change no chant; an import is one step of the edit history.
+// File > Import GABC and File > Export (GABC, MEI, Volpiano, MIDI, PDF, SVG, PNG) in the
+// data-entry window's File menu, carried out by the interchange commands (MIDI by the
+// playback's). Exports store the pending edit first and change no chant; an import is one
+// step of the edit history.
 #pragma once
 
 #include "interchange/interchange_commands.h"

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
+#include <QToolBar>
 
 #include <algorithm>
 
@@ -224,12 +225,16 @@ void MainFrame::showToFit(QWidget* child) {
         return;
     }
     ensurePolished();
-    // The child's window with a margin, inside the area's frame, below the menu bar.
+    // The child's window with a margin, inside the area's frame, below the menu bar and
+    // the toolbars.
     constexpr int kMargin = 8;
     const int border = 2 * mdiArea_->frameWidth();
+    int bars = menuBar()->sizeHint().height();
+    for (QToolBar* bar : findChildren<QToolBar*>(Qt::FindDirectChildrenOnly))
+        if (!bar->isHidden() && (toolBarArea(bar) & (Qt::TopToolBarArea | Qt::BottomToolBarArea)))
+            bars += bar->sizeHint().height();
     const QSize wanted(window->x() + window->width() + kMargin + border,
-                       window->y() + window->height() + kMargin + border +
-                           menuBar()->sizeHint().height());
+                       window->y() + window->height() + kMargin + border + bars);
     // Room for the title bar and borders the window manager adds.
     const QRect available = screen->availableGeometry();
     if (wanted.width() > available.width() - 16 || wanted.height() > available.height() - 48) {

@@ -23,6 +23,7 @@ class InterchangeMenu;
 class DataEntryWindow;
 class NeumeDetailsDialog;
 class NoteEntry;
+class PlaybackCommands;
 class PrintJobs;
 class ProposalReview;
 class Prompter;
@@ -53,6 +54,9 @@ public:
     ProposalReview* proposalReview() const { return proposals_; }
     PrintJobs* printJobs() const { return printJobs_.get(); }
     InterchangeMenu* interchangeMenu() const { return interchange_; }
+    // Chant > Play and the playback toolbar; its controller's syllableSung tells which
+    // syllable is being sung.
+    PlaybackCommands* playback() const { return playback_; }
 
 private:
     friend std::unique_ptr<Program> startProgram(const AppPaths&, Prompter&, const QStringList&);
@@ -76,6 +80,7 @@ private:
     ProposalReview* proposals_ = nullptr;  // owned by the frame
     std::unique_ptr<PrintJobs> printJobs_;
     InterchangeMenu* interchange_ = nullptr;  // owned by the data-entry window
+    PlaybackCommands* playback_ = nullptr;    // owned by the frame
 };
 
 // The message shown when the program ends for want of a catalogue.

@@ -4,7 +4,7 @@
 #
 #   model -> syntax -> catalogue -> files -> properties -> render, facsimile
 #         -> entry, details, noteentry, staff
-#         -> interchange, analysis, recovery, alignment -> typing, proposals
+#         -> interchange, analysis, recovery, alignment, playback -> typing, proposals
 #         -> the windows (*/ui) -> app, tools
 #
 # A folder may include its own headers; render/qt belongs to render. The windows of one
@@ -24,7 +24,7 @@ level_of() {
     properties) level=4 ;;
     render | facsimile) level=5 ;;
     entry | details | noteentry | staff) level=6 ;;
-    interchange | analysis | recovery | alignment) level=7 ;;
+    interchange | analysis | recovery | alignment | playback) level=7 ;;
     typing | proposals) level=8 ;;
     app | tools) level=10 ;;
     *) level="" ;;

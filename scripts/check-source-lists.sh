@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 folders=(model syntax catalogue files render facsimile entry details noteentry interchange analysis
-         recovery typing app tools tests bench fuzz)
+         recovery playback typing app tools tests bench fuzz)
 failures=0
 while IFS= read -r file; do
   # The nearest CMakeLists.txt at or above the file's folder, and the file's name from there.

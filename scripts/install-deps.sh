@@ -5,6 +5,8 @@ packages=(build-essential cmake pkg-config qt6-base-dev libxkbcommon-dev qt6-ima
           fonts-liberation2 fonts-dejavu-core)
 # libpng: large PNG pages of a facsimile are read a row at a time, scaled as they come.
 packages+=(libpng-dev)
+# Playback: the audio output (Qt Multimedia).
+packages+=(qt6-multimedia-dev)
 # The translations: lupdate and lrelease (LinguistTools), and Qt's own German texts, which
 # the program loads beside its own and the German window test expects.
 packages+=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)

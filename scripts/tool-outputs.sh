@@ -94,4 +94,8 @@ for c in alleluia_dies_sanctificatus offertorium_tui_sunt_caeli; do
   run "$c-import-gabc" import "../../in/$c.gabc" out.cht
   run "$c-cantus-csv" export "../../runs/$(printf '%03d' "$count")-$c-import-gabc/out.cht" --cantus-csv out.csv
 done
+for c in "${charts[@]}"; do
+  run "$c-midi" export "../../in/$c.cht" --midi out.mid
+  run "$c-midi-chant1" export "../../in/$c.cht" --midi out.mid --chant 1
+done
 echo "$count runs in $out/runs"

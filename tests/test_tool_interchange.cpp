@@ -196,7 +196,7 @@ void TestToolInterchange::failures_data() {
         << QStringList{"export", kSample, "--gabc", "x.gabc"} << 2 << "needs --chant N";
     QTest::newRow("gabc and mei at once")
         << QStringList{"export", kSample, "--gabc", "x.gabc", "--mei", "x.mei", "--chant", "1"}
-        << 2 << "one of --gabc, --mei, --volpiano and --cantus-csv";
+        << 2 << "one of --gabc, --mei, --volpiano, --cantus-csv and --midi";
     QTest::newRow("no such chant")
         << QStringList{"export", kSample, "--mei", "x.mei", "--chant", "9"} << 2
         << "there is no chant 9";

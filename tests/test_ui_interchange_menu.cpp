@@ -85,6 +85,7 @@ private slots:
     void failedWriteKeepsTheFile_data();
     void failedWriteKeepsTheFile();
     void nothingToExport();
+    void midiOfTheCurrentChant();
     void cancelledDialogWritesNothing();
     void importGabcIsOneStep();
     void scoreThatCannotBeRead();
@@ -108,7 +109,7 @@ void TestUiInterchangeMenu::menuItems() {
         if (!a->isSeparator())
             exports.append(a->text());
     }
-    QCOMPARE(exports.size(), 12);
+    QCOMPARE(exports.size(), 14);
     QVERIFY(exports.contains(QStringLiteral("Cantus CSV of &All Chants...")));
 }
 
@@ -470,6 +471,25 @@ void TestUiInterchangeMenu::volpianoOfAllChants() {
     QCOMPARE(s.prompter.lists.first().messages.size(), size_t(1));
     QCOMPARE(s.prompter.lists.first().messages[0].text,
              QStringLiteral("1 syllable without a lettered note written as 6------6"));
+}
+
+// File > Export > MIDI of the Current Chant: a Standard MIDI File of the chant's lettered
+// notes, at the playback toolbar's tempo.
+void TestUiInterchangeMenu::midiOfTheCurrentChant() {
+    Started s;
+    showChant(s);
+    const QString out = s.path(QStringLiteral("chants/ky.mid"));
+    s.prompter.savePaths.enqueue(out);
+    QVERIFY(chooseFromMenuBar(s, {Qt::Key_F, Qt::Key_E, Qt::Key_I}));
+    QTRY_VERIFY(QFileInfo::exists(out));
+    const QByteArray midi = fileBytes(out);
+    // Format 1, two tracks (the tempo's and the chant's), 480 ticks a beat.
+    QCOMPARE(midi.left(14), QByteArray("MThd\0\0\0\x06\0\x01\0\x02\x01\xE0", 14));
+    QVERIFY(midi.contains(QByteArray("Chant Ky")));
+    QCOMPARE(s.prompter.saveDialogs.last().title, QStringLiteral("Export MIDI"));
+    QCOMPARE(s.prompter.saveDialogs.last().fileName, s.paths.documentsPath + QStringLiteral("/Ky.mid"));
+    // The clivis and virga are lettered: nothing to warn of.
+    QVERIFY(s.prompter.lists.isEmpty());
 }
 
 }  // namespace test_ui_interchange_menu

@@ -2,10 +2,12 @@
 // chant-tool export FILE.cht --mei OUT.mei [--chant N]
 // chant-tool export FILE.cht --volpiano OUT [--chant N] [--contour]
 // chant-tool export FILE.cht --cantus-csv OUT.csv [--chant N]
+// chant-tool export FILE.cht --midi OUT.mid [--chant N]
 // writes one chant as a GABC score with NABC (for Gregorio), or the whole collection (or
-// one chant) as MEI 5, or as Volpiano lines (with --contour: the notes' directions), or as
-// rows of the Cantus Database's columns (interchange/cantus_csv_writer.h). Warnings go to
-// standard error as "OUT: warning: ..."; OUT is written
+// one chant) as MEI 5, as Volpiano lines (with --contour: the notes' directions), as rows
+// of the Cantus Database's columns (interchange/cantus_csv_writer.h), or as a Standard
+// MIDI File (a track a chant, at the program's default tempo). Warnings go to standard
+// error as "OUT: warning: ..."; OUT is written
 // all or nothing, untouched when anything fails.
 #include "tools/read_collection.h"
 #include "tools/tool_command.h"
@@ -17,6 +19,7 @@
 #include "interchange/mei_writer.h"
 #include "interchange/nabc_table.h"
 #include "interchange/volpiano_writer.h"
+#include "playback/midi_file.h"
 
 #include <QFileInfo>
 
@@ -29,6 +32,7 @@ struct ExportOptions {
     QString mei;
     QString volpiano;
     QString cantusCsv;
+    QString midi;
     bool contour = false;
     int chant = 0;
 };
@@ -43,18 +47,20 @@ bool parseOptions(const ToolInvocation& call, ExportOptions& o) {
         } else if (arg == QLatin1String("--contour")) {
             o.contour = true;
         } else if (arg == QLatin1String("--gabc") || arg == QLatin1String("--mei") ||
-                   arg == QLatin1String("--volpiano") || arg == QLatin1String("--cantus-csv")) {
+                   arg == QLatin1String("--volpiano") || arg == QLatin1String("--cantus-csv") ||
+                   arg == QLatin1String("--midi")) {
             if (!o.gabc.isEmpty() || !o.mei.isEmpty() || !o.volpiano.isEmpty() ||
-                !o.cantusCsv.isEmpty()) {
+                !o.cantusCsv.isEmpty() || !o.midi.isEmpty()) {
                 call.usageError(QStringLiteral(
-                    "export takes one of --gabc, --mei, --volpiano and --cantus-csv"));
+                    "export takes one of --gabc, --mei, --volpiano, --cantus-csv and --midi"));
                 return false;
             }
             if (!takeOptionValue(call, i,
                                  arg == QLatin1String("--gabc")       ? o.gabc
                                  : arg == QLatin1String("--mei")      ? o.mei
                                  : arg == QLatin1String("--volpiano") ? o.volpiano
-                                                                      : o.cantusCsv))
+                                  : arg == QLatin1String("--cantus-csv") ? o.cantusCsv
+                                                                       : o.midi))
                 return false;
         } else if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
             call.usageError(QStringLiteral("unknown option \"%1\"").arg(arg));
@@ -67,9 +73,9 @@ bool parseOptions(const ToolInvocation& call, ExportOptions& o) {
         }
     }
     if (o.file.isEmpty() || (o.gabc.isEmpty() && o.mei.isEmpty() && o.volpiano.isEmpty() &&
-                             o.cantusCsv.isEmpty())) {
+                             o.cantusCsv.isEmpty() && o.midi.isEmpty())) {
         call.usageError(QStringLiteral("export needs FILE.cht and --gabc OUT.gabc, --mei OUT.mei, "
-                                       "--volpiano OUT or --cantus-csv OUT.csv"));
+                                       "--volpiano OUT, --cantus-csv OUT.csv or --midi OUT.mid"));
         return false;
     }
     if (o.contour && o.volpiano.isEmpty()) {
@@ -135,6 +141,22 @@ int runExport(ToolInvocation& call) {
         return call.saveBytes(o.volpiano, lines.text);
     }
 
+    if (!o.midi.isEmpty()) {
+        std::vector<MidiChant> list;
+        QString title;
+        if (o.chant > 0) {
+            list.push_back({o.chant, &store.chant(o.chant)});
+            title = store.chant(o.chant).fullName;
+        } else {
+            for (int c = 1; c <= store.chantCount(); ++c)
+                list.push_back({c, &store.chant(c)});
+            title = QFileInfo(o.file).completeBaseName();
+        }
+        const MidiExport midi = exportMidi(list, title, PlaybackSettings());
+        printWarnings(call, o.midi, midi.warnings);
+        return call.saveBytes(o.midi, midi.bytes);
+    }
+
     std::vector<MeiChant> chants;
     QString title;
     if (o.chant > 0) {
@@ -160,10 +182,11 @@ int runExport(ToolInvocation& call) {
 const ToolRegistrar exportCommand{
     {"export", "export FILE.cht (--gabc OUT.gabc --chant N | --mei OUT.mei [--chant N] |\n"
                "                 --volpiano OUT [--chant N] [--contour] |\n"
-               "                 --cantus-csv OUT.csv [--chant N])",
+               "                 --cantus-csv OUT.csv [--chant N] | --midi OUT.mid [--chant N])",
      "writes a chant as a GABC score with NABC neumes, the chants as MEI 5 (neumes),\n"
      "as Volpiano, one line a chant (--contour: each syllable's note directions n, u, d, s),\n"
-     "or as a CSV file of the Cantus Database's columns, one row a chant",
+     "as a CSV file of the Cantus Database's columns, one row a chant, or as a Standard\n"
+     "MIDI File, a track a chant",
      runExport, ToolApplication::Core}};
 
 }  // namespace

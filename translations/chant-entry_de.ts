@@ -1884,6 +1884,12 @@ Die Gesänge werden ohne sie geöffnet; beim Speichern wird die Datei ersetzt.</
     <message>
         <source>Cantus CSV of &amp;All Chants...</source>
         <translation>Cantus-CSV &amp;aller Gesänge...</translation>
+        <source>MI&amp;DI of All Chants...</source>
+        <translation>MI&amp;DI aller Gesänge...</translation>
+    </message>
+    <message>
+        <source>M&amp;IDI of the Current Chant...</source>
+        <translation>M&amp;IDI des aktuellen Gesangs...</translation>
     </message>
 </context>
 <context>
@@ -2357,6 +2363,36 @@ Die Gesänge werden ohne sie geöffnet; beim Speichern wird die Datei ersetzt.</
     </message>
 </context>
 <context>
+    <name>chant::Midi</name>
+    <message>
+        <source>chant %1 (%2): 1 note without a letter is a rest</source>
+        <translation>Gesang %1 (%2): 1 Note ohne Tonbuchstaben ist eine Pause</translation>
+    </message>
+    <message>
+        <source>chant %1 (%2): %3 notes without a letter are rests</source>
+        <translation>Gesang %1 (%2): %3 Noten ohne Tonbuchstaben sind Pausen</translation>
+    </message>
+</context>
+<context>
+    <name>chant::MidiExport</name>
+    <message>
+        <source>No chant to export</source>
+        <translation>Kein Gesang zum Exportieren</translation>
+    </message>
+    <message>
+        <source>Export MIDI</source>
+        <translation>MIDI exportieren</translation>
+    </message>
+    <message>
+        <source>MIDI files (*.mid *.midi);;Any files (*)</source>
+        <translation>MIDI-Dateien (*.mid *.midi);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1 was written; it could not hold everything:</source>
+        <translation>%1 wurde geschrieben; es konnte nicht alles aufnehmen:</translation>
+    </message>
+</context>
+<context>
     <name>chant::NabcDescriptor</name>
     <message>
         <source>the end</source>
@@ -2752,6 +2788,68 @@ Die Gesänge werden ohne sie geöffnet; beim Speichern wird die Datei ersetzt.</
     <message>
         <source>long</source>
         <translation>lang</translation>
+    </message>
+</context>
+<context>
+    <name>chant::PlaybackCommands</name>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Abspielen</translation>
+    </message>
+    <message>
+        <source>Play the chant from the selected syllable (F5)</source>
+        <translation>Den Gesang ab der gewählten Silbe abspielen (F5)</translation>
+    </message>
+    <message>
+        <source>St&amp;op</source>
+        <translation>Sto&amp;ppen</translation>
+    </message>
+    <message>
+        <source>Stop playing (Esc)</source>
+        <translation>Das Abspielen anhalten (Esc)</translation>
+    </message>
+    <message>
+        <source>No chant to play</source>
+        <translation>Kein Gesang zum Abspielen</translation>
+    </message>
+</context>
+<context>
+    <name>chant::PlaybackToolBar</name>
+    <message>
+        <source>Playback</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Tempo:</source>
+        <translation>Tempo:</translation>
+    </message>
+    <message>
+        <source> a minute</source>
+        <translation> pro Minute</translation>
+    </message>
+    <message>
+        <source>Normal notes (beats) a minute</source>
+        <translation>Normale Noten (Schläge) pro Minute</translation>
+    </message>
+    <message>
+        <source>Transpose:</source>
+        <translation>Transponieren:</translation>
+    </message>
+    <message>
+        <source> semitones</source>
+        <translation> Halbtöne</translation>
+    </message>
+    <message>
+        <source>Semitones up or down from the letters&apos; pitches (a = 220 Hz)</source>
+        <translation>Halbtöne auf- oder abwärts von den Tonhöhen der Buchstaben (a = 220 Hz)</translation>
+    </message>
+    <message>
+        <source>B flat</source>
+        <translation>B statt H</translation>
+    </message>
+    <message>
+        <source>Sing every b and i of the chant as B flat</source>
+        <translation>Jedes b und i des Gesangs als B (statt H) singen</translation>
     </message>
 </context>
 <context>

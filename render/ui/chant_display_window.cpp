@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 #include <QScrollArea>
 
 namespace chant {
@@ -25,7 +26,31 @@ protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
         window_.surface().paintPicture(painter, event->rect());
+        // The syllable being sung, over the picture.
+        if (const QRectF mark = markPixels(); !mark.isEmpty()) {
+            const QColor highlight = palette().color(QPalette::Highlight);
+            QColor fill = highlight;
+            fill.setAlpha(50);
+            painter.setPen(QPen(highlight, 2));
+            painter.setBrush(fill);
+            painter.drawRoundedRect(mark, 4, 4);
+        }
     }
+
+public:
+    // The sung syllable's mark in the picture's pixels, with a little room around it.
+    QRectF markPixels() const {
+        const QRectF twips = window_.sungSyllableMark();
+        if (twips.isEmpty())
+            return QRectF();
+        const CanvasSurface& s = window_.surface();
+        return QRectF(QPointF(s.toPixelsX(float(twips.left())), s.toPixelsY(float(twips.top()))),
+                      QPointF(s.toPixelsX(float(twips.right())),
+                              s.toPixelsY(float(twips.bottom()))))
+            .adjusted(-3, -3, 3, 3);
+    }
+
+protected:
     void mousePressEvent(QMouseEvent* event) override {
         const QPointF at = twipsOf(event);
         window_.pressAtTwips(static_cast<float>(at.x()), static_cast<float>(at.y()));
@@ -100,6 +125,19 @@ void ChantDisplayWindow::fitPicture() {
 }
 
 void ChantDisplayWindow::pictureChanged() { picture_->update(); }
+
+void ChantDisplayWindow::markSungSyllable(const QRectF& twipsBox) {
+    if (twipsBox == sungMark_)
+        return;
+    const QRect before = picture_->markPixels().toAlignedRect();
+    sungMark_ = twipsBox;
+    const QRect after = picture_->markPixels().toAlignedRect();
+    picture_->update(before.adjusted(-2, -2, 2, 2));
+    picture_->update(after.adjusted(-2, -2, 2, 2));
+    if (!after.isEmpty())
+        scroll_->ensureVisible(after.center().x(), after.center().y(), after.width() / 2 + 20,
+                               after.height() / 2 + 40);
+}
 
 void ChantDisplayWindow::pressAtTwips(float x, float y) {
     if (table_)

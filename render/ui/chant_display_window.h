@@ -53,6 +53,11 @@ public:
     // Draws the marks of every selected neume of the table (after a new drawing).
     void drawSelectionMarks();
 
+    // Marks the place of the syllable being sung (a box in twips; an empty one: none)
+    // over the picture, scrolled into view.
+    void markSungSyllable(const QRectF& twipsBox);
+    QRectF sungSyllableMark() const { return sungMark_; }
+
     // The picture shown while the mouse rests on a drawn neume (the neume display only):
     // `tip` gives it for the neume's position in the table; a null image shows none.
     void setNeumeTip(std::function<QImage(int position)> tip) { neumeTip_ = std::move(tip); }
@@ -78,6 +83,7 @@ private:
     Picture* picture_ = nullptr;
     std::function<QImage(int position)> neumeTip_;
     QLabel* tipLabel_ = nullptr;
+    QRectF sungMark_;  // twips
 };
 
 }  // namespace chant

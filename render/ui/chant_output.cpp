@@ -70,10 +70,29 @@ bool ChantOutput::display(ChantDisplayWindow::Kind kind) {
 void ChantOutput::draw(ChantDisplayWindow::Kind kind, const Chant& chant) {
     ChantDisplayWindow* window = ensureWindow(kind);
     window->surface().setUnmergedFaces({catalogue_.glyphFontName});
-    displayChant(window->surface(), catalogue_, chant, kind == ChantDisplayWindow::Kind::Notes,
-                 &tableOf(kind));
+    const ChantLayout layout = displayChant(window->surface(), catalogue_, chant,
+                                            kind == ChantDisplayWindow::Kind::Notes,
+                                            &tableOf(kind));
+    window->markSungSyllable(QRectF());
     window->pictureChanged();
-    shownOf(kind).chant = chant;
+    Shown& shown = shownOf(kind);
+    shown.chant = chant;
+    shown.syllableBoxes.clear();
+    for (const LaidSyllable& s : layout.syllables)
+        shown.syllableBoxes.push_back(s.box);
+}
+
+void ChantOutput::showSungSyllable(int chant, int syllable) {
+    if (!store_.hasChant(chant))
+        return;
+    const ChantKey& key = store_.chant(chant).key;
+    for (Shown* shown : {&neumes_, &notes_}) {
+        if (!shown->window || !shown->chant.key.sameAs(key))
+            continue;
+        const bool known = syllable >= 1 && syllable <= int(shown->syllableBoxes.size());
+        shown->window->markSungSyllable(known ? shown->syllableBoxes[size_t(syllable - 1)]
+                                              : QRectF());
+    }
 }
 
 void ChantOutput::followStore() {
@@ -171,6 +190,7 @@ ChantDisplayWindow* ChantOutput::ensureWindow(ChantDisplayWindow::Kind kind) {
             }
             return QImage();
         });
+    emit windowOpened(window);
     const QPointer<QMdiSubWindow> placed = child;
     connect(window, &ChantDisplayWindow::showRequested, window, [this, window, placed] {
         window->show();

@@ -64,6 +64,10 @@ public:
     // closed when its chant is gone.
     void followStore();
 
+    // Marks syllable `syllable` of chant `chant` as the one being sung in each open display
+    // window that shows that chant, scrolled into view; 0 takes the marks away.
+    void showSungSyllable(int chant, int syllable);
+
     // The neumes last laid out on the neume display, and their selection (Copy neumes).
     DisplayedNeumeTable& table() { return neumeTable_; }
     const DisplayedNeumeTable& table() const { return neumeTable_; }
@@ -73,12 +77,17 @@ public:
     ChantDisplayWindow* neumeWindow() const { return neumes_.window; }
     ChantDisplayWindow* notesWindow() const { return notes_.window; }
 
+signals:
+    // A display window was made (the first display, or the first after it was closed).
+    void windowOpened(ChantDisplayWindow* window);
+
 private:
     // A display window and the chant it shows, as it was drawn.
     struct Shown {
         QPointer<ChantDisplayWindow> window;
         QPointer<QMdiSubWindow> child;
         Chant chant;
+        std::vector<QRectF> syllableBoxes;  // twips, syllable 1 first
     };
 
     bool display(ChantDisplayWindow::Kind kind);

@@ -1,5 +1,6 @@
-// Keeps the offscreen platform's notices about window features it lacks out of the test
-// output; every other message goes through as usual.
+// Keeps the offscreen platform's notices about window features it lacks, and Qt
+// Multimedia's about a missing sound server, out of the test output; every other message
+// goes through as usual.
 #pragma once
 
 namespace chanttest {
