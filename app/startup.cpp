@@ -1,26 +1,29 @@
 #include "app/startup.h"
 
 #include "app/analysis_windows.h"
-#include "app/staff_windows.h"
 #include "app/chant_properties_menu.h"
 #include "app/facsimile_windows.h"
 #include "app/interface_language.h"
 #include "app/main_frame.h"
 #include "app/object_names.h"
-#include "entry/show_place.h"
-#include "entry/ui/object_names.h"
-#include "proposals/ui/proposal_review.h"
-#include "proposals/ui/proposal_review_window.h"
-#include "details/ui/neume_details_dialog.h"
-#include "noteentry/ui/note_entry.h"
-#include "noteentry/ui/note_entry_window.h"
-#include "render/ui/chant_output.h"
+#include "app/playback_commands.h"
 #include "app/print_jobs.h"
 #include "app/recovery_session.h"
+#include "app/staff_windows.h"
 #include "catalogue/catalogue_loader.h"
 #include "catalogue/font_registry.h"
+#include "details/ui/neume_details_dialog.h"
+#include "entry/show_place.h"
 #include "entry/ui/data_entry_window.h"
+#include "entry/ui/object_names.h"
 #include "model/prompter.h"
+#include "noteentry/ui/note_entry.h"
+#include "noteentry/ui/note_entry_window.h"
+#include "proposals/ui/proposal_review.h"
+#include "proposals/ui/proposal_review_window.h"
+#include "render/ui/chant_output.h"
+#include "staff/ui/staff_display.h"
+#include "staff/ui/staff_window.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -69,6 +72,12 @@ void Program::buildWindows() {
     analysis_ = new AnalysisWindows(document, paths, frame_.get(), dataEntry_);
     facsimile_ = new FacsimileWindows(document, frame_.get(), dataEntry_);
     staff_ = new StaffWindows(*this, frame_.get(), dataEntry_);
+    // Space plays and stops in the staff window as in the other displays.
+    if (playback_)
+        QObject::connect(staff_->display(), &StaffDisplay::windowOpened, playback_,
+                         [playback = playback_](StaffWindow* window) {
+                             playback->addPlayKeyTo(window);
+                         });
     addProposals();
     new ChantPropertiesMenu(document, dataEntry_);
     output_->setNeumeTip([facsimile = facsimile_](const Chant& chant, int syllable, int neume) {

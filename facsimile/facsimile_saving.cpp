@@ -46,17 +46,21 @@ bool writeChantsAndFacsimile(FileSaver& chantSaver, const std::vector<Chant>& ch
     if (!beyond.isEmpty())
         return failed(QStringLiteral("%1: %2").arg(facsimilePath, beyond));
     // A facsimile file the reader cannot take still holds someone's zones: it goes aside,
-    // never away.
+    // never away, once everything else is written (a save that fails leaves it in place).
     const QFileInfo present(facsimilePath);
-    if (present.exists() && !present.isSymLink() && present.isFile() &&
-        !isReadableFacsimileFile(facsimilePath, nullptr)) {
+    const bool unreadableOld = present.exists() && !present.isSymLink() && present.isFile() &&
+                               !isReadableFacsimileFile(facsimilePath, nullptr);
+    const auto putOldAside = [&] {
+        if (!unreadableOld)
+            return true;
         const QString aside = keepAside(facsimilePath);
         if (aside.isEmpty())
             return failed(QStringLiteral("%1: cannot be read, and cannot be renamed to keep it")
                               .arg(facsimilePath));
         if (keptAside)
             *keptAside = aside;
-    }
+        return true;
+    };
     // The files beside the chant file: written with it when the chants have what they
     // hold, removed once it is written when they have not (an old one would give the
     // chants what they no longer have when they are read again).
@@ -80,7 +84,7 @@ bool writeChantsAndFacsimile(FileSaver& chantSaver, const std::vector<Chant>& ch
     if (!companions[0].wanted && !companions[1].wanted) {
         if (!writeChantFile(chantSaver, chants, catalogue))
             return failed(chantSaver.errorString());
-        return removeUnwanted();
+        return putOldAside() && removeUnwanted();
     }
     const auto discardCompanions = [&] {
         for (Companion& c : companions) {
@@ -105,6 +109,11 @@ bool writeChantsAndFacsimile(FileSaver& chantSaver, const std::vector<Chant>& ch
         !chantSaver.prepare()) {
         discardCompanions();
         return failed(chantSaver.errorString());
+    }
+    if (!putOldAside()) {
+        chantSaver.discard();
+        discardCompanions();
+        return false;
     }
     // Every file is on the disk; only their renames are left, each of which replaces a
     // file whole.

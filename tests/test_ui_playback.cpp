@@ -11,6 +11,9 @@
 #include "playback_fixtures.h"
 #include "program_fixture.h"
 #include "render/ui/chant_output.h"
+#include "app/staff_windows.h"
+#include "staff/ui/staff_display.h"
+#include "staff/ui/staff_window.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -61,6 +64,7 @@ private slots:
     void playFollowsTheSyllables();
     void escapeStops();
     void spaceInTheDisplay();
+    void spaceOnTheStaff();
     void settingsRemembered();
     void nothingToPlay();
 };
@@ -136,6 +140,22 @@ void TestUiPlayback::spaceInTheDisplay() {
     press(Qt::Key_Space);
     QVERIFY(!controller(s)->isPlaying());
     QVERIFY(display->sungSyllableMark().isEmpty());
+}
+
+void TestUiPlayback::spaceOnTheStaff() {
+    Started s({kyrie()});
+    setTempoAndSelect(s, 120, 1);
+    QVERIFY(chooseWithMouse(s.frame(), QStringLiteral("Chant"), QStringLiteral("Display Staff")));
+    StaffWindow* staff = nullptr;
+    QTRY_VERIFY((staff = s.program->staffWindows()->display()->window()) && staff->isVisible());
+    // A click beside the notes gives the staff the keyboard and selects nothing.
+    QTest::mouseClick(staff->picture(), Qt::LeftButton, {}, QPoint(2, 2));
+    QTRY_VERIFY(staff->isAncestorOf(QApplication::focusWidget()));
+    press(Qt::Key_Space);
+    QVERIFY(controller(s)->isPlaying());
+    QTRY_COMPARE_WITH_TIMEOUT(controller(s)->sungSyllable(), 2, 3000);
+    press(Qt::Key_Space);
+    QVERIFY(!controller(s)->isPlaying());
 }
 
 void TestUiPlayback::settingsRemembered() {

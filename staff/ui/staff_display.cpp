@@ -88,6 +88,7 @@ StaffWindow* StaffDisplay::ensureWindow() {
     connect(window, &StaffWindow::noteChosen, this, &StaffDisplay::noteChosen);
     window_ = window;
     child_ = placeWindow_ ? placeWindow_(window) : nullptr;
+    emit windowOpened(window);
     return window;
 }
 

@@ -41,6 +41,8 @@ signals:
     // A note of the staff was clicked: select it in the data-entry window (`forward`: a
     // double click, which brings that window forward).
     void noteChosen(int chant, int syllable, int neume, int note, bool forward);
+    // A staff window was made (the first Display Staff, or the first after it was closed).
+    void windowOpened(StaffWindow* window);
 
 private:
     void follow();
