@@ -381,6 +381,10 @@
         <source>Accept proposed letters</source>
         <translation>Vorgeschlagene Tonbuchstaben übernehmen</translation>
     </message>
+    <message>
+        <source>Chant properties</source>
+        <translation>Eigenschaften des Gesangs</translation>
+    </message>
 </context>
 <context>
     <name>chant::AcceptProposals</name>
@@ -390,9 +394,7 @@
     </message>
     <message>
         <source>No proposed letters to accept</source>
-        <translation>Keine vorgeschlagenen Tonbuchstaben zu übernehmen</translation>
-        <source>Chant properties</source>
-        <translation>Eigenschaften des Gesangs</translation>
+        <translation>Keine vorgeschlagenen Tonbuchstaben anzunehmen</translation>
     </message>
 </context>
 <context>
@@ -836,7 +838,7 @@
     </message>
     <message>
         <source>A neume has one &apos;:&apos; before its letters; a second neume needs a space before it</source>
-        <translation>Eine Neume hat ein ':' vor ihren Buchstaben; vor einer zweiten Neume steht ein Leerzeichen</translation>
+        <translation>Eine Neume hat ein &apos;:&apos; vor ihren Buchstaben; vor einer zweiten Neume steht ein Leerzeichen</translation>
     </message>
 </context>
 <context>
@@ -1308,16 +1310,18 @@ The chants are opened without it; saving them keeps it beside them under another
 Die Gesänge werden ohne es geöffnet; beim Speichern bleibt es unter anderem Namen neben ihnen erhalten.</translation>
     </message>
     <message>
-        <source>The facsimile file beside the chants could not be read, so it was not replaced: it is kept as
-%1</source>
-        <translation>Die Faksimiledatei neben den Gesängen konnte nicht gelesen werden und wurde darum nicht ersetzt: sie bleibt erhalten als
-%1</translation>
         <source>The chants&apos; properties could not be read.
 %1
 The chants are opened without them; saving them replaces the file.</source>
         <translation>Die Eigenschaften der Gesänge konnten nicht gelesen werden.
 %1
 Die Gesänge werden ohne sie geöffnet; beim Speichern wird die Datei ersetzt.</translation>
+    </message>
+    <message>
+        <source>The facsimile file beside the chants could not be read, so it was not replaced: it is kept as
+%1</source>
+        <translation>Die Faksimiledatei neben den Gesängen konnte nicht gelesen werden und wurde darum nicht ersetzt: sie bleibt erhalten als
+%1</translation>
     </message>
 </context>
 <context>
@@ -1618,8 +1622,6 @@ Die Gesänge werden ohne sie geöffnet; beim Speichern wird die Datei ersetzt.</
         <translation>der Kopf hat mehr als %1 weitere Felder: die übrigen werden ausgelassen</translation>
     </message>
     <message>
-        <source>the value of header field &quot;%1&quot; is longer than %2 characters: it is left out</source>
-        <translation>der Wert des Kopffelds „%1“ ist länger als %2 Zeichen: er wird ausgelassen</translation>
         <source>the score holds no syllable: the chant is empty</source>
         <translation>die Partitur enthält keine Silbe: der Gesang ist leer</translation>
     </message>
@@ -1642,6 +1644,10 @@ Die Gesänge werden ohne sie geöffnet; beim Speichern wird die Datei ersetzt.</
     <message>
         <source> (in syllables %1; the first %2): %3</source>
         <translation> (in den Silben %1; die erste %2): %3</translation>
+    </message>
+    <message>
+        <source>the value of header field &quot;%1&quot; is longer than %2 characters: it is left out</source>
+        <translation>der Wert des Kopffelds „%1“ ist länger als %2 Zeichen: er wird ausgelassen</translation>
     </message>
 </context>
 <context>
@@ -1882,14 +1888,16 @@ Die Gesänge werden ohne sie geöffnet; beim Speichern wird die Datei ersetzt.</
         <translation>PNG der Not&amp;en...</translation>
     </message>
     <message>
-        <source>Cantus CSV of &amp;All Chants...</source>
-        <translation>Cantus-CSV &amp;aller Gesänge...</translation>
         <source>MI&amp;DI of All Chants...</source>
         <translation>MI&amp;DI aller Gesänge...</translation>
     </message>
     <message>
         <source>M&amp;IDI of the Current Chant...</source>
         <translation>M&amp;IDI des aktuellen Gesangs...</translation>
+    </message>
+    <message>
+        <source>Cantus CSV of &amp;All Chants...</source>
+        <translation>Cantus-CSV &amp;aller Gesänge...</translation>
     </message>
 </context>
 <context>
@@ -2871,6 +2879,116 @@ Die Gesänge werden ohne sie geöffnet; beim Speichern wird die Datei ersetzt.</
     </message>
 </context>
 <context>
+    <name>chant::PropertiesFile</name>
+    <message>
+        <source>expected KEY &quot;VALUE&quot;, found more after the value</source>
+        <translation>erwartet SCHLÜSSEL „WERT“, nach dem Wert folgt noch mehr</translation>
+    </message>
+    <message>
+        <source>&quot;\%1&quot; is no escape (expected \&quot; \\ \n \r or \t)</source>
+        <translation>„\%1“ ist keine Escape-Folge (erwartet \&quot; \\ \n \r oder \t)</translation>
+    </message>
+    <message>
+        <source>a text in quotes does not end</source>
+        <translation>ein Text in Anführungszeichen endet nicht</translation>
+    </message>
+    <message>
+        <source>is not UTF-8 text</source>
+        <translation>ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 characters</source>
+        <translation>die Zeile ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>expected &quot;%1&quot;, found &quot;%2&quot;</source>
+        <translation>erwartet „%1“, gefunden „%2“</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>ist leer</translation>
+    </message>
+    <message>
+        <source>expected &quot;chant NUMBER&quot; with a number from 1 to %1</source>
+        <translation>erwartet „chant NUMMER“ mit einer Nummer von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>chant %1 was given before</source>
+        <translation>Gesang %1 wurde schon zuvor angegeben</translation>
+    </message>
+    <message>
+        <source>the chant file has no chant %1: its properties are left out</source>
+        <translation>die Gesangsdatei hat keinen Gesang %1: seine Eigenschaften werden ausgelassen</translation>
+    </message>
+    <message>
+        <source>expected &quot;chant NUMBER&quot; before &quot;%1&quot;</source>
+        <translation>erwartet „chant NUMMER“ vor „%1“</translation>
+    </message>
+    <message>
+        <source>expected a field (siglum, folio, ..., notes) or &quot;pair&quot;, found &quot;%1&quot;</source>
+        <translation>erwartet ein Feld (siglum, folio, ..., notes) oder „pair“, gefunden „%1“</translation>
+    </message>
+    <message>
+        <source>expected pair &quot;KEY&quot; &quot;VALUE&quot;</source>
+        <translation>erwartet pair „SCHLÜSSEL“ „WERT“</translation>
+    </message>
+    <message>
+        <source>expected %1 &quot;VALUE&quot;</source>
+        <translation>erwartet %1 „WERT“</translation>
+    </message>
+    <message>
+        <source>the key of a pair is empty</source>
+        <translation>der Schlüssel eines Paars ist leer</translation>
+    </message>
+    <message>
+        <source>the key is longer than %1 characters</source>
+        <translation>der Schlüssel ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>the value is empty</source>
+        <translation>der Wert ist leer</translation>
+    </message>
+    <message>
+        <source>the value is longer than %1 characters</source>
+        <translation>der Wert ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>a chant has more than %1 entries</source>
+        <translation>ein Gesang hat mehr als %1 Einträge</translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; was given before</source>
+        <translation>das Feld „%1“ wurde schon zuvor angegeben</translation>
+    </message>
+</context>
+<context>
+    <name>chant::PropertyFilterBar</name>
+    <message>
+        <source>&amp;Genre:</source>
+        <translation>&amp;Gattung:</translation>
+    </message>
+    <message>
+        <source>Any genre</source>
+        <translation>Jede Gattung</translation>
+    </message>
+    <message>
+        <source>Mo&amp;de:</source>
+        <translation>Mo&amp;dus:</translation>
+    </message>
+    <message>
+        <source>Any mode</source>
+        <translation>Jeder Modus</translation>
+    </message>
+    <message>
+        <source>F&amp;east:</source>
+        <translation>F&amp;est:</translation>
+    </message>
+    <message>
+        <source>Any feast</source>
+        <translation>Jedes Fest</translation>
+    </message>
+</context>
+<context>
     <name>chant::ProposalReview</name>
     <message>
         <source>No chant to propose letters for</source>
@@ -3010,116 +3128,6 @@ Die Gesänge werden ohne sie geöffnet; beim Speichern wird die Datei ersetzt.</
     <message>
         <source>The chant of these proposals is no longer loaded.</source>
         <translation>Der Gesang dieser Vorschläge ist nicht mehr geladen.</translation>
-    </message>
-</context>
-<context>
-    <name>chant::PropertiesFile</name>
-    <message>
-        <source>expected KEY &quot;VALUE&quot;, found more after the value</source>
-        <translation>erwartet SCHLÜSSEL „WERT“, nach dem Wert folgt noch mehr</translation>
-    </message>
-    <message>
-        <source>&quot;\%1&quot; is no escape (expected \&quot; \\ \n \r or \t)</source>
-        <translation>„\%1“ ist keine Escape-Folge (erwartet \&quot; \\ \n \r oder \t)</translation>
-    </message>
-    <message>
-        <source>a text in quotes does not end</source>
-        <translation>ein Text in Anführungszeichen endet nicht</translation>
-    </message>
-    <message>
-        <source>is not UTF-8 text</source>
-        <translation>ist kein UTF-8-Text</translation>
-    </message>
-    <message>
-        <source>the line is longer than %1 characters</source>
-        <translation>die Zeile ist länger als %1 Zeichen</translation>
-    </message>
-    <message>
-        <source>expected &quot;%1&quot;, found &quot;%2&quot;</source>
-        <translation>erwartet „%1“, gefunden „%2“</translation>
-    </message>
-    <message>
-        <source>is empty</source>
-        <translation>ist leer</translation>
-    </message>
-    <message>
-        <source>expected &quot;chant NUMBER&quot; with a number from 1 to %1</source>
-        <translation>erwartet „chant NUMMER“ mit einer Nummer von 1 bis %1</translation>
-    </message>
-    <message>
-        <source>chant %1 was given before</source>
-        <translation>Gesang %1 wurde schon zuvor angegeben</translation>
-    </message>
-    <message>
-        <source>the chant file has no chant %1: its properties are left out</source>
-        <translation>die Gesangsdatei hat keinen Gesang %1: seine Eigenschaften werden ausgelassen</translation>
-    </message>
-    <message>
-        <source>expected &quot;chant NUMBER&quot; before &quot;%1&quot;</source>
-        <translation>erwartet „chant NUMMER“ vor „%1“</translation>
-    </message>
-    <message>
-        <source>expected a field (siglum, folio, ..., notes) or &quot;pair&quot;, found &quot;%1&quot;</source>
-        <translation>erwartet ein Feld (siglum, folio, ..., notes) oder „pair“, gefunden „%1“</translation>
-    </message>
-    <message>
-        <source>expected pair &quot;KEY&quot; &quot;VALUE&quot;</source>
-        <translation>erwartet pair „SCHLÜSSEL“ „WERT“</translation>
-    </message>
-    <message>
-        <source>expected %1 &quot;VALUE&quot;</source>
-        <translation>erwartet %1 „WERT“</translation>
-    </message>
-    <message>
-        <source>the key of a pair is empty</source>
-        <translation>der Schlüssel eines Paars ist leer</translation>
-    </message>
-    <message>
-        <source>the key is longer than %1 characters</source>
-        <translation>der Schlüssel ist länger als %1 Zeichen</translation>
-    </message>
-    <message>
-        <source>the value is empty</source>
-        <translation>der Wert ist leer</translation>
-    </message>
-    <message>
-        <source>the value is longer than %1 characters</source>
-        <translation>der Wert ist länger als %1 Zeichen</translation>
-    </message>
-    <message>
-        <source>a chant has more than %1 entries</source>
-        <translation>ein Gesang hat mehr als %1 Einträge</translation>
-    </message>
-    <message>
-        <source>the field &quot;%1&quot; was given before</source>
-        <translation>das Feld „%1“ wurde schon zuvor angegeben</translation>
-    </message>
-</context>
-<context>
-    <name>chant::PropertyFilterBar</name>
-    <message>
-        <source>&amp;Genre:</source>
-        <translation>&amp;Gattung:</translation>
-    </message>
-    <message>
-        <source>Any genre</source>
-        <translation>Jede Gattung</translation>
-    </message>
-    <message>
-        <source>Mo&amp;de:</source>
-        <translation>Mo&amp;dus:</translation>
-    </message>
-    <message>
-        <source>Any mode</source>
-        <translation>Jeder Modus</translation>
-    </message>
-    <message>
-        <source>F&amp;east:</source>
-        <translation>F&amp;est:</translation>
-    </message>
-    <message>
-        <source>Any feast</source>
-        <translation>Jedes Fest</translation>
     </message>
 </context>
 <context>
