@@ -18,7 +18,7 @@ ChantPropertiesMenu::ChantPropertiesMenu(ChantDocument& document, DataEntryWindo
     QMenu* menu = chantMenu ? chantMenu->menu() : nullptr;
     if (!menu)
         return;
-    QAction* properties = menu->addAction(tr("&Properties..."));
+    QAction* properties = menu->addAction(tr("Propert&ies..."));
     properties->setObjectName(QLatin1String(objectname::frame::kChantProperties));
     properties->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+P")));
     connect(properties, &QAction::triggered, this, &ChantPropertiesMenu::show);

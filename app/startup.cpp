@@ -105,7 +105,7 @@ void Program::addProposals() {
     if (QAction* chantMenu = dataEntry_->menuItem(objectname::kChantMenu); chantMenu && chantMenu->menu()) {
         QMenu* menu = chantMenu->menu();
         QAction* propose = new QAction(
-            QCoreApplication::translate("chant::Program", "&Propose Letters..."), menu);
+            QCoreApplication::translate("chant::Program", "Propose Lette&rs..."), menu);
         propose->setObjectName(QLatin1String(objectname::frame::kProposeLetters));
         propose->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+L")));
         // Beside Check Letters, which lists what still disagrees afterwards.

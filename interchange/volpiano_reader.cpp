@@ -20,7 +20,7 @@ bool isVolpianoChar(char c) {
            (c >= 'A' && c <= 'S') || (c >= 'w' && c <= 'z');
 }
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isVolpianoSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // The letter of a Volpiano note character (either case), or nothing for one outside a..p.
 std::optional<char> letterOf(char c) {
@@ -76,7 +76,7 @@ public:
                 ++i;
                 continue;
             }
-            if (isSpace(c)) {
+            if (isVolpianoSpace(c)) {
                 ++i;
                 continue;
             }
@@ -195,7 +195,7 @@ private:
 bool looksLikeVolpiano(const QByteArray& head) {
     // A clef and a dash: no GABC score (its header comes first) nor XML begins so.
     qsizetype i = 0;
-    while (i < head.size() && isSpace(head.at(i)))
+    while (i < head.size() && isVolpianoSpace(head.at(i)))
         ++i;
     return i + 1 < head.size() && (head.at(i) == '1' || head.at(i) == '2') &&
            head.at(i + 1) == '-';
@@ -225,7 +225,7 @@ bool importVolpiano(const QByteArray& data, const QString& fileName, VolpianoImp
         bool blank = true;
         for (qsizetype k = 0; k < text.size(); ++k) {
             const char c = text.at(k);
-            if (isSpace(c))
+            if (isVolpianoSpace(c))
                 continue;
             blank = false;
             if (!isVolpianoChar(c)) {

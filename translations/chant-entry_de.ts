@@ -590,7 +590,7 @@
 <context>
     <name>chant::ChantPropertiesMenu</name>
     <message>
-        <source>&amp;Properties...</source>
+        <source>Propert&amp;ies...</source>
         <translation>&amp;Eigenschaften...</translation>
     </message>
     <message>
@@ -2874,7 +2874,7 @@ Die Gesänge werden ohne sie geöffnet; beim Speichern wird die Datei ersetzt.</
         <translation>Ohne Neumenkatalog kann das Programm nicht arbeiten und wird jetzt beendet.</translation>
     </message>
     <message>
-        <source>&amp;Propose Letters...</source>
+        <source>Propose Lette&amp;rs...</source>
         <translation>Tonbuchstaben &amp;vorschlagen...</translation>
     </message>
 </context>
