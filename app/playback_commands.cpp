@@ -1,5 +1,9 @@
 #include "app/playback_commands.h"
 
+#include "app/staff_windows.h"
+#include "staff/ui/staff_display.h"
+#include "staff/ui/staff_window.h"
+
 #include "entry/ui/object_names.h"
 #include "playback/ui/object_names.h"
 
@@ -123,6 +127,8 @@ void PlaybackCommands::addPlayKeyTo(QWidget* window) {
 void PlaybackCommands::follow(int chant, int syllable) {
     if (ChantOutput* output = program_.output())
         output->showSungSyllable(chant, syllable);
+    if (StaffWindows* staff = program_.staffWindows())
+        staff->display()->showSungSyllable(chant, syllable);
     if (syllable == 0 || chant != program_.store.currentChant)
         return;
     // What is being typed is stored before the window shows the next syllable; an edit

@@ -153,9 +153,15 @@ void TestUiPlayback::spaceOnTheStaff() {
     QTRY_VERIFY(staff->isAncestorOf(QApplication::focusWidget()));
     press(Qt::Key_Space);
     QVERIFY(controller(s)->isPlaying());
+    // The staff marks the syllable being sung: syllable 1, then 2, further right.
+    QTRY_VERIFY(!staff->sungSyllableMark().isEmpty());
+    const QRectF first = staff->sungSyllableMark();
     QTRY_COMPARE_WITH_TIMEOUT(controller(s)->sungSyllable(), 2, 3000);
+    QTRY_VERIFY(staff->sungSyllableMark() != first);
+    QVERIFY(staff->sungSyllableMark().left() > first.left());
     press(Qt::Key_Space);
     QVERIFY(!controller(s)->isPlaying());
+    QVERIFY(staff->sungSyllableMark().isEmpty());
 }
 
 void TestUiPlayback::settingsRemembered() {

@@ -81,6 +81,13 @@ void StaffDisplay::follow() {
     window_->showChant(now, c);
 }
 
+void StaffDisplay::showSungSyllable(int chant, int syllable) {
+    const ChantStore& store = document_.store();
+    if (!window_ || !store.hasChant(chant) || !store.chant(chant).key.sameAs(shown_.key))
+        return;
+    window_->markSungSyllable(syllable);
+}
+
 StaffWindow* StaffDisplay::ensureWindow() {
     if (window_)
         return window_;

@@ -36,6 +36,9 @@ public:
     bool print(const OpenPrinter& open);
 
     StaffWindow* window() const { return window_; }
+    // Playback: marks syllable `syllable` of chant `chant` as sung when the window shows
+    // that chant (0: no syllable).
+    void showSungSyllable(int chant, int syllable);
 
 signals:
     // A note of the staff was clicked: select it in the data-entry window (`forward`: a

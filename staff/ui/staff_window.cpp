@@ -104,6 +104,9 @@ void StaffWindow::layOut() {
     surface_->setUnmergedFaces({catalogue_.glyphFontName});
     layout_ = layOutStaff(chant_, chantNumber_, catalogue_, StaffGeometry::display(width),
                           *surface_);
+    sungMark_ = QRectF();
+    if (sungSyllable_ > 0)
+        markSungSyllable(sungSyllable_);
     const int rows = twips::toPixelsY(*this, layout_.height + kBottomMargin);
     picture_->setFixedSize(columns, std::max(rows, height()));
     picture_->update();
@@ -133,6 +136,43 @@ void StaffWindow::paintPicture(QPainter& painter, const QRect& rect) {
         paintStaffSystem(*surface_, *system, layout_.geometry, chantNumber_,
                          catalogue_.glyphFontName);
     surface_->setPainter(nullptr);
+    if (!sungMark_.isEmpty()) {
+        // The syllable being sung, under a light wash that leaves the notes readable.
+        painter.fillRect(pixelsOf(sungMark_), QColor(255, 200, 0, 70));
+    }
+}
+
+QRect StaffWindow::pixelsOf(const QRectF& box) const {
+    return QRect(QPoint(twips::toPixelsX(*this, box.left()), twips::toPixelsY(*this, box.top())),
+                 QPoint(twips::toPixelsX(*this, box.right()),
+                        twips::toPixelsY(*this, box.bottom())));
+}
+
+void StaffWindow::markSungSyllable(int syllable) {
+    QRectF box;
+    for (const StaffSystem& system : layout_.systems) {
+        for (const StaffSyllable& laid : system.syllables) {
+            if (laid.number == syllable) {
+                // From the neumes' labels to the text line of its system.
+                box = QRectF(QPointF(laid.box.left(), system.top),
+                             QPointF(laid.box.right(), system.bottom));
+                break;
+            }
+        }
+        if (!box.isEmpty())
+            break;
+    }
+    sungSyllable_ = syllable;
+    if (box == sungMark_)
+        return;
+    const QRect before = pixelsOf(sungMark_);
+    sungMark_ = box;
+    const QRect after = pixelsOf(sungMark_);
+    picture_->update(before.adjusted(-2, -2, 2, 2));
+    picture_->update(after.adjusted(-2, -2, 2, 2));
+    if (!box.isEmpty())
+        scroll_->ensureVisible(after.center().x(), after.center().y(), after.width() / 2 + 20,
+                               after.height() / 2 + 20);
 }
 
 QPoint StaffWindow::pixelOfNote(const StaffNote& note) const {

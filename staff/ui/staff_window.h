@@ -35,6 +35,11 @@ public:
     // The picture's point (pixels) where a note is drawn: its middle.
     QPoint pixelOfNote(const StaffNote& note) const;
     QWidget* picture() const;
+    // Marks syllable `syllable` (from 1) as the one being sung, scrolled into view; 0
+    // takes the mark away.
+    void markSungSyllable(int syllable);
+    // The marked syllable's box in twips (empty without a mark).
+    QRectF sungSyllableMark() const { return sungMark_; }
 
 signals:
     // A click on note `note` of neume `neume` of syllable `syllable` of chant `chant`;
@@ -51,11 +56,14 @@ private:
     void clickAt(QPoint pixel, bool forward);
     float toTwips(int pixels) const;
     int pictureColumns() const;
+    QRect pixelsOf(const QRectF& twipsBox) const;
 
     const NeumeCatalogue& catalogue_;
     Chant chant_;
     int chantNumber_ = 0;
     StaffLayout layout_;
+    int sungSyllable_ = 0;
+    QRectF sungMark_;
     QScrollArea* scroll_ = nullptr;
     Picture* picture_ = nullptr;
     std::unique_ptr<PaintingSurface> surface_;
