@@ -133,6 +133,16 @@ void Program::addProposals() {
     });
     QObject::connect(proposals_, &ProposalReview::proposalsChanged, noteEntry_,
                      &NoteEntry::showProposedLetters);
+    // The staff shows them in the same blue, at the pitches proposed.
+    if (staff_) {
+        StaffDisplay* staff = staff_->display();
+        staff->setProposedLetters([review = proposals_](const ChantKey& chant, int syllable,
+                                                        int neume, int note) {
+            return review->proposedLetter(chant, NotePlace{syllable, neume, note});
+        });
+        QObject::connect(proposals_, &ProposalReview::proposalsChanged, staff,
+                         &StaffDisplay::showProposedLetters);
+    }
 }
 
 QString noCatalogueMessage(const QString& failure) {

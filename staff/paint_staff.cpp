@@ -167,11 +167,12 @@ private:
 
     void paintNote(const StaffNote& note) {
         const float space = geometry_.space;
-        const bool lettered = note.state == LetterState::Lettered;
         // A mark is below the surrogates: one character.
         const QString letter =
             note.letter > 0 ? QString(QChar(char16_t(note.letter))) : QString();
-        group(lettered ? QStringLiteral("note") : QStringLiteral("note unlettered"),
+        group(note.state == LetterState::Lettered     ? QStringLiteral("note")
+              : note.state == LetterState::Unlettered ? QStringLiteral("note unlettered")
+                                                      : QStringLiteral("note proposed"),
               note.syllable, note.neume, note.number, letter, true, note.x, note.y);
         const Ink ink = inkOf(note.state);
         if (ink != kBlackInk)

@@ -138,6 +138,8 @@ Ink inkOf(LetterState state) {
     switch (state) {
     case LetterState::Lettered: return kBlackInk;
     case LetterState::Unlettered: return 0x8a8a8a;
+    // The blue the note-entry pages show proposed letters in.
+    case LetterState::Proposed: return 0x005adc;
     }
     return kBlackInk;
 }

@@ -61,11 +61,11 @@ int ledgerLinesAt(int position);
 Clef chooseClef(const std::vector<int>& steps, const std::optional<Clef>& current);
 inline constexpr int kClefChangeCost = 2;
 
-// What is known of a note's letter, which decides how it is drawn. (A letter proposed by
-// the program, not yet confirmed, would be a third state with an ink of its own.)
+// What is known of a note's letter, which decides how it is drawn.
 enum class LetterState {
     Lettered,    // its letter names a pitch
     Unlettered,  // no letter (or j): placed by its relative position, drawn hollow
+    Proposed,    // a letter proposed from a heighted source, not yet accepted
 };
 // The ink a note of that state is drawn in.
 Ink inkOf(LetterState state);

@@ -14,10 +14,14 @@
 #include "noteentry/ui/note_entry_window.h"
 #include "proposals/ui/proposal_review.h"
 #include "proposals/ui/proposal_review_window.h"
+#include "app/staff_windows.h"
+#include "staff/ui/staff_display.h"
+#include "staff/ui/staff_window.h"
 #include "program_fixture.h"
 #include "support/support.h"
 
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -31,6 +35,17 @@ namespace {
 QString proposalPath(const QString& name) { return dataPath(QStringLiteral("proposals/") + name); }
 
 // The program started on a copy of the transcription of "Factus est" without its letters.
+// The notes the staff draws in state `state`.
+int staffNotesIn(const chant::StaffLayout& layout, chant::LetterState state) {
+    int count = 0;
+    for (const chant::StaffSystem& system : layout.systems)
+        for (const chant::StaffSyllable& syllable : system.syllables)
+            for (const chant::StaffNeume& neume : syllable.neumes)
+                for (const chant::StaffNote& note : neume.notes)
+                    count += note.state == state ? 1 : 0;
+    return count;
+}
+
 struct Transcription : Started {
     Transcription() : Started(Catalogue::Shipped) {
         const QString copy = path(QStringLiteral("chants/factus.cht"));
@@ -88,6 +103,15 @@ void TestUiProposals::acceptAllIsOneStepOfUndo() {
     QVERIFY(t.program);
     QCOMPARE(t.program->store.chantCount(), 1);
     const std::vector<qint16> none = lettersOf(t.chant());
+    // The staff open beside the review, then the data-entry window in front again.
+    QVERIFY(chooseWithMouse(t.frame(), QStringLiteral("Chant"), QStringLiteral("Display Staff")));
+    StaffWindow* staff = t.program->staffWindows()->display()->window();
+    QVERIFY(staff);
+    const int notes = staff->layout().noteCount();
+    QCOMPARE(staffNotesIn(staff->layout(), LetterState::Unlettered), notes);
+    QTest::mouseClick(t.form()->parentWidget(), Qt::LeftButton, {}, QPoint(20, 10));
+    QTRY_COMPARE(t.frame()->mdiArea()->activeSubWindow(),
+                 qobject_cast<QMdiSubWindow*>(t.form()->parentWidget()));
     t.prompter.answers.enqueue(Answer::Yes);  // From a File...
     t.prompter.openPaths.enqueue(proposalPath(QStringLiteral("factus_est_square.gabc")));
     QVERIFY(chooseWithMouse(t.frame(), QStringLiteral("Chant"), QStringLiteral("Propose Letters...")));
@@ -99,8 +123,15 @@ void TestUiProposals::acceptAllIsOneStepOfUndo() {
     QCOMPARE(t.review()->syllableList()->topLevelItemCount(), 16);
     QCOMPARE(t.review()->syllableList()->topLevelItem(0)->text(3), QStringLiteral("g"));
 
+    // The staff draws the 29 proposed letters in their blue, at their pitches.
+    QTRY_COMPARE(staffNotesIn(staff->layout(), LetterState::Proposed), 29);
+    QCOMPARE(staffNotesIn(staff->layout(), LetterState::Unlettered), notes - 29);
+
     click(t.button(objectname::proposals::kAcceptAll));
     QCOMPARE(lettersOf(t.chant()), lettersOf(letteredFactus()));
+    // Accepted, they are the chant's own letters, drawn black.
+    QTRY_COMPARE(staffNotesIn(staff->layout(), LetterState::Proposed), 0);
+    QCOMPARE(staffNotesIn(staff->layout(), LetterState::Lettered), 29);
     // Nothing is left to decide.
     QCOMPARE(t.review()->syllableList()->topLevelItemCount(), 0);
     QVERIFY(!t.button(objectname::proposals::kAcceptAll)->isEnabled());

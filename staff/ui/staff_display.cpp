@@ -81,6 +81,15 @@ void StaffDisplay::follow() {
     window_->showChant(now, c);
 }
 
+void StaffDisplay::setProposedLetters(ProposedLetter proposed) {
+    proposed_ = std::move(proposed);
+}
+
+void StaffDisplay::showProposedLetters() {
+    if (window_)
+        window_->showProposedLetters();
+}
+
 void StaffDisplay::showSungSyllable(int chant, int syllable) {
     const ChantStore& store = document_.store();
     if (!window_ || !store.hasChant(chant) || !store.chant(chant).key.sameAs(shown_.key))
@@ -92,6 +101,10 @@ StaffWindow* StaffDisplay::ensureWindow() {
     if (window_)
         return window_;
     auto* window = new StaffWindow(document_.catalogue());
+    // Asked for the chant the window shows at the time.
+    window->setProposedLetters([this](int syllable, int neume, int note) -> char {
+        return proposed_ ? proposed_(shown_.key, syllable, neume, note) : 0;
+    });
     connect(window, &StaffWindow::noteChosen, this, &StaffDisplay::noteChosen);
     window_ = window;
     child_ = placeWindow_ ? placeWindow_(window) : nullptr;

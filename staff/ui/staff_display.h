@@ -36,6 +36,13 @@ public:
     bool print(const OpenPrinter& open);
 
     StaffWindow* window() const { return window_; }
+    // The letter proposed (not yet accepted) for note `note` of neume `neume` of syllable
+    // `syllable` of the chant whose key is `chant`; 0 for none.
+    using ProposedLetter =
+        std::function<char(const ChantKey& chant, int syllable, int neume, int note)>;
+    void setProposedLetters(ProposedLetter proposed);
+    // The proposals changed: the staff shows them as they are now.
+    void showProposedLetters();
     // Playback: marks syllable `syllable` of chant `chant` as sung when the window shows
     // that chant (0: no syllable).
     void showSungSyllable(int chant, int syllable);
@@ -56,6 +63,7 @@ private:
     QPointer<StaffWindow> window_;
     QPointer<QMdiSubWindow> child_;
     Chant shown_;
+    ProposedLetter proposed_;
 };
 
 }  // namespace chant

@@ -1,5 +1,7 @@
 #include "staff/ui/staff_window.h"
 
+#include "model/pitch_letters.h"
+
 #include "staff/ui/object_names.h"
 
 #include "catalogue/neume_catalogue.h"
@@ -10,6 +12,9 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <array>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -84,6 +89,14 @@ StaffWindow::~StaffWindow() = default;
 
 QWidget* StaffWindow::picture() const { return picture_; }
 
+void StaffWindow::setProposedLetters(ProposedLetter proposed) {
+    proposed_ = std::move(proposed);
+}
+
+void StaffWindow::showProposedLetters() {
+    layOut();
+}
+
 void StaffWindow::showChant(const Chant& chant, int chantNumber) {
     chant_ = chant;
     chantNumber_ = chantNumber;
@@ -102,8 +115,39 @@ void StaffWindow::layOut() {
     const float width = toTwips(columns);
     surface_ = std::make_unique<PaintingSurface>(this, width, 1000);
     surface_->setUnmergedFaces({catalogue_.glyphFontName});
-    layout_ = layOutStaff(chant_, chantNumber_, catalogue_, StaffGeometry::display(width),
+    // A note with a proposed letter stands where that letter puts it, in another ink.
+    Chant shown = chant_;
+    std::vector<std::array<int, 3>> proposedPlaces;
+    if (proposed_) {
+        for (size_t s = 0; s < shown.syllables.size(); ++s) {
+            Syllable& syllable = shown.syllables[s];
+            for (size_t n = 0; n < syllable.neumes.size(); ++n) {
+                NoteList& notes = syllable.neumes[n].notes;
+                for (size_t m = 0; m < notes.size(); ++m) {
+                    if (pitchStep(notes[m].mark))
+                        continue;
+                    const std::array<int, 3> place{int(s) + 1, int(n) + 1, int(m) + 1};
+                    const char letter = proposed_(place[0], place[1], place[2]);
+                    if (letter && pitchStep(qint16(letter))) {
+                        notes[m].mark = qint16(letter);
+                        proposedPlaces.push_back(place);
+                    }
+                }
+            }
+        }
+    }
+    layout_ = layOutStaff(shown, chantNumber_, catalogue_, StaffGeometry::display(width),
                           *surface_);
+    if (!proposedPlaces.empty()) {
+        for (StaffSystem& system : layout_.systems)
+            for (StaffSyllable& syllable : system.syllables)
+                for (StaffNeume& neume : syllable.neumes)
+                    for (StaffNote& note : neume.notes)
+                        if (std::binary_search(
+                                proposedPlaces.begin(), proposedPlaces.end(),
+                                std::array<int, 3>{note.syllable, note.neume, note.number}))
+                            note.state = LetterState::Proposed;
+    }
     sungMark_ = QRectF();
     if (sungSyllable_ > 0)
         markSungSyllable(sungSyllable_);

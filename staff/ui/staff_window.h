@@ -9,6 +9,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QScrollArea;
@@ -28,6 +29,13 @@ public:
     static QSizeF initialTwips();
     // The title of the window showing the chant named `fullName`.
     static QString titleFor(const QString& fullName);
+
+    // The letter proposed (and not yet accepted) for a note of the chant shown, 0 for none:
+    // such a note stands at the proposed pitch in the proposals' blue.
+    using ProposedLetter = std::function<char(int syllable, int neume, int note)>;
+    void setProposedLetters(ProposedLetter proposed);
+    // Lays the chant out again with the proposals as they are now.
+    void showProposedLetters();
 
     // Shows `chant`, number `chantNumber` of the collection, laid out afresh.
     void showChant(const Chant& chant, int chantNumber);
@@ -62,6 +70,7 @@ private:
     Chant chant_;
     int chantNumber_ = 0;
     StaffLayout layout_;
+    ProposedLetter proposed_;
     int sungSyllable_ = 0;
     QRectF sungMark_;
     QScrollArea* scroll_ = nullptr;
