@@ -105,8 +105,8 @@ ReadOutcome readChantsFrom(FileCommandContext& ctx, const QString& path, bool re
     ReadError propertiesError;
     if (!readPropertiesBeside(path, read, propertiesMessages.sink(), &propertiesError))
         prompter.message(FileTexts::tr("The chants' properties could not be read.\n%1\nThe "
-                                       "chants are opened without them; saving them replaces "
-                                       "the file.")
+                                       "chants are opened without them; saving them keeps "
+                                       "the file beside them under another name.")
                              .arg(propertiesError.toString()),
                          Buttons::Ok);
     else if (!propertiesMessages.isEmpty())
@@ -156,8 +156,9 @@ SaveOutcome writeChants(FileCommandContext& ctx, bool saveAs) {
     const bool saved =
         writeChantsAndFacsimile(saver, ctx.store.chants, ctx.catalogue, &error, &keptAside);
     if (!keptAside.isEmpty())
-        prompter.message(FileTexts::tr("The facsimile file beside the chants could not be "
-                                       "read, so it was not replaced: it is kept as\n%1")
+        prompter.message(FileTexts::tr("A file beside the chants (their facsimile or their "
+                                       "properties) could not be read, so it was not "
+                                       "replaced: it is kept as\n%1")
                              .arg(keptAside),
                          Buttons::Ok);
     if (!saved) {

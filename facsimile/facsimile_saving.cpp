@@ -15,7 +15,7 @@ namespace chant {
 
 namespace {
 
-// Renames the facsimile file at `path` to a free name beside it; that name, or an empty
+// Renames the file at `path` to a free name beside it; that name, or an empty
 // text when it could not be renamed.
 QString keepAside(const QString& path) {
     for (int n = 1; n <= 1000; ++n) {
@@ -45,20 +45,30 @@ bool writeChantsAndFacsimile(FileSaver& chantSaver, const std::vector<Chant>& ch
     const QString beyond = facsimileBeyondLimits(chants, chantFolder);
     if (!beyond.isEmpty())
         return failed(QStringLiteral("%1: %2").arg(facsimilePath, beyond));
-    // A facsimile file the reader cannot take still holds someone's zones: it goes aside,
-    // never away, once everything else is written (a save that fails leaves it in place).
-    const QFileInfo present(facsimilePath);
-    const bool unreadableOld = present.exists() && !present.isSymLink() && present.isFile() &&
-                               !isReadableFacsimileFile(facsimilePath, nullptr);
+    // A facsimile or properties file the reader cannot take still holds someone's work: it
+    // goes aside, never away, once everything else is written (a save that fails leaves
+    // it in place).
+    const QString propertiesPath = propertiesPathFor(chantSaver.path());
+    const auto unreadable = [](const QString& path, bool (*readable)(const QString&)) {
+        const QFileInfo present(path);
+        return present.exists() && !present.isSymLink() && present.isFile() && !readable(path);
+    };
+    const bool facsimileUnreadable = unreadable(facsimilePath, [](const QString& path) {
+        return isReadableFacsimileFile(path, nullptr);
+    });
+    const bool propertiesUnreadable = unreadable(propertiesPath, &isReadablePropertiesFile);
     const auto putOldAside = [&] {
-        if (!unreadableOld)
-            return true;
-        const QString aside = keepAside(facsimilePath);
-        if (aside.isEmpty())
-            return failed(QStringLiteral("%1: cannot be read, and cannot be renamed to keep it")
-                              .arg(facsimilePath));
-        if (keptAside)
-            *keptAside = aside;
+        for (const auto& [path, unread] : {std::pair{facsimilePath, facsimileUnreadable},
+                                           std::pair{propertiesPath, propertiesUnreadable}}) {
+            if (!unread)
+                continue;
+            const QString aside = keepAside(path);
+            if (aside.isEmpty())
+                return failed(QStringLiteral("%1: cannot be read, and cannot be renamed to keep it")
+                                  .arg(path));
+            if (keptAside)
+                *keptAside = keptAside->isEmpty() ? aside : *keptAside + QLatin1Char('\n') + aside;
+        }
         return true;
     };
     // The files beside the chant file: written with it when the chants have what they
@@ -71,7 +81,7 @@ bool writeChantsAndFacsimile(FileSaver& chantSaver, const std::vector<Chant>& ch
     };
     Companion companions[] = {
         {facsimilePath, hasFacsimile(chants), nullptr},
-        {propertiesPathFor(chantSaver.path()), hasProperties(chants), nullptr},
+        {propertiesPath, hasProperties(chants), nullptr},
     };
     const auto removeUnwanted = [&] {
         for (const Companion& c : companions) {

@@ -287,6 +287,14 @@ bool parseProperties(const QByteArray& data, const QString& fileName,
     return true;
 }
 
+bool isReadablePropertiesFile(const QString& path) {
+    QByteArray data;
+    if (!readFileBytes(path, data, nullptr, kMaxPropertiesFileBytes))
+        return false;
+    std::vector<Chant> none;
+    return parseProperties(data, path, none, ReaderMessageSink(), nullptr);
+}
+
 bool readPropertiesBeside(const QString& chantPath, std::vector<Chant>& chants,
                           const ReaderMessageSink& messages, ReadError* error) {
     const QString path = propertiesPathFor(chantPath);

@@ -50,6 +50,10 @@ bool parseProperties(const QByteArray& data, const QString& fileName,
                      std::vector<Chant>& chants, const ReaderMessageSink& messages,
                      ReadError* error);
 
+// True when the file at `path` is a properties file the reader takes (whatever chants it
+// names); a save keeps one that is not aside instead of replacing it.
+bool isReadablePropertiesFile(const QString& path);
+
 // Reads the properties file beside the chant file `chantPath` into `chants`, when there
 // is one (a regular file of at most kMaxPropertiesFileBytes). True when there is none or
 // it was read; on failure `chants` are as they were and `error` says why.

@@ -103,6 +103,7 @@ private slots:
     void chantFileKeepsItsFormat();
     void savedTogetherWithTheChantFile();
     void failedPropertiesLeaveEveryFileAsItWas();
+    void unreadablePropertiesAreKeptAside();
     void filterKeepsChantsByGenreModeAndFeast();
     void propertiesFollowUndo();
 
@@ -388,6 +389,31 @@ void TestPropertiesFile::failedPropertiesLeaveEveryFileAsItWas() {
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({QStringLiteral("kyrie.cht"), QStringLiteral("kyrie.facsimile"),
                           QStringLiteral("kyrie.properties")}));
+}
+
+void TestPropertiesFile::unreadablePropertiesAreKeptAside() {
+    // Someone's properties file this reader refuses: a save never replaces or removes it.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString chantPath = dir.filePath(QStringLiteral("kyrie.cht"));
+    const QString sidecar = dir.filePath(QStringLiteral("kyrie.properties"));
+    QVERIFY(writeFile(sidecar, "written by a later version\n"));
+    for (const bool described : {true, false}) {
+        std::vector<Chant> chants = describedChants();
+        if (!described)
+            chants = withoutProperties(chants);
+        if (!described)
+            QVERIFY(writeFile(sidecar, "written by a later version\n"));
+        FileSaver saver(chantPath);
+        QString error;
+        QString aside;
+        QVERIFY2(writeChantsAndFacsimile(saver, chants, catalogue_, &error, &aside),
+                 qPrintable(error));
+        QCOMPARE(aside, sidecar + (described ? QStringLiteral(".unreadable")
+                                             : QStringLiteral(".unreadable-2")));
+        QCOMPARE(chanttest::fileBytes(aside), QByteArray("written by a later version\n"));
+        QCOMPARE(QFileInfo(sidecar).isFile(), described);
+    }
 }
 
 void TestPropertiesFile::filterKeepsChantsByGenreModeAndFeast() {

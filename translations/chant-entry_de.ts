@@ -1312,15 +1312,15 @@ Die Gesänge werden ohne es geöffnet; beim Speichern bleibt es unter anderem Na
     <message>
         <source>The chants&apos; properties could not be read.
 %1
-The chants are opened without them; saving them replaces the file.</source>
+The chants are opened without them; saving them keeps the file beside them under another name.</source>
         <translation>Die Eigenschaften der Gesänge konnten nicht gelesen werden.
 %1
-Die Gesänge werden ohne sie geöffnet; beim Speichern wird die Datei ersetzt.</translation>
+Die Gesänge werden ohne sie geöffnet; beim Speichern bleibt die Datei unter anderem Namen neben ihnen erhalten.</translation>
     </message>
     <message>
-        <source>The facsimile file beside the chants could not be read, so it was not replaced: it is kept as
+        <source>A file beside the chants (their facsimile or their properties) could not be read, so it was not replaced: it is kept as
 %1</source>
-        <translation>Die Faksimiledatei neben den Gesängen konnte nicht gelesen werden und wurde darum nicht ersetzt: sie bleibt erhalten als
+        <translation>Eine Datei neben den Gesängen (ihr Faksimile oder ihre Eigenschaften) konnte nicht gelesen werden und wurde darum nicht ersetzt: sie bleibt erhalten als
 %1</translation>
     </message>
 </context>
