@@ -146,35 +146,21 @@ bool ChantDocument::moveInHistory(bool forward) {
     return moved;
 }
 
-void ChantDocument::open() {
+void ChantDocument::open() { replaceChants(openChants); }
+
+// Like Open, no step of the history: the steps recorded on the chants given up mean
+// nothing for the new ones.
+void ChantDocument::newChants() { replaceChants(newCollection); }
+
+void ChantDocument::replaceChants(CommandResult (*command)(FileCommandContext&)) {
     // Reading a file is no step of the history; giving up the chants loaded before makes
     // the steps recorded on them meaningless.
     bool dropped = false;
     bool unsaved = unsaved_;
-    runCommand(QString(), [this, &dropped, &unsaved](EditContext& ctx) {
+    runCommand(QString(), [this, command, &dropped, &unsaved](EditContext& ctx) {
         FileCommandContext files{ctx.store, ctx.columns, ctx.catalogue, ctx.prompter, paths_};
         files.unsaved = unsaved_;  // after the pending edits were stored
-        const CommandResult result = openChants(files);
-        dropped = files.chantsDropped;
-        unsaved = files.unsaved;
-        return result;
-    }, Commit::First);
-    if (dropped) {
-        history_.clear();
-        emit historyChanged();
-    }
-    setUnsaved(unsaved);
-}
-
-void ChantDocument::newChants() {
-    // Like Open, no step of the history: the steps recorded on the chants given up mean
-    // nothing for the new ones.
-    bool dropped = false;
-    bool unsaved = unsaved_;
-    runCommand(QString(), [this, &dropped, &unsaved](EditContext& ctx) {
-        FileCommandContext files{ctx.store, ctx.columns, ctx.catalogue, ctx.prompter, paths_};
-        files.unsaved = unsaved_;  // after the pending edits were stored
-        const CommandResult result = newCollection(files);
+        const CommandResult result = command(files);
         dropped = files.chantsDropped;
         unsaved = files.unsaved;
         return result;

@@ -26,6 +26,7 @@
 namespace chant {
 
 struct AppPaths;
+struct FileCommandContext;
 struct NeumeCatalogue;
 class Prompter;
 
@@ -125,6 +126,9 @@ signals:
     void pendingEditChanged();
 
 private:
+    // Open and New: `command` replaces (or adds to) the chants, no step of the history;
+    // when it gives up the chants loaded before, the history goes with them.
+    void replaceChants(CommandResult (*command)(FileCommandContext&));
     // Unsaved false also marks the history's saved state.
     void setUnsaved(bool unsaved);
     void tellChanged(bool unsaved = true);

@@ -70,6 +70,22 @@ void showReaderMessages(Prompter& prompter, const QString& path, const ReaderMes
 // in their place otherwise. A failed read is reported and leaves the store as it was. A
 // file read as Windows-1252 is announced, and the reader's messages are listed, before the
 // store changes.
+// Reads the file at `companionPath` beside the chant file `chantPath` into `read` with
+// `reader`; when it cannot be read, `failure` (with the error for %1) is shown, and the
+// chants are read without it.
+void readBeside(Prompter& prompter, const QString& companionPath, std::vector<Chant>& read,
+                const QString& chantPath,
+                bool (*reader)(const QString&, std::vector<Chant>&, const ReaderMessageSink&,
+                               ReadError*),
+                const QString& failure) {
+    ReaderMessages messages;
+    ReadError error;
+    if (!reader(chantPath, read, messages.sink(), &error))
+        prompter.message(failure.arg(error.toString()), Buttons::Ok);
+    else if (!messages.isEmpty())
+        showReaderMessages(prompter, companionPath, messages);
+}
+
 ReadOutcome readChantsFrom(FileCommandContext& ctx, const QString& path, bool retain) {
     Prompter& prompter = ctx.prompter;
     const bool hadChants = ctx.store.chantCount() > 0;
@@ -88,29 +104,15 @@ ReadOutcome readChantsFrom(FileCommandContext& ctx, const QString& path, bool re
         return ReadOutcome::Cancelled;
     if (!messages.isEmpty())
         showReaderMessages(prompter, path, messages);
-    // The facsimile beside the chant file: one that cannot be read is reported, and the
-    // chants open without it.
-    ReaderMessages facsimileMessages;
-    ReadError facsimileError;
-    if (!readFacsimileBeside(path, read, facsimileMessages.sink(), &facsimileError))
-        prompter.message(FileTexts::tr("The facsimile could not be read.\n%1\nThe chants are "
-                                       "opened without it; saving them keeps it beside them "
-                                       "under another name.")
-                             .arg(facsimileError.toString()),
-                         Buttons::Ok);
-    else if (!facsimileMessages.isEmpty())
-        showReaderMessages(prompter, facsimilePathFor(path), facsimileMessages);
-    // The properties beside it, the same way.
-    ReaderMessages propertiesMessages;
-    ReadError propertiesError;
-    if (!readPropertiesBeside(path, read, propertiesMessages.sink(), &propertiesError))
-        prompter.message(FileTexts::tr("The chants' properties could not be read.\n%1\nThe "
-                                       "chants are opened without them; saving them keeps "
-                                       "the file beside them under another name.")
-                             .arg(propertiesError.toString()),
-                         Buttons::Ok);
-    else if (!propertiesMessages.isEmpty())
-        showReaderMessages(prompter, propertiesPathFor(path), propertiesMessages);
+    // The facsimile and the properties beside the chant file: one that cannot be read is
+    // reported, and the chants open without it.
+    readBeside(prompter, facsimilePathFor(path), read, path, readFacsimileBeside,
+               FileTexts::tr("The facsimile could not be read.\n%1\nThe chants are opened "
+                             "without it; saving them keeps it beside them under another name."));
+    readBeside(prompter, propertiesPathFor(path), read, path, readPropertiesBeside,
+               FileTexts::tr("The chants' properties could not be read.\n%1\nThe chants are "
+                             "opened without them; saving them keeps the file beside them "
+                             "under another name."));
 
     if (!retain)
         ctx.store = ChantStore{};
